@@ -615,8 +615,9 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
         // The level as the check reads it (the text has passed its checks above).
         const double y = TryEvaluateExpression(v).value;
         const double above = y - f.FixedT, below = f.FixedD - 2.0 * f.FixedT - above - f.Ht;
-        if (const QString why = OpeningPositionProblem(v, above, below); !why.isEmpty()) {
-            const OpeningLevelRange r = OpeningLevelsTaken(f.FixedD, f.FixedT, f.Ht);
+        if (const QString why = OpeningPositionProblem(v, f.Ht, above, below, f.FixedT, f.FixedR);
+            !why.isEmpty()) {
+            const OpeningLevelRange r = OpeningLevelsTaken(f.FixedD, f.FixedT, f.FixedR, f.Ht);
             return problem(
                 QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), v,
                 why + QStringLiteral(" in ") + f.FixedName +

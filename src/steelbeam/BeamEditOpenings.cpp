@@ -154,7 +154,7 @@ void BeamEditModel::ShowHoleLimits()
 {
     hole_.HasLimits = false;
     hole_.NotDesigned = false;
-    hole_.FixedD = hole_.FixedT = 0;
+    hole_.FixedD = hole_.FixedT = hole_.FixedR = 0;
     hole_.FixedName.clear();
     if (itemId_ < 1)
         return;
@@ -197,6 +197,7 @@ void BeamEditModel::ShowHoleLimits()
         // The section is the beam's for good: an opening it can never take is refused by the page.
         hole_.FixedD = sec->Depth;
         hole_.FixedT = sec->FlangeT;
+        hole_.FixedR = sec->RootRad;
         hole_.FixedName = name;
     } else if (data) {
         const LargestOpening big = LargestOpeningOfChoice(*data);

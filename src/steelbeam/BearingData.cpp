@@ -71,6 +71,7 @@ void TBearingData::CopyFrom(const TBearingData& s)
         SizeNotes[i] = s.SizeNotes[i];
         NotDesigned[i] = s.NotDesigned[i];
         WebStiffBearing[i] = s.WebStiffBearing[i];
+        WebBearingWidth[i] = s.WebBearingWidth[i];
     }
     Factor = s.Factor;
     MinLen = s.MinLen;

@@ -72,6 +72,10 @@ struct TBearingData {
     // The stiff bearing length the web needs at each end (BS 5950-1 4.5.2 and 4.5.3, b1 of the
     // beam's web check; 0 where the web is not checked): a width the program lays out gives it.
     std::array<float, 2> WebStiffBearing{};
+    // The bearing width along the beam that puts that b1 under the beam's flange: b1, or more where
+    // the beam runs on past the support as a cantilever shorter than half of it (its end then stops
+    // on the bearing, and only the part its flange covers bears).
+    std::array<float, 2> WebBearingWidth{};
     // Values of the file that could not be read (sizes, masonry strength); the editor drops them
     // when it writes the page.
     FileRefusals Refused;

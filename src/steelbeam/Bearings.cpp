@@ -35,6 +35,7 @@ constexpr int kMaxPlateThicknessMm = 150;
 struct TBearings::EndLines {
     QString A, B, C, E, F, G, H, I, J, K, M;
     QString invalid; // the masonry code is not valid: the end is not designed
+    QString along;   // the projection beyond the beam's end along the beam governs
     QString uplift;  // the end lifts under its least factored load: a hold-down is needed
 };
 
@@ -413,8 +414,10 @@ void TBearings::redoStages(int& stage)
             D.BTyp[i] = kBearNone;
     }
     DispLines << QString() << QStringLiteral("<e>Bearings");
-    const bool cantilevers =
-        askFloat(Msg::wmGetBeamLHCantLen, fId) != 0.0f || askFloat(Msg::wmGetBeamRHCantLen, fId) != 0.0f;
+    // How far the beam runs on past each support as a cantilever, mm (0 where it does not).
+    const std::array<float, 2> runOn{1000.0f * askFloat(Msg::wmGetBeamLHCantLen, fId),
+                                     1000.0f * askFloat(Msg::wmGetBeamRHCantLen, fId)};
+    const bool cantilevers = runOn[0] != 0.0f || runOn[1] != 0.0f;
     PrintLines << QStringLiteral("<\u00BD>")
                << bearingTag(5) +
                       (cantilevers ? QStringLiteral("<h><c>- Bearings -") : QStringLiteral("<h>Bearings"));
@@ -602,10 +605,18 @@ void TBearings::redoStages(int& stage)
                 // The program's width, 100 mm; where the web needs a longer stiff bearing (its
                 // b1), that in 5 mm steps.
                 const double webB1 = D.WebStiffBearing[i];
-                const double forWeb = webB1 > 0.0 ? 5.0 * std::ceil(webB1 / 5.0) : 0.0;
+                // A beam that runs on past the support less than half the width covers only half of
+                // it and the run-on: the width that puts b1 under its flange.
+                const double webWidth = std::max(webB1, static_cast<double>(D.WebBearingWidth[i]));
+                const double forWeb = webWidth > 0.0 ? 5.0 * std::ceil(webWidth / 5.0) : 0.0;
                 if (forWeb > kMaxBearingSizeMm) {
-                    e.H = QStringLiteral("Width needed for the web's stiff bearing, b<\\>1</> = ") +
-                          beyondRange(webB1) + QStringLiteral(" mm: wider than the widest bearing taken (") +
+                    e.H = (webWidth > webB1
+                               ? QStringLiteral("Width needed to put the web's stiff bearing, b<\\>1</> = ") +
+                                     beyondRange(webB1) + QStringLiteral(" mm, under the beam's flange = ") +
+                                     beyondRange(webWidth)
+                               : QStringLiteral("Width needed for the web's stiff bearing, b<\\>1</> = ") +
+                                     beyondRange(webB1)) +
+                          QStringLiteral(" mm: wider than the widest bearing taken (") +
                           QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
                           BearingVerdict(false);
                     D.NotDesigned[i] = true;
@@ -615,8 +626,14 @@ void TBearings::redoStages(int& stage)
                 if (forWeb > 100.0) {
                     wid = static_cast<int>(forWeb);
                     widWhy = QStringLiteral("the stiff bearing the web needs (b<\\>1</> = ") +
-                             BearingFixed(0, static_cast<float>(webB1)) +
-                             QStringLiteral(" mm), in 5 mm steps");
+                             BearingFixed(0, static_cast<float>(webB1)) + QStringLiteral(" mm)") +
+                             (webWidth > webB1
+                                  ? QStringLiteral(" under the beam's flange, which covers half "
+                                                   "the width and the cantilever beyond the "
+                                                   "support (") +
+                                        BearingFixed(0, static_cast<float>(webWidth)) + QStringLiteral(" mm)")
+                                  : QString()) +
+                             QStringLiteral(", in 5 mm steps");
                 } else {
                     wid = 100;
                     widWhy = QStringLiteral("the width the program takes for one below ") +
@@ -735,6 +752,22 @@ void TBearings::redoStages(int& stage)
                 len = D.MinLen;
                 c = (static_cast<float>(len) - b1) / 2.0f;
             }
+            // Along the beam: the reaction acts at the middle of the width, and where the beam runs
+            // on past the support less than half the width its end stops on the bearing, which
+            // projects beyond it by w/2 - a. Where that is more than the projection across the beam,
+            // the padstone's spread and the plate's bending are worked from it.
+            const float across = c;
+            const bool alongGoverns = runOn[i] > 0.0f && static_cast<float>(wid) / 2.0f - runOn[i] > c;
+            if (alongGoverns) {
+                c = static_cast<float>(wid) / 2.0f - runOn[i];
+                e.along = QStringLiteral("Projection beyond the beam's end, which runs on ") +
+                          FloatToStrTrim(1, false, runOn[i]) + QStringLiteral("mm past the support = ") +
+                          intText(wid) + QStringLiteral("/2 - ") + FloatToStrTrim(1, false, runOn[i]) +
+                          QStringLiteral(" = ") + FloatToStrTrim(1, false, c) +
+                          QStringLiteral("mm: more than across the beam, (") + intText(len) +
+                          QStringLiteral(" - ") + FloatToStrTrim(1, false, b1) + QStringLiteral(")/2 = ") +
+                          FloatToStrTrim(1, false, across) + QStringLiteral("mm");
+            }
 
             if (D.BTyp[i] == kBearPadstone) {
                 // Stage 9: a 45 degree spread through an unreinforced padstone needs a height of c.
@@ -852,7 +885,8 @@ void TBearings::redoStages(int& stage)
             ps.formula(pF, {pTotal}, [area](const Figures& v) { return v[0] * 1000.0 / area; });
             const int pB1 = ps.add(b1, stiffBearingDecimals(b1));
             const int pC = ps.add(c, PropDecimals(c));
-            ps.formula(pC, {pB1}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; });
+            if (!alongGoverns)
+                ps.formula(pC, {pB1}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; });
             const int pT = ps.add(D.ReqdThk[i], PropDecimals(D.ReqdThk[i]));
             ps.formula(pT, {pF, pC},
                        [pD](const Figures& v) { return std::sqrt(3.0 * v[0] * v[1] * v[1] / pD); });
@@ -867,9 +901,16 @@ void TBearings::redoStages(int& stage)
             b1Dec = std::max(b1Dec, ps.decimals(pB1));
             const int fDec = ps.decimals(pF);
             e.G = strengthLine(fDec);
-            e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
-                  BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + pfig(pB1) +
-                  QStringLiteral(")/2 = ") + pfig(pC, true) + QStringLiteral("mm");
+            if (alongGoverns)
+                e.J = QStringLiteral("Bearing plate projection beyond the beam's end = ") + intText(wid) +
+                      QStringLiteral("/2 - ") + FloatToStrTrim(1, false, runOn[i]) + QStringLiteral(" = ") +
+                      pfig(pC, true) + QStringLiteral("mm (across the beam (") + intText(len) +
+                      QStringLiteral("-") + pfig(pB1) + QStringLiteral(")/2 = ") +
+                      FloatToStrTrim(1, false, across) + QStringLiteral("mm)");
+            else
+                e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
+                      BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + pfig(pB1) +
+                      QStringLiteral(")/2 = ") + pfig(pC, true) + QStringLiteral("mm");
             e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + pfig(pTotal) +
                   QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
                   QStringLiteral(") = ") + pfig(pF) + QStringLiteral(" N/mm<2>") +
@@ -962,6 +1003,8 @@ void TBearings::redoStages(int& stage)
                 if (!e.G.isEmpty())
                     addSpacedBoth(*this, e.G);
                 addSpacedBoth(*this, e.H);
+                if (D.BTyp[i] == kBearPadstone && !e.along.isEmpty())
+                    addSpacedBoth(*this, e.along);
                 if (D.BTyp[i] == kBearPadstone && !e.I.isEmpty())
                     addSpacedBoth(*this, e.I);
                 if (D.BTyp[i] == kBearPlate && !e.J.isEmpty()) {

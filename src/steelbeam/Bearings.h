@@ -9,7 +9,9 @@
 // width and section. The force on a bearing is the beam's worst factored reaction at that support
 // plus the factored additional load (1.4 dead + 1.6 live) on the bearing. Then:
 //   required length  = force / (width x local design strength), raised to a size that suits;
-//   projection c     = (length - b1) / 2, b1 the stiff bearing length of the member(s);
+//   projection c     = (length - b1) / 2, b1 the stiff bearing length of the member(s); or, where
+//                      the beam runs on past the support by a < width/2 - c (a short cantilever
+//                      whose end stops on the bearing), width/2 - a beyond its end along the beam;
 //   padstone         an unreinforced padstone is at least c high (a 45 degree spread);
 //   plate            t = sqrt(3 f c^2 / p_y), f the bearing stress, p_y of the plate (S275).
 // Units: kN, mm, N/mm2.
@@ -57,15 +59,17 @@ public:
     // "None", "User-defined", "900 x 100 x 450 mm Padstone ", "350 x 215 x 15 mm S275 bearing plate".
     QString BearDesc(int end) const;
     // R2 is reported as "R2 as R1": same type and, for a designed bearing, the same reaction,
-    // sizes, details, additional loads and masonry; for a user-defined one the same text.
+    // sizes, details, additional loads, masonry and required height or thickness (a bearing beyond a
+    // short cantilever's end is worked from its projection along the beam); for a user-defined one
+    // the same text.
     bool R2SameAsR1() const;
-    // The stiff bearing length a padstone or plate provides to the web at an end: its width along
-    // the beam as typed; 0 where the end has neither, or where its width is left to the program
-    // (WidthLaidOut), which makes it what the web needs.
+    // The bearing width a padstone or plate provides to the web at an end: its width along the beam
+    // as typed (the web check takes the part of it under the beam's flange); 0 where the end has neither, or
+    // where its width is left to the program (WidthLaidOut), which makes it what the web needs.
     int ProvidedBearingWidth(int end) const;
     // The width of the padstone or plate at an end is the program's to lay out: typed below 25 mm
-    // (0 in a file). It is 100 mm, or the stiff bearing the web needs (Data.WebStiffBearing) where
-    // that is more.
+    // (0 in a file). It is 100 mm, or the width that puts the stiff bearing the web needs under the
+    // beam's flange (Data.WebStiffBearing, Data.WebBearingWidth) where that is more.
     bool WidthLaidOut(int end) const;
     // The bearing summary line of an end; empty for another end number.
     QString SummaryLine(int end) const;

@@ -62,10 +62,11 @@ struct OpeningPageFields {
     int WidthMax = 999, HeightMax = 999;
     // Where the two limits come from, for a message naming them ("2 D of 406x178x60 UB").
     QString WidthSource, HeightSource;
-    // A beam whose section is fixed (checked, not chosen): its depth D and flange thickness T (mm)
-    // and name, for the level of an opening it can never take (web depths above and below more than
-    // a factor of two apart). 0 and empty for a beam that chooses its section.
-    double FixedD = 0, FixedT = 0;
+    // A beam whose section is fixed (checked, not chosen): its depth D, flange thickness T and root
+    // radius r (mm) and name, for the level of an opening it can never take (web depths above and
+    // below more than a factor of two apart, or an opening reaching into a root radius). 0 and empty
+    // for a beam that chooses its section.
+    double FixedD = 0, FixedT = 0, FixedR = 0;
     QString FixedName;
     // The number boxes as typed ("X1", "Len", "Ht").
     TypedTexts Typed;

@@ -126,6 +126,7 @@ void TStlBeam::WebBearingBuckling()
 {
     // The stiff bearing the web needs, for a bearing width the program lays out; none until checked.
     Bearings().Data.WebStiffBearing = {0.0f, 0.0f};
+    Bearings().Data.WebBearingWidth = {0.0f, 0.0f};
     TStlSection* sec = ThisStl();
     if (!sec || !Loads)
         return;
@@ -138,6 +139,10 @@ void TStlBeam::WebBearingBuckling()
     in.checkR2 = Data->WebCheckR2;
     in.cantAtR1 = Loads->IsLHCantBeam();
     in.cantAtR2 = Loads->IsRHCantBeam();
+    // How far the beam runs on past each support (mm): the web beyond a short cantilever's stiff
+    // bearing is all the web there is.
+    in.cantLen = {in.cantAtR1 ? static_cast<float>(Loads->LHCantLen() * 1000.0) : 0.0f,
+                  in.cantAtR2 ? static_cast<float>(Loads->RHCantLen() * 1000.0) : 0.0f};
     in.isBeam = Loads->IsBeam();
     in.channelOrHollow = sec->IsChannel() || sec->IsHollow();
     in.t = sec->WebT;
@@ -146,11 +151,13 @@ void TStlBeam::WebBearingBuckling()
     in.d = sec->DBF;
     in.dOverT = sec->WebSR();
     in.pyw = static_cast<float>(sec->GetPy(Data->StlGrade));
-    // A padstone or plate provides its width along the beam as stiff bearing; a width the program
-    // lays out is made what the web needs (the bearings take b1 from here).
+    // A padstone or plate provides the part of its width along the beam under the beam's flange as
+    // stiff bearing; a width the program lays out is made what the web needs (the bearings take b1
+    // and that width from here).
     in.bearingProvided = {Bearings().ProvidedBearingWidth(1), Bearings().ProvidedBearingWidth(2)};
     const WebCheckResult r = vt::WebBearingBuckling(in, CheckAllRun());
     Bearings().Data.WebStiffBearing = r.b1At;
+    Bearings().Data.WebBearingWidth = r.widthFor;
     if (r.checked) {
         fQAWebCapR1 = r.qaCapR1;
         fQAWebCapR2 = r.qaCapR2;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vt
@@ -17,18 +18,11 @@ namespace
 // Beyond any real bearing: the search gives up here (a section with no web strength).
 constexpr int kSearchLimit = 10'000'000;
 
-float bucklingCapacity(float C1, float C2, float C4, float d, bool continuous, int b, float* pw = nullptr,
-                       float* ae = nullptr, float* k = nullptr)
+float bucklingCapacity(float C1, float C2, float C4, float d, bool continuous, int b)
 {
     const float Pw = C1 + static_cast<float>(b) * C2;
     const float a = static_cast<float>(b) / 2.0f;
     const float K = continuous ? 1.0f : std::min(a / (1.4f * d) + 0.5f, 1.0f);
-    if (pw)
-        *pw = Pw;
-    if (ae)
-        *ae = a;
-    if (k)
-        *k = K;
     return K * std::sqrt(C4 * Pw);
 }
 
@@ -69,14 +63,43 @@ QString failMark()
     return QStringLiteral(" <e>FAIL<->");
 }
 
+// The working of the web beyond the stiff bearing where a cantilever is too short for P325's n = 5
+// and K = 1.0 (BS 5950-1 4.5.2.1 and 4.5.3.1).
+QString runOnWorking(const WebEndGeometry& g, const WebEndResult& e, int end)
+{
+    const QString a = FloatToStrTrim(1, false, g.runOn);
+    QString l = QStringLiteral("<!>The beam runs on ") + a + QStringLiteral("mm past R") +
+                QString::number(end) + QStringLiteral(": ");
+    if (e.be > 0.0f) {
+        l += QStringLiteral("b<\\>e</> = ") + a + QStringLiteral(" - ") + FloatToStrDP(0, false, e.b1) +
+             QStringLiteral("/2 = ") + FloatToStrTrim(1, false, e.be) + QStringLiteral("mm; ");
+        l += e.n < 5.0f
+                 ? QStringLiteral("n = 2 + 0.6 x ") + FloatToStrTrim(1, false, e.be) + QStringLiteral("/") +
+                       FloatToStrTrim(1, false, g.k) + QStringLiteral(" = ") + prop(e.n)
+                 : QStringLiteral("n = 5");
+    } else {
+        l += QStringLiteral("the stiff bearing reaches the end of the beam, b<\\>e</> = 0; n = 2");
+    }
+    l += QStringLiteral(" (BS 5950-1 4.5.2.1, k = T + r)");
+    if (e.K < 1.0f)
+        l += QStringLiteral("; a<\\>e</> = ") + a + QStringLiteral("mm < 0.7d: K = 0.5 + ") + a +
+             QStringLiteral("/(1.4 x ") + FloatToStrDP(1, false, g.d) + QStringLiteral(") = ") + prop(e.K) +
+             QStringLiteral(" (4.5.3.1)");
+    return l;
+}
+
 } // namespace
 
-int MinStiffBearing(float F, float C1, float C2, float C4, float d, bool continuous, int bMin)
+namespace
 {
-    auto enough = [&](int b) { return !(F > bucklingCapacity(C1, C2, C4, d, continuous, b)); };
+
+// The first whole millimetre b at or above bMin for which `enough` holds, `enough` holding for every
+// b above one it holds for: the same result as trying bMin, bMin + 1, ... in turn.
+template <class Enough> int firstEnough(const Enough& enough, int bMin)
+{
     if (enough(bMin))
         return bMin;
-    // Px grows with b: double the step until it suffices, then halve back to the first b that does.
+    // Double the step until it suffices, then halve back to the first b that does.
     int lo = bMin; // not enough
     int step = 1;
     int hi = bMin + step;
@@ -95,6 +118,56 @@ int MinStiffBearing(float F, float C1, float C2, float C4, float d, bool continu
             lo = mid;
     }
     return hi;
+}
+
+// A cantilever beyond the support shorter than any length that changes n or K.
+bool runOnGiven(const WebEndGeometry& g)
+{
+    return g.continuous && std::isfinite(g.runOn);
+}
+
+} // namespace
+
+int MinStiffBearing(float F, float C1, float C2, float C4, float d, bool continuous, int bMin)
+{
+    return firstEnough([&](int b) { return !(F > bucklingCapacity(C1, C2, C4, d, continuous, b)); }, bMin);
+}
+
+WebEndResult WebOverStiffBearing(const WebEndGeometry& g, float C2, float C4, int b)
+{
+    WebEndResult e;
+    const float bf = static_cast<float>(b);
+    if (g.continuous) {
+        // BS 5950-1 4.5.2.1: n = 2 + 0.6 be/k, at most 5; 4.5.3.1: K = (ae + 0.7d)/1.4d, at most 1.0.
+        e.be = std::max(g.runOn - bf / 2.0f, 0.0f);
+        e.n = g.k > 0.0f ? std::min(2.0f + 0.6f * e.be / g.k, 5.0f) : (e.be > 0.0f ? 5.0f : 2.0f);
+        e.K = std::min(g.runOn / (1.4f * g.d) + 0.5f, 1.0f);
+        e.shortRunOn = e.n < 5.0f || e.K < 1.0f;
+        e.ae = e.K < 1.0f ? g.runOn : bf / 2.0f;
+    } else {
+        e.n = 2.0f;
+        e.ae = bf / 2.0f;
+        e.K = std::min(e.ae / (1.4f * g.d) + 0.5f, 1.0f);
+    }
+    e.C1 = e.n * g.k * C2;
+    e.Pw = e.C1 + bf * C2;
+    e.Px = e.K * std::sqrt(C4 * e.Pw);
+    return e;
+}
+
+float StiffBearingCovered(const WebEndGeometry& g, float width)
+{
+    return runOnGiven(g) ? width / 2.0f + std::min(g.runOn, width / 2.0f) : width;
+}
+
+int MinStiffBearingAt(float F, float C2, float C4, const WebEndGeometry& g, int bMin)
+{
+    return firstEnough(
+        [&](int b) {
+            const WebEndResult e = WebOverStiffBearing(g, C2, C4, b);
+            return !(F > e.Px) && !(F > e.Pw);
+        },
+        bMin);
 }
 
 WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
@@ -130,27 +203,43 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
     const float c = 25.0f * std::sqrt(275.0f) * in.t;
     res.C4 = c * c / in.dOverT / 1000.0f;
 
+    // The web at each support: an end support, or one the beam runs on past as a cantilever (its
+    // length where given).
+    std::array<WebEndGeometry, 2> geom{};
+    for (std::size_t ix = 0; ix < 2; ++ix) {
+        geom[ix].continuous = cant[ix];
+        geom[ix].runOn = in.cantLen[ix] > 0.0f ? in.cantLen[ix] : std::numeric_limits<float>::infinity();
+        geom[ix].k = in.T + in.r;
+        geom[ix].d = in.d;
+    }
     for (int i = first; i <= last; ++i) {
-        WebEndResult& e = res.ends[static_cast<std::size_t>(i - 1)];
         const auto ix = static_cast<std::size_t>(i - 1);
-        e.F = R[ix] / static_cast<float>(n);
-        const float k = cant[ix] ? 5.0f : 2.0f;
-        e.C1 = k * (in.T + in.r) * res.C2;
-        float bMin = (e.F - e.C1) / res.C2;
+        WebEndResult& e = res.ends[ix];
+        const float F = R[ix] / static_cast<float>(n);
+        // The least b: the bearing capacity with the most the web beyond it can give (n = 5 where the
+        // beam runs on).
+        const float kMost = cant[ix] ? 5.0f : 2.0f;
+        float bMin = (F - kMost * (in.T + in.r) * res.C2) / res.C2;
         if (!(bMin > 0.0f))
             bMin = 0.0f;
         bMin = std::ceil(std::min(bMin, static_cast<float>(kSearchLimit)));
-        const int b = MinStiffBearing(e.F, e.C1, res.C2, res.C4, in.d, cant[ix], static_cast<int>(bMin));
+        const int b = runOnGiven(geom[ix])
+                          ? MinStiffBearingAt(F, res.C2, res.C4, geom[ix], static_cast<int>(bMin))
+                          : MinStiffBearing(F, kMost * (in.T + in.r) * res.C2, res.C2, res.C4, in.d, cant[ix],
+                                            static_cast<int>(bMin));
+        e = WebOverStiffBearing(geom[ix], res.C2, res.C4, b);
+        e.F = F;
         e.b1 = static_cast<float>(b);
-        e.Px = bucklingCapacity(e.C1, res.C2, res.C4, in.d, cant[ix], b, &e.Pw, &e.ae, &e.K);
     }
     res.qaCapR1 = std::min(res.ends[0].Pw, res.ends[0].Px);
     res.qaCapR2 = last == 1 ? res.qaCapR1 : std::min(res.ends[1].Pw, res.ends[1].Px);
 
-    // The ends each checked end answers for, and the verdicts against the bearing provided.
+    // The ends each checked end answers for, and the verdicts against the bearing provided (the part
+    // of its width under the beam's flange).
     struct Short {
         int end;
         int width;
+        float covered;
         float b1;
     };
     std::array<std::vector<Short>, 2> shortOf;
@@ -167,12 +256,19 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
             const auto jx = static_cast<std::size_t>(j - 1);
             if (j != i && !standsForBoth)
                 continue;
-            if (wanted[jx])
+            if (wanted[jx]) {
                 res.b1At[jx] = std::max(res.b1At[jx], e.b1);
+                // A beam that runs on only a past the support covers half the width and a.
+                const float width = runOnGiven(geom[jx]) && geom[jx].runOn < e.b1 / 2.0f
+                                        ? 2.0f * (e.b1 - geom[jx].runOn)
+                                        : e.b1;
+                res.widthFor[jx] = std::max(res.widthFor[jx], width);
+            }
             if (!wanted[jx] || in.bearingProvided[jx] <= 0)
                 continue;
-            if (e.b1 > static_cast<float>(in.bearingProvided[jx])) {
-                shortOf[ix].push_back({j, in.bearingProvided[jx], e.b1});
+            const float covered = StiffBearingCovered(geom[jx], static_cast<float>(in.bearingProvided[jx]));
+            if (e.b1 > covered) {
+                shortOf[ix].push_back({j, in.bearingProvided[jx], covered, e.b1});
                 res.fails = true;
             }
         }
@@ -263,11 +359,28 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
         if (e.Pw > e.Px)
             buckling += QStringLiteral("<*> \u00AC");
         L << buckling;
-        for (const Short& s : shortOf[ix])
-            L << QStringLiteral("Stiff bearing provided at R") + QString::number(s.end) +
-                     QStringLiteral(" = ") + QString::number(s.width) + QStringLiteral("mm < b<\\>1</> = ") +
-                     FloatToStrDP(0, false, s.b1) + QStringLiteral("mm: web capacity inadequate") +
-                     failMark();
+        if (e.shortRunOn)
+            L << runOnWorking(geom[ix], e, i);
+        for (const Short& s : shortOf[ix]) {
+            QString provided = QStringLiteral("Stiff bearing provided at R") + QString::number(s.end) +
+                               QStringLiteral(" = ");
+            if (s.covered < static_cast<float>(s.width)) {
+                // The beam's end stops on the bearing: only what its flange covers bears.
+                const WebEndGeometry& g = geom[static_cast<std::size_t>(s.end - 1)];
+                provided += FloatToStrTrim(1, false, s.covered) + QStringLiteral("mm (the beam runs on ") +
+                            FloatToStrTrim(1, false, g.runOn) + QStringLiteral("mm past R") +
+                            QString::number(s.end) + QStringLiteral(": its flange covers ") +
+                            FloatToStrTrim(1, false, static_cast<float>(s.width) / 2.0f) +
+                            QStringLiteral(" + ") + FloatToStrTrim(1, false, g.runOn) +
+                            QStringLiteral(" = ") + FloatToStrTrim(1, false, s.covered) +
+                            QStringLiteral("mm of the ") + QString::number(s.width) +
+                            QStringLiteral("mm bearing)");
+            } else {
+                provided += QString::number(s.width) + QStringLiteral("mm");
+            }
+            L << provided + QStringLiteral(" < b<\\>1</> = ") + FloatToStrDP(0, false, s.b1) +
+                     QStringLiteral("mm: web capacity inadequate") + failMark();
+        }
     }
     L << (in.isBeam && (in.cantAtR1 || in.cantAtR2) ? QStringLiteral("!14,18") : QStringLiteral("!0,0"));
     return res;

@@ -451,7 +451,7 @@ void TVTHole::Recalc()
     // with its size or position and the limit.
     LimitProblem = OpeningSizeProblem(Limits, sec.Name(), p.Len, p.Ht);
     if (LimitProblem.isEmpty())
-        LimitProblem = OpeningPositionProblem(p.VPosXP, dw.t, dw.b);
+        LimitProblem = OpeningPositionProblem(p.VPosXP, p.Ht, dw.t, dw.b, T, sec.RootRad);
     if (!LimitProblem.isEmpty()) {
         lowerEndForces();
         VmActual = p.Len * Shear / 1000;

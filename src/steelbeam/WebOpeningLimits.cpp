@@ -58,17 +58,30 @@ QString OpeningStiffenerProblem(const OpeningSizeLimits& lim, const QString& sec
            QStringLiteral("mm deep (the smaller of d - 50 and 0.7D)");
 }
 
-QString OpeningPositionProblem(const QString& top, double above, double below)
+QString OpeningPositionProblem(const QString& top, int ht, double above, double below, double T, double r)
 {
     if (!std::isfinite(above) || !std::isfinite(below))
         return QStringLiteral("its top \"") + top.trimmed() +
                QStringLiteral("\" below the top of the beam is not a distance in mm");
-    if (above >= 0.5 * below && below >= 0.5 * above)
+    if (!(above >= 0.5 * below && below >= 0.5 * above))
+        return QStringLiteral("its top ") + top.trimmed() +
+               QStringLiteral("mm below the top of the beam leaves web depths of ") + mm(above) +
+               QStringLiteral(" above and ") + mm(below) +
+               QStringLiteral(" below it, which may differ by a factor of two at most");
+    // Within the flat web: clear of the root radii by at least nothing (a hair of rounding aside).
+    constexpr double kTolerance_mm = 1e-6;
+    const bool topIn = above + kTolerance_mm < r, bottomIn = below + kTolerance_mm < r;
+    if (!topIn && !bottomIn)
         return {};
+    const double into = topIn ? r - above : r - below;
     return QStringLiteral("its top ") + top.trimmed() +
-           QStringLiteral("mm below the top of the beam leaves web depths of ") + mm(above) +
-           QStringLiteral(" above and ") + mm(below) +
-           QStringLiteral(" below it, which may differ by a factor of two at most");
+           QStringLiteral("mm below the top of the beam puts the ") + QString::number(ht) +
+           QStringLiteral("mm deep opening ") + mm(into) +
+           (topIn ? QStringLiteral(" into the root radius above it")
+                  : QStringLiteral(" into the root radius below it")) +
+           QStringLiteral(": it must lie within the web between the root radii, its top at least T + r = ") +
+           mm(T + r) + QStringLiteral(" below the top of the beam and its bottom at least T + r = ") +
+           mm(T + r) + QStringLiteral(" above the bottom");
 }
 
 QString OpeningSpanProblem(double x1, int len, double spanM)
@@ -86,26 +99,27 @@ QString OpeningSpanProblem(double x1, int len, double spanM)
     return {};
 }
 
-OpeningLevelRange OpeningLevelsTaken(double D, double T, int ht)
+OpeningLevelRange OpeningLevelsTaken(double D, double T, double r, int ht)
 {
     // Above the opening y - T, below it D - 2T - (y - T) - ht; each at least half the other:
-    // (D + T - ht)/3 <= y <= (2D - T - 2ht)/3.
-    OpeningLevelRange r;
-    const double lo = (D + T - ht) / 3.0, hi = (2.0 * D - T - 2.0 * ht) / 3.0;
+    // (D + T - ht)/3 <= y <= (2D - T - 2ht)/3; and each at least r: T + r <= y <= D - T - r - ht.
+    OpeningLevelRange out;
+    const double lo = std::max((D + T - ht) / 3.0, T + r),
+                 hi = std::min((2.0 * D - T - 2.0 * ht) / 3.0, D - T - r - ht);
     if (!std::isfinite(lo) || !std::isfinite(hi))
-        return r;
-    r.lo = static_cast<int>(std::ceil(lo - 1e-9));
-    r.hi = static_cast<int>(std::floor(hi + 1e-9));
+        return out;
+    out.lo = static_cast<int>(std::ceil(lo - 1e-9));
+    out.hi = static_cast<int>(std::floor(hi + 1e-9));
     // Held to what the check itself takes at the whole millimetres found.
-    const auto takes = [D, T, ht](int y) {
+    const auto takes = [D, T, r, ht](int y) {
         const double above = y - T, below = D - 2.0 * T - above - ht;
-        return OpeningPositionProblem(QString::number(y), above, below).isEmpty();
+        return OpeningPositionProblem(QString::number(y), ht, above, below, T, r).isEmpty();
     };
-    while (r.lo <= r.hi && !takes(r.lo))
-        ++r.lo;
-    while (r.hi >= r.lo && !takes(r.hi))
-        --r.hi;
-    return r;
+    while (out.lo <= out.hi && !takes(out.lo))
+        ++out.lo;
+    while (out.hi >= out.lo && !takes(out.hi))
+        --out.hi;
+    return out;
 }
 
 LargestOpening LargestOpeningOfChoice(const TBeamSteelData& data)

@@ -6,7 +6,10 @@
 // - unstiffened: at most 1.5D long and the smaller of d and 0.6D deep;
 // - stiffened: at most 2D long and the smaller of d - 50 and 0.7D deep (the stiffeners stand 8 mm
 //   off the opening's edges and need room clear of the root radii);
-// - placed so that the web depths above and below the opening differ by a factor of two at most.
+// - placed so that the web depths above and below the opening differ by a factor of two at most;
+// - lying within the flat web between the root radii: its top at least T + r below the top of the
+//   section and its bottom at least T + r above the bottom (an opening cut into a root radius cuts
+//   away the fillet and flange that its tees are worked out with).
 // An opening longer or deeper than the unstiffened limits must be stiffened, and so must one whose
 // Vierendeel capacity falls short without stiffeners. Sizes are whole millimetres; each limit is
 // the whole part of its value, so an opening of whole millimetres is within it exactly when it is
@@ -41,22 +44,24 @@ QString OpeningSizeProblem(const OpeningSizeLimits& lim, const QString& section,
 // Why an opening that needs stiffeners (its Vierendeel capacity falls short without them) cannot
 // have them: deeper than a stiffened opening may be; empty when it can.
 QString OpeningStiffenerProblem(const OpeningSizeLimits& lim, const QString& section, int ht);
-// Why the web depths above (`above`) and below (`below`) an opening, mm, are not within a factor of
-// two of each other; `top` the typed distance from the top of the beam to the top of the opening.
-// Empty when they are.
-QString OpeningPositionProblem(const QString& top, double above, double below);
+// Why an opening `ht` mm deep whose clear web depths above (`above`) and below (`below`) it, mm,
+// flanges excluded, are not within a factor of two of each other, or reach into the root radius `r`
+// of the section (flange thickness `T`); `top` the typed distance from the top of the beam to the top
+// of the opening. Empty when it lies where the section takes it.
+QString OpeningPositionProblem(const QString& top, int ht, double above, double below, double T, double r);
 
 // Why an opening from x1 m from R1, len mm long, does not lie within a span of spanM m: it starts
 // before R1, or ends past R2 (by more than a hundredth of a millimetre, so that an opening typed to
 // end at R2 ends there); empty when it lies within the span. No section of any beam takes it.
 QString OpeningSpanProblem(double x1, int len, double spanM);
-// The distances from the top of a beam of depth D and flange thickness T (mm) to the top of an
-// opening ht mm deep that keep the web depths above and below it within a factor of two of each
-// other, in whole millimetres (lo > hi when there is none).
+// The distances from the top of a beam of depth D, flange thickness T and root radius r (mm) to the
+// top of an opening ht mm deep that keep the web depths above and below it within a factor of two of
+// each other and the opening between the root radii, in whole millimetres (lo > hi when there is
+// none).
 struct OpeningLevelRange {
     int lo = 0, hi = -1;
 };
-OpeningLevelRange OpeningLevelsTaken(double D, double T, int ht);
+OpeningLevelRange OpeningLevelsTaken(double D, double T, double r, int ht);
 
 // The sections a beam choosing its own section may be given (its types, flange widths, grade and
 // the project's Advance option, as the search takes them) that take web openings (single

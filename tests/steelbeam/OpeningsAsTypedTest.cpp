@@ -207,6 +207,7 @@ TEST_F(OpeningsAsTyped, ThePassedOverSectionFailsWithTheTypedOpening)
 // 457x191x67 UB: 1.5D = 680.1, 0.6D = 272.0 (d 407.6); 2D = 906.8, 0.7D = 317.4 (d - 50 = 357.6).
 // 356x368x153 UC: 1.5D = 543, 0.6D = 217.2 (d 290.2); 2D = 724, d - 50 = 240.2 (0.7D = 253.4).
 // 356x127x33 UB: 1.5D = 523.5, 0.6D = 209.4 (d 311.6); 2D = 698, 0.7D = 244.3 (d - 50 = 261.6).
+// 356x406x634 UC: 1.5D = 711.9, 0.6D = 284.76 (d 290.2); T + r = 77 + 15.2 = 92.2 mm.
 struct FixedCase {
     const char* source;
     const char* section;
@@ -228,6 +229,12 @@ const FixedCase kFixed[] = {
     {"500 x 250: deeper than 0.7D", "356x127x33 UB", 500, 250, "=",
      "500 x 250mm is larger than 356x127x33 UB takes: at most 523 x 209mm unstiffened (1.5D x the smaller "
      "of d and 0.6D) or 698 x 244mm stiffened (2D x the smaller of d - 50 and 0.7D)"},
+    {"500 x 284, top 91.2 mm down: web 14.2 above (r = 15.2) and 474.6 - 154 - 14.2 - 284 = 22.4 below, "
+     "within a factor of two, 1.0 mm into the root radius above it",
+     "356x406x634 UC", 500, 284, "91.2",
+     "its top 91.2mm below the top of the beam puts the 284mm deep opening 1.0mm into the root radius above "
+     "it: it must lie within the web between the root radii, its top at least T + r = 92.2mm below the top "
+     "of the beam and its bottom at least T + r = 92.2mm above the bottom"},
 };
 
 TEST_F(OpeningsAsTyped, FixedSectionThatCannotTakeTheTypedOpeningFailsWithTheLimit)

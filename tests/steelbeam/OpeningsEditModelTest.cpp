@@ -273,6 +273,48 @@ TEST_F(OpeningsEditModelTest, PageRefusesWhatTheBeamCanNeverTake)
     EXPECT_EQ(model.LastRefusal().field, QStringLiteral("Opening position"));
 }
 
+// On a fixed section whose unstiffened limit reaches past d - r, the page refuses a level that puts
+// the opening into a root radius, naming the levels that keep it within the web between the roots.
+// 356x406x634 UC: D 474.6, T 77, r 15.2, 0.6D = 284.76 -> 284 mm; a 284 mm opening lies between
+// T + r = 92.2 mm and D - T - r = 382.4 mm below the top for a top from 92.2 to 98.4 mm (the
+// factor of two alone allowed 90 to 101 mm).
+TEST_F(OpeningsEditModelTest, PageRefusesALevelIntoTheRootRadius)
+{
+    ASSERT_TRUE(model.SetItemId(11));
+    ASSERT_TRUE(model.ChangePage(bpSteel));
+    model.Steel().Consider = TStlOrder::soCheck;
+    model.Steel().SectionName = QStringLiteral("356x406x634 UC");
+    model.SetChanged(bpSteel, true);
+    ASSERT_TRUE(model.Apply());
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    OpeningPageFields& f = model.Openings();
+    ASSERT_EQ(f.FixedR, 15.2f);
+    f.Ht = 284;
+    struct Case {
+        const char* level;
+        bool taken;
+    };
+    for (const Case& c : {Case{"92.2", true}, Case{"98.4", true}, Case{"95", true}, Case{"91.2", false},
+                          Case{"99.4", false}}) {
+        SCOPED_TRACE(c.level);
+        f.VPos = QString::fromLatin1(c.level);
+        model.HoleEdited();
+        prompts.shown.clear();
+        EXPECT_EQ(model.Apply(), c.taken) << qPrintable(model.LastRefusal().field);
+        if (c.taken)
+            continue;
+        EXPECT_EQ(model.LastRefusal().field, QStringLiteral("Opening level from the top of the beam"));
+        ASSERT_FALSE(prompts.shown.empty());
+        EXPECT_TRUE(
+            prompts.shown.back().text.contains(QStringLiteral("mm deep opening 1.0mm into the root radius")))
+            << prompts.shown.back().text.toStdString();
+        EXPECT_TRUE(prompts.shown.back().text.contains(
+            QStringLiteral("in 356x406x634 UC (allowed for a 284 mm deep opening: 93 to 98 mm, or \"=\" to "
+                           "centre it)")))
+            << prompts.shown.back().text.toStdString();
+    }
+}
+
 // The openings page's failure line names what the opening's sheet names: an opening outside the
 // section's limits with its size and the limits (500 x 300 mm in the 406x178x60 UB, stiffened at most
 // 284 mm deep).

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vt
 {
 namespace
@@ -205,6 +207,93 @@ TEST_F(StlBeamBearingsTest, WidthLaidOutTakesTheWebStiffBearing)
     calc.Data->WebCheckR1 = calc.Data->WebCheckR2 = false;
     calc.Recalc(true);
     EXPECT_EQ(b.Data.UsedWid[0], 100);
+}
+
+// A 30 mm cantilever beyond R1 (0.1 kN dead at its tip): the beam's end stops on a padstone wider
+// than 60 mm, whose half and the 30 mm alone are under the flange. By hand (305x165x40 UB S275):
+// R1 = 1.4 x (50 + 0.1 x 1.03) + 1.6 x 50 = 150.14 kN; K = 0.5 + 30/(1.4 x 265.2) = 0.5808; with the
+// stiff bearing reaching the end n = 2: b1 = 252 mm (Pw = 63.03 + 252 x 1.65 = 478.83, Px = 0.5808
+// sqrt(139.99 x 478.83) = 150.37; b = 251: 150.11). A padstone 441 mm wide covers 220.5 + 30 =
+// 250.5 mm and fails the web; one laid out by the program is 2 x (252 - 30) = 444 -> 445 mm wide.
+TEST_F(StlBeamBearingsTest, ShortCantileverCoversOnlyPartOfItsBearing)
+{
+    TStlBeam& calc = beam305();
+    calc.Loads->AddLoad(pointLoad(duDead, "0.1", "-0.03"));
+    calc.Loads->RedoAll();
+    ASSERT_TRUE(calc.Loads->IsLHCantBeam());
+    TBearings& b = calc.Bearings();
+    b.Data.BTyp[0] = kBearPadstone;
+    b.Data.BearWid[0] = 441;
+    b.Data.BearLen[0] = 440;
+    b.Data.UnreinfPS[0] = true;
+    calc.Recalc(true);
+    EXPECT_TRUE(calc.FailModes.contains(fmWebCapac));
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral(
+        "Stiff bearing provided at R1 = 250.5mm (the beam runs on 30mm past R1: its flange covers 220.5 + 30 "
+        "= "
+        "250.5mm of the 441mm bearing) < b<\\>1</> = 252mm: web capacity inadequate <e>FAIL<->")))
+        << qPrintable(calc.PrintLines.join(u'\n'));
+
+    b.Data.BearWid[0] = 0;
+    calc.Recalc(true);
+    EXPECT_FALSE(calc.FailModes.contains(fmWebCapac)) << qPrintable(calc.FailMsg(0));
+    EXPECT_EQ(b.Data.UsedWid[0], 445);
+    EXPECT_TRUE(b.Data.SizeNotes[0].contains(QStringLiteral(
+        "Width: typed 0 mm, 445 mm used: the stiff bearing the web needs (b<\\>1</> = 252 mm) under the "
+        "beam's flange, which covers half the width and the cantilever beyond the support (444 mm), in 5 mm "
+        "steps")))
+        << qPrintable(b.Data.SizeNotes[0].join(u'|'));
+}
+
+// Beyond a 30 mm cantilever's end a bearing 600 mm wide projects 600/2 - 30 = 270 mm along the beam,
+// more than across it: the padstone's 45 degree spread and the plate's bending are worked from 270 mm.
+// 305x165x40 UB: across (440 - 40.64)/2 = 199.7 mm (b1 = t + 1.6r + 2T = 6 + 14.24 + 20.4). By hand,
+// R1 = 150.14 kN on 440 x 600 mm: f = 150144/(440 x 600) = 0.5687 N/mm2; m = 0.5687 x 270^2/2 =
+// 20730 Nmm/mm; a 20 mm plate bends at 6 m/400 = 311 > 265 N/mm2, 25 mm at 199 <= 265 (BS 5950-1
+// Table 9: 265 over 16 mm), where 199.7 mm alone needed 20 mm (170 N/mm2); an unreinforced padstone
+// is 275 mm high (200 mm for 199.7 mm). 300x100x46 PFC (the web is not checked; b1 = t + 0.8r + T =
+// 9 + 12 + 16.5 = 37.5): across (440 - 37.5)/2 = 201.25 mm, a padstone 275 mm high (225 mm before).
+TEST_F(StlBeamBearingsTest, BearingBeyondAShortCantileversEndIsWorkedFromItsProjection)
+{
+    struct Case {
+        const char* source;
+        const char* section;
+        std::uint8_t type;
+        int height;
+        float reqd;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"UB padstone", "305x165x40 UB", kBearPadstone, 275, 270.0f,
+         "Projection beyond the beam's end, which runs on 30mm past the support = 600/2 - 30 = 270mm: more "
+         "than across the beam, (440 - 40.6)/2 = 199.7mm"},
+        {"UB plate", "305x165x40 UB", kBearPlate, 25, 21.66f,
+         "Bearing plate projection beyond the beam's end = 600/2 - 30 = 270mm (across the beam (440-40.6)/2 "
+         "= 199.7mm)"},
+        {"PFC padstone", "300x100x46 PFC", kBearPadstone, 275, 270.0f,
+         "Projection beyond the beam's end, which runs on 30mm past the support = 600/2 - 30 = 270mm: more "
+         "than across the beam, (440 - 37.5)/2 = 201"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        TStlBeam& calc = beam(FindSection(QString::fromLatin1(c.section)));
+        calc.Loads->AddLoad(pointLoad(duDead, "0.1", "-0.03"));
+        calc.Loads->RedoAll();
+        TBearings& b = calc.Bearings();
+        b.Data.BTyp[0] = c.type;
+        b.Data.BearWid[0] = 600;
+        b.Data.BearLen[0] = 440;
+        b.Data.BearHt[0] = 0;
+        b.Data.UnreinfPS[0] = true;
+        calc.Recalc(true);
+        EXPECT_FALSE(calc.FailModes.contains(fmWebCapac)) << qPrintable(calc.FailMsg(0));
+        EXPECT_EQ(b.Data.UsedLen[0], 440);
+        EXPECT_EQ(b.Data.UsedHt[0], c.height);
+        EXPECT_NEAR(b.Data.ReqdThk[0], c.reqd, 0.01f);
+        EXPECT_TRUE(std::any_of(calc.PrintLines.begin(), calc.PrintLines.end(), [&c](const QString& l) {
+            return l.startsWith(QString::fromLatin1(c.line));
+        })) << qPrintable(calc.PrintLines.join(u'\n'));
+    }
 }
 
 TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)

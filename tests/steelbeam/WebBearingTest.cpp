@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -227,6 +228,118 @@ TEST_F(WebBearingTest, BearingProvidedShorterThanB1FailsTheWeb)
     // An end whose web check is off stays advisory.
     in.checkR2 = false;
     EXPECT_FALSE(WebBearingBuckling(in, true).fails);
+}
+
+// A cantilever beyond the support is credited with the web it has (BS 5950-1 4.5.2.1: n = 2 +
+// 0.6 be/k, at most 5, k = T + r; 4.5.3.1: K = (ae + 0.7d)/1.4d, at most 1.0, ae the run-on past the
+// reaction). 305x165x40 UB S275 at 150 kN: k = 19.1, C2 = 1.65, C4 = 139.99, 0.7d = 185.6 mm.
+// Fault pinned: every cantilever, however short, took P325's n = 5 and K = 1.0 (b1 = 2 mm).
+TEST_F(WebBearingTest, ShortCantileverIsCreditedWithTheWebItHas)
+{
+    struct Case {
+        const char* source;
+        float runOn; // mm; 0: not given
+        float b1, n, K;
+        bool working; // the clause's working is printed
+    };
+    const Case cases[] = {
+        // be = 1000 - 1 = 999 -> n = 5, ae > 0.7d -> K = 1: Px(2) = sqrt(139.99 x 160.88) = 150.07
+        {"1000 mm: as P325", 1000.0f, 2.0f, 5.0f, 1.0f, false},
+        {"length not given: as P325", 0.0f, 2.0f, 5.0f, 1.0f, false},
+        // K = 0.5 + 150/371.28 = 0.9040; n = 5 (be 138); b = 24: Pw = 157.58 + 39.6 = 197.18,
+        // Px = 0.904 sqrt(139.99 x 197.18) = 150.19 (b = 23: 149.56)
+        {"150 mm: K = 0.904", 150.0f, 24.0f, 5.0f, 0.904f, true},
+        // K = 0.7693; b = 95: be = 52.5, n = 2 + 0.6 x 52.5/19.1 = 3.649, C1 = 115.0, Pw = 271.76,
+        // Px = 0.7693 sqrt(139.99 x 271.76) = 150.06 (b = 94: 149.74)
+        {"100 mm: n = 3.65, K = 0.769", 100.0f, 95.0f, 3.649f, 0.769f, true},
+        // K = 0.5808; past b = 60 the stiff bearing reaches the end: n = 2; b = 251: Pw = 63.03 +
+        // 414.15 = 477.18, Px = 0.5808 sqrt(139.99 x 477.18) = 150.11 (b = 250: 149.85)
+        {"30 mm: n = 2, K = 0.581", 30.0f, 251.0f, 2.0f, 0.581f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
+        in.cantAtR1 = true;
+        in.cantLen = {c.runOn, 0.0f};
+        const WebCheckResult r = WebBearingBuckling(in, true);
+        const WebEndResult& e = r.ends[0];
+        EXPECT_EQ(e.b1, c.b1);
+        EXPECT_NEAR(e.n, c.n, 0.001f);
+        EXPECT_NEAR(e.K, c.K, 0.0005f);
+        EXPECT_GE(std::min(e.Pw, e.Px), 150.0f);
+        EXPECT_EQ(e.shortRunOn, c.working);
+        const bool printed = std::any_of(r.lines.begin(), r.lines.end(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("<!>The beam runs on"));
+        });
+        EXPECT_EQ(printed, c.working);
+        // R2, an end support, is as before: b1 = 156 mm.
+        EXPECT_EQ(r.ends[1].b1, 156.0f);
+    }
+    WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
+    in.cantAtR1 = true;
+    in.cantLen = {100.0f, 0.0f};
+    EXPECT_TRUE(WebBearingBuckling(in, true).lines.contains(
+        QStringLiteral("<!>The beam runs on 100mm past R1: b<\\>e</> = 100 - 95/2 = 52.5mm; n = 2 + 0.6 x "
+                       "52.5/19.1 = 3.65 (BS 5950-1 4.5.2.1, k = T + r); a<\\>e</> = 100mm < 0.7d: K = 0.5 + "
+                       "100/(1.4 x 265.2) = 0.769 (4.5.3.1)")));
+}
+
+// A bearing under a cantilever support shorter than half its width: the beam's end stops on it and
+// only half the width and the run-on bear.
+// 305x165x40 UB, 150 kN, 30 mm cantilever beyond R1: b1 = 251 mm (above); a padstone w wide gives
+// w/2 + 30 under the flange, so 2 x (251 - 30) = 442 mm is the least that serves.
+// 203x203x46 UC (t 7.2, T 11, r 10.2, d 160.8; C2 = 1.98, C4 = 171.875 x 7.2^3/160.8 = 398.96), 200 kN,
+// 40 mm cantilever: K = 0.5 + 40/(1.4 x 160.8) = 0.6777; b = 63: be = 40 - 31.5 = 8.5, n = 2 + 0.6 x
+// 8.5/21.2 = 2.241, Pw = 94.05 + 124.74 = 218.79, Px = 0.6777 sqrt(398.96 x 218.79) = 200.2 (b = 62:
+// 199.6); the run-on covers half of 63 mm, so 63 mm serves. (P325's n = 5 and K = 1.0 needed none.)
+TEST_F(WebBearingTest, StiffBearingIsWhatTheBeamsEndCovers)
+{
+    constexpr Web k203x203x46{7.2f, 11.0f, 10.2f, 160.8f};
+    struct Case {
+        const char* source;
+        Web web;
+        float R, runOn;
+        int width;
+        float b1, widthFor;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"305 UB, 500 mm: 250 + 30 = 280 under the flange", k305x165x40, 150.0f, 30.0f, 500, 251.0f, 442.0f,
+         false},
+        {"305 UB, 442 mm: 221 + 30 = 251, at the limit", k305x165x40, 150.0f, 30.0f, 442, 251.0f, 442.0f,
+         false},
+        {"305 UB, 441 mm: 220.5 + 30 = 250.5 < 251", k305x165x40, 150.0f, 30.0f, 441, 251.0f, 442.0f, true},
+        {"305 UB, 260 mm: 130 + 30 = 160; credited as 260 before", k305x165x40, 150.0f, 30.0f, 260, 251.0f,
+         442.0f, true},
+        {"203 UC, 100 mm: 50 + 40 = 90", k203x203x46, 200.0f, 40.0f, 100, 63.0f, 63.0f, false},
+        {"203 UC, 63 mm: all of it, at the limit", k203x203x46, 200.0f, 40.0f, 63, 63.0f, 63.0f, false},
+        {"203 UC, 62 mm < 63", k203x203x46, 200.0f, 40.0f, 62, 63.0f, 63.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        WebCheckInput in = input(c.web, c.R, c.R);
+        in.cantAtR1 = true;
+        in.cantLen = {c.runOn, 0.0f};
+        in.bearingProvided = {c.width, 0};
+        const WebCheckResult r = WebBearingBuckling(in, true);
+        EXPECT_EQ(r.ends[0].b1, c.b1);
+        EXPECT_EQ(r.fails, c.fails);
+        EXPECT_EQ(r.widthFor[0], c.widthFor);
+    }
+    WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
+    in.cantAtR1 = true;
+    in.cantLen = {30.0f, 0.0f};
+    in.bearingProvided = {441, 0};
+    EXPECT_TRUE(WebBearingBuckling(in, true).lines.contains(
+        QStringLiteral("Stiff bearing provided at R1 = 250.5mm (the beam runs on 30mm past R1: its flange "
+                       "covers 220.5 + 30 = 250.5mm of the 441mm bearing) < b<\\>1</> = 251mm: web capacity "
+                       "inadequate <e>FAIL<->")));
+    // A cantilever longer than half the width: the whole width is under the flange.
+    in.cantLen = {400.0f, 0.0f};
+    in.bearingProvided = {100, 0};
+    const WebCheckResult longer = WebBearingBuckling(in, true);
+    EXPECT_EQ(StiffBearingCovered(WebEndGeometry{true, 400.0f, 19.1f, 265.2f}, 100.0f), 100.0f);
+    EXPECT_FALSE(longer.fails) << longer.ends[0].b1;
 }
 
 TEST_F(WebBearingTest, NotCheckedAndNotANumber)
