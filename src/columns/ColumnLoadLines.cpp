@@ -9,6 +9,7 @@
 #include "core/NumberTextFigures.h"
 #include "loads/ReactionSource.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -25,6 +26,11 @@ int roundHalfEven(double v)
     return int(std::nearbyint(v));
 }
 } // namespace
+
+QString ColumnMomentText(int momDec, double v)
+{
+    return FloatToStrDP(v == 0.0 ? std::min(momDec, 3) : momDec, false, v);
+}
 
 void TColLoadList::AddLoadLines(QStringList& lines)
 {
@@ -141,18 +147,18 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                     FloatToStrDP(loadDec, false, GetTotLoad(eqFactored)) + QStringLiteral("<o><!><!>");
     const float mx = NetLoadMoment(true), my = NetLoadMoment(false);
     if (mx != 0.0f || my != 0.0f)
-        total += QStringLiteral("<!><O>") + FloatToStrDP(momDec, false, mx) + QStringLiteral("<o><!><!><O>") +
-                 FloatToStrDP(momDec, false, my) + QStringLiteral("<o>");
+        total += QStringLiteral("<!><O>") + ColumnMomentText(momDec, mx) + QStringLiteral("<o><!><!><O>") +
+                 ColumnMomentText(momDec, my) + QStringLiteral("<o>");
     lines << total;
 
     if (AddMomentMaj() != 0.0f || AddMomentMin() != 0.0f) {
         lines << QString()
               << QStringLiteral("<!><!><!><!><!>Additional user-entered moments (factored) : <!>") +
-                     ExprEqualsPrefix(fAddMxxXP) + FloatToStrDP(momDec, false, AddMomentMaj()) +
+                     ExprEqualsPrefix(fAddMxxXP) + ColumnMomentText(momDec, AddMomentMaj()) +
                      QStringLiteral("<!><!>") + ExprEqualsPrefix(fAddMyyXP) +
-                     FloatToStrDP(momDec, false, AddMomentMin())
-              << QStringLiteral("<!><!><!><!><!><!><e><O>") + FloatToStrDP(momDec, false, DesTotMomentMaj()) +
-                     QStringLiteral("<o><!><!><O>") + FloatToStrDP(momDec, false, DesTotMomentMin()) +
+                     ColumnMomentText(momDec, AddMomentMin())
+              << QStringLiteral("<!><!><!><!><!><!><e><O>") + ColumnMomentText(momDec, DesTotMomentMaj()) +
+                     QStringLiteral("<o><!><!><O>") + ColumnMomentText(momDec, DesTotMomentMin()) +
                      QStringLiteral("<o>");
     }
     lines << QStringLiteral("<!>Dead:<!>") + FloatToStrDP(loadDec, false, GetTotDead(eqNoFactor)) +

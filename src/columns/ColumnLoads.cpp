@@ -518,8 +518,8 @@ void TBaseColLoad::RedoColText(int loadDec, int momDec)
         Offset();
         ColText[6] = fData.OffsetXP;
         // The moments as the net moment takes them (a load that relieves it at its least value).
-        ColText[7] = FloatToStrDP(momDec, false, UsedMoment(true));
-        ColText[9] = FloatToStrDP(momDec, false, UsedMoment(false));
+        ColText[7] = ColumnMomentText(momDec, UsedMoment(true));
+        ColText[9] = ColumnMomentText(momDec, UsedMoment(false));
     }
     for (std::size_t i = 0; i < ColText.size(); ++i)
         ColWid[i] = int(ColText[i].size());

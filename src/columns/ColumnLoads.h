@@ -151,6 +151,10 @@ private:
     BroughtForwardFactors fBF;
 };
 
+// A moment of the load table with the table's moment decimals; a moment of exactly 0 with at most
+// three (it adds up to any total as it is, and needs no more digits than the magnitude's rule gives).
+QString ColumnMomentText(int momDec, double v);
+
 // BS 5950-1 4.7.6: a beam reaction on a column in simple construction acts at least 100 mm from
 // the face of the column.
 inline constexpr float kMinFaceOffset_mm = 100.0f;
