@@ -36,9 +36,12 @@ void TVTStanchion::CheckMajorBending()
     // The modulus the capacities use (Sx, or Seff of a semi-compact section) and Mcx as figures.
     int modulus = -1, mcx = -1;
     QString text;
-    MomCapX = double(py) * double(semi ? seff : s.SMajor) / 1000.0;
+    // The section's moduli as their tables give them (the decimals their single-precision values
+    // read as), as the lines print them.
+    const double modulusValue = SingleFigureValue(semi ? seff : s.SMajor);
+    MomCapX = double(py) * modulusValue / 1000.0;
     if (!fQuiet) {
-        modulus = semi ? Fig.add(seff, Form::Prop) : fIds.sx;
+        modulus = semi ? Fig.addSingle(seff, Form::Prop) : fIds.sx;
         mcx = Fig.add(MomCapX, Form::M4);
         Fig.formula(mcx, {fIds.py, modulus}, product);
         text =
@@ -71,14 +74,14 @@ void TVTStanchion::CheckMajorBending()
         return;
     }
     const float pb = s.PbValue(pyDes, Llt, !fQuiet);
-    Mbs = double(pb) * double(semi ? seff : s.SMajor) / 1000.0;
+    Mbs = SingleFigureValue(pb) * modulusValue / 1000.0;
     if (fQuiet)
         return;
     const int length = Fig.add(GetLengthm(), Form::Fixed, 2);
     const int llt = Fig.add(Llt, Form::M);
     Fig.formula(llt, {length, fIds.ry},
                 [](const std::vector<double>& v) { return 0.5 * v[0] * 100.0 / v[1]; });
-    const int pbFig = Fig.add(pb, Form::M4);
+    const int pbFig = Fig.addSingle(pb, Form::M4);
     fIds.mbs = Fig.add(Mbs, Form::M4);
     Fig.formula(fIds.mbs, {pbFig, modulus}, product);
     PrintLines << QString()
@@ -115,7 +118,7 @@ void TVTStanchion::CheckMajorBending()
 void TVTStanchion::CheckMinorBending()
 {
     TStlSection& s = *StlSec;
-    MomCapY = double(s.Zy()) * double(pyDes) / 1000.0;
+    MomCapY = SingleFigureValue(s.Zy()) * double(pyDes) / 1000.0;
     const float my = NetMomentMin();
     if (fQuiet)
         return;
@@ -185,7 +188,12 @@ void TVTStanchion::CheckCombined()
     const int fc = FcFigure();
     if (fIds.pc < 0)
         fIds.pc = Fig.add(pc, Form::M4);
-    const int r1 = ratioFig(StressRatio[0]);
+    // The ratios as worked, in double precision (their single-precision copies would print binary
+    // rounding, "1.0000001192"); one whose demand exceeds its capacity never reads as 1.
+    const auto worked = [](double r, bool exceeds) {
+        return exceeds && !(r > 1.0) ? std::nextafter(1.0, 2.0) : r;
+    };
+    const int r1 = ratioFig(worked(ratioF, double(F) > pc));
     Fig.formula(r1, {fc, fIds.pc}, ratio);
     PrintLines << QStringLiteral("!-44,-50,52");
     DispLines << QStringLiteral("!-39,-45,47");
@@ -203,7 +211,7 @@ void TVTStanchion::CheckCombined()
         const int m = MxFigure();
         if (fIds.mbs < 0)
             fIds.mbs = Fig.add(Mbs, Form::M4);
-        const int r2 = ratioFig(StressRatio[1]);
+        const int r2 = ratioFig(worked(ratioMx, false));
         Fig.formula(r2, {m, fIds.mbs}, ratio);
         rows.push_back(r2);
         AddLine(QStringLiteral("<r>[§4.7.7]<-><!> =") + mark(m) + QLatin1Char('/') + mark(fIds.mbs) +
@@ -216,7 +224,7 @@ void TVTStanchion::CheckCombined()
         const int m = MyFigure();
         if (fIds.mcy < 0)
             fIds.mcy = Fig.add(MomCapY, Form::M4);
-        const int r3 = ratioFig(StressRatio[2]);
+        const int r3 = ratioFig(worked(ratioMy, false));
         Fig.formula(r3, {m, fIds.mcy}, ratio);
         rows.push_back(r3);
         AddLine(QStringLiteral("<!> =") + mark(m) + QLatin1Char('/') + mark(fIds.mcy) + QStringLiteral(" =") +
@@ -225,7 +233,7 @@ void TVTStanchion::CheckCombined()
         AddLine(QStringLiteral("<!> =<\\>y</>.Z<\\>y</>/p<\\>y</>M<!>0.000<!>[3]"));
     }
     // The sum of the rows as printed, against 1 to the digits that tell it from 1.
-    const int sum = ratioFig(SumStress);
+    const int sum = ratioFig(worked(total, SumStress > 1.0f));
     Fig.formula(sum, rows, [](const std::vector<double>& v) {
         double t = 0;
         for (double x : v)

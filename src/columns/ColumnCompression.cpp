@@ -103,10 +103,18 @@ void TVTStanchion::CheckCompression(bool CheckAll)
 
     if (CheckAll && !fQuiet) {
         using Form = ColumnFigures::Form;
-        // pc of each axis as its line prints it, and the same figure in Pc's formula.
-        const int pcx = Fig.add(px.pc, Form::Prop), pcy = Fig.add(py.pc, Form::Prop);
+        // pc of each axis as its line prints it, and the same figure in Pc's formula. The area prints
+        // as the section tables give it (58.731, not its single-precision 58.7309989929...): the
+        // governing pc is the strength Pc is worked with from that area, so that the line's figures
+        // give Pc, the value judged, without printing the area's binary rounding.
+        const int area = slender ? Fig.addSingle(aeff, Form::Prop) : fIds.ag;
+        const auto strength = [&](const TStrutResult& r, bool governs) {
+            return governs && Fig.value(area) > 0.0
+                       ? Fig.add(PcCompResist * 1000.0 / (100.0 * Fig.value(area)), Form::Prop)
+                       : Fig.addSingle(r.pc, Form::Prop);
+        };
+        const int pcx = strength(px, majorGoverns), pcy = strength(py, !majorGoverns);
         const int pcGov = majorGoverns ? pcx : pcy;
-        const int area = slender ? Fig.add(aeff, Form::Prop) : fIds.ag;
         fIds.pc = Fig.add(PcCompResist, Form::M4);
         Fig.formula(fIds.pc, {area, pcGov},
                     [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
@@ -194,9 +202,15 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     const bool raised = PcCompResist < SL;
     if (CheckAll && !fQuiet) {
         using Form = ColumnFigures::Form;
-        const int area = Fig.add(aeff, Form::Prop);
+        const int area = Fig.addSingle(aeff, Form::Prop);
         const int lxFig = Fig.add(lx, Form::M), lyFig = Fig.add(ly, Form::M);
-        const int pcx = Fig.add(px.pc, Form::Prop), pcy = Fig.add(py.pc, Form::Prop);
+        // As above: the governing pc as the revised Pc is worked with from Aeff as printed.
+        const auto strength = [&](const TStrutResult& r, bool governs) {
+            return governs && Fig.value(area) > 0.0
+                       ? Fig.add(PcCompResist * 1000.0 / (100.0 * Fig.value(area)), Form::Prop)
+                       : Fig.addSingle(r.pc, Form::Prop);
+        };
+        const int pcx = strength(px, maj), pcy = strength(py, !maj);
         const int pcGov = maj ? pcx : pcy;
         const int revised = Fig.add(PcCompResist, Form::M4);
         Fig.formula(revised, {area, pcGov},

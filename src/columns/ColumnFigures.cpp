@@ -1,6 +1,7 @@
 #include "columns/ColumnFigures.h"
 
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,7 @@ void ColumnFigures::clear()
     fValues.clear();
     fForms.clear();
     fDecimals.clear();
+    fMost.clear();
     fFormulas.clear();
     fApart.clear();
     fTies.clear();
@@ -61,7 +63,15 @@ int ColumnFigures::add(double value, Form form, int decimals)
     fValues.push_back(value);
     fForms.push_back(form);
     fDecimals.push_back(naturalDecimals(value, form, decimals));
+    fMost.push_back(kMostDecimals);
     return int(fValues.size()) - 1;
+}
+
+int ColumnFigures::addSingle(double value, Form form, int decimals)
+{
+    const int i = add(SingleFigureValue(value), form, decimals);
+    fMost.back() = std::clamp(std::max(fDecimals.back(), SingleFigureDecimals(value)), 0, kMostDecimals);
+    return i;
 }
 
 QString ColumnFigures::mark(int i)
@@ -146,13 +156,13 @@ void ColumnFigures::settle()
             const std::vector<int> before = fDecimals;
             for (std::size_t k = 0; k < f.figures.size(); ++k) {
                 int& d = fDecimals[std::size_t(f.figures[k])];
-                d = std::max(d, need[k]);
+                d = std::max(d, std::min(need[k], fMost[std::size_t(f.figures[k])]));
             }
             // Figures as exact as they may be printed that still miss (a result half-way between
             // two figures of its own decimals): the result takes one more decimal instead, and its
             // figures are looked at again on the next pass.
             int& own = fDecimals[std::size_t(f.result)];
-            if (!gives(f) && own >= 0 && own < kMostDecimals) {
+            if (!gives(f) && own >= 0 && own < fMost[std::size_t(f.result)]) {
                 fDecimals = before;
                 ++own;
                 changed = true;
@@ -170,8 +180,9 @@ void ColumnFigures::settle()
                                       most);
             for (int i : {p.demand, p.capacity}) {
                 int& d = fDecimals[std::size_t(i)];
-                if (d >= 0 && d < want) {
-                    d = want;
+                const int to = std::min(want, fMost[std::size_t(i)]);
+                if (d >= 0 && d < to) {
+                    d = to;
                     changed = true;
                 }
             }

@@ -33,6 +33,11 @@ public:
     void clear();
     // A figure printed in `form` (Fixed: with `decimals`); its index.
     int add(double value, Form form, int decimals = 0);
+    // A figure of single-precision data (a section property, a strength worked in single
+    // precision): taken at the decimal it reads as (58.731f is 58.731, never 58.7309989929) and never
+    // printed with more digits than that decimal has, so that no figure shows the binary rounding of
+    // a single-precision number. The formulas it stands in are worked from that decimal.
+    int addSingle(double value, Form form, int decimals = 0);
     // The mark of figure i, for a line.
     static QString mark(int i);
     // The formula that gives figure `result` from `figures` (the figures' values as printed).
@@ -76,6 +81,7 @@ private:
     std::vector<double> fValues;
     std::vector<Form> fForms;
     std::vector<int> fDecimals;
+    std::vector<int> fMost; // each figure's most decimals
     std::vector<Formula> fFormulas;
     std::vector<Pair> fApart;
     std::vector<Pair> fTies; // tie marks, after the figures

@@ -9,6 +9,7 @@
 #include "core/NumberTextFigures.h"
 #include "loads/ReactionSource.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -25,6 +26,11 @@ int roundHalfEven(double v)
     return int(std::nearbyint(v));
 }
 } // namespace
+
+QString ColumnMomentText(int momDec, double v)
+{
+    return FloatToStrDP(v == 0.0 ? std::min(momDec, 3) : momDec, false, v);
+}
 
 void TColLoadList::AddLoadLines(QStringList& lines)
 {
@@ -50,27 +56,27 @@ void TColLoadList::AddLoadLines(QStringList& lines)
             rows[live ? 4 : 2].push_back(u);
             rows[live ? 5 : 3].push_back(f);
             if (l->IsFace()) {
-                mx.push_back(l->GetMomMaj(eqFactored));
-                my.push_back(l->GetMomMin(eqFactored));
+                mx.push_back(l->UsedMoment(true));
+                my.push_back(l->UsedMoment(false));
             }
         }
         const std::array<double, 6> totals{GetTotLoad(eqNoFactor), GetTotLoad(eqFactored),
                                            GetTotDead(eqNoFactor), GetTotDead(eqFactored),
                                            GetTotLive(eqNoFactor), GetTotLive(eqFactored)};
         const int mFrom = momDec;
-        momDec = std::max(momDec, SumDecimals(mx, GetTotMomentMaj(eqFactored), mFrom));
-        momDec = std::max(momDec, SumDecimals(my, GetTotMomentMin(eqFactored), mFrom));
-        // Each moment of a load at a face is its factored load times its eccentricity: the loads take
+        momDec = std::max(momDec, SumDecimals(mx, NetLoadMoment(true), mFrom));
+        momDec = std::max(momDec, SumDecimals(my, NetLoadMoment(false), mFrom));
+        // Each moment of a load at a face is its factored load (its least value where it relieves
+        // the net moment, printed in the note below the table) times its eccentricity: the loads take
         // the decimals with which that product, worked from the load as printed, gives the moment as
         // printed (a load brought forward as 20.8 kN is not printed 21 beside its 3.72 kNm).
         for (const auto& l : fLoads) {
             if (!l->IsActive() || !l->IsFace())
                 continue;
-            const double f = l->GetLoadkN(eqFactored);
-            if (!(f != 0.0) || !std::isfinite(f))
-                continue;
-            for (const double m : {double(l->GetMomMaj(eqFactored)), double(l->GetMomMin(eqFactored))}) {
-                if (!(m != 0.0) || !std::isfinite(m))
+            for (const bool major : {true, false}) {
+                const double m = l->UsedMoment(major);
+                const double f = l->AtLeastValue(major) ? l->LeastFactoredkN() : l->GetLoadkN(eqFactored);
+                if (!(m != 0.0) || !std::isfinite(m) || !(f != 0.0) || !std::isfinite(f))
                     continue;
                 const std::vector<int> d = FormulaFigureDecimals(
                     {f, m / f}, {loadDec, -1}, [](const std::vector<double>& v) { return v[0] * v[1]; }, m,
@@ -139,20 +145,20 @@ void TColLoadList::AddLoadLines(QStringList& lines)
     QString total = QStringLiteral("<e><!>Total load  <!><e><O>") +
                     FloatToStrDP(loadDec, false, GetTotLoad(eqNoFactor)) + QStringLiteral("<o><!><e><O>") +
                     FloatToStrDP(loadDec, false, GetTotLoad(eqFactored)) + QStringLiteral("<o><!><!>");
-    const float mx = GetTotMomentMaj(eqFactored), my = GetTotMomentMin(eqFactored);
+    const float mx = NetLoadMoment(true), my = NetLoadMoment(false);
     if (mx != 0.0f || my != 0.0f)
-        total += QStringLiteral("<!><O>") + FloatToStrDP(momDec, false, mx) + QStringLiteral("<o><!><!><O>") +
-                 FloatToStrDP(momDec, false, my) + QStringLiteral("<o>");
+        total += QStringLiteral("<!><O>") + ColumnMomentText(momDec, mx) + QStringLiteral("<o><!><!><O>") +
+                 ColumnMomentText(momDec, my) + QStringLiteral("<o>");
     lines << total;
 
     if (AddMomentMaj() != 0.0f || AddMomentMin() != 0.0f) {
         lines << QString()
               << QStringLiteral("<!><!><!><!><!>Additional user-entered moments (factored) : <!>") +
-                     ExprEqualsPrefix(fAddMxxXP) + FloatToStrDP(momDec, false, AddMomentMaj()) +
+                     ExprEqualsPrefix(fAddMxxXP) + ColumnMomentText(momDec, AddMomentMaj()) +
                      QStringLiteral("<!><!>") + ExprEqualsPrefix(fAddMyyXP) +
-                     FloatToStrDP(momDec, false, AddMomentMin())
-              << QStringLiteral("<!><!><!><!><!><!><e><O>") + FloatToStrDP(momDec, false, DesTotMomentMaj()) +
-                     QStringLiteral("<o><!><!><O>") + FloatToStrDP(momDec, false, DesTotMomentMin()) +
+                     ColumnMomentText(momDec, AddMomentMin())
+              << QStringLiteral("<!><!><!><!><!><!><e><O>") + ColumnMomentText(momDec, DesTotMomentMaj()) +
+                     QStringLiteral("<o><!><!><O>") + ColumnMomentText(momDec, DesTotMomentMin()) +
                      QStringLiteral("<o>");
     }
     lines << QStringLiteral("<!>Dead:<!>") + FloatToStrDP(loadDec, false, GetTotDead(eqNoFactor)) +
@@ -179,14 +185,6 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                          QStringLiteral(" kN, and the connections and base that carry it, are not checked");
         else
             lines << line;
-        const float mx = LiftingMoment(true), my = LiftingMoment(false);
-        const float tx = std::fabs(GetTotMomentMaj(eqFactored) + AddMomentMaj());
-        const float ty = std::fabs(GetTotMomentMin(eqFactored) + AddMomentMin());
-        if (mx > tx || my > ty)
-            lines << QStringLiteral(
-                         "<n>Net moments with each load that can pull at the factor that harms: Mxx = ") +
-                         FloatToStrDP(momDec, false, std::max(mx, tx)) + QStringLiteral(" kNm, Myy = ") +
-                         FloatToStrDP(momDec, false, std::max(my, ty)) + QStringLiteral(" kNm");
         lines << QString();
     }
     if (Reacts)
@@ -203,6 +201,28 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                          QStringLiteral(" is entered ") + FloatToStrTrim(1, false, l->Offset()) +
                          QStringLiteral(" mm from the face: offset taken as ") +
                          FloatToStrTrim(1, false, l->MomentOffset()) + QStringLiteral(" mm <r>[§4.7.6]");
+    }
+    // BS 5950-1:2000 Table 2: a load on the face that relieves the net moment counts in it at its
+    // least value (dead load that counteracts at 1.0, imposed load at 0; a load that pulls, at the
+    // factor that pulls most); the axial load above takes it at its factored value.
+    for (int i = 0; i < n; ++i) {
+        TBaseColLoad* l = At(i);
+        for (const bool major : {true, false}) {
+            if (!l->AtLeastValue(major))
+                continue;
+            const float least = l->LeastFactoredkN();
+            const bool special = !std::isnan(l->BroughtForwardGiven());
+            const QString worked = special ? QStringLiteral("the least value its item counts for it, ")
+                                           : FloatToStrMin1Dec(l->LeastFactor()) + QStringLiteral(" x ") +
+                                                 FloatToStrDP(loadDec, false, l->GetLoadkN(eqNoFactor)) +
+                                                 QStringLiteral(" = ");
+            lines << QStringLiteral("<n>Load ") + QString::number(i + 1) +
+                         QStringLiteral(": its moment about ") +
+                         (major ? QStringLiteral("x-x") : QStringLiteral("y-y")) +
+                         QStringLiteral(" is taken with the load at ") + worked +
+                         FloatToStrDP(loadDec, false, least) +
+                         QStringLiteral(" kN, the factor that harms the net moment <r>[Table 2]");
+        }
     }
     // A reaction brought forward that its item factors otherwise than this load's factor would:
     // where the factored value in the table comes from.

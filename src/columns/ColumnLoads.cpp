@@ -401,6 +401,27 @@ float TBaseColLoad::leastMoment(bool major)
     return LeastFactoredkN() * arm / 1000.0f;
 }
 
+float TBaseColLoad::SenseMoment(bool major, int sense)
+{
+    if (!IsActive())
+        return 0.0f;
+    const float greatest = major ? GetMomMaj(eqFactored) : GetMomMin(eqFactored);
+    const float least = leastMoment(major);
+    if (std::isnan(least))
+        return greatest;
+    return sense > 0 ? std::max(greatest, least) : std::min(greatest, least);
+}
+
+float TBaseColLoad::UsedMoment(bool major)
+{
+    return Owner ? SenseMoment(major, Owner->NetMomentSense(major)) : SenseMoment(major, 1);
+}
+
+bool TBaseColLoad::AtLeastValue(bool major)
+{
+    return IsActive() && UsedMoment(major) != (major ? GetMomMaj(eqFactored) : GetMomMin(eqFactored));
+}
+
 float TBaseColLoad::Offset()
 {
     if (std::isnan(fOffset)) {
@@ -496,8 +517,9 @@ void TBaseColLoad::RedoColText(int loadDec, int momDec)
     if (IsFace()) {
         Offset();
         ColText[6] = fData.OffsetXP;
-        ColText[7] = FloatToStrDP(momDec, false, GetMomMaj(eqFactored));
-        ColText[9] = FloatToStrDP(momDec, false, GetMomMin(eqFactored));
+        // The moments as the net moment takes them (a load that relieves it at its least value).
+        ColText[7] = ColumnMomentText(momDec, UsedMoment(true));
+        ColText[9] = ColumnMomentText(momDec, UsedMoment(false));
     }
     for (std::size_t i = 0; i < ColText.size(); ++i)
         ColWid[i] = int(ColText[i].size());
@@ -779,33 +801,34 @@ float TColLoadList::AddMomentMin()
 
 float TColLoadList::DesTotMomentMaj()
 {
-    return std::max(std::fabs(GetTotMomentMaj(eqFactored) + AddMomentMaj()), LiftingMoment(true));
+    return std::fabs(NetLoadMoment(true) + AddMomentMaj());
 }
 
 float TColLoadList::DesTotMomentMin()
 {
-    return std::max(std::fabs(GetTotMomentMin(eqFactored) + AddMomentMin()), LiftingMoment(false));
+    return std::fabs(NetLoadMoment(false) + AddMomentMin());
 }
 
-float TColLoadList::LiftingMoment(bool major)
+int TColLoadList::NetMomentSense(bool major)
 {
-    // A load that can pull (its least factored value below 0) harms the net moment at either of
-    // its factors: the other loads as factored in the table, each such load at the factor that
-    // makes the net moment greatest on either side.
-    if (!HasLiftingLoad())
-        return 0.0f;
-    float fixed = major ? AddMomentMaj() : AddMomentMin(), up = 0.0f, down = 0.0f;
+    // Loads on opposite faces work against each other: in each sense every load takes the factor
+    // that makes the net moment greatest in that sense (a load that relieves it its least), and
+    // the greater magnitude governs.
+    float up = major ? AddMomentMaj() : AddMomentMin(), down = up;
     for (auto& l : fLoads) {
-        const float m = major ? l->GetMomMaj(eqFactored) : l->GetMomMin(eqFactored);
-        if (!(l->IsActive() && l->LeastFactoredkN() < 0.0f)) {
-            fixed += m;
-            continue;
-        }
-        const float e = major ? l->LeastMomMaj() : l->LeastMomMin();
-        up += std::max(m, e);
-        down += std::min(m, e);
+        up += l->SenseMoment(major, 1);
+        down += l->SenseMoment(major, -1);
     }
-    return std::max(std::fabs(fixed + up), std::fabs(fixed + down));
+    return std::fabs(down) > std::fabs(up) ? -1 : 1;
+}
+
+float TColLoadList::NetLoadMoment(bool major)
+{
+    const int sense = NetMomentSense(major);
+    float s = 0.0f;
+    for (auto& l : fLoads)
+        s += l->SenseMoment(major, sense);
+    return s;
 }
 
 // BS 5950-1 4.7.7: a member continuous through the level of the loads shares the net moment

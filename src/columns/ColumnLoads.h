@@ -85,6 +85,20 @@ public:
     bool OffsetRaised();
     float GetMomMaj(TEquation eq);
     float GetMomMin(TEquation eq);
+    // The factored moment (kNm, signed) about the major (minor) axis that makes the net moment
+    // greatest in one sense: sense > 0 the greater of the load's moments at its greatest and least
+    // factored values, sense < 0 the lesser (BS 5950-1:2000 Table 2: a dead load that counteracts
+    // at 1.0, an imposed load that relieves at 0).
+    float SenseMoment(bool major, int sense);
+    // The factored moment as the column's net moment takes it (SenseMoment in the sense of the
+    // governing net moment), and whether that is worked from the load's least factored value
+    // (LeastFactoredkN), not from its factored load of the table (a dead load that relieves the net
+    // moment at 1.0).
+    float UsedMoment(bool major);
+    bool AtLeastValue(bool major);
+    // The factor of the least factored value (1.0 or 0 on a load that pushes down, 1.4 or 1.6 on
+    // one that pulls up).
+    float LeastFactor() { return sideFactor(false); }
     bool IsActive() const;
     bool IsFace() const;
     // True when the load is a brought-forward reference that could not be resolved ("?" text).
@@ -137,6 +151,10 @@ private:
     BroughtForwardFactors fBF;
 };
 
+// A moment of the load table with the table's moment decimals; a moment of exactly 0 with at most
+// three (it adds up to any total as it is, and needs no more digits than the magnitude's rule gives).
+QString ColumnMomentText(int momDec, double v);
+
 // BS 5950-1 4.7.6: a beam reaction on a column in simple construction acts at least 100 mm from
 // the face of the column.
 inline constexpr float kMinFaceOffset_mm = 100.0f;
@@ -186,13 +204,19 @@ public:
     float GetTotMomentMin(TEquation eq);
     float AddMomentMaj();
     float AddMomentMin();
-    // The net factored moments (kNm, magnitudes): the table's loads and the user's moments, or with
-    // a load that can pull taken at the factor that harms (LiftingMoment) where that is greater.
+    // The net factored moments (kNm, magnitudes): the user's moments and each load at the factor
+    // that harms the net moment about that axis (BS 5950-1:2000 2.4.1, Table 2): a load that adds
+    // to it at its greatest factored value (1.4 dead, 1.6 imposed), one that relieves it at its
+    // least (1.0 dead, 0 imposed; a reaction brought forward at the least value its item counts for
+    // it), the sense of the net moment being the one that makes it greatest.
     float DesTotMomentMaj();
     float DesTotMomentMin();
-    // The greatest net moment about the major (minor) axis with each load that can pull at either of
-    // its factored values (0 without such a load).
-    float LiftingMoment(bool major);
+    // The sense (+1 or -1) of the net moment about the major (minor) axis: the one in which the
+    // loads at the factors that harm it give the greater magnitude (+1 on a tie).
+    int NetMomentSense(bool major);
+    // The signed sum of the loads' moments as the net moment takes them (UsedMoment), without the
+    // user's moments.
+    float NetLoadMoment(bool major);
     float MomProp();
     const QString& MomPropLine() const { return fMomPropLine; }
     float NetMomentMaj();

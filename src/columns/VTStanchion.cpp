@@ -253,7 +253,8 @@ bool TVTStanchion::EvalData()
         if (!(pyDes > 0.0f))
             pyDes = 0.0001f;
         eps = std::sqrt(275.0f / pyDes);
-        Pz = double(StlSec->CSA) * 100.0 * double(pyDes) / 1000.0;
+        // Ag as the section tables give it (the decimal its single-precision value reads as).
+        Pz = SingleFigureValue(StlSec->CSA) * 100.0 * double(pyDes) / 1000.0;
         Llt = GetLengthm() * 100.0f / 2.0f / StlSec->RadMinor;
         r1v = StlSec->r1(Grade(), TotLoadFact());
         r2v = StlSec->r2(Grade(), TotLoadFact());
@@ -323,10 +324,10 @@ void TVTStanchion::AddSectLines()
         return;
     TStlSection& s = *StlSec;
     using Form = ColumnFigures::Form;
-    fIds.ag = Fig.add(s.CSA, Form::Prop);
-    fIds.ry = Fig.add(s.RadMinor, Form::Prop);
-    fIds.sx = Fig.add(s.SMajor, Form::Prop);
-    fIds.zy = Fig.add(s.Zy(), Form::Prop);
+    fIds.ag = Fig.addSingle(s.CSA, Form::Prop);
+    fIds.ry = Fig.addSingle(s.RadMinor, Form::Prop);
+    fIds.sx = Fig.addSingle(s.SMajor, Form::Prop);
+    fIds.zy = Fig.addSingle(s.Zy(), Form::Prop);
     fIds.py = Fig.add(pyDes, Form::M);
     const auto mark = &ColumnFigures::mark;
     PrintLines << QStringLiteral("<½>");
@@ -366,7 +367,7 @@ void TVTStanchion::addSlenderFigures(bool major)
     int& sr = major ? fIds.srx : fIds.sry;
     le = Fig.add(major ? Lex : Ley, Form::Fixed, 2);
     if (r < 0)
-        r = Fig.add(major ? StlSec->RadMajor : StlSec->RadMinor, Form::Prop);
+        r = Fig.addSingle(major ? StlSec->RadMajor : StlSec->RadMinor, Form::Prop);
     sr = Fig.add(major ? SRx : SRy, Form::M);
     Fig.formula(sr, {le, r}, [](const std::vector<double>& v) { return v[0] * 100.0 / v[1]; });
 }
@@ -410,7 +411,9 @@ void TVTStanchion::AddSummaryLines(QStringList& ts)
     ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Column: ") + ReportQuoted(GetLocation())
        << QStringLiteral("<!>Unfactored/factored load = ") + colfmt::M(TotLoadUnf()) + QLatin1Char('/') +
               colfmt::M(TotLoadFact()) + QStringLiteral(" kN");
-    if (GetTotMomentMaj(eqFactored) > 0.0f || GetTotMomentMin(eqFactored) != 0.0f)
+    // Every column with a net moment says so (loads on opposite faces at the factors that harm the
+    // net moment may give one where the table's factored moments cancel).
+    if (HasNetMoments())
         ts << QStringLiteral("<!>Net moments:  M<\\>x</> = ") + colfmt::M(NetMomentMaj()) +
                   QStringLiteral(" kNm   M<\\>y</> = ") + colfmt::M(NetMomentMin()) + QStringLiteral(" kNm");
     TStlSection* s = GetSection();

@@ -3,7 +3,9 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace vt
@@ -27,13 +29,18 @@ namespace
 {
 
 // FormulaFigureDecimals, and whether the figures then give the result.
+// `mostEach`: each figure's own most decimals (where given), within `most`.
 std::pair<std::vector<int>, bool>
 FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
                   const std::function<double(const std::vector<double>&)>& formula, double result,
-                  int resultDecimals, int most, FigurePrinter printed)
+                  int resultDecimals, int most, FigurePrinter printed,
+                  const std::vector<int>* mostEach = nullptr)
 {
     decimals.resize(values.size(), -1);
     most = std::clamp(most, 0, kMostFigureDecimals);
+    const auto mostOf = [&](std::size_t i) {
+        return mostEach && i < mostEach->size() ? std::min(most, (*mostEach)[i]) : most;
+    };
     const double printedResult = printed(result, resultDecimals);
     const double half = 0.5 * std::pow(10.0, -double(std::clamp(resultDecimals, 0, kMostFigureDecimals)));
     if (!std::isfinite(printedResult))
@@ -51,7 +58,7 @@ FigureDecimalsFor(const std::vector<double>& values, std::vector<int> decimals,
         std::size_t pick = values.size();
         double gain = -1;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            if (decimals[i] < 0 || decimals[i] >= most || figures[i] == values[i])
+            if (decimals[i] < 0 || decimals[i] >= mostOf(i) || figures[i] == values[i])
                 continue;
             exact[i] = values[i];
             const double w = formula(exact);
@@ -85,7 +92,13 @@ int FigureSheet::add(double value, int decimals)
 {
     values_.push_back(value);
     decimals_.push_back(decimals);
+    most_.push_back(kMostFigureDecimals);
     return static_cast<int>(values_.size()) - 1;
+}
+
+void FigureSheet::most(int i, int decimals)
+{
+    most_.at(static_cast<std::size_t>(i)) = std::clamp(decimals, 0, kMostFigureDecimals);
 }
 
 void FigureSheet::formula(int result, std::vector<int> figures, Formula f)
@@ -107,18 +120,19 @@ void FigureSheet::settle(int most)
         changed = false;
         for (const Entry& e : formulas_) {
             std::vector<double> v;
-            std::vector<int> d;
+            std::vector<int> d, m;
             for (int i : e.figures) {
                 v.push_back(value(i));
                 d.push_back(decimals(i));
+                m.push_back(most_[static_cast<std::size_t>(i)]);
             }
             const auto [need, gives] = FigureDecimalsFor(v, d, e.f, value(e.result), decimals(e.result),
-                                                         std::max(most, 0), printed_);
+                                                         std::max(most, 0), printed_, &m);
             // Figures as exact as they may be printed that still miss (a result half-way between
             // two figures of its own decimals): the result takes one more decimal instead, and its
             // figures are looked at again on the next pass.
             int& own = decimals_[static_cast<std::size_t>(e.result)];
-            if (!gives && own >= 0 && own < most) {
+            if (!gives && own >= 0 && own < std::min(most, most_[static_cast<std::size_t>(e.result)])) {
                 ++own;
                 changed = true;
                 continue;
@@ -161,11 +175,44 @@ QString VerdictTieNote(double demand, double capacity, int decimals, double shar
     const int d = std::clamp(decimals, 0, 18);
     if (printed(demand / shares, d) != printed(capacity, d))
         return {};
-    return demand > capacity * shares
-               ? QStringLiteral(
-                     " (the same to the last digit printed; the demand is the larger, so it fails)")
-               : QStringLiteral(
-                     " (the same to the last digit printed; the demand is not the larger, so it passes)");
+    return VerdictTieWords(demand > capacity * shares);
+}
+
+int SingleFigureDecimals(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    const float f = static_cast<float>(v);
+    if (!std::isfinite(f) || f == 0.0f)
+        return 0;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return 0;
+    const std::string_view t(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t point = t.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(t.size() - point - 1);
+}
+
+double SingleFigureValue(double v)
+{
+    const float f = static_cast<float>(v);
+    if (!std::isfinite(f))
+        return v;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
+    double d = v;
+    if (r.ec != std::errc() || std::from_chars(buf, r.ptr, d).ec != std::errc())
+        return v;
+    return d;
+}
+
+QString VerdictTieWords(bool fails)
+{
+    return fails ? QStringLiteral(
+                       " (the same to the last digit printed; the demand is the larger, so it fails)")
+                 : QStringLiteral(
+                       " (the same to the last digit printed; the demand is not the larger, so it passes)");
 }
 
 QString EdgeOfZeroText(double v, int decimals, int most)

@@ -37,6 +37,17 @@ VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, doub
 // capacity printed is that of one of so many equal parts sharing the demand.
 QString VerdictTieNote(double demand, double capacity, int decimals, double shares = 1,
                        FigurePrinter printed = PrintedFigure);
+// The words of VerdictTieNote for a verdict decided elsewhere: `fails`, the demand is the larger.
+QString VerdictTieWords(bool fails);
+
+// The most decimals a figure worked in single precision carries: those of the shortest decimal that
+// reads back as the same single-precision number (58.731f: 3, never 58.7309989929). More digits
+// than that show only the binary rounding of the number, not the engineering. 0 for 0 and for
+// values that are not finite.
+int SingleFigureDecimals(double v);
+// The decimal a single-precision number was read as: its shortest text that reads back as the same
+// number, in double precision (58.731f, whose exact value is 58.7309989929..., gives 58.731).
+double SingleFigureValue(double v);
 
 // A value whose verdict is its side of 0 (a support's least reaction: at 0 or less the support must
 // hold the beam down), printed with `decimals`, or as many more (at most `most`) as tell it from 0:
@@ -85,6 +96,9 @@ public:
     int decimals(int i) const { return decimals_.at(static_cast<std::size_t>(i)); }
     // A value's decimals raised to at least `decimals` (a result printed to tell it from a demand).
     void atLeast(int i, int decimals);
+    // A value never printed with more than `decimals` (a figure worked in single precision, beyond
+    // whose own digits settle() raises none).
+    void most(int i, int decimals);
 
 private:
     struct Entry {
@@ -94,6 +108,7 @@ private:
     };
     std::vector<double> values_;
     std::vector<int> decimals_;
+    std::vector<int> most_;
     std::vector<Entry> formulas_;
     FigurePrinter printed_;
 };

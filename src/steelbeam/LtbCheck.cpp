@@ -178,18 +178,36 @@ float slendernessFactor(float lambda, float x)
 }
 
 // Flags a passing check whose utilisation (percent) exceeds FlagIf.
-void judge(TLtbRun& r, float demand, float resistance, TFailMode fm)
+void judge(TLtbRun& r, double demand, double resistance, TFailMode fm)
 {
-    const float d = std::fabs(demand), res = std::fabs(resistance);
+    const double d = std::fabs(demand), res = std::fabs(resistance);
     if (!(std::isfinite(d) && std::isfinite(res)) || res < d)
         r.FailModes.include(fm);
-    else if (res != 0.0f && 100.0f * d / res > static_cast<float>(r.FlagIf))
+    else if (res != 0.0 && 100.0 * d / res > static_cast<double>(r.FlagIf))
         r.FlagModes.include(fm);
+}
+
+// A segment holds where mLT.Mx is not above Mb (4.3.6.2), worked exactly from the single-precision
+// figures (their product is exact in double precision); the same verdict in its row (Mx against
+// Mb/mLT), in the member's fail modes and in the critical segment's lines.
+bool segmentHolds(double mx, float mLT, float mb)
+{
+    return std::fabs(static_cast<double>(mLT) * mx) <= std::fabs(static_cast<double>(mb));
+}
+
+// A segment's Mx as the analysis gives it (double), or its single-precision value where that is
+// not the analysis's rounded (set otherwise).
+double segmentMx(const TSpanSegments& s, std::size_t k)
+{
+    return static_cast<float>(s.SegMaxBMd[k]) == s.SegMaxBM[k] ? s.SegMaxBMd[k]
+                                                               : static_cast<double>(s.SegMaxBM[k]);
 }
 
 // The decimals of the figures of one row of the segment table, so that the row's own figures give
 // its results as printed (lambdaLT = u.v.lambda.sqrt(betaW) and Mb/mLT) and its moment Mx reads
-// apart from Mb/mLT, the capacity it is checked against (up to six more digits at a verdict's edge).
+// apart from Mb/mLT, the capacity it is checked against, with as many more digits as that takes at a
+// verdict's edge, but never more than each figure carries (SingleFigureDecimals): where Mx and
+// Mb/mLT are closer than that, they read the same and the tie note says which side the row takes.
 struct SegmentRowDecimals {
     int mx, u, v, lambda, betaW, lambdaLT, mb, mLT, ratio;
 };
@@ -197,7 +215,9 @@ struct SegmentRowDecimals {
 SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double betaW, double lambdaLT,
                                       double mb, double mLT, double ratio, double mx)
 {
-    const VerdictFigureDecimals apart = VerdictFiguresUpTo(mx, 1, ratio, 1, 1, kBeamVerdictDigits);
+    const int carried = std::max(SingleFigureDecimals(mx), SingleFigureDecimals(ratio));
+    const VerdictFigureDecimals apart =
+        VerdictFiguresUpTo(mx, 1, ratio, 1, 1, std::clamp(carried - 1, 0, kBeamVerdictDigits));
     const int verdict = std::max(apart.demand, apart.capacity);
     FigureSheet sheet;
     const int iu = sheet.add(u, 2), iv = sheet.add(v, 2), il = sheet.add(lambda, 2), ib = sheet.add(betaW, 2);
@@ -207,6 +227,13 @@ SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double 
     const int imb = sheet.add(mb, 1), im = sheet.add(mLT, 3), ir = sheet.add(ratio, verdict);
     if (mLT != 0.0)
         sheet.formula(ir, {imb, im}, [](const std::vector<double>& x) { return x[0] / x[1]; });
+    // No figure beyond the digits it carries (a single-precision u, v, lambda, betaW, Mb or mLT;
+    // Mb/mLT as many as Mx and it need to read apart).
+    for (const auto& [i, x] :
+         {std::pair{iu, u}, std::pair{iv, v}, std::pair{il, lambda}, std::pair{ib, betaW},
+          std::pair{ilt, lambdaLT}, std::pair{imb, mb}, std::pair{im, mLT}})
+        sheet.most(i, std::max(SingleFigureDecimals(x), sheet.decimals(i)));
+    sheet.most(ir, std::max(carried, verdict));
     sheet.settle(std::max(6, verdict + 2));
     // Mx with as many digits as Mb/mLT where the working asked more of it than the verdict did.
     return {std::max(verdict, sheet.decimals(ir)),
@@ -270,13 +297,15 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     // hogging moment; the greater is checked against the moment capacity with its shear.
     s.fQAMbRd[1] = 0.0f;
     s.fQASegLen[1] = static_cast<float>(loads.Span());
-    const float sag = std::fabs(static_cast<float>(loads.SpanMaxBM().LdValue));
+    // The moments as the analysis gives them (double), so that each prints here as the load sheet
+    // prints it.
+    const double sag = std::fabs(loads.SpanMaxBM().LdValue);
     const bool down = AllLoadsActDown(loads);
     const bool hogChecked = loads.SpanHoggingChecked();
     const TValPos hog = hogChecked ? loads.SpanMaxHogBM() : TValPos{};
-    const float hogM = std::fabs(static_cast<float>(hog.LdValue));
+    const double hogM = std::fabs(hog.LdValue);
     const bool hogGoverns = hogChecked && hogM > sag;
-    const float m = hogGoverns ? hogM : sag;
+    const double m = hogGoverns ? hogM : sag;
     DemandLine demandAt;
     QString note, hogNote;
     const auto sagLine = [&](const QString& value) {
@@ -317,12 +346,13 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     }
     int verdictDp = -1;
     const double coexisting = hogGoverns ? loads.SFatNear(hog.LdPos) : loads.SFatMaxBM();
-    s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(coexisting)), m, DecPlacesForValue(m), &verdictDp);
+    s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(coexisting)), m,
+                          DecPlacesForValue(static_cast<float>(m)), &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
         demandAt.set(r, hogGoverns ? hogLine(F(verdictDp, m)) : sagLine(F(verdictDp, m)));
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
-    else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))
+    else if (r.CheckAll && s.Mcx > 0.0f && 100.0 * m / s.Mcx > static_cast<double>(r.FlagIf))
         r.FlagModes.include(fmBending);
     if (s.FullyRestrained)
         return;
@@ -369,10 +399,10 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             s.CritSeg = i;
         }
         s.fQAMbRd[k] = s.mLT[k] > 0.0f ? s.Mb[k] : 0.0f;
-        if (!cm.known || !(s.Mb[k] > 0.0f))
+        if (!cm.known || !(s.Mb[k] > 0.0f) || !segmentHolds(segmentMx(s, k), s.mLT[k], s.Mb[k]))
             r.FailModes.include(fmBuckling);
         else
-            judge(r, meq, s.Mb[k], fmBuckling);
+            judge(r, static_cast<double>(s.mLT[k]) * segmentMx(s, k), s.Mb[k], fmBuckling);
     }
     if (!r.CheckAll)
         return;
@@ -482,17 +512,25 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     }
 
     const float u = sec.BuckP, x = sec.TorsIdx;
+    // Mb/mLT of a row, worked in double precision from its single-precision figures.
+    const auto rowRatio = [&](std::size_t k) {
+        return s.mLT[k] != 0.0f ? static_cast<double>(s.Mb[k]) / static_cast<double>(s.mLT[k]) : 0.0;
+    };
     const auto rowDecimals = [&](std::size_t k) {
-        const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
+        const double mbm = rowRatio(k);
         return segmentRowDecimals(u, s.v[k], s.LeRy[k], s.Bw[k], s.gammaLT[k], s.Mb[k], s.mLT[k], mbm,
-                                  std::fabs(s.SegMaxBM[k]));
+                                  std::fabs(segmentMx(s, k)));
     };
     // The critical segment's moment and resistance to the digits that tell them apart (its
-    // figures with as many more).
-    const float meq = s.mLT[kc] * s.SegMaxBM[kc];
-    const int base = std::max(DecPlacesForValue(meq), DecPlacesForValue(s.Mb[kc]));
-    const int dp =
-        cm.known ? VerdictDecimalsUpTo(std::fabs(meq), std::fabs(s.Mb[kc]), base, kBeamVerdictDigits) : base;
+    // figures with as many more), never beyond the digits they carry (then the tie note says which
+    // side the verdict takes). mLT.Mx exact from its single-precision figures.
+    const double mxc = segmentMx(s, kc);
+    const double meq = static_cast<double>(s.mLT[kc]) * mxc;
+    const int base = std::max(DecPlacesForValue(static_cast<float>(meq)), DecPlacesForValue(s.Mb[kc]));
+    const int carried = std::max(SingleFigureDecimals(meq), SingleFigureDecimals(s.Mb[kc]));
+    const int dp = cm.known ? VerdictDecimalsUpTo(std::fabs(meq), std::fabs(s.Mb[kc]), base,
+                                                  std::clamp(carried - base, 0, kBeamVerdictDigits))
+                            : base;
     const int extra = dp - base;
     const QString mb = extra > 0 ? F(dp, s.Mb[kc]) : LtbD(s.Mb[kc]);
     // The modulus as each row's Mb and the critical segment's working take it.
@@ -513,16 +551,16 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         QStringList ties;
         for (int i = 1; i <= s.SegCt; ++i) {
             const auto k = ix(i);
-            const float mbm = s.mLT[k] != 0.0f ? s.Mb[k] / s.mLT[k] : 0.0f;
+            const double mbm = rowRatio(k);
             const SegmentRowDecimals d = rowDecimals(k);
-            const bool ok = cm.known && std::fabs(s.mLT[k] * s.SegMaxBM[k]) <= s.Mb[k];
+            const bool ok = cm.known && s.Mb[k] > 0.0f && segmentHolds(segmentMx(s, k), s.mLT[k], s.Mb[k]);
             // pb with the digits from which the row's Mb follows, with the modulus the working
             // below prints (Mb = N.pb.Sx/1000).
             const QString mbText = F(d.mb, s.Mb[k]);
             const QString pbText =
                 cm.known ? PbFigure(s.BmPb[k], n, modulusText, mbText, 1) : F(1, s.BmPb[k]);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
-                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(d.mx, s.SegMaxBM[k]) +
+                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(d.mx, segmentMx(s, k)) +
                       QStringLiteral("<!>") + F(d.u, u) + QStringLiteral("<!>") + F(d.v, s.v[k]) +
                       QStringLiteral("<!>") + F(d.lambda, s.LeRy[k]) + QStringLiteral("<!>") +
                       F(d.betaW, s.Bw[k]) + QStringLiteral("<!>") + F(d.lambdaLT, s.gammaLT[k]) +
@@ -531,9 +569,9 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
                       QStringLiteral("<!>") + K(ok));
             // A moment that reads the same as Mb/mLT to the last digit printed: which side its
             // verdict takes, below the table.
-            if (const QString tie =
-                    cm.known ? VerdictTieNote(std::fabs(s.SegMaxBM[k]), mbm, d.ratio) : QString();
-                !tie.isEmpty())
+            const bool same =
+                cm.known && PrintedFigure(std::fabs(segmentMx(s, k)), d.mx) == PrintedFigure(mbm, d.ratio);
+            if (const QString tie = same ? VerdictTieWords(!ok) : QString(); !tie.isEmpty())
                 ties << QStringLiteral("Segment ") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
                             F(2, s.Restraint[k]) + QStringLiteral(": M<\\>x</> and M<\\>b</>/m<\\>LT</>") +
                             tie;
@@ -597,7 +635,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
                   QStringLiteral(" N/mm<2>"));
     }
     out.blank();
-    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + LtbD(s.SegMaxBM[kc]) +
+    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + LtbD(mxc) +
               QStringLiteral(" kNm") +
               (s.SegPattern[kc].isEmpty()
                    ? QString()
@@ -613,27 +651,32 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
                   P(s.M3[kc]) + QStringLiteral(", M<\\>4</> = ") + P(s.M4[kc]) + QStringLiteral(")"));
     }
     // The critical segment once more, by magnitude (agrees with B).
-    if (cm.known)
-        judge(r, meq, s.Mb[kc], fmBuckling);
-    else
+    if (!cm.known || !segmentHolds(mxc, s.mLT[kc], s.Mb[kc]))
         r.FailModes.include(fmBuckling);
-    QString mLTText = extra > 0 ? F(3 + extra, s.mLT[kc]) : P(s.mLT[kc]);
+    else
+        judge(r, meq, s.Mb[kc], fmBuckling);
+    // mLT and Mx with more digits at the edge, but never more than they carry.
+    const int mLTCarried = std::max(SingleFigureDecimals(s.mLT[kc]), 3);
+    const int mxCarried = std::max(SingleFigureDecimals(mxc), MagDecimals(mxc));
+    QString mLTText = extra > 0 ? F(std::min(3 + extra, mLTCarried), s.mLT[kc]) : P(s.mLT[kc]);
     // Mx with at least the decimals of the product: 0.992 x 100.2 printed as "0.992 x 100" would
-    // not give 99.4.
-    const int productDp = DecPlacesForValue(meq);
-    QString mxText = extra > 0 ? F(MagDecimals(s.SegMaxBM[kc]) + extra + 1, s.SegMaxBM[kc])
-                     : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, s.SegMaxBM[kc])
-                                                                     : V(s.SegMaxBM[kc]);
+    // not give 99.4. (Rounded as every other line rounds it: 31.95 is 32.0 here as in "Maximum
+    // moment within segment".)
+    const int productDp = DecPlacesForValue(static_cast<float>(meq));
+    QString mxText = extra > 0 ? F(std::min(MagDecimals(mxc) + extra + 1, mxCarried), mxc)
+                     : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, mxc)
+                                                                     : F(MagDecimals(mxc), mxc);
     // Both figures with the decimals the product needs (0.925 x 221 would not give 205).
-    const int meqDp = extra > 0 ? dp : DecPlacesForValue(meq);
+    const int meqDp = extra > 0 ? dp : DecPlacesForValue(static_cast<float>(meq));
     const QString meqText = F(meqDp, meq);
     const std::vector<int> figures = FormulaFigureDecimals(
-        {s.mLT[kc], s.SegMaxBM[kc]}, {DecimalsIn(mLTText), DecimalsIn(mxText)},
-        [](const std::vector<double>& v) { return v[0] * v[1]; }, meq, meqDp, std::max(6, meqDp + 2));
+        {s.mLT[kc], mxc}, {DecimalsIn(mLTText), DecimalsIn(mxText)},
+        [](const std::vector<double>& v) { return v[0] * v[1]; }, meq, meqDp,
+        std::max({DecimalsIn(mLTText), DecimalsIn(mxText), mLTCarried, mxCarried}));
     if (figures[0] > DecimalsIn(mLTText))
         mLTText = F(figures[0], s.mLT[kc]);
     if (figures[1] > DecimalsIn(mxText))
-        mxText = F(figures[1], s.SegMaxBM[kc]);
+        mxText = F(figures[1], mxc);
     out.blank();
     out.both(QStringLiteral("Equivalent uniform moment = ") + mLTText + QStringLiteral(" x ") + mxText +
              QStringLiteral(" = ") + meqText + QStringLiteral(" kNm"));
@@ -641,7 +684,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     if (!cm.known) {
         out.both(noClassLine());
     } else {
-        const bool ok = std::fabs(meq) <= std::fabs(s.Mb[kc]);
+        const bool ok = segmentHolds(mxc, s.mLT[kc], s.Mb[kc]);
         const QString tie = VerdictTieNote(std::fabs(meq), std::fabs(s.Mb[kc]), dp);
         out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.") + cm.name +
                   QStringLiteral(" = ") +
@@ -676,7 +719,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     // The cantilever is one segment: its moment the greatest within it (at the root for loads
     // acting down) with the worst shear where it acts.
     const CantRootActions root = CantRoot(loads, left);
-    const float m = std::fabs(static_cast<float>(root.moment));
+    const double m = std::fabs(root.moment); // as the load sheet prints it
     const float shear = std::fabs(static_cast<float>(root.shearAtMoment));
     // Where the greatest moment lies elsewhere than at the root, or a load acts up: where and under
     // which pattern.
@@ -725,7 +768,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         rootAt.set(r, rootHead + F(verdictDp, m) + QStringLiteral(" kNm") + rootTail);
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
-    else if (r.CheckAll && s.Mcx > 0.0f && 100.0f * m / s.Mcx > static_cast<float>(r.FlagIf))
+    else if (r.CheckAll && s.Mcx > 0.0f && 100.0 * m / s.Mcx > static_cast<double>(r.FlagIf))
         r.FlagModes.include(fmBending);
     if (!(le > 0.0f))
         return;
@@ -812,7 +855,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     }
     // The moment and the resistance to the digits that tell them apart (pb in the resistance's
     // figures with as many more); the moment with at least the digits of its root moment line.
-    const int mDec = std::max(DecPlacesForValue(m), root.decimals);
+    const int mDec = std::max(DecPlacesForValue(static_cast<float>(m)), root.decimals);
     const int base = std::max(mDec, DecPlacesForValue(mb));
     const int dp = VerdictDecimalsUpTo(m, mb, base, kBeamVerdictDigits);
     const int extra = dp - base;

@@ -42,7 +42,7 @@ struct TLtbRun {
     // (magnitudes); writes its own lines and its bending failure.
     // The moment capacity check (F, M, the decimals M was printed with, and out: the decimals to
     // print M with again so that it and the capacity read apart, or -1).
-    std::function<float(float F, float M, int demandDecimals, int* verdictDecimals)> MomCapacity;
+    std::function<float(float F, double M, int demandDecimals, int* verdictDecimals)> MomCapacity;
 };
 
 // lambdaLT of segment seg for the current section; sets LeRy (and for sections that are not

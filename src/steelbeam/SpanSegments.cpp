@@ -264,6 +264,7 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
     HoggingChecked = loads.SpanHoggingChecked();
     SegBM.fill(0.0f);
     SegMaxBM.fill(0.0f);
+    SegMaxBMd.fill(0.0);
     mLT.fill(0.0f);
     M2.fill(0.0f);
     M3.fill(0.0f);
@@ -459,6 +460,7 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                     }
         }
         SegMaxBM[s] = static_cast<float>(best.mx);
+        SegMaxBMd[s] = best.mx;
         M2[s] = static_cast<float>(best.m2);
         M3[s] = static_cast<float>(best.m3);
         M4[s] = static_cast<float>(best.m4);

@@ -58,9 +58,12 @@ struct TSpanSegments {
     // Segment moments (set by SegmentMoments, after every change of the own weight), each under
     // the pattern that governs its segment (the greater of mLT.Mx with the span loaded and, where
     // the span is checked hogging, with the span unloaded and the cantilevers loaded).
-    TSegFloats SegBM{};                              // factored moment at Restraint[s], the span loaded
-    TSegFloats M2{}, M3{}, M4{};                     // at the quarter points of each segment
-    TSegFloats SegMaxBM{};                           // design moment of each segment, signed
+    TSegFloats SegBM{};          // factored moment at Restraint[s], the span loaded
+    TSegFloats M2{}, M3{}, M4{}; // at the quarter points of each segment
+    TSegFloats SegMaxBM{};       // design moment of each segment, signed
+    // The same moment as the analysis gives it (double precision), so that it prints as the load
+    // sheet prints the moment it shares.
+    std::array<double, kMaxSegments + 1> SegMaxBMd{};
     TSegFloats mLT{};                                // Table 18
     bool HoggingChecked = false;                     // the span's hogging side is checked
     std::array<bool, kMaxSegments + 1> SegHogging{}; // the segment's moments are the hogging side's

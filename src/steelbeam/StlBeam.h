@@ -85,7 +85,7 @@ public:
     // demandDecimals: the decimals the caller printed M with; where M and the capacity would read
     // the same, the capacity is printed with more and verdictDecimals (when given) receives the
     // decimals to print M with again (else -1).
-    float MomCapacity(float F, float M, int demandDecimals = -1, int* verdictDecimals = nullptr);
+    float MomCapacity(float F, double M, int demandDecimals = -1, int* verdictDecimals = nullptr);
     // 4.2.5.3: moment capacity reduced for the shear F (kNm); lines written when Report is set.
     float HighShearMomCap(bool Report, float Pv, float F);
     // Imposed-load deflection against Limit ("L" the length); Kind 0 span of a beam without

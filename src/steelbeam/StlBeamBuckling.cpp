@@ -50,7 +50,7 @@ TLtbRun TStlBeam::ltbRun()
                    DispLines,
                    FailModes,
                    FlagModes,
-                   [this](float F, float M, int dd, int* vd) { return MomCapacity(F, M, dd, vd); }};
+                   [this](float F, double M, int dd, int* vd) { return MomCapacity(F, M, dd, vd); }};
 }
 
 void TStlBeam::CheckSpanLTB()

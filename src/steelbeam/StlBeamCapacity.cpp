@@ -188,7 +188,7 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
 
 // ---- moment capacity -----------------------------------------------------------------------------
 
-float TStlBeam::MomCapacity(float F, float M, int demandDecimals, int* verdictDecimals)
+float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictDecimals)
 {
     if (verdictDecimals)
         *verdictDecimals = -1;

@@ -327,6 +327,102 @@ TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
     }
 }
 
+// The same loads one single-precision step either side of Pc: the gross area prints as the section
+// tables give it (203x203x46 UC, Ag = 58.731 cm2, never its single-precision 58.7309989929), in
+// the section line and in Pc's line alike, and Pc's line gives the Pc printed from its figures as
+// printed, however many digits Pc takes to read apart from Fc.
+TEST_F(ColumnFaultsTest, TheAreaPrintsAsTheTablesGiveItAtPcsEdge)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L", {{'A', duDead, "100"}});
+    ASSERT_TRUE(col->Calc(true));
+    const double pc = col->PcCompResist;
+    float below = float(pc / 1.4);
+    while (double(below * 1.4f) > pc)
+        below = std::nextafter(below, 0.0f);
+    while (double(std::nextafter(below, 1e9f) * 1.4f) <= pc)
+        below = std::nextafter(below, 1e9f);
+    const float above = std::nextafter(below, 1e9f);
+    static const QRegularExpression pcLine(QStringLiteral(
+        "P<\\\\>c</> = A<\\\\>g</>.p<\\\\>c</> = ([0-9,.]+) x 100 x ([0-9,.]+)/1000 = ([0-9,.]+) kN"));
+    const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
+    for (const float load : {below, above}) {
+        col->Loads->At(0)->SetLoadXP(QString::number(double(load), 'g', 9));
+        col->Calc(true);
+        EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("Gross area, A<\\>g</> = 58.731cm<2>")));
+        QRegularExpressionMatch m;
+        for (const QString& l : col->PrintLines)
+            if (const QRegularExpressionMatch x = pcLine.match(l); x.hasMatch())
+                m = x;
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(m.captured(1), QStringLiteral("58.731"));
+        const QString pcText = m.captured(3);
+        const qsizetype dot = pcText.indexOf(QLatin1Char('.'));
+        const double half = dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(pcText.size() - dot - 1));
+        EXPECT_LE(std::fabs(number(m.captured(1)) * number(m.captured(2)) / 10.0 - number(pcText)),
+                  half * (1 + 1e-9))
+            << qPrintable(m.captured(0));
+    }
+}
+
+// A column with a moment whose sum of stress ratios lies one single-precision step either side of 1
+// (203x203x46 UC, 4 m, a dead load 100 mm off face 1 and an axial load found by halving): the
+// ratio Fc/Pc and the sum print as worked in double precision, never as their single-precision
+// copies with more digits than those hold (the sum of a float just above 1 printed
+// "1.0000001192"), and the sum's verdict reads as it is decided.
+TEST_F(ColumnFaultsTest, StressRatiosAtTheirEdgePrintAsWorked)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L",
+                      {{'A', duDead, "100"}, {'1', duDead, "40", "100"}});
+    const auto sumFor = [&](float axial) {
+        col->Loads->At(0)->SetLoadXP(QString::number(double(axial), 'g', 9));
+        col->Calc(false);
+        return col->SumStress;
+    };
+    float lo = 1.0f, hi = 5000.0f;
+    ASSERT_LE(sumFor(lo), 1.0f);
+    ASSERT_GT(sumFor(hi), 1.0f);
+    while (std::nextafter(lo, hi) < hi) {
+        const float mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi)
+            break;
+        (sumFor(mid) <= 1.0f ? lo : hi) = mid;
+    }
+    static const QRegularExpression sumLine(QStringLiteral("Sum of stress ratios .*<O>([0-9.]+)<o>"));
+    static const QRegularExpression fcLine(QStringLiteral("<\\\\>c</>/P<\\\\>c</>F<!>([0-9.]+)<!>"));
+    for (const float axial : {lo, hi}) {
+        SCOPED_TRACE(axial == lo ? "not above 1" : "above 1");
+        sumFor(axial);
+        const bool ok = col->Calc(true);
+        EXPECT_EQ(ok, axial == lo);
+        QRegularExpressionMatch s, f;
+        for (const QString& l : col->PrintLines) {
+            if (const auto x = sumLine.match(l); x.hasMatch())
+                s = x;
+            if (const auto x = fcLine.match(l); x.hasMatch())
+                f = x;
+        }
+        ASSERT_TRUE(s.hasMatch());
+        ASSERT_TRUE(f.hasMatch());
+        const auto half = [](const QString& t) {
+            const qsizetype dot = t.indexOf(QLatin1Char('.'));
+            return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(t.size() - dot - 1));
+        };
+        // Fc/Pc as printed is the double ratio rounded, however many digits it takes.
+        const double ratio = double(col->TotLoadFact()) / col->PcCompResist;
+        EXPECT_LE(std::fabs(f.captured(1).toDouble() - ratio), half(f.captured(1)) * (1 + 1e-9))
+            << qPrintable(f.captured(1));
+        // The sum reads above 1 where it fails, not above where it passes (or says which side).
+        const double sum = s.captured(1).toDouble();
+        if (sum != 1.0) {
+            EXPECT_EQ(sum <= 1.0, ok) << qPrintable(s.captured(1));
+        } else {
+            EXPECT_TRUE(
+                hasLine(col->PrintLines, ok ? QStringLiteral("the demand is not the larger, so it passes")
+                                            : QStringLiteral("the demand is the larger, so it fails")));
+        }
+    }
+}
+
 // Pc is the product of its printed figures, also where the ratio Fc/Pc needs Pc to the third
 // decimal: 203x203x60 UC, Ag = 76.373 cm2, pcy = 223.8374 N/mm2 (curve c, lambda 48.1), so
 // Pc = 76.373 x 223.8374/10 = 1,709.513 kN and Fc/Pc = 874.5/1,709.513 = 0.5115 (a single-precision

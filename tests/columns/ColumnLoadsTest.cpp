@@ -7,6 +7,7 @@
 #include "loads/ReactionSource.h"
 
 #include <cmath>
+#include <vector>
 
 namespace vt::test
 {
@@ -386,6 +387,82 @@ TEST(ColumnLoadsTest, FaceLoadsActAtLeast100mmFromTheFace)
         }
         EXPECT_FALSE(lines.join(QLatin1Char(10)).contains(QStringLiteral("beam reactions act at least")))
             << r.source;
+    }
+}
+
+// BS 5950-1:2000 2.4.1, Table 2: a load on the face that relieves the net moment counts in it at its
+// least factor (dead load that counteracts 1.0, imposed load 0), while the axial load keeps 1.4 and
+// 1.6. 254x254x73 UC (D = 254.1 mm, t = 8.6 mm), loads 100 mm from their faces: lever arms
+// 100 + 254.1/2 = 227.05 mm about x-x and 100 + 8.6/2 = 104.3 mm about y-y. Hand calculations.
+struct NetMomentCase {
+    const char* source;
+    std::vector<LoadInput> loads;
+    double mx, my, fc;
+    const char* note; // the line under the table for the load taken at its least factor
+};
+
+class ColumnNetMomentTest : public ColumnFixture
+{
+};
+
+TEST_F(ColumnNetMomentTest, LoadsOnOppositeFacesTakeTheFactorThatHarms)
+{
+    const NetMomentCase cases[] = {
+        {"dead 100 on faces 1 and 2, imposed 50 on face 1: 1.4 x 100 x 0.22705 + 1.6 x 50 x 0.22705 - "
+         "1.0 x 100 x 0.22705 = 31.787 + 18.164 - 22.705 = 27.246 kNm (all at 1.4/1.6: 18.164)",
+         {{'1', duDead, "100", "100"}, {'1', duLive, "50", "100"}, {'2', duDead, "100", "100"}},
+         27.246,
+         0,
+         1.4 * 100 + 1.6 * 50 + 1.4 * 100,
+         "Load 3: its moment about x-x is taken with the load at 1.0 x 100 = 100 kN"},
+        {"dead 100 on faces 1 and 2: (1.4 - 1.0) x 100 x 0.22705 = 9.082 kNm (all at 1.4: 0)",
+         {{'1', duDead, "100", "100"}, {'2', duDead, "100", "100"}},
+         9.082,
+         0,
+         280,
+         "Load 2: its moment about x-x is taken with the load at 1.0 x 100 = 100 kN"},
+        {"dead 100 on face 1, imposed 50 on face 2: 1.4 x 100 x 0.22705 - 0 x 50 = 31.787 kNm (all at "
+         "1.4/1.6: 13.623)",
+         {{'1', duDead, "100", "100"}, {'2', duLive, "50", "100"}},
+         31.787,
+         0,
+         220,
+         "Load 2: its moment about x-x is taken with the load at 0.0 x 50 = 0 kN"},
+        {"dead 20 on faces 3 and 4: (1.4 - 1.0) x 20 x 0.1043 = 0.8344 kNm",
+         {{'3', duDead, "20", "100"}, {'4', duDead, "20", "100"}},
+         0,
+         0.8344,
+         56,
+         "Load 2: its moment about y-y is taken with the load at 1.0 x 20"},
+        {"dead 100 on face 1 alone: 1.4 x 100 x 0.22705 = 31.787 kNm, as before",
+         {{'1', duDead, "100", "100"}, {'A', duLive, "30"}},
+         31.787,
+         0,
+         188,
+         nullptr},
+    };
+    for (const NetMomentCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto col = column("254x254x73 UC", TStlGrade::S275, 3.5f, "1.0L", "1.0L");
+        for (const LoadInput& l : c.loads)
+            addLoad(*col, l);
+        col->Calc(true);
+        EXPECT_NEAR(col->NetMomentMaj(), c.mx, 0.0005);
+        EXPECT_NEAR(col->NetMomentMin(), c.my, 0.0005);
+        EXPECT_NEAR(col->TotLoadFact(), c.fc, 0.001); // the axial load at 1.4 and 1.6 throughout
+        // The table's moments are those taken: they add up to the net moment.
+        double sum = 0;
+        for (int i = 0; i < col->Loads->Count(); ++i)
+            sum += col->Loads->At(i)->UsedMoment(c.mx != 0);
+        EXPECT_NEAR(std::fabs(sum), c.mx != 0 ? c.mx : c.my, 0.0005);
+        if (c.note) {
+            EXPECT_TRUE(hasLine(col->PrintLines, QString::fromLatin1(c.note))) << c.note;
+        } else {
+            EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("the factor that harms the net moment")));
+        }
+        QStringList summary;
+        col->AddSummaryLines(summary);
+        EXPECT_TRUE(hasLine(summary, QStringLiteral("Net moments:")));
     }
 }
 

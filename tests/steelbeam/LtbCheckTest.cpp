@@ -9,6 +9,9 @@
 #include "project/StlSectionI.h"
 #include "steelbeam/SteelBeamText.h"
 
+#include <charconv>
+#include <string>
+
 namespace vt
 {
 namespace
@@ -226,6 +229,102 @@ TEST(SpanBucklingTest, EveryRowWorksFromItsOwnFigures)
         }
     }
     EXPECT_EQ(rows, 15);
+}
+
+// A segment whose mLT.Mx lies one single-precision step either side of Mb: its row prints Mx and
+// Mb/mLT with no more digits than each carries (the shortest decimal that reads back as the same
+// single-precision number: never 9 significant figures of binary rounding), as many as tell them
+// apart where they can; the row's verdict agrees with the figures as printed, or, where they read
+// the same, with the words that say which side it takes; and the member fails exactly where the
+// row does.
+TEST(SpanBucklingTest, ARowAtItsEdgeReadsAsItsVerdict)
+{
+    LtbHarness h(test::k457x191x67, TStlGrade::S275);
+    test::UdlSpan(h.loads, 9, 5, 7);
+    TRestraintInput in = Unrestrained(1, 5);
+    in.RestCond = srcSome;
+    in.RestXP[1] = QStringLiteral("3");
+    in.RestXP[2] = QStringLiteral("6.5");
+    h.prepare(in);
+    h.span(true);
+    const int c = h.seg.CritSeg;
+    const auto k = static_cast<std::size_t>(c);
+    const float mLT = h.seg.mLT[k], mb = h.seg.Mb[k];
+    ASSERT_GT(mLT, 0.0f);
+    ASSERT_GT(mb, 0.0f);
+    // The largest Mx whose mLT.Mx (exact in double) is not above Mb, and the next one.
+    float below = mb / mLT;
+    while (double(mLT) * double(below) > double(mb))
+        below = std::nextafter(below, 0.0f);
+    while (double(mLT) * double(std::nextafter(below, 1e9f)) <= double(mb))
+        below = std::nextafter(below, 1e9f);
+    const float above = std::nextafter(below, 1e9f);
+    const auto shortestDecimals = [](float v) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        const std::string t(buf, r.ptr);
+        const std::size_t dot = t.find('.');
+        return dot == std::string::npos ? 0 : int(t.size() - dot - 1);
+    };
+    const auto decimals = [](const QString& t) {
+        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 0 : int(t.size() - dot - 1);
+    };
+    for (const float mx : {below, above}) {
+        const bool holds = mx == below;
+        SCOPED_TRACE(holds ? "below" : "above");
+        h.seg.SegMaxBM[k] = mx;
+        h.print.clear();
+        h.disp.clear();
+        h.fail = {};
+        h.flag = {};
+        TLtbRun r = h.run(true);
+        CheckSpanLTB(h.seg, r);
+        EXPECT_EQ(h.seg.CritSeg, c);
+        EXPECT_EQ(h.fail.contains(fmBuckling), !holds);
+        QStringList rows;
+        for (const QString& line : h.print) {
+            const QStringList cell = line.split(QStringLiteral("<!>"));
+            if (cell.size() == 13 && cell[1].contains(QLatin1Char('-')) &&
+                !cell[1].startsWith(QLatin1Char('S')))
+                rows << line;
+        }
+        ASSERT_EQ(rows.size(), 3);
+        const QStringList cell = rows[c - 1].split(QStringLiteral("<!>"));
+        // No figure of the row beyond the digits its single-precision value carries.
+        const float values[] = {mx,
+                                0,
+                                h.seg.v[k],
+                                h.seg.LeRy[k],
+                                h.seg.Bw[k],
+                                h.seg.gammaLT[k],
+                                h.seg.BmPb[k],
+                                mb,
+                                mLT,
+                                float(double(mb) / double(mLT))};
+        // (Mx and Mb/mLT print alike, with the digits either carries.)
+        const int pair = std::max(shortestDecimals(values[0]), shortestDecimals(values[9]));
+        for (int i = 0; i < 10; ++i) {
+            if (i != 1) {
+                EXPECT_LE(decimals(cell[2 + i]),
+                          std::max(i == 0 || i == 9 ? pair : shortestDecimals(values[i]), 3))
+                    << qPrintable(cell[2 + i]);
+            }
+        }
+        const double printedMx = ParseFloatStr(cell[2]), printedRatio = ParseFloatStr(cell[11]);
+        EXPECT_EQ(cell[12] == QStringLiteral(" OK"), holds);
+        const QString tie =
+            QStringLiteral("Segment ") + cell[1] + QStringLiteral(": M<\\>x</> and M<\\>b</>/m<\\>LT</>");
+        if (printedMx == printedRatio) {
+            EXPECT_TRUE(
+                h.print.contains(tie + (holds ? QStringLiteral(" (the same to the last digit printed; the "
+                                                               "demand is not the larger, so it passes)")
+                                              : QStringLiteral(" (the same to the last digit printed; the "
+                                                               "demand is the larger, so it fails)"))));
+        } else {
+            EXPECT_EQ(printedMx < printedRatio, holds) << qPrintable(rows[c - 1]);
+        }
+    }
 }
 
 TEST(SpanBucklingTest, ConditionLinesOfTheSupports)

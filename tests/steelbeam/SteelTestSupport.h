@@ -83,11 +83,11 @@ struct LtbHarness {
                        disp,
                        fail,
                        flag,
-                       [this](float F, float M, int, int* verdictDecimals) {
+                       [this](float F, double M, int, int* verdictDecimals) {
                            if (verdictDecimals)
                                *verdictDecimals = -1;
                            shearAsked = F;
-                           momentAsked = M;
+                           momentAsked = static_cast<float>(M);
                            // 4.2.5.2, class 1 and 2: Mc = py Sx <= 1.2 py Zx, N members.
                            const float py = static_cast<float>(sec->GetPy(grade));
                            return static_cast<float>(members) *
