@@ -8,6 +8,7 @@
 #include "steelbeam/RestraintTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -232,6 +233,55 @@ double PartMomentAt(TCustomBeamLoad& ld, PartIdx k, double x)
     return ld.LdR1Part(k) * x - mx;
 }
 
+// A memo entry not yet worked: a NaN whose bits no arithmetic gives (a moment worked as NaN is
+// kept as worked, with the bits it has).
+constexpr std::uint64_t kUnworked = 0x7ff4dead0000beefull;
+
+// The inputs PartMomentAt works a part's moment from, bit for bit.
+std::array<std::uint64_t, 6> PartMomentKey(TCustomBeamLoad& ld, PartIdx k)
+{
+    const LoadPart& p = ld.Part(k);
+    return {static_cast<std::uint64_t>(p.used) | static_cast<std::uint64_t>(p.point) << 1,
+            std::bit_cast<std::uint64_t>(p.from),
+            std::bit_cast<std::uint64_t>(p.thru),
+            std::bit_cast<std::uint64_t>(p.ws),
+            std::bit_cast<std::uint64_t>(p.we),
+            std::bit_cast<std::uint64_t>(ld.LdR1Part(k))};
+}
+
+// The column of each place in the memo, places not seen before added. The memo starts again
+// before it would grow beyond a few dozen places (each section tried may add the places of its
+// envelope's extremes), so a beam keeps little.
+std::vector<size_t> MemoColumns(TSpanSegments::PartMomentMemo& memo, const std::vector<double>& xs)
+{
+    constexpr size_t kMaxColumns = 64;
+    if (memo.xs.size() + xs.size() > kMaxColumns) {
+        memo.xs.clear();
+        memo.rows.clear();
+    }
+    std::vector<size_t> cols(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(xs[i]);
+        auto it = std::find_if(memo.xs.begin(), memo.xs.end(),
+                               [&](double m) { return std::bit_cast<std::uint64_t>(m) == bits; });
+        if (it == memo.xs.end()) {
+            memo.xs.push_back(xs[i]);
+            it = memo.xs.end() - 1;
+        }
+        cols[i] = static_cast<size_t>(it - memo.xs.begin());
+    }
+    return cols;
+}
+
+// The signs (1 or -1) a moment can take at a place, in the order found.
+struct Signs {
+    std::array<double, 2> v{};
+    size_t n = 0;
+    void push(double s) { v[n++] = s; }
+    const double* begin() const { return v.data(); }
+    const double* end() const { return v.data() + n; }
+};
+
 // The least and greatest factored moment over every pattern at place i.
 void EnvelopeAt(const SegSearch& g, size_t i, double& lo, double& hi)
 {
@@ -353,6 +403,9 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
             // Rows for every part of every load, reserved once: the parts point into them.
             g.moments.reserve(static_cast<size_t>(loads.Count()) * 3 * g.xs.size());
             g.parts.reserve(static_cast<size_t>(loads.Count()) * 3);
+            const std::vector<size_t> cols = MemoColumns(fPartMoments, g.xs);
+            if (fPartMoments.rows.size() < static_cast<size_t>(loads.Count()) * 3)
+                fPartMoments.rows.resize(static_cast<size_t>(loads.Count()) * 3);
             for (int li = 0; li < loads.Count(); ++li) {
                 TCustomBeamLoad& ld = *loads.Load(li);
                 if (ld.IsInvalid())
@@ -367,9 +420,21 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                     p.lo = fac.lo;
                     p.hi = fac.hi;
                     const size_t row = g.moments.size();
-                    for (double x : g.xs) {
-                        g.moments.push_back(PartMomentAt(ld, PartIdx(k), x));
-                        p.acts = p.acts || g.moments.back() != 0.0;
+                    PartMomentMemo::Row& memo =
+                        fPartMoments.rows[static_cast<size_t>(li) * 3 + static_cast<size_t>(k)];
+                    const double unworked = std::bit_cast<double>(kUnworked);
+                    if (const auto key = PartMomentKey(ld, PartIdx(k)); memo.key != key) {
+                        memo.key = key;
+                        memo.m.assign(memo.m.size(), unworked);
+                    }
+                    if (memo.m.size() < fPartMoments.xs.size())
+                        memo.m.resize(fPartMoments.xs.size(), unworked);
+                    for (size_t i = 0; i < g.xs.size(); ++i) {
+                        double& m = memo.m[cols[i]];
+                        if (std::bit_cast<std::uint64_t>(m) == kUnworked)
+                            m = PartMomentAt(ld, PartIdx(k), g.xs[i]);
+                        g.moments.push_back(m);
+                        p.acts = p.acts || m != 0.0;
                     }
                     p.m = g.moments.data() + row;
                     g.parts.push_back(p);
@@ -379,17 +444,33 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
             const auto signsAt = [&](size_t i) {
                 double lo = 0.0, hi = 0.0;
                 EnvelopeAt(g, i, lo, hi);
-                std::vector<double> out;
+                Signs out;
                 if (hi > 0.0)
-                    out.push_back(1.0);
+                    out.push(1.0);
                 if (lo < 0.0)
-                    out.push_back(-1.0);
-                if (out.empty())
-                    out.push_back(1.0);
+                    out.push(-1.0);
+                if (out.n == 0)
+                    out.push(1.0);
                 return out;
             };
             const size_t q = g.quarter;
-            const std::array<std::vector<double>, 3> qSigns{signsAt(q), signsAt(q + 1), signsAt(q + 2)};
+            const std::array<Signs, 3> qSigns{signsAt(q), signsAt(q + 1), signsAt(q + 2)};
+            // Each candidate's quarter-point moment is summed from one of the two terms of each part
+            // whose least and greatest the envelope sums, in the same order, so it lies between the
+            // envelope's two sides there (rounding keeps that order); Table 18 grows with each
+            // quarter-point moment's magnitude, so no candidate's bound below exceeds the bound of
+            // the envelope's magnitudes. Where that cannot govern, no candidate can.
+            const double bound = std::max(std::abs(sagSide.value), std::abs(hogSide.value));
+            std::array<double, 3> qMag{};
+            for (size_t j = 0; j < 3; ++j) {
+                double lo = 0.0, hi = 0.0;
+                EnvelopeAt(g, q + j, lo, hi);
+                qMag[j] = std::max(std::abs(lo), std::abs(hi));
+            }
+            const double upperAll = static_cast<double>(factor(bound, qMag[0], qMag[1], qMag[2])) * bound;
+            const bool mayGovern = !std::isfinite(upperAll) || !std::isfinite(qMag[0]) ||
+                                   !std::isfinite(qMag[1]) || !std::isfinite(qMag[2]) ||
+                                   upperAll > best.meq() + 1e-9 * best.meq() + 1e-12;
             const std::array<double, 3> weight{0.15, 0.5, 0.15};
             // The candidates, each once (by its factors; a hash of them finds one seen before).
             const size_t nParts = g.parts.size();
@@ -424,7 +505,6 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                 w.m2 = at(q);
                 w.m3 = at(q + 1);
                 w.m4 = at(q + 2);
-                const double bound = std::max(std::abs(sagSide.value), std::abs(hogSide.value));
                 const double upper = static_cast<double>(factor(bound, w.m2, w.m3, w.m4)) * bound;
                 if (!(upper > best.meq() + 1e-9 * best.meq() + 1e-12))
                     return; // cannot govern
@@ -441,8 +521,9 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                 if (better(w))
                     best = std::move(w);
             };
-            std::vector<std::vector<double>> placeSigns;
-            for (size_t ix = 0; ix < q; ++ix)
+            std::vector<Signs> placeSigns;
+            placeSigns.reserve(q);
+            for (size_t ix = 0; ix < q && mayGovern; ++ix)
                 placeSigns.push_back(signsAt(ix));
             for (double s2 : qSigns[0])
                 for (double s3 : qSigns[1])
@@ -454,7 +535,7 @@ void TSpanSegments::SegmentMoments(TBeamLoadList& loads)
                                 t += weight[j] * sq[j] * g.parts[pi].m[q + j];
                             quarterTerm[pi] = t;
                         }
-                        for (size_t ix = 0; ix < q; ++ix)
+                        for (size_t ix = 0; ix < placeSigns.size(); ++ix)
                             for (double sx : placeSigns[ix])
                                 candidate(sx, ix);
                     }

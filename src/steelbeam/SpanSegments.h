@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vt
 {
@@ -100,6 +101,21 @@ struct TSpanSegments {
     // The effective length of segment seg (m) for a section depth (mm); also kept in fQASegLen.
     // A text the evaluator's correction dialog changes is not kept.
     float SegEffLength(int seg, float depthMm);
+
+    // The unfactored moment of each load part at each place the segment search looks at, kept
+    // between runs: a section tried changes only the own weight, so the other parts' moments are
+    // taken again as they were. A part's row is keyed by the exact inputs its moment is worked
+    // from (its extent, intensities and reaction at R1, bit for bit), so a changed load is worked
+    // afresh; a place is found by its exact value.
+    struct PartMomentMemo {
+        std::vector<double> xs; // the places of the columns
+        struct Row {
+            std::array<std::uint64_t, 6> key{};
+            std::vector<double> m; // the moment per column (a NaN of its own bits where not yet worked)
+        };
+        std::vector<Row> rows; // per load (3 rows each: left cantilever, span, right cantilever)
+    };
+    PartMomentMemo fPartMoments;
 
 private:
     void EvalRestraints(TRestraintInput& in);

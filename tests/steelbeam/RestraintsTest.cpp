@@ -412,16 +412,21 @@ TEST(SegmentMomentsTest, PointLoadBetweenTheQuarterPoints)
 // 3.54375)/34 = 0.546691, 18.59: hogging governs.
 // Segment 2-4 sagging: -40, -11.875, -19.5, -28.875, mLT 0.596563, 23.86; hogging: -88, -45.625,
 // -58.5, -72.625, mLT = 0.2 + (6.84375 + 29.25 + 10.89375)/88 = 0.733949, 64.59: hogging governs.
-TEST(SegmentMomentsTest, HoggingGovernsTheSegmentsNextToACantilever)
+void SpanWithLoadedCantilever(TBeamLoadList& list)
 {
-    RecordingPrompts prompts;
-    TBeamLoadList list;
     list.SetOwnerId(1);
     list.SetSpan(4.0);
     list.AddLoad(test::LoadRec('U', duDead, "5"));
     list.AddLoad(test::LoadRec('P', duDead, "20", "6"));
     list.AddLoad(test::LoadRec('P', duLive, "10", "6"));
     list.RedoAll();
+}
+
+TEST(SegmentMomentsTest, HoggingGovernsTheSegmentsNextToACantilever)
+{
+    RecordingPrompts prompts;
+    TBeamLoadList list;
+    SpanWithLoadedCantilever(list);
     TSpanSegments s = Segments(srcSome, 5, 5, false, {"2"}, "", 4.0);
     s.SegmentMoments(list);
     ASSERT_EQ(s.SegCt, 2);
@@ -434,6 +439,67 @@ TEST(SegmentMomentsTest, HoggingGovernsTheSegmentsNextToACantilever)
     EXPECT_NEAR(s.mLT[2], 0.733949f, 1e-5);
     EXPECT_NEAR(s.M3[2], -58.5f, 1e-4);
     EXPECT_EQ(s.SegPattern[2], QStringLiteral("span DL x1.0; RH cant DL x1.4, LL x1.6"));
+}
+
+// A segment working kept by the beam between runs (a section selection works the segments once per
+// section tried, with only the own weight changed) follows every change of the loads: after a
+// load's value or place changes, the same working gives what a new one gives, field for field.
+// By hand for the cantilever's dead tip load raised from 20 to 30 kN (the span of the test above):
+// span unloaded, cantilever loaded, 1.4 x 30 + 1.6 x 10 = 58 kN at 2 m, root -116 kNm; R1 = 10 - 29
+// = -19 kN, M = -19x - 2.5x^2: -63.125, -79.5, -97.125 at 2.5, 3, 3.5 m; mLT = 0.2 + (9.46875 +
+// 39.75 + 14.56875)/116 = 0.749892.
+TEST(SegmentMomentsTest, AWorkingKeptBetweenRunsFollowsTheLoads)
+{
+    RecordingPrompts prompts;
+    struct Edit {
+        const char* what;
+        int load;
+        const char* value;
+        const char* from;
+    };
+    const Edit edits[] = {
+        {"tip dead load 20 -> 30 kN", 1, "30", "6"},
+        {"tip dead load moved to 5 m", 1, "20", "5"},
+        {"span dead load 5 -> 8 kN/m", 0, "8", ""},
+        {"tip imposed load taken off", 2, "0", "6"},
+    };
+    for (const Edit& e : edits) {
+        TBeamLoadList list;
+        SpanWithLoadedCantilever(list);
+        TSpanSegments kept = Segments(srcSome, 5, 5, false, {"2"}, "", 4.0);
+        kept.SegmentMoments(list);
+        ASSERT_NEAR(kept.SegMaxBM[2], -88.0f, 1e-4) << e.what;
+        const float before = kept.M3[2];
+
+        TBeamLoadRec r = list.Load(e.load)->Data();
+        r.Ld1XP = QString::fromLatin1(e.value);
+        r.FromXP = QString::fromLatin1(e.from);
+        list.Load(e.load)->SetData(r);
+        list.MarkAllChanged();
+        list.RedoAll();
+        kept.SegmentMoments(list);
+        TSpanSegments fresh = Segments(srcSome, 5, 5, false, {"2"}, "", 4.0);
+        fresh.SegmentMoments(list);
+        for (std::size_t i = 0; i <= 2; ++i) {
+            EXPECT_EQ(kept.SegBM[i], fresh.SegBM[i]) << e.what << " segment " << i;
+            EXPECT_EQ(kept.SegMaxBM[i], fresh.SegMaxBM[i]) << e.what << " segment " << i;
+            EXPECT_EQ(kept.M2[i], fresh.M2[i]) << e.what << " segment " << i;
+            EXPECT_EQ(kept.M3[i], fresh.M3[i]) << e.what << " segment " << i;
+            EXPECT_EQ(kept.M4[i], fresh.M4[i]) << e.what << " segment " << i;
+            EXPECT_EQ(kept.mLT[i], fresh.mLT[i]) << e.what << " segment " << i;
+            EXPECT_EQ(kept.SegHogging[i], fresh.SegHogging[i]) << e.what << " segment " << i;
+            EXPECT_EQ(kept.SegPattern[i], fresh.SegPattern[i]) << e.what << " segment " << i;
+        }
+        if (e.load == 1 && QByteArray(e.value) == "30") {
+            EXPECT_NEAR(kept.SegMaxBM[2], -116.0f, 1e-4);
+            EXPECT_NEAR(kept.M2[2], -63.125f, 1e-4);
+            EXPECT_NEAR(kept.M3[2], -79.5f, 1e-4);
+            EXPECT_NEAR(kept.M4[2], -97.125f, 1e-4);
+            EXPECT_NEAR(kept.mLT[2], 0.749892f, 1e-5);
+        } else {
+            EXPECT_NE(kept.M3[2], before) << e.what; // every edit changes the segment's moments
+        }
+    }
 }
 
 // Wind uplift on a 5 m span without restraints: dead 2 kN/m, imposed -5 kN/m. Sagging 8.75 kNm
