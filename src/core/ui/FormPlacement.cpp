@@ -1,5 +1,7 @@
 #include "core/ui/FormPlacement.h"
 
+#include "core/ui/ItemEditors.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -15,6 +17,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -255,6 +258,61 @@ void PlaceWindowAtKept(QWidget* form, const QRect& kept, const QWidget* mainWind
     // The client area's own corner: the same place whether or not the frame is known yet.
     form->setGeometry(kept);
     PlaceWindow(form, std::nullopt, mainWindow);
+    KeepMainControlsReachable(form);
+}
+
+QRect ClearOfToolbarAndProjectManager(const QRect& frame, const QRect& workArea, const QRect& toolbar,
+                                      const QRect& prjMgr, const QSize& least)
+{
+    QRect r = frame;
+    if (!toolbar.isEmpty() && r.intersects(toolbar)) {
+        r.moveTop(toolbar.bottom() + 1);
+        if (r.bottom() > workArea.bottom()) {
+            r.setBottom(workArea.bottom());
+            if (r.height() < least.height()) {
+                r.setHeight(least.height());
+                r.moveBottom(workArea.bottom());
+            }
+        }
+    }
+    if (!prjMgr.isEmpty() && r.intersects(prjMgr)) {
+        r.moveLeft(prjMgr.right() + 1);
+        if (r.right() > workArea.right()) {
+            r.setRight(workArea.right());
+            if (r.width() < least.width()) {
+                r.setWidth(least.width());
+                r.moveRight(workArea.right());
+            }
+        }
+    }
+    return r;
+}
+
+void KeepMainControlsReachable(QWidget* editor)
+{
+    if (!editor || !editor->isWindow() ||
+        (editor->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        return;
+    const QWidget* main = ProgramMainWindow();
+    if (!main || main == editor || !main->isVisible())
+        return;
+    const auto globalRect = [](const QWidget* w) {
+        return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect toolbar = globalRect(main->findChild<QToolBar*>());
+    const QRect prjMgr = globalRect(main->findChild<QWidget*>(QStringLiteral("pnPrjMgr")));
+    const QScreen* screen = FormMonitor(editor);
+    if (!screen)
+        return;
+    const QRect frame = editor->frameGeometry();
+    const QSize border = frame.size() - editor->size();
+    const QSize least = editor->minimumSizeHint().expandedTo(editor->minimumSize()) + border;
+    const QRect to =
+        ClearOfToolbarAndProjectManager(frame, screen->availableGeometry(), toolbar, prjMgr, least);
+    if (to == frame)
+        return;
+    editor->resize(to.size() - border);
+    editor->move(to.topLeft());
 }
 
 QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QRect& visible)
@@ -353,7 +411,12 @@ protected:
             PlaceWindow(w);
             // Once more when it is on the screen: its frame is known then, and its own show
             // handler may have changed its size.
-            QTimer::singleShot(0, w, [w] { PlaceWindow(w); });
+            // An item editor then leaves the main window's toolbar and project manager in reach.
+            QTimer::singleShot(0, w, [w] {
+                PlaceWindow(w);
+                if (dynamic_cast<ItemEditor*>(w))
+                    KeepMainControlsReachable(w);
+            });
         }
         return false;
     }

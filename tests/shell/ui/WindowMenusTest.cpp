@@ -697,6 +697,78 @@ TEST_F(WindowMenus, EachKeyOfAWindowDoesOneThing)
     }
 }
 
+// The "Print Project" list follows the project: an item changed (its location, a column made
+// 0 m long) is listed as it is now, the list staying where it is among the windows; printing
+// from the list closes it.
+TEST_F(WindowMenus, PrintProjectListFollowsTheProjectAndClosesOncePrinted)
+{
+    ASSERT_TRUE(ok);
+    reset();
+    auto* column = dynamic_cast<TBaseStanchion*>(item(7));
+    ASSERT_NE(column, nullptr);
+    column->PrtPrjOps = 64;
+    GetItemList().ShowPrtPrjList();
+    settle();
+    auto* list = qobject_cast<TViewer*>(win->Children().FindItemWindow(17));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->Lines().join(QLatin1Char('\n')).contains(QStringLiteral("[3.6 m.]")));
+    item(1)->Disp(true);
+    settle();
+    QMdiSubWindow* front = active();
+    ASSERT_NE(front, list);
+    // The column made 0 m long, as its editor's Apply does.
+    column->Loads->SetLengthm(0.0f);
+    SendToMain(Msg::wmItemChanged, 7, 0);
+    settle();
+    const QString lines = list->Lines().join(QLatin1Char('\n'));
+    EXPECT_FALSE(lines.contains(QStringLiteral("[3.6 m.]"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("[0.0 m.] Not designed"))) << lines.toStdString();
+    EXPECT_EQ(active(), front) << "the list is refreshed where it is";
+
+    // Printed from the list (its Print entry): printed to the PDF file, and the list closes.
+    QPointer<TViewer> printed = list;
+    win->MdiArea()->setActiveSubWindow(list);
+    settle();
+    PrintActiveWindow(win->Children(), win.get());
+    settle();
+    QStringList pdfs;
+    for (QDirIterator it(dir.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        pdfs << it.next();
+    EXPECT_FALSE(pdfs.isEmpty()) << "printed to a PDF file";
+    EXPECT_TRUE(printed.isNull() || !printed->isVisible());
+}
+
+// Windows of one item share its caption: the Window list tells each apart by what it shows.
+TEST_F(WindowMenus, EachWindowHasItsOwnEntryInTheWindowList)
+{
+    ASSERT_TRUE(ok);
+    reset();
+    item(14)->Disp(true);
+    settle();
+    QMdiSubWindow* report = active();
+    ASSERT_NE(report, nullptr);
+    auto* drawing = new QMdiSubWindow;
+    drawing->setWindowTitle(report->windowTitle());
+    SetChildContent(drawing, vcSpliceDwg);
+    win->MdiArea()->addSubWindow(drawing);
+    drawing->show();
+    settle();
+    const QList<QMdiSubWindow*> windows{report, drawing};
+    const QStringList titles = WindowListTitles(windows);
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_NE(titles[0], titles[1]);
+    EXPECT_EQ(titles[0], report->windowTitle() + QStringLiteral(" (report)"));
+    EXPECT_EQ(titles[1], report->windowTitle() + QStringLiteral(" (drawing)"));
+    // Two windows of the same kind and caption: numbered.
+    const QStringList same = WindowListTitles({drawing, drawing});
+    EXPECT_NE(same[0], same[1]);
+    // A caption of its own is shown as it is.
+    EXPECT_EQ(WindowListTitles({report}), QStringList{report->windowTitle()});
+    drawing->close();
+    settle();
+}
+
 // The project-manager pane opens wide enough for its lines while its width is the start value, and
 // the item windows then stay inside the narrower area.
 TEST_F(WindowMenus, ProjectManagerFitsItsLines)
