@@ -1,7 +1,5 @@
 #include "core/ui/FormPlacement.h"
 
-#include "core/ui/ItemEditors.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -258,7 +256,6 @@ void PlaceWindowAtKept(QWidget* form, const QRect& kept, const QWidget* mainWind
     // The client area's own corner: the same place whether or not the frame is known yet.
     form->setGeometry(kept);
     PlaceWindow(form, std::nullopt, mainWindow);
-    KeepMainControlsReachable(form);
 }
 
 QRect ClearOfToolbarAndProjectManager(const QRect& frame, const QRect& workArea, const QRect& toolbar,
@@ -411,12 +408,7 @@ protected:
             PlaceWindow(w);
             // Once more when it is on the screen: its frame is known then, and its own show
             // handler may have changed its size.
-            // An item editor then leaves the main window's toolbar and project manager in reach.
-            QTimer::singleShot(0, w, [w] {
-                PlaceWindow(w);
-                if (dynamic_cast<ItemEditor*>(w))
-                    KeepMainControlsReachable(w);
-            });
+            QTimer::singleShot(0, w, [w] { PlaceWindow(w); });
         }
         return false;
     }
