@@ -15,36 +15,6 @@ namespace vt::ui
 namespace
 {
 
-// The letter marked in a caption (lower case), or a null character.
-QChar MarkedLetter(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (caption.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toLower();
-    }
-    return {};
-}
-
-QString Unmarked(const QString& caption)
-{
-    QString out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size() &&
-            caption.at(i + 1) == QLatin1Char('&')) {
-            out += QStringLiteral("&&");
-            ++i;
-        } else if (caption.at(i) != QLatin1Char('&')) {
-            out += caption.at(i);
-        }
-    }
-    return out;
-}
-
 bool IsTypingBox(const QWidget* w)
 {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
@@ -82,6 +52,35 @@ private:
 };
 
 } // namespace
+
+QChar MarkedLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return {};
+}
+
+QString Unmarked(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size() &&
+            caption.at(i + 1) == QLatin1Char('&')) {
+            out += QStringLiteral("&&");
+            ++i;
+        } else if (caption.at(i) != QLatin1Char('&')) {
+            out += caption.at(i);
+        }
+    }
+    return out;
+}
 
 QString CaptionWithFreeLetter(const QString& caption, QString& taken)
 {

@@ -13,6 +13,12 @@ class QDialog;
 namespace vt::ui
 {
 
+// The letter marked in a caption ("&Cancel": c, lower case), or a null character; "&&" is a shown
+// ampersand, not a mark.
+QChar MarkedLetter(const QString& caption);
+// The caption without its mark ("&Configuration" -> "Configuration"; "&&" stays).
+QString Unmarked(const QString& caption);
+
 // The caption with a letter marked: its own when `taken` (lower-case letters) does not hold it,
 // else the first letter or digit of the caption that is free; unchanged when none is free.
 // The letter given is added to `taken`.

@@ -281,7 +281,7 @@ TQuerySaveDlg::TQuerySaveDlg(const QString& fileName, QWidget* parent) : QDialog
     yes_->setToolTip(QStringLiteral("Changes will be saved"));
     no_ = new QPushButton(QStringLiteral("&No"));
     no_->setToolTip(QStringLiteral("Changes will NOT be saved"));
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"));
+    cancel_ = new QPushButton(QStringLiteral("C&ancel"));
     cancel_->setToolTip(QStringLiteral("Return to program"));
     row->addStretch();
     for (QPushButton* b : {yes_, no_, cancel_})

@@ -236,45 +236,46 @@ struct WindowKind {
     std::function<void(WindowMenus&)> open;
 };
 
-TEST_F(WindowMenus, EveryEntryOfEveryWindowKindHasAnEffect)
+// One window of every kind the program opens, each as the user opens it.
+std::vector<WindowKind> EveryWindowKind()
 {
-    ASSERT_TRUE(ok);
-    ASSERT_EQ(GetItemList().ItemCount(), 17);
+    static constexpr auto Item = &test::ProgramWindows::item;
+    static constexpr auto Settle = &test::ProgramWindows::settle;
     auto showItem = [](int id) {
         return [id](WindowMenus&) {
-            item(id)->Disp(true);
-            settle();
+            Item(id)->Disp(true);
+            Settle();
         };
     };
     auto steelView = [](int id) {
         return [id](WindowMenus&) {
-            item(id)->StlDisp(doDefault);
-            settle();
+            Item(id)->StlDisp(doDefault);
+            Settle();
         };
     };
-    const WindowKind kinds[] = {
+    return {
         {"beam loads (loads-only beam 1)", vcLoads, showItem(1)},
         {"steel view (beam 4)", vcStlBeam, steelView(4)},
         {"steel analysis (beam 4)", vcStlAnalysis,
-         [&](WindowMenus&) {
-             item(4)->StlDisp(doDefault);
-             settle();
+         [](WindowMenus&) {
+             Item(4)->StlDisp(doDefault);
+             Settle();
              SendToMain(Msg::wmShowSteelAnalysis);
-             settle();
+             Settle();
          }},
         {"web openings (beam 11)", vcWebHoles,
-         [&](WindowMenus&) {
-             item(11)->StlDisp(doDefault);
-             settle();
+         [](WindowMenus&) {
+             Item(11)->StlDisp(doDefault);
+             Settle();
              SendToMain(Msg::wmShowBeamOpenings);
-             settle();
+             Settle();
          }},
         {"beam splice (beam 16)", vcBeamSplice,
-         [&](WindowMenus&) {
-             item(16)->StlDisp(doDefault);
-             settle();
+         [](WindowMenus&) {
+             Item(16)->StlDisp(doDefault);
+             Settle();
              SendToMain(Msg::wmShowSplice);
-             settle();
+             Settle();
          }},
         {"end-plate splice (14)", vcEPSplice, showItem(14)},
         {"flange-plate splice (15)", vcFPSplice, showItem(15)},
@@ -283,43 +284,50 @@ TEST_F(WindowMenus, EveryEntryOfEveryWindowKindHasAnEffect)
         {"fin-plate connection (9)", vcConnection, showItem(9)},
         {"end-plate connection (10)", vcConnection, showItem(10)},
         {"connection drawing (8)", vcUnknown,
-         [&](WindowMenus&) {
-             item(8)->Disp(true);
-             settle();
+         [](WindowMenus&) {
+             Item(8)->Disp(true);
+             Settle();
              SendToMain(Msg::wmDrawActiveConn);
-             settle();
+             Settle();
          }},
         {"splice drawing (14)", vcUnknown,
-         [&](WindowMenus&) {
-             item(14)->Disp(true);
-             settle();
-             win->Actions().Action(QStringLiteral("acItemSplice"))->trigger();
-             settle();
+         [](WindowMenus& t) {
+             Item(14)->Disp(true);
+             Settle();
+             t.win->Actions().Action(QStringLiteral("acItemSplice"))->trigger();
+             Settle();
          }},
         {"loading diagram (beam 1)", vcUnknown,
-         [&](WindowMenus&) {
-             dynamic_cast<TBeam*>(item(1))->ShowLoadDiagram();
-             settle();
+         [](WindowMenus&) {
+             dynamic_cast<TBeam*>(Item(1))->ShowLoadDiagram();
+             Settle();
          }},
         {"BM and SF diagram (beam 1)", vcUnknown,
-         [&](WindowMenus&) {
-             dynamic_cast<TBeam*>(item(1))->ShowBMSFDiagram();
-             settle();
+         [](WindowMenus&) {
+             dynamic_cast<TBeam*>(Item(1))->ShowBMSFDiagram();
+             Settle();
          }},
         {"project text page (12)", vcPrjText, showItem(12)},
         {"HTML page (13)", vcUnknown, showItem(13)},
         {"embedded page (17)", vcUnknown, showItem(17)},
         {"project summary", vcSummary,
-         [&](WindowMenus&) {
-             win->Actions().Action(QStringLiteral("acProjectSummary"))->trigger();
-             settle();
+         [](WindowMenus& t) {
+             t.win->Actions().Action(QStringLiteral("acProjectSummary"))->trigger();
+             Settle();
          }},
         {"print-project list", vcPrtPrj,
-         [&](WindowMenus&) {
+         [](WindowMenus&) {
              GetItemList().ShowPrtPrjList();
-             settle();
+             Settle();
          }},
     };
+}
+
+TEST_F(WindowMenus, EveryEntryOfEveryWindowKindHasAnEffect)
+{
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(GetItemList().ItemCount(), 17);
+    const std::vector<WindowKind> kinds = EveryWindowKind();
 
     for (const WindowKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -694,6 +702,53 @@ TEST_F(WindowMenus, EachKeyOfAWindowDoesOneThing)
         for (const auto& [key, uses] : keys)
             EXPECT_EQ(uses.size(), 1)
                 << key.toStdString() << ": " << uses.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// Every title of the menu bar has an Alt letter of its own, whichever window is active and with
+// none: no two titles share one, and none is a key of the active window's entries (Alt+C is a
+// steel or column window's Check, Alt+P a report window's Print), so each Alt letter opens one
+// menu. With no window the bar's own titles keep their letters (Project is Alt+J).
+TEST_F(WindowMenus, EveryMenuTitleHasItsOwnLetter)
+{
+    ASSERT_TRUE(ok);
+    std::vector<WindowKind> kinds = EveryWindowKind();
+    kinds.insert(kinds.begin(), {"no window", vcUnknown, [](WindowMenus&) {}});
+    for (const WindowKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        reset();
+        kind.open(*this);
+        QMdiSubWindow* sub = active();
+        QSet<QKeySequence> windowKeys;
+        if (sub)
+            for (QAction* a : sub->actions())
+                for (const QKeySequence& k : a->shortcuts())
+                    windowKeys.insert(k);
+        std::map<QString, QStringList> letters;
+        int titles = 0;
+        for (QAction* m : win->menuBar()->actions()) {
+            if (!m->menu() || !m->isVisible())
+                continue;
+            ++titles;
+            const QKeySequence k = QKeySequence::mnemonic(m->text());
+            EXPECT_FALSE(k.isEmpty()) << "menu " << m->text().toStdString() << " has no letter";
+            if (k.isEmpty())
+                continue;
+            letters[k.toString()] << m->text();
+            EXPECT_FALSE(windowKeys.contains(k)) << "menu " << m->text().toStdString() << ": "
+                                                 << k.toString().toStdString() << " is a key of the window";
+        }
+        EXPECT_GE(titles, 6);
+        for (const auto& [key, menus] : letters)
+            EXPECT_EQ(menus.size(), 1)
+                << key.toStdString() << ": " << menus.join(QStringLiteral(", ")).toStdString();
+        if (!sub) {
+            QStringList shown;
+            for (QAction* m : win->menuBar()->actions())
+                shown << m->text();
+            EXPECT_EQ(shown.join(QLatin1Char(' ')).toStdString(),
+                      "&File Pro&ject &Window &Configuration &Miscellaneous &Help");
+        }
     }
 }
 
