@@ -138,12 +138,13 @@ function(vantrose_test name)
 endfunction()
 
 # Runs a test executable made by vantrose_test once more, as the test <name>_<suffix>, on another
-# Qt platform (e.g. the offscreen platform with another screen configuration).
+# Qt platform (e.g. the offscreen platform with another screen configuration). Arguments after
+# the platform go to the executable (e.g. a --gtest_filter that runs some of its cases only).
 function(vantrose_test_on_platform name suffix platform)
   get_test_property(${name} ENVIRONMENT env)
   list(FILTER env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
   list(APPEND env "QT_QPA_PLATFORM=${platform}")
-  add_test(NAME ${name}_${suffix} COMMAND ${name})
+  add_test(NAME ${name}_${suffix} COMMAND ${name} ${ARGN})
   set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
   vantrose_test_cost(${name}_${suffix})
 endfunction()

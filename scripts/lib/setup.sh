@@ -7,6 +7,7 @@ VANTROSE_PACKAGES=(
   libgsf-1-dev libpugixml-dev libjpeg62-turbo-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  poppler-utils
 )
 
 vantrose_install_packages() {

@@ -7,6 +7,7 @@
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/NumberForm.h"
 #include "core/NumberText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -77,6 +78,20 @@ TColLoadList* loadsOf(int id)
 }
 
 } // namespace
+
+QString ColumnGridRow::TypedRefusal(int col) const
+{
+    if (col < 3 || col > 5)
+        return {};
+    const bool empty = Pos == QLatin1String("-");
+    if (col == 5 && !IsFace())
+        return empty ? QStringLiteral("type the load's position in column Pos first (A or 1 to 4)")
+                     : QStringLiteral("an axial load (A) acts on the column's axis and has no offset: "
+                                      "use position 1 to 4 for a load at a face");
+    if (!IsLoad() && !empty)
+        return QStringLiteral("type the load's position in column Pos first (A or 1 to 4)");
+    return {};
+}
 
 bool ColumnGridRow::IsLoad() const
 {
@@ -402,20 +417,44 @@ namespace
 
 // Why an expression cannot be read, or why its value cannot be taken for the quantity; empty
 // when it reads as the project file reads it. `evaluated` is the text with "L" or "W" put in.
+// Every refusal names the range allowed, as the beam editor's do: "not a number (allowed: 0 to
+// 500 m)", "more than 500 m (allowed: 0 to 500 m)".
 QString exprProblem(const QString& text, ColumnQuantity q, const QString* evaluated = nullptr)
 {
-    return ColumnInputProblem(text, evaluated ? *evaluated : text, q);
+    const QString why = ColumnInputProblem(text, evaluated ? *evaluated : text, q);
+    if (why.isEmpty())
+        return why;
+    const ColumnRange r = RangeOf(q);
+    const QString unit = QString::fromLatin1(r.unit);
+    if (why.startsWith(QLatin1String("outside "))) {
+        const EvalResult e = TryEvaluateExpression(evaluated ? *evaluated : text);
+        if (e.ok)
+            if (const QString range = RangeReason(e.value, r.lo, r.hi, unit); !range.isEmpty())
+                return range;
+    }
+    return why + AllowedText(r.lo, r.hi, unit);
 }
 
-// Why a length box's text cannot be read: a plain number of metres, 0 up to the longest column.
+// " (allowed: lo to hi unit)" of the quantity.
+QString rangeText(ColumnQuantity q)
+{
+    const ColumnRange r = RangeOf(q);
+    return AllowedText(r.lo, r.hi, QString::fromLatin1(r.unit));
+}
+
+// Why a length box's text cannot be read: a plain number of metres, 0 up to the longest column;
+// the reason (a decimal comma, an exponent form, a negative) and the range allowed, as the beam's
+// span says them.
 QString lengthProblem(const QString& text)
 {
+    const ColumnRange r = RangeOf(ColumnQuantity::Length);
+    const QString unit = QString::fromLatin1(r.unit);
+    if (const QString why = PlainNumberProblem(text); !why.isEmpty())
+        return why + AllowedText(r.lo, r.hi, unit);
     const TypedNumber n = ReadTypedNumber(text, false);
     if (!n.ok)
-        return n.why;
-    if (n.value < 0)
-        return QStringLiteral("cannot be negative");
-    return ColumnRangeProblem(ColumnQuantity::Length, n.value);
+        return n.why + AllowedText(r.lo, r.hi, unit);
+    return RangeReason(n.value, r.lo, r.hi, unit);
 }
 
 } // namespace
@@ -439,8 +478,12 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
         const QString load = row.Load.trimmed();
         const QString name = QStringLiteral("load row %1").arg(r + 1);
         if (load.isEmpty())
-            return {cpLoads, name + QStringLiteral(", Load kN"),  r,
-                    4,       QStringLiteral("a value is needed"), load};
+            return {cpLoads,
+                    name + QStringLiteral(", Load kN"),
+                    r,
+                    4,
+                    QStringLiteral("a value is needed") + rangeText(ColumnQuantity::Load),
+                    load};
         if (load.startsWith(QLatin1Char('#'))) {
             const ReactionRef ref = ParseReactionRef(load);
             if (!ref.valid)
@@ -467,8 +510,12 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
         // A load at a face needs its offset (an empty one would be read as 0).
         const QString offset = row.Offset.trimmed();
         if (row.IsFace() && offset.isEmpty())
-            return {cpLoads, name + QStringLiteral(", Offset"),   r,
-                    5,       QStringLiteral("a value is needed"), offset};
+            return {cpLoads,
+                    name + QStringLiteral(", Offset"),
+                    r,
+                    5,
+                    QStringLiteral("a value is needed") + rangeText(ColumnQuantity::Offset),
+                    offset};
         if (row.IsFace())
             if (const QString why = exprProblem(offset, ColumnQuantity::Offset); !why.isEmpty())
                 return {cpLoads, name + QStringLiteral(", Offset"), r, 5, why, offset};

@@ -35,6 +35,9 @@ struct ColumnGridRow {
     QString Offset; // mm expression ("N/A" for an axial load)
     bool IsLoad() const;
     bool IsFace() const;
+    // Why a value typed into the description (3), load (4) or offset (5) cell is refused for this
+    // row; empty when the cell takes one, and for the position and duration cells (set by keys).
+    QString TypedRefusal(int col) const;
 };
 
 struct ColumnEditFields {

@@ -40,8 +40,9 @@ void SetColumnWindowPort(ColumnWindowPort* port)
 
 QString TBaseStanchion::SectionText() const
 {
-    // A section named in the file that the tables do not hold: none is named in its place.
-    if (RefusedValueOf(QStringLiteral("an")))
+    // A section named in the file that the tables do not hold, or one not checked because input is
+    // missing (a length of 0): none is named in its place.
+    if (RefusedValueOf(QStringLiteral("an")) || fInputMissing)
         return NotDesignedSectionName();
     TStlSection* s = GetSection();
     return s ? s->LongName() : kNoSection;
@@ -53,7 +54,8 @@ QString TBaseStanchion::GetCaption() const
         QString::number(Id()) + QStringLiteral(": COLUMN ") +
         (Data->GetStlSort() != TStlOrder::soCheck ? QStringLiteral("DESIGN") : QStringLiteral("CHECK")) +
         QStringLiteral(" [") + SectionText() +
-        (RefusedValueOf(QStringLiteral("an")) ? QString() : ShownGradeText()) + QLatin1Char(']');
+        (RefusedValueOf(QStringLiteral("an")) || fInputMissing ? QString() : ShownGradeText()) +
+        QLatin1Char(']');
     if (MemberFails())
         c.prepend(QStringLiteral("!!! "));
     else if (MemberFlagged())

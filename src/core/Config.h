@@ -158,6 +158,9 @@ void SetConfigHooks(ConfigHooks* hooks);
 void InitConfig();
 void ConfigRead();
 void ConfigSave();
+// Writes the user's initials and status at once, where ConfigSave keeps them (the rest is written
+// at exit): a print, or the report tool, names the engineer as soon as the initials are typed.
+void ConfigSaveInitials();
 void ReloadUserHistory();
 
 // The recent-files list.

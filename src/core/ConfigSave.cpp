@@ -400,6 +400,23 @@ void releaseFile(TNWQIniFile& ini, bool programWide, bool quietWhenReadOnly)
 
 } // namespace
 
+void ConfigSaveInitials()
+{
+    const ConfigValues& c = Config();
+    if (c.doNotSave)
+        return;
+    // Where the preferences are kept: the program-wide file for a single user, else the user's.
+    const bool single = SingleUserIniFile();
+    try {
+        TNWQIniFile ini(single ? MasterIniFileName() : UserIniFileName());
+        saveIntSetting(ini, "User status", cfgUserStatus);
+        saveStr(ini, QStringLiteral("Initials"), c.initials);
+        releaseFile(ini, single, false);
+    } catch (const std::exception& e) {
+        WarningMsg(QStringLiteral("ConfigSave error 2: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 void ConfigSave()
 {
     ConfigValues& c = Config();

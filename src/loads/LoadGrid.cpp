@@ -283,6 +283,29 @@ QString TLoadGrid::HintLine(int col, int row) const
     }
 }
 
+QString TLoadGrid::TypedRefusal(int col, int row) const
+{
+    if (col < 3 || col >= kLoadGridColumns || row < 1 || row > kLoadGridRows || CanSelect(col, row))
+        return {};
+    const QChar t = TypeOf(row);
+    if (t == u'O')
+        return col == 3
+                   ? QStringLiteral("the own weight keeps its name \"o.w.\": only its load W1 can be changed")
+                   : QStringLiteral("the own weight covers the whole span: only its load W1 can be changed");
+    if (!isLoadType(t))
+        return QStringLiteral("type the load's kind in column T first (U, R, V or P)");
+    if (col == 6)
+        return (t == u'U'   ? QStringLiteral("a full UDL")
+                : t == u'R' ? QStringLiteral("a part UDL")
+                            : QStringLiteral("a point load")) +
+               QStringLiteral(" has one load W1: use V for a varying load");
+    if (t == u'U')
+        return QStringLiteral("a full UDL covers the whole span: use R for a part UDL");
+    // A point load's End.
+    return QStringLiteral(
+        "a point load acts at one position (Start/Pos): use R or V for a load over a length");
+}
+
 LoadCellLook TLoadGrid::Look(int col, int row, int currentRow) const
 {
     const QChar t = TypeOf(row);

@@ -71,6 +71,10 @@ public:
     // Whether the cell may become current; the hint line shown for it.
     bool CanSelect(int col, int row) const;
     QString HintLine(int col, int row) const;
+    // Why a value typed into a cell (columns 3 to 7) the row's type does not use is refused, in
+    // the engineer's words ("a full UDL covers the whole span: use R for a part UDL"); empty for
+    // a cell that takes a value, and for the type and duration cells (set by their keys).
+    QString TypedRefusal(int col, int row) const;
     LoadCellLook Look(int col, int row, int currentRow) const;
 
     // A key typed in column 1 (type) or 2 (duration) of the row: the column to edit next (2 after

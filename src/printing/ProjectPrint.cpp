@@ -1,6 +1,7 @@
 #include "printing/ProjectPrint.h"
 
 #include "columns/BaseColumn.h"
+#include "core/PlainText.h"
 #include "core/TextUtils.h"
 #include "core/ViewerCore.h"
 #include "loads/Beam.h"
@@ -106,6 +107,8 @@ std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets)
         b.lines = lines;
         b.htmlFrom = htmlFrom;
         b.newPage = true;
+        b.caption = s.caption;
+        b.continues = !s.firstOfItem;
         if (s.columnSection) {
             b.itemId = s.itemId;
             b.columnSection = true;
@@ -115,21 +118,44 @@ std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets)
     return blocks;
 }
 
-std::vector<ReportBlock> WindowPrintBlocks(TBaseItem* item, int content, const QStringList& lines)
+std::vector<ReportBlock> WindowPrintBlocks(TBaseItem* item, int content, const QStringList& lines,
+                                           const QString& windowCaption)
 {
+    // The print starts with the item's caption (the window's for a window of no item), unless the
+    // window's first line already names it.
+    const QString caption = item ? PrintCaption(*item) : windowCaption;
+    QStringList printed = lines;
+    int htmlFrom = -1;
+    if (!caption.isEmpty()) {
+        QString first;
+        for (const QString& line : lines)
+            if (!(first = MarkupToPlainText(line).trimmed()).isEmpty())
+                break;
+        if (first.compare(caption.trimmed(), Qt::CaseInsensitive) != 0) {
+            printed = QStringList{QStringLiteral("<h>") + ReportQuoted(caption), QString()} + lines;
+            if (IsHtmlSource(lines))
+                htmlFrom = 2;
+        }
+    }
     ReportBlock block;
-    block.lines = lines;
+    block.lines = printed;
+    block.caption = caption;
+    block.htmlFrom = htmlFrom;
     if (item && content == vcStanchion && IsColumn(item)) {
         block.itemId = item->Id();
         block.columnSection = true;
     }
     if (!item || (content != vcLoads && content != vcStlBeam))
         return {block};
-    std::vector<ReportBlock> blocks{ItemReportBlock(item->Id(), lines)};
+    ReportBlock first = ItemReportBlock(item->Id(), printed);
+    first.caption = caption;
+    std::vector<ReportBlock> blocks{first};
     for (const PrintSheet& s : ItemPrintSheets(*item, item->PrtPrjOps & (16 | 32))) {
         ReportBlock b;
         b.lines = s.lines;
         b.newPage = true;
+        b.caption = caption;
+        b.continues = true;
         blocks.push_back(std::move(b));
     }
     return blocks;

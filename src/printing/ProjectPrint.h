@@ -49,10 +49,12 @@ std::vector<PrintSheet> ProjectPrintSheets(TItemList& items);
 std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets);
 
 // What a report window's Print prints: the window's lines (`content` its content kind, `item` the
-// item it shows, or none). A beam's loads report or steel view carries the diagrams whose print
-// flags are set, then the beam's web-openings (16) and splice (32) sheets when its print options
-// include them, each from a new page. A column's window ends with the column's cross-section
+// item it shows, or none), from the item's caption (the window's caption for a window of no item)
+// unless the lines begin with it; every page goes on naming it. A beam's loads report or steel view carries
+// the diagrams whose print flags are set, then the beam's web-openings (16) and splice (32) sheets when its
+// print options include them, each from a new page. A column's window ends with the column's cross-section
 // picture.
-std::vector<ReportBlock> WindowPrintBlocks(TBaseItem* item, int content, const QStringList& lines);
+std::vector<ReportBlock> WindowPrintBlocks(TBaseItem* item, int content, const QStringList& lines,
+                                           const QString& windowCaption = QString());
 
 } // namespace vt

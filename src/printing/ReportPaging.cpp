@@ -9,6 +9,7 @@
 #include "core/PlainText.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/DiagramPictures.h"
 #include "loads/UnreadLoads.h"
@@ -87,6 +88,16 @@ QPageLayout ProgramPdfPageLayout()
 bool IsHtmlSource(const QStringList& lines)
 {
     return !lines.isEmpty() && lines.first().trimmed().left(6).toUpper() == QLatin1String("<HTML>");
+}
+
+QStringList HtmlPageText(const QStringList& lines)
+{
+    if (!IsHtmlSource(lines))
+        return lines;
+    QTextDocument doc;
+    doc.setHtml(lines.join(QLatin1Char('\n')));
+    // A non-breaking space prints as a space.
+    return doc.toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).split(QLatin1Char('\n'));
 }
 
 namespace
@@ -217,9 +228,13 @@ public:
     void Block(const ReportBlock& b)
     {
         // A sheet of its own, even when the sheet before it printed no lines (a page heading only).
+        fCaption.clear(); // the page the block starts on belongs to the block before it
         if (b.newPage && (fY > 0 || fBlockOnPage))
             NewPage();
         fBlockOnPage = true;
+        fCaption = b.caption;
+        if (b.continues && fY == 0)
+            Continued();
         if (b.htmlFrom >= 0 && b.htmlFrom <= b.lines.size()) {
             Lines(b.lines.mid(0, b.htmlFrom));
             Html(b.lines.mid(b.htmlFrom).join(QLatin1Char('\n')));
@@ -268,6 +283,17 @@ private:
         fY = 0;
         fBlockOnPage = false;
         StartPage();
+        Continued();
+    }
+
+    // A page that goes on with a block names its item: the caption and "(continued)".
+    void Continued()
+    {
+        if (fCaption.isEmpty() || fContinuing)
+            return;
+        fContinuing = true;
+        Lines({QStringLiteral("<h>") + ReportQuoted(fCaption) + QStringLiteral(" (continued)"), QString()});
+        fContinuing = false;
     }
 
     // The page's heading; the report lines take the area left below it.
@@ -697,6 +723,10 @@ private:
             if (height <= 0)
                 return;
         }
+        // Below the item's name on a page it goes on to.
+        height = std::min(height, fPageH - fY);
+        if (height <= 0)
+            return;
         const QRect target(fLeft, fTop + fY, w, height);
         PrintColumnSection(fPainter, target, itemId);
         Place(PagePlacement::Kind::ColumnSection, target);
@@ -718,20 +748,22 @@ private:
             which.push_back(BeamDiagram::BMSF);
         if (which.size() == 2 && fOps.SideBySide && 2 * w + fGap <= fPageW) {
             Room(h);
-            const QRect first(fLeft, fTop + fY, w, h), second(fLeft + w + fGap, fTop + fY, w, h);
+            // Below the item's name on a page they go on to.
+            const int h2 = std::max(1, std::min(h, fPageH - fY));
+            const QRect first(fLeft, fTop + fY, w, h2), second(fLeft + w + fGap, fTop + fY, w, h2);
             DrawBeamDiagram(fPainter, first, b.itemId, which[0], fOps);
             DrawBeamDiagram(fPainter, second, b.itemId, which[1], fOps);
             Place(PagePlacement::Kind::Diagram, first);
             Place(PagePlacement::Kind::Diagram, second);
-            fY += h;
+            fY += h2;
             return;
         }
         for (BeamDiagram d : which) {
             Room(h);
-            const QRect target(fLeft, fTop + fY, w, h);
+            const QRect target(fLeft, fTop + fY, w, std::max(1, std::min(h, fPageH - fY)));
             DrawBeamDiagram(fPainter, target, b.itemId, d, fOps);
             Place(PagePlacement::Kind::Diagram, target);
-            fY += h;
+            fY += target.height();
         }
     }
 
@@ -749,6 +781,8 @@ private:
     int fPages = 1;
     int fY = 0;
     bool fBlockOnPage = false; // a block has started on this page
+    QString fCaption;          // the item of the block being printed
+    bool fContinuing = false;  // the caption of a continued page is being printed
 };
 
 } // namespace

@@ -29,6 +29,9 @@
 // placeholders filled in, "%N" the page number counted from 1 in each copy) and the report lines
 // below it, inside the heading's page border when it has one. A heading asking for n copies prints
 // the report n times, copy k carrying copy allocation k ("%A").
+//
+// Every page names its item: a page that a block with a caption goes on to (and the first page of
+// a block that continues its item) starts with the caption and "(continued)".
 
 #include "core/MarkupLayout.h"
 #include "loads/DiagramOptions.h"
@@ -58,6 +61,12 @@ struct ReportBlock {
     bool bmsfDiagram = false;   // print the BM and SF diagram after the lines
     bool newPage = false;       // start on a fresh page unless no block has started on this one
     bool columnSection = false; // print column itemId's cross-section picture after the lines
+    // The item the block prints, named at the top of every page the block goes on to ("4: BEAM
+    // CHECK [...] (continued)"); empty for none.
+    QString caption;
+    // The block continues an item begun on an earlier page (its caption is not among its lines):
+    // its first page is named as a continued page too.
+    bool continues = false;
     // The lines from this index on are an HTML page's source, printed as the rendered page below
     // the lines before it (-1: none; a block whose first line begins with "<HTML>" is a page too).
     int htmlFrom = -1;
@@ -116,5 +125,9 @@ QString PrintFileName(const QString& projectPath, int itemId = 0, const QString&
 // True when report lines are the source of an HTML page (the first line begins with "<HTML>",
 // in any case): such a block prints as the rendered page, not as its tags.
 bool IsHtmlSource(const QStringList& lines);
+
+// The text of an HTML page's source as the printed page shows it, one line a paragraph or row
+// (no tags, entities read); the lines as they are when they are not an HTML page's source.
+QStringList HtmlPageText(const QStringList& lines);
 
 } // namespace vt

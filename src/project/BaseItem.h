@@ -89,6 +89,8 @@ public:
     virtual void closeAllReportViewers() {}
     // Shows (creating when needed) the "Print Project" viewer, window number 17, with these lines.
     virtual void showPrtPrjList(const QStringList& lines) {}
+    // The open "Print Project" viewer takes these lines, where it is; nothing when it is not open.
+    virtual void updatePrtPrjList(const QStringList& lines) {}
 };
 
 // The port in use (never null: a port that does nothing until the main window installs one).

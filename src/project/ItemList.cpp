@@ -615,6 +615,16 @@ void TItemList::RefreshPrtPrjList()
     }
 }
 
+void TItemList::UpdatePrtPrjList()
+{
+    try {
+        if (SendToMain(Msg::wmFindItemWindow, 0, 17) != 0)
+            ItemWindows().updatePrtPrjList(PrtPrjListLines());
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Item manager RefreshPrtPrjList error: ") + ErrorText(e));
+    }
+}
+
 QString PrtPrjItemLine(TBaseItem& item)
 {
     const QString head = item.PrjMgrLine();

@@ -105,6 +105,9 @@ public:
     void NoteLoadChange(int FromId, const ProgressFn& progress = {});
     void RefreshPrtPrjList();
     void ShowPrtPrjList();
+    // An open "Print Project" list takes the lines of the project as it is now, staying where it
+    // is among the windows (an item changed); nothing when the list is not open.
+    void UpdatePrtPrjList();
     // The lines of the "Print Project" list (renumbers first).
     QStringList PrtPrjListLines();
     void AddSummaryLines(QStringList& ts);

@@ -189,8 +189,10 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
         ctx.Items.NoteLoadChange(n);
         ctx.Items.RefreshAll();
         // The project manager's lines (section names, marks) follow the recalculation at once,
-        // whichever editor applied the change.
+        // whichever editor applied the change; so does an open "Print Project" list (left where
+        // it is among the windows).
         PostToMain(Msg::wmPrjMgrUpdate);
+        ctx.Items.UpdatePrtPrjList();
         return kNone;
     });
     // WParam 0 names the project's first beam; LParam is the script engine's scope.

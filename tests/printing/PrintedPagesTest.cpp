@@ -301,15 +301,17 @@ TEST_F(PrintedPages, ColumnSectionPrintsBelowItsCalculationClearOfTheText)
              ++it)
             lastLine = MarkupToPlainText(*it).trimmed();
         // The picture never stands alone on a page: where the sheet's lines leave too little room
-        // below them, it goes over to a new page with its item named above it; else it follows the
-        // sheet's lines on their page. The sheet's last line prints either way.
+        // below them, it goes over to a new page with its item named above it (the sheet's caption
+        // and "(continued)" where the sheet names its item, else the picture's own line); else it
+        // follows the sheet's lines on their page. The sheet's last line prints either way.
         const QString caption =
             QStringLiteral("7: COLUMN DESIGN [152 x 152 x 30 UC S275] (continued): cross-section");
+        const QString continued = QStringLiteral("7: COLUMN DESIGN [152 x 152 x 30 UC S275] (continued)");
         bool named = false, withLines = false;
         for (const PagePlacement& p : texts)
             if (p.page == d.page)
-                (p.text == caption ? named : withLines) = true;
-        EXPECT_TRUE(named != withLines) << "named " << named << ", with the sheet's lines " << withLines;
+                (p.text == caption || p.text == continued ? named : withLines) = true;
+        EXPECT_TRUE(named || withLines) << "named " << named << ", with the sheet's lines " << withLines;
         picturesNamed += named ? 1 : 0;
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const PagePlacement& p) {
             return p.text == lastLine;

@@ -7,6 +7,8 @@
 #include "core/PlainText.h"
 #include "core/ViewerCore.h"
 #include "printing/ProjectPrint.h"
+
+#include "core/TextUtils.h"
 #include "printing/ReportPaging.h"
 
 #include <QFile>
@@ -157,10 +159,16 @@ TEST_F(ProjectPrint, BeamWindowPrintAddsItsSpliceSheet)
         spliced->PrtPrjOps = c.options;
         const std::vector<ReportBlock> blocks = WindowPrintBlocks(spliced, c.content, view);
         ASSERT_EQ(blocks.size(), c.blocks) << c.options << " " << c.content;
-        EXPECT_EQ(blocks[0].lines, view);
+        // The print starts with the beam's caption, which every page goes on naming.
+        const QString caption = PrintCaption(*spliced);
+        EXPECT_EQ(blocks[0].lines,
+                  QStringList({QStringLiteral("<h>") + ReportQuoted(caption), QString()}) + view);
+        EXPECT_EQ(blocks[0].caption, caption);
         EXPECT_FALSE(blocks[0].newPage);
         if (c.blocks == 2) {
             EXPECT_TRUE(blocks[1].newPage);
+            EXPECT_TRUE(blocks[1].continues);
+            EXPECT_EQ(blocks[1].caption, caption);
             EXPECT_EQ(blocks[1].lines, spliced->GetPrintLines(32));
             EXPECT_TRUE(plain(blocks[1].lines).contains(QStringLiteral("End plate splice")));
         }

@@ -338,7 +338,9 @@ TEST_F(NumberForms, AReactionInsideAFormulaIsRefusedAsOneThatCannotBeScaled)
     const QString reason =
         QStringLiteral("a reaction brought forward cannot be scaled or added to (\"#1R1D\" is taken alone)");
     ASSERT_TRUE(open(kFixture));
-    EXPECT_EQ(editorReason(Field::ColumnLoad, QStringLiteral("2*#1R1D")), reason);
+    // The column editor names the range allowed after the reason, as the beam editor's span does.
+    EXPECT_EQ(editorReason(Field::ColumnLoad, QStringLiteral("2*#1R1D")),
+              reason + QStringLiteral(" (allowed: -1000000 to 1000000 kN)"));
     EXPECT_EQ(editorReason(Field::BearingAddLoad, QStringLiteral("2*#1R1D")), reason);
     // Beam 3 may bring forward beam 1's reaction: its point load's value.
     BeamEditModel model;

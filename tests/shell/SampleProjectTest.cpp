@@ -300,7 +300,9 @@ TEST_F(SampleProject, ReportToolPrintsThePagesAndSavesTheSameProject)
         "=== Item 12: 12: PROJECT TEXT\nDesign notes\n\n    Floor dead load              10 kN/m\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("Loads are characteristic values; the report factors them by 1.4 "
                                             "(dead) and 1.6 (imposed) to BS 5950-1:2000 Table 2.\n")));
-    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 13: 13: PROJECT TEXT\n<html>\n")));
+    // An HTML page prints its text, as Print Project renders it, not its source.
+    EXPECT_TRUE(out.contains(QStringLiteral("=== Item 13: 13: PROJECT TEXT\nSite contacts\n")));
+    EXPECT_FALSE(out.contains(QStringLiteral("<html>")));
     // The splices' reports; the spliced beam prints its whole steel check (its print options ask
     // for no splice sheet).
     EXPECT_TRUE(out.contains(QStringLiteral("End plate splice calculation\n")));

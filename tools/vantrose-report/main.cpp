@@ -477,7 +477,10 @@ int Run(const QStringList& args)
                 for (const vt::PrintSheet& sheet : vt::ItemPrintSheets(*item, options))
                     sheets.push_back(sheet.lines);
                 for (const QStringList& lines : sheets)
-                    for (const QString& line : vt::MarkupLinesToPlainText(lines))
+                    // An HTML page prints its text, as Print Project renders it; report lines
+                    // print as plain text.
+                    for (const QString& line : vt::IsHtmlSource(lines) ? vt::HtmlPageText(lines)
+                                                                       : vt::MarkupLinesToPlainText(lines))
                         out << line << "\n";
             } catch (const std::exception& e) {
                 failure = QString::fromUtf8(e.what());

@@ -35,6 +35,7 @@ namespace vt
 {
 
 class ColumnLoadGrid;
+class GridEditKeys;
 class TOVSteelCrossSection;
 
 class TQXVTStanchEditDlg : public ui::ItemEditorFrame
@@ -155,6 +156,7 @@ private:
     QCheckBox* cbAbove_ = nullptr;
     QLineEdit* enLengthAbove_ = nullptr;
     ColumnLoadGrid* grid_ = nullptr;
+    GridEditKeys* gridKeys_ = nullptr;
     QFrame* pnLoadHints_ = nullptr;
     QLabel* lLoadHint_ = nullptr;
     QToolButton* btCopy_ = nullptr;

@@ -8,7 +8,9 @@
 #include "core/Colours.h"
 #include "core/Fonts.h"
 #include "core/GridColours.h"
+#include "core/UserPrompts.h"
 #include "core/ui/GridBands.h"
+#include "core/ui/GridEditKeys.h"
 #include "core/ui/ThemeStyles.h"
 #include "loads/LoadGrid.h"
 #include "loads/ui/BringForwardPicker.h"
@@ -175,9 +177,25 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
     grid_->setMinimumHeight(116);
+    // The grid edits as a spreadsheet; the position and duration keys (this form's filter,
+    // installed after it) go first. A value typed where the row takes none is refused, and said.
+    gridKeys_ = GridEditKeys::Install(
+        grid_,
+        [this](int row, int col) {
+            return row >= 0 && row < model_.RowCount() ? model_.Row(row).TypedRefusal(col) : QString();
+        },
+        [this](const QString& reason) {
+            const int col = grid_->currentColumn();
+            const QString text =
+                QStringLiteral("Load row %1, %2: ")
+                    .arg(grid_->currentRow() + 1)
+                    .arg(col >= 0 && col < kColumnGridColumns ? QString::fromLatin1(kHeadings[col])
+                                                              : QString()) +
+                reason;
+            lLoadHint_->setText(text);
+            Prompts().flashMessage(QStringLiteral("Not taken"), text, 0);
+        });
     grid_->installEventFilter(this);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setToolTip(QStringLiteral("Click here to enter loads"));
@@ -348,12 +366,13 @@ void TQXVTStanchEditDlg::fillGridRow(int row)
         item->setTextAlignment(c == 0   ? Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)
                                : c <= 2 ? Qt::Alignment(Qt::AlignCenter)
                                         : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        // Every cell may be current (where the engineer clicked); it takes a typed value only
+        // where the row uses it. Position and duration are set by their keys.
         Qt::ItemFlags flags = Qt::ItemIsEnabled;
-        const bool selectable = c == 1 || c == 2 ||
-                                ((c == 3 || c == 4) && (r.IsLoad() || r.Pos == QLatin1String("-"))) ||
-                                (c == 5 && r.IsFace());
-        if (selectable)
-            flags |= Qt::ItemIsSelectable | (c >= 3 ? Qt::ItemIsEditable : Qt::ItemFlags());
+        if (c > 0)
+            flags |= Qt::ItemIsSelectable;
+        if (c >= 3 && r.TypedRefusal(c).isEmpty())
+            flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
         static const char* tips[kColumnGridColumns] = {
             "",        "Position: A:Axial; 1234: Reaction", "Duration: D:Dead; L:Live", "Load desc",
@@ -457,6 +476,9 @@ void TQXVTStanchEditDlg::updateHint()
     default:
         break;
     }
+    // A cell the row does not use says why it takes nothing typed.
+    if (const QString refusal = model_.Row(row).TypedRefusal(col); !refusal.isEmpty())
+        hint = refusal;
     lLoadHint_->setText(hint);
 }
 
@@ -528,7 +550,7 @@ void TQXVTStanchEditDlg::ForceGridCellEdit(int col, int row)
         const int c = col > 0 ? col : grid_->currentColumn();
         grid_->setCurrentCell(r, c);
         if (QTableWidgetItem* item = grid_->currentItem(); item && item->flags().testFlag(Qt::ItemIsEditable))
-            grid_->editItem(item);
+            gridKeys_->EditCurrent();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "core/ui/FormPlacement.h"
 
+#include "core/ui/ItemEditors.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -15,6 +17,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -174,6 +177,51 @@ private:
 namespace
 {
 
+// The main window's toolbar on the screen (global), empty when it is not shown.
+QRect MainToolbarRect(const QWidget* main)
+{
+    const QToolBar* t = main ? main->findChild<QToolBar*>() : nullptr;
+    return t && t->isVisible() ? QRect(t->mapToGlobal(QPoint(0, 0)), t->size()) : QRect();
+}
+
+// Puts the form's frame (now `frame`) at `to`: its client area moves as far as the frame and
+// takes `to`'s size less the border. Moved by its client area, a form whose frame is not known
+// yet (it is being shown) goes where its frame will be put, not one frame margin beside it.
+void MoveFrameTo(QWidget* form, const QRect& frame, const QRect& to, const QSize& border)
+{
+    form->setGeometry(
+        QRect(form->geometry().topLeft() + (to.topLeft() - frame.topLeft()), to.size() - border));
+}
+
+// The form's least client height: its own, or its layout's.
+int LeastHeight(const QWidget* form)
+{
+    return std::max(form->minimumHeight(), form->layout() ? form->layout()->totalMinimumSize().height() : 0);
+}
+
+// A form whose pages scroll and whose least client height is more than `room` lowers its pages'
+// least height by the excess (each page not below its own least).
+void LowerScrollingPages(QWidget* form, int room)
+{
+    const int least = LeastHeight(form);
+    if (least <= room)
+        return;
+    bool lowered = false;
+    for (QScrollArea* a : form->findChildren<QScrollArea*>())
+        if (auto* page = dynamic_cast<PageScrollArea*>(a)) {
+            page->Lower(least - room);
+            lowered = true;
+            // The layouts between the page and the form keep the sizes they had (a page control
+            // holding the page): they take its new least size.
+            for (QWidget* w = page->parentWidget(); w && w != form; w = w->parentWidget())
+                w->updateGeometry();
+        }
+    if (lowered && form->layout()) {
+        form->layout()->invalidate();
+        form->layout()->activate();
+    }
+}
+
 void placeForm(QWidget* form, const QWidget* mainWindow)
 {
     if (QLayout* layout = form->layout())
@@ -195,31 +243,20 @@ void placeForm(QWidget* form, const QWidget* mainWindow)
     // The frame adds its borders to the client size.
     const QSize border = frame.size() - form->size();
     // A form too tall for the work area (the fitting rule leaves 20 pixels) whose pages scroll
-    // lowers them to the room there is.
-    const int room = fit.workArea.height() - 20 - border.height();
-    const int least =
-        std::max(form->minimumHeight(), form->layout() ? form->layout()->totalMinimumSize().height() : 0);
-    if (!fit.maximised && least > room) {
-        const QList<QScrollArea*> pages = form->findChildren<QScrollArea*>();
-        const int excess = least - room;
-        bool lowered = false;
-        for (QScrollArea* a : pages)
-            if (auto* page = dynamic_cast<PageScrollArea*>(a)) {
-                page->Lower(excess);
-                lowered = true;
-            }
-        if (lowered && form->layout()) {
-            form->layout()->invalidate();
-            form->layout()->activate();
-        }
+    // lowers them to the room there is; an item editor to the room below the main window's
+    // toolbar, which it leaves in reach (KeepMainControlsReachable).
+    if (!fit.maximised) {
+        int room = fit.workArea.height() - 20 - border.height();
+        if (const QRect toolbar = MainToolbarRect(main);
+            dynamic_cast<ItemEditor*>(form) && !toolbar.isEmpty())
+            room = std::min(room, fit.workArea.bottom() - toolbar.bottom() - border.height());
+        LowerScrollingPages(form, room);
     }
     const QRect placed = PlaceInside(frame, FitFormToMonitor(fit), fit.workArea, form->minimumSize() + border,
                                      form->windowState());
     if (placed == frame)
         return;
-    if (placed.size() != frame.size())
-        form->resize(placed.size() - border);
-    form->move(placed.topLeft());
+    MoveFrameTo(form, frame, placed, border);
 }
 
 } // namespace
@@ -255,6 +292,63 @@ void PlaceWindowAtKept(QWidget* form, const QRect& kept, const QWidget* mainWind
     // The client area's own corner: the same place whether or not the frame is known yet.
     form->setGeometry(kept);
     PlaceWindow(form, std::nullopt, mainWindow);
+}
+
+QRect ClearOfToolbarAndProjectManager(const QRect& frame, const QRect& workArea, const QRect& toolbar,
+                                      const QRect& prjMgr, const QSize& least)
+{
+    QRect r = frame;
+    if (!toolbar.isEmpty() && r.intersects(toolbar)) {
+        r.moveTop(toolbar.bottom() + 1);
+        if (r.bottom() > workArea.bottom()) {
+            r.setBottom(workArea.bottom());
+            if (r.height() < least.height()) {
+                r.setHeight(least.height());
+                r.moveBottom(workArea.bottom());
+            }
+        }
+    }
+    if (!prjMgr.isEmpty() && r.intersects(prjMgr)) {
+        r.moveLeft(prjMgr.right() + 1);
+        if (r.right() > workArea.right()) {
+            r.setRight(workArea.right());
+            if (r.width() < least.width()) {
+                r.setWidth(least.width());
+                r.moveRight(workArea.right());
+            }
+        }
+    }
+    return r;
+}
+
+void KeepMainControlsReachable(QWidget* editor)
+{
+    if (!editor || !editor->isWindow() ||
+        (editor->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        return;
+    const QWidget* main = ProgramMainWindow();
+    if (!main || main == editor || !main->isVisible())
+        return;
+    const auto globalRect = [](const QWidget* w) {
+        return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect toolbar = MainToolbarRect(main);
+    const QRect prjMgr = globalRect(main->findChild<QWidget*>(QStringLiteral("pnPrjMgr")));
+    const QScreen* screen = FormMonitor(editor);
+    if (!screen)
+        return;
+    const QRect frame = editor->frameGeometry();
+    const QSize border = frame.size() - editor->size();
+    const QRect work = screen->availableGeometry();
+    // An editor that goes below the toolbar and is taller than the room there lowers its
+    // scrolling pages to that room.
+    if (!toolbar.isEmpty() && frame.intersects(toolbar))
+        LowerScrollingPages(editor, work.bottom() - toolbar.bottom() - border.height());
+    const QSize least = editor->minimumSizeHint().expandedTo(editor->minimumSize()) + border;
+    const QRect to = ClearOfToolbarAndProjectManager(frame, work, toolbar, prjMgr, least);
+    if (to == frame)
+        return;
+    MoveFrameTo(editor, frame, to, border);
 }
 
 QRect FitChildToVisibleArea(const QRect& child, Qt::WindowStates state, const QRect& visible)
@@ -353,7 +447,12 @@ protected:
             PlaceWindow(w);
             // Once more when it is on the screen: its frame is known then, and its own show
             // handler may have changed its size.
-            QTimer::singleShot(0, w, [w] { PlaceWindow(w); });
+            // An item editor then leaves the main window's toolbar and project manager in reach.
+            QTimer::singleShot(0, w, [w] {
+                PlaceWindow(w);
+                if (dynamic_cast<ItemEditor*>(w))
+                    KeepMainControlsReachable(w);
+            });
         }
         return false;
     }

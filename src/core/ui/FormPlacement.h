@@ -77,6 +77,16 @@ QPoint KeptPlace(const QWidget* form);
 // Opens a form where it was kept: its client area at the left and top of `kept` (KeptPlace) with
 // `kept`'s size; then places it (PlaceWindow) so that it lies whole on its monitor.
 void PlaceWindowAtKept(QWidget* form, const QRect& kept, const QWidget* mainWindow = nullptr);
+// Where an editor's frame goes so that the main window's toolbar and project manager stay in
+// reach: a frame over the toolbar (`toolbar`, global) moves down below it, its height lowered to
+// what is left of the work area (never below `least`'s height: then it goes as low as the work
+// area lets it); a frame over the project manager (`prjMgr`, empty when it is not shown) moves
+// right of it, narrowed to what is left (never below `least`'s width). A frame clear of both stays.
+QRect ClearOfToolbarAndProjectManager(const QRect& frame, const QRect& workArea, const QRect& toolbar,
+                                      const QRect& prjMgr, const QSize& least);
+// Moves the editor (a top-level form) off the program's toolbar and project manager by that rule.
+void KeepMainControlsReachable(QWidget* editor);
+
 // The program's main window: the top-level main window, when there is one.
 QWidget* ProgramMainWindow();
 // Every window of the program is placed (PlaceWindow) as it is shown: message boxes, file and

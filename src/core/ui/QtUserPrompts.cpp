@@ -4,6 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/ui/ButtonLetters.h"
 #include "core/ui/FlashMessage.h"
 #include "core/ui/TaskDialog.h"
 
@@ -183,6 +184,9 @@ int QtUserPrompts::confirmChanges(const QString& caption, const QString& message
         result = mrCancel;
         d->reject();
     });
+    // Every button has its letter, and the letter alone answers.
+    ui::GiveButtonsLetters({apply, abandon, cancel});
+    ui::PressButtonsByLetter(dialog);
     auto* row = new QHBoxLayout;
     row->addWidget(apply, 1);
     row->addWidget(abandon);
@@ -229,6 +233,8 @@ std::unique_ptr<QMessageBox> QtUserPrompts::makeMessageDlg(const QString& text, 
     }
     if (buttons & pbAll)
         box->addButton(QStringLiteral("&All"), QMessageBox::AcceptRole)->setProperty("vtResult", int(mrAll));
+    // Every button has its letter; the box presses a button by its letter alone.
+    ui::GiveButtonsLetters(box->buttons());
     // The box sizes to its text (the text label is the message box's own "qt_msgbox_label").
     ui::FitWrappedLabel(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
     const int def = DefaultAnswerPrompts::defaultAnswer(buttons);

@@ -1,7 +1,9 @@
 #include "core/ui/TaskDialog.h"
 
 #include "core/MessageBoxes.h"
+#include "core/ui/ButtonLetters.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -203,6 +205,13 @@ TaskDialog::TaskDialog(const TaskMessageArgs& args, QWidget* parent) : QDialog(p
         }
         row->addWidget(b);
     }
+    // Every button has its letter, and the letter alone answers.
+    // (The answer buttons: the More/Less toggle of the details keeps its caption.)
+    QList<QAbstractButton*> answers;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        answers << b;
+    GiveButtonsLetters(answers);
+    PressButtonsByLetter(this);
 
     if (!args.footer.isEmpty()) {
         auto* line = new QFrame(this);

@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/GridEditKeys.h"
 #include "notes/ui/TextEditor.h"
 #include "platform/CompoundFile.h"
 
@@ -113,7 +114,8 @@ void TNoteEditDlg::buildLoadNamesPage(QWidget* page)
                 MoveLoadNameRow(oldVisual, newVisual);
                 grid_->setCurrentCell(newVisual, 1);
             });
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Edits as a spreadsheet: a click selects, typing replaces, F2, Enter or a double-click edit.
+    GridEditKeys::Install(grid_);
     grid_->setFont(font());
     QFont header = font();
     header.setBold(true);

@@ -4,6 +4,7 @@
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "core/ViewerCore.h"
 #include "pages/ui/HTMLPageViewer.h"
 #include "pages/ui/OleItemForm.h"
@@ -15,12 +16,14 @@
 #include "project/MsgCalls.h"
 #include "project/ui/ChildWindowsView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -53,6 +56,35 @@ QPrinter& ProgramPrinter()
 {
     static QPrinter& printer = newProgramPrinter();
     return printer;
+}
+
+namespace
+{
+std::function<bool(QDialog&)>& printDialogDriver()
+{
+    static std::function<bool(QDialog&)> driver;
+    return driver;
+}
+} // namespace
+
+void SetPrintDialogDriver(std::function<bool(QDialog&)> driver)
+{
+    printDialogDriver() = std::move(driver);
+}
+
+bool ExecPrintDialog(QPrinter& printer, QWidget* parent, const QString& title)
+{
+    QPrintDialog dlg(&printer, parent);
+    dlg.setWindowTitle(title);
+    // A window manager cuts a title wider than its window: the dialog is made wide enough for it
+    // (the title bar's font is taken as the program's title font, with room for its buttons).
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int titleWidth = QFontMetrics(font).horizontalAdvance(title) + 8 * QFontMetrics(font).height();
+    dlg.setMinimumWidth(std::max(dlg.minimumSizeHint().width(), titleWidth));
+    if (printDialogDriver())
+        return printDialogDriver()(dlg);
+    return dlg.exec() == QDialog::Accepted;
 }
 
 void PrinterSetup(QWidget* parent)
@@ -171,9 +203,7 @@ void PrintActiveWindow(ChildWindowsView& children, QWidget* parent)
         QPrinter& printer = ProgramPrinter();
         ProposePrintFileName(printer,
                              PrintFileName(ProjectFilePath(), form->OwnerObj()->Id(), active->windowTitle()));
-        QPrintDialog dlg(&printer, parent);
-        dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
-        if (dlg.exec() != QDialog::Accepted)
+        if (!ExecPrintDialog(printer, parent, QStringLiteral("Print ") + active->windowTitle()))
             return;
         printer.setDocName(active->windowTitle());
         if (!PrintEmbeddedPage(printer, *form->OwnerObj()))
@@ -186,24 +216,30 @@ void PrintActiveWindow(ChildWindowsView& children, QWidget* parent)
         const TBaseItem* item = children.ActiveItem();
         ProposePrintFileName(printer,
                              PrintFileName(ProjectFilePath(), item ? item->Id() : 0, active->windowTitle()));
-        QPrintDialog dlg(&printer, parent);
-        dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
-        if (dlg.exec() != QDialog::Accepted)
+        if (!ExecPrintDialog(printer, parent, QStringLiteral("Print ") + active->windowTitle()))
             return;
         printer.setDocName(active->windowTitle());
         ReportBlock block;
         block.lines = page->SrcText().split(QLatin1Char('\n'));
         if (!IsHtmlSource(block.lines))
             block.lines.prepend(QStringLiteral("<HTML>"));
+        // The page starts with its item's caption, as Print Project prints it.
+        block.caption = item ? PrintCaption(*const_cast<TBaseItem*>(item)) : active->windowTitle();
+        block.lines =
+            QStringList{QStringLiteral("<h>") + ReportQuoted(block.caption), QString()} + block.lines;
+        block.htmlFrom = 2;
         if (printWithHeading(printer, {block}, PtrChartOps()) == 0)
             throw std::runtime_error("the printer could not be started");
         return;
     }
     if (!active || !IsReportViewer(active))
         return;
-    // Printing the "Print Project" list prints the project it lists.
+    // Printing the "Print Project" list prints the project it lists; the list closes once it
+    // is printed.
     if (ChildContent(active) == vcPrtPrj) {
-        PrintProject(GetItemList(), parent);
+        QPointer<QMdiSubWindow> list = active;
+        if (PrintProject(GetItemList(), parent) && list)
+            list->close();
         return;
     }
     const QStringList lines = ViewerLines(active);
@@ -211,13 +247,11 @@ void PrintActiveWindow(ChildWindowsView& children, QWidget* parent)
     const TBaseItem* shown = children.ActiveItem();
     ProposePrintFileName(printer,
                          PrintFileName(ProjectFilePath(), shown ? shown->Id() : 0, active->windowTitle()));
-    QPrintDialog dlg(&printer, parent);
-    dlg.setWindowTitle(QStringLiteral("Print ") + active->windowTitle());
-    if (dlg.exec() != QDialog::Accepted)
+    if (!ExecPrintDialog(printer, parent, QStringLiteral("Print ") + active->windowTitle()))
         return;
     printer.setDocName(active->windowTitle());
     const std::vector<ReportBlock> blocks =
-        WindowPrintBlocks(children.ActiveItem(), ChildContent(active), lines);
+        WindowPrintBlocks(children.ActiveItem(), ChildContent(active), lines, active->windowTitle());
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
     if (printWithHeading(printer, blocks, toPdf ? PDFChartOps() : PtrChartOps()) == 0)
         throw std::runtime_error("the printer could not be started");

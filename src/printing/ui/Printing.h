@@ -12,8 +12,10 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class QDialog;
 class QMdiSubWindow;
 class QPrinter;
 class QWidget;
@@ -29,6 +31,12 @@ QPrinter& ProgramPrinter();
 
 // Page setup of the program's printer.
 void PrinterSetup(QWidget* parent);
+
+// The platform's print dialog on the printer, titled `title` and wide enough to show the title
+// whole ("Print 10: END PLATE CONNECTION [4-0]"); true when the engineer chose Print. A test
+// may answer it instead (the answer given, the dialog as it would be shown).
+bool ExecPrintDialog(QPrinter& printer, QWidget* parent, const QString& title);
+void SetPrintDialogDriver(std::function<bool(QDialog&)> driver);
 
 // Before the print dialog: what the print proposes as its PDF file, named after what is printed
 // (fileName, from PrintFileName), never the last file written. A printer last used for a file keeps

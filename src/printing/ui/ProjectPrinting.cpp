@@ -117,22 +117,27 @@ void ProjectItemWindows::showPrtPrjList(const QStringList& lines)
     viewer->raise();
 }
 
-void PrintProject(TItemList& items, QWidget* parent)
+void ProjectItemWindows::updatePrtPrjList(const QStringList& lines)
+{
+    if (auto* viewer = qobject_cast<TViewer*>(children_.FindItemWindow(17)))
+        viewer->AddLines(&lines, true, true);
+}
+
+bool PrintProject(TItemList& items, QWidget* parent)
 {
     const std::vector<PrintSheet> sheets = ProjectPrintSheets(items);
     if (sheets.empty()) {
         Prompts().flashMessage(QStringLiteral("Print Project"),
                                QStringLiteral("No item is marked for printing"), 0);
-        return;
+        return false;
     }
     QPrinter& printer = ProgramPrinter();
     ProposePrintFileName(printer, PrintFileName(ProjectFilePath()));
-    QPrintDialog dlg(&printer, parent);
-    dlg.setWindowTitle(QStringLiteral("Print Project"));
-    if (dlg.exec() != QDialog::Accepted)
-        return;
+    if (!ExecPrintDialog(printer, parent, QStringLiteral("Print Project")))
+        return false;
     if (PrintReportBlocks(printer, PrintSheetBlocks(sheets), QStringLiteral("Print Project")) == 0)
         throw std::runtime_error("the printer could not be started");
+    return true;
 }
 
 } // namespace vt

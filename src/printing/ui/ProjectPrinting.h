@@ -31,6 +31,7 @@ public:
     void retagItemWindows(int oldWinNo, int newWinNo, int itemId) override;
     void closeAllReportViewers() override;
     void showPrtPrjList(const QStringList& lines) override;
+    void updatePrtPrjList(const QStringList& lines) override;
 
 private:
     ChildWindowsView& children_;
@@ -38,6 +39,6 @@ private:
 
 // Prints the project's sheets (ProjectPrintSheets) through the print dialog, each from a new
 // page, with the diagrams and drawings; a message when nothing is marked or the printer fails.
-void PrintProject(TItemList& items, QWidget* parent);
+bool PrintProject(TItemList& items, QWidget* parent);
 
 } // namespace vt

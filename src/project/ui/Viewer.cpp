@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ViewerText.h"
+#include "core/ui/ButtonLetters.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
 #include "core/ui/TypedText.h"
@@ -796,45 +797,56 @@ TViewer* FindViewerByTag(QMdiArea* area, int tag)
 namespace
 {
 
-// A menu title without its mnemonic ("&Configuration" -> "Configuration"; "&&" stays).
-QString WithoutMnemonic(const QString& title)
-{
-    QString out;
-    for (qsizetype i = 0; i < title.size(); ++i) {
-        if (title.at(i) != QLatin1Char('&')) {
-            out += title.at(i);
-        } else if (i + 1 < title.size() && title.at(i + 1) == QLatin1Char('&')) {
-            out += QStringLiteral("&&");
-            ++i;
-        }
-    }
-    return out;
-}
-
-// A key of the active window's entries is the window's: a menu title of the bar whose mnemonic is
-// one of those keys shows without its mnemonic while the window is active (Alt+C is Check on a
-// steel or column window, not Configuration), and gets it back afterwards.
-void YieldMnemonicsToWindowKeys(QMenuBar* bar, QMdiSubWindow* active)
+// Every title of the menu bar has an Alt letter of its own, and none is a key of the active
+// window's entries (Alt+C is Check on a steel or column window, Alt+P its Print). The window's
+// menu keeps its letter first ("Grap&h"), then the bar's own menus; a title whose letter is
+// taken, or that has none ("Column"), takes the first free letter of its caption
+// ("Co&nfiguration", "H&elp"). The titles get their own letters back when another window is active.
+void GiveMenuTitlesLetters(QMenuBar* bar, QMdiSubWindow* active)
 {
     static const char* kTitleProperty = "vtMenuTitle";
-    QList<QKeySequence> keys;
+    static const char* kMergedProperty = "vtMergedViewerMenu";
+    QString taken;
     if (active)
         for (QAction* a : active->actions())
-            if (!a->shortcut().isEmpty())
-                keys << a->shortcut();
-    for (QAction* m : bar->actions()) {
-        if (!m->menu())
-            continue;
+            for (const QKeySequence& k : a->shortcuts())
+                if (k.count() == 1 && k[0].keyboardModifiers() == Qt::AltModifier) {
+                    const QString key = QKeySequence(k[0].key()).toString();
+                    if (key.size() == 1)
+                        taken += key.at(0).toLower();
+                }
+    QList<QAction*> titles;
+    for (QAction* m : bar->actions())
+        if (m->menu() && m->property(kMergedProperty).toBool())
+            titles << m;
+    for (QAction* m : bar->actions())
+        if (m->menu() && !m->property(kMergedProperty).toBool())
+            titles << m;
+    QList<QString> own;
+    for (QAction* m : titles) {
         QString title = m->property(kTitleProperty).toString();
         if (title.isEmpty()) {
             title = m->text();
             m->setProperty(kTitleProperty, title);
         }
-        const QKeySequence mnemonic = QKeySequence::mnemonic(title);
-        const bool taken = !mnemonic.isEmpty() && keys.contains(mnemonic);
-        const QString shown = taken ? WithoutMnemonic(title) : title;
-        if (m->text() != shown)
-            m->setText(shown);
+        own << title;
+    }
+    QList<bool> kept;
+    for (const QString& title : own) {
+        const QChar letter = ui::MarkedLetter(title);
+        const bool keep = !letter.isNull() && !taken.contains(letter);
+        if (keep)
+            taken += letter;
+        kept << keep;
+    }
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        QString shown = own.at(i);
+        if (!kept.at(i)) {
+            const QString plain = ui::Unmarked(own.at(i));
+            shown = ui::CaptionWithFreeLetter(plain, taken);
+        }
+        if (titles.at(i)->text() != shown)
+            titles.at(i)->setText(shown);
     }
 }
 
@@ -865,7 +877,7 @@ void MergeViewerMenu(QMenuBar* bar, QMdiSubWindow* active, int position)
         QAction* before = (position >= 0 && position < actions.size()) ? actions[position] : nullptr;
         bar->insertAction(before, menuAction);
     }
-    YieldMnemonicsToWindowKeys(bar, active);
+    GiveMenuTitlesLetters(bar, active);
 }
 
 } // namespace vt

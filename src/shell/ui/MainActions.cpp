@@ -8,6 +8,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
+#include "core/ViewerCore.h"
 #include "core/ui/Calendar.h"
 #include "core/ui/ConnColourDlg.h"
 #include "core/ui/ImageLists.h"
@@ -152,6 +153,9 @@ void MainActions::createActions()
     add("acFileOpenEW", "Open web project", kFile, nullptr, nullptr, false);
     add("acFileCatalogue", "Project File Ca&talogue", kFile);
     add("acFileSave", "&Save", kFile, "Ctrl+S", "Save the project");
+    // Ctrl+S saves from wherever the focus is: an editor's window too (it asks about its changes
+    // first).
+    Action(QStringLiteral("acFileSave"))->setShortcutContext(Qt::ApplicationShortcut);
     add("acFileSaveAs", "Save &As", kFile);
     add("acFileExportXML", "&Export to Zembrick XML file ...", kFile);
     add("acFileCloseProject", "&Close", kFile);
@@ -255,6 +259,43 @@ void MainActions::createActions()
     Action(QStringLiteral("acFilePrinterSetup"))->setEnabled(true);
 }
 
+QStringList WindowListTitles(const QList<QMdiSubWindow*>& windows)
+{
+    // Windows of one item share its caption (a report and its drawing): each is told apart by what
+    // it shows, and a number when that is the same too.
+    const auto kind = [](const QMdiSubWindow* w) {
+        switch (ChildContent(w)) {
+        case vcConnDwg:
+        case vcSpliceDwg:
+            return QStringLiteral("drawing");
+        case vcLoadDiagram:
+            return QStringLiteral("loading diagram");
+        case vcBMSFDiagram:
+            return QStringLiteral("BM/SF diagram");
+        case vcOLE:
+            return QStringLiteral("document");
+        default:
+            return QStringLiteral("report");
+        }
+    };
+    QStringList titles;
+    for (const QMdiSubWindow* w : windows)
+        titles << w->windowTitle();
+    QStringList out = titles;
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        if (titles.count(titles[i]) > 1)
+            out[i] = titles[i] + QStringLiteral(" (") + kind(windows[i]) + QLatin1Char(')');
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (const qsizetype same = out.count(out[i]); same > 1) {
+            int k = 0;
+            for (qsizetype j = 0; j < out.size(); ++j)
+                if (j != i && out[j] == out[i])
+                    out[j] += QStringLiteral(" %1").arg(++k + 1);
+            out[i] += QStringLiteral(" 1");
+        }
+    return out;
+}
+
 void MainActions::buildMenus()
 {
     QMenuBar* bar = win_->menuBar();
@@ -329,9 +370,11 @@ void MainActions::buildMenus()
         if (list.isEmpty())
             return;
         window->addSeparator()->setProperty("ChildEntry", true);
+        const QStringList titles = WindowListTitles(list);
         int n = 0;
         for (QMdiSubWindow* w : list) {
-            QAction* e = window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+            QAction* e = window->addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(titles.at(n)));
+            ++n;
             e->setProperty("ChildEntry", true);
             e->setCheckable(true);
             e->setChecked(w == children_.Active());
@@ -933,8 +976,12 @@ void MainActions::connectEffects()
                    [this] {
                        items_.ShowPrtPrjList();
                        children_.ActiveFormChange();
-                       // The list shown, every item marked in it is printed (a printer or a PDF file).
-                       PrintProject(items_, win_);
+                       // The list shown, every item marked in it is printed (a printer or a PDF file);
+                       // once printed the list closes, and stays to be changed when the print is
+                       // cancelled.
+                       if (PrintProject(items_, win_))
+                           if (QMdiSubWindow* list = children_.FindItemWindow(17))
+                               list->close();
                    });
     });
     on("acProjectAddBeam", addKind(whLdOnlyBeam, "Error adding beam to project: "));

@@ -13,12 +13,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 
 class QAction;
 class QMainWindow;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QSplitter;
@@ -52,6 +54,10 @@ struct MainActionHooks {
     std::function<void(int)> applyTheme;                     // theme index 0..23
     std::function<void()> refreshCaption;                    // the caption from the project's name
 };
+
+// The entries of the Window menu's list of open windows, in order: each window's caption, and
+// where captions are the same, what the window shows ("... (drawing)", "... (report)").
+QStringList WindowListTitles(const QList<QMdiSubWindow*>& windows);
 
 class MainActions : public QObject
 {

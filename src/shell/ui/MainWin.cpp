@@ -121,6 +121,9 @@ void AskUserInitialsIfNeeded()
     }
     SetSettingInt(cfgUserStatus, status);
     ReloadUserHistory();
+    // Saved as typed: a print, or the report tool, names the engineer before the program exits.
+    if (!c.initials.isEmpty())
+        ConfigSaveInitials();
 }
 void RestoreTopMosts() {}   // top-most windows
 void NormalizeTopMosts() {} // top-most windows

@@ -85,6 +85,7 @@ void changeInitials(MainActions& actions)
     const QString before = c.initials;
     QString initials = before;
     int status = SettingInt(cfgUserStatus);
+    const int statusBefore = status;
     AskUserInitials(initials, status);
     SetSettingInt(cfgUserStatus, status);
     if (initials != before) {
@@ -92,6 +93,10 @@ void changeInitials(MainActions& actions)
         ReloadUserHistory();
         actions.RebuildReopenMenu();
     }
+    // Saved as typed: a print or the report tool run before the program exits names the engineer
+    // who made the sheets.
+    if (initials != before || status != statusBefore)
+        ConfigSaveInitials();
     QAction* a = actions.Action(QStringLiteral("acMiscInitials"));
     a->setToolTip(QStringLiteral("Current user is ") + c.initials);
     a->setStatusTip(a->toolTip());

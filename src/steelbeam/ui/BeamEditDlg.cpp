@@ -538,6 +538,8 @@ void TVTBeamEditDlg::exitSizeMove()
             resize(width(), work.height() * 11 / 12 - border);
             move(frame.left(), work.top() + work.height() / 24);
             ui::PlaceWindow(this, std::nullopt, parentWidget());
+            // The toolbar and the project manager stay in reach.
+            ui::KeepMainControlsReachable(this);
         }
     }
     autosizeLoadColumns();

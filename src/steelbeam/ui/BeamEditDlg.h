@@ -41,6 +41,7 @@ namespace vt
 
 class TBeam;
 class TOVViewPane;
+class GridEditKeys;
 
 class TVTBeamEditDlg : public ui::ItemEditorFrame
 {
@@ -209,6 +210,8 @@ private:
     QWidget* buildLoadsPage();
     void fillLoadControls();
     void fillGridRow(int row);
+    // A value typed where the row's load takes none: the reason on the hint line and a flash.
+    void loadRefused(const QString& reason);
     void colourGrid();
     void gridCellEdited(int row, int col);
     void gridCurrentChanged(int row, int col, int prevRow, int prevCol);
@@ -283,6 +286,7 @@ private:
     QCheckBox* cbPrintBMdiagram_ = nullptr;
     QCheckBox* cbAutoOW_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    GridEditKeys* gridKeys_ = nullptr;
     std::array<QPushButton*, 4> btAdd_{};
     QPushButton* btCopy_ = nullptr;
     QPushButton* btDelete_ = nullptr;

@@ -10,6 +10,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/ExceptionGuard.h"
 #include "core/ui/GridBands.h"
+#include "core/ui/GridEditKeys.h"
 #include "core/ui/ThemeStyles.h"
 #include "core/ui/ViewPane.h"
 #include "loads/NotesScript.h"
@@ -219,8 +220,6 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_->verticalHeader()->setToolTip(QStringLiteral("#"));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
     grid_->horizontalHeader()->setStretchLastSection(false);
     grid_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     grid_->horizontalHeader()->setFont(StyleEmphFont().font);
@@ -246,6 +245,11 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     grid_->setItemDelegate(delegate);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The grid edits as a spreadsheet; the type and duration keys (this form's filter, installed
+    // after it) go first. A value typed where the row's load takes none is refused, and said.
+    gridKeys_ = GridEditKeys::Install(
+        grid_, [this](int row, int col) { return model_.Loads().Grid.TypedRefusal(col, row + 1); },
+        [this](const QString& reason) { loadRefused(reason); });
     grid_->installEventFilter(this);
     for (int r = 0; r < kLoadGridRows; ++r)
         for (int c = 0; c < kLoadGridColumns; ++c) {
@@ -455,8 +459,27 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
 void TVTBeamEditDlg::fillGridRow(int row)
 {
     const QSignalBlocker block(grid_);
-    for (int c = 0; c < kLoadGridColumns; ++c)
-        grid_->item(row - 1, c)->setText(model_.Loads().Grid.Cell(c, row));
+    const TLoadGrid& g = model_.Loads().Grid;
+    for (int c = 0; c < kLoadGridColumns; ++c) {
+        QTableWidgetItem* item = grid_->item(row - 1, c);
+        item->setText(g.Cell(c, row));
+        // A cell takes a typed value only where the row's load uses it; type and duration are
+        // set by their keys.
+        if (c >= 3) {
+            const Qt::ItemFlags flags = item->flags();
+            item->setFlags(g.CanSelect(c, row) ? flags | Qt::ItemIsEditable : flags & ~Qt::ItemIsEditable);
+        }
+    }
+}
+
+void TVTBeamEditDlg::loadRefused(const QString& reason)
+{
+    const int col = grid_->currentColumn();
+    const QString field =
+        grid_->horizontalHeaderItem(col) ? grid_->horizontalHeaderItem(col)->text() : QString();
+    const QString text = QStringLiteral("Load row %1, %2: ").arg(grid_->currentRow() + 1).arg(field) + reason;
+    memoLoadHint_->setText(text);
+    Prompts().flashMessage(QStringLiteral("Not taken"), text, 0);
 }
 
 void TVTBeamEditDlg::colourGrid()
@@ -527,19 +550,10 @@ void TVTBeamEditDlg::gridCurrentChanged(int row, int col, int prevRow, int prevC
         g.NormaliseRow(prevRow + 1);
         fillGridRow(prevRow + 1);
     }
-    if (!g.CanSelect(col, row + 1)) {
-        // The nearest usable cell of the row, else the type cell.
-        int to = 1;
-        for (int c = col; c >= 1; --c)
-            if (g.CanSelect(c, row + 1)) {
-                to = c;
-                break;
-            }
-        if (to != col && g.CanSelect(to, row + 1))
-            QTimer::singleShot(0, this, [this, row, to] { grid_->setCurrentCell(row, to); });
-        return;
-    }
-    memoLoadHint_->setText(g.HintLine(col, row + 1));
+    // A cell the row's load does not use may be current (it is where the engineer clicked), but
+    // takes nothing typed: the hint line says why.
+    const QString refusal = g.TypedRefusal(col, row + 1);
+    memoLoadHint_->setText(refusal.isEmpty() ? g.HintLine(col, row + 1) : refusal);
     if (prevCol != col)
         autosizeLoadColumns();
     const QChar t = g.TypeOf(row + 1);
@@ -554,7 +568,7 @@ void TVTBeamEditDlg::forceCellEdit(int col, int row)
     if (col > 0 && row > 0)
         grid_->setCurrentCell(row - 1, col);
     if (QTableWidgetItem* item = grid_->currentItem(); item && item->flags().testFlag(Qt::ItemIsEditable))
-        grid_->editItem(item);
+        gridKeys_->EditCurrent();
 }
 
 void TVTBeamEditDlg::GridKey(int key, const QString& text, Qt::KeyboardModifiers)

@@ -459,10 +459,18 @@ void TVTBeamEditDlg::memoStep(int end, int key)
 
 void TVTBeamEditDlg::refreshSectionButton()
 {
-    const QString caption = SectionButtonCaption(model_.Steel());
+    QString caption = SectionButtonCaption(model_.Steel());
+    QString hint = caption;
+    // A section the file named that the tables do not hold is said so, not shown as a section.
+    if (model_.Steel().SectionRefused) {
+        caption += QStringLiteral(" - not in the section tables");
+        hint = QStringLiteral("The section \"") + model_.Steel().SectionName +
+               QStringLiteral("\" read from the file is not in the section tables:\npress to choose the "
+                              "section to check");
+    }
     btStlCheck_->setText(caption);
     if (model_.FailMsg().isEmpty())
-        btStlCheck_->setToolTip(caption);
+        btStlCheck_->setToolTip(hint);
 }
 
 void TVTBeamEditDlg::sectionButtonClicked()

@@ -6,6 +6,9 @@
 
 #include "../../steelbeam/SampleEditFixture.h"
 
+#include "fakes/GridDriving.h"
+
+#include "columns/BaseColumn.h"
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnLoadGrid.h"
 
@@ -68,19 +71,29 @@ QWidget* typeCell(TQXVTStanchEditDlg& d, int col, const QString& t)
 
 const std::vector<FieldCase>& cases()
 {
-    const std::vector<Bad> length = {{"", "a value is needed"},       {"abc", "not a number"},
-                                     {"-1", "cannot be negative"},    {"101", "outside 0 to 100 m"},
-                                     {"99999", "outside 0 to 100 m"}, {"3.6m", "not a number"}};
-    const std::vector<Bad> effective = {{"", "a value is needed"},
+    // Each refusal names its reason and the range allowed, as the beam's span does (a decimal
+    // comma, an exponent form and a negative are named as such).
+    const std::vector<Bad> length = {
+        {"", "a value is needed (allowed: 0 to 100 m)"},
+        {"abc", "not a number (allowed: 0 to 100 m)"},
+        {"-1", "negative (allowed: 0 to 100 m)"},
+        {"2,5", "a decimal comma (decimals are written with \".\") (allowed: 0 to 100 m)"},
+        {"1e1", "not a number (an exponent form such as 1e3 is not read: write the "
+                "number out) (allowed: 0 to 100 m)"},
+        {"101", "more than 100 m (allowed: 0 to 100 m)"},
+        {"99999", "more than 100 m (allowed: 0 to 100 m)"},
+        {"3.6m", "not a number (allowed: 0 to 100 m)"}};
+    const std::vector<Bad> effective = {{"", "a value is needed (0.85L, 1.0L, ...)"},
                                         {"abc", "not a number"},
-                                        {"-1", "outside 0 to 500 m"},
-                                        {"501", "outside 0 to 500 m"},
-                                        {"9999999", "outside 0 to 500 m"}};
+                                        {"-1", "less than 0 m (allowed: 0 to 500 m)"},
+                                        {"501", "more than 500 m (allowed: 0 to 500 m)"},
+                                        {"9999999", "more than 500 m (allowed: 0 to 500 m)"}};
     // An empty moment is no moment; a negative one is a moment the other way.
-    const std::vector<Bad> moment = {{"abc", "not a number"},
-                                     {"-2000000", "outside -1000000 to 1000000 kNm"},
-                                     {"1000001", "outside -1000000 to 1000000 kNm"},
-                                     {"999999999", "outside -1000000 to 1000000 kNm"}};
+    const std::vector<Bad> moment = {
+        {"abc", "not a number"},
+        {"-2000000", "less than -1000000 kNm (allowed: -1000000 to 1000000 kNm)"},
+        {"1000001", "more than 1000000 kNm (allowed: -1000000 to 1000000 kNm)"},
+        {"999999999", "more than 1000000 kNm (allowed: -1000000 to 1000000 kNm)"}};
     const auto plate = [](int hi) {
         return std::vector<Bad>{{"", "a value is needed"},
                                 {"abc", "not a number"},
@@ -91,16 +104,16 @@ const std::vector<FieldCase>& cases()
                                 {"12.5", "not a whole number"}};
     };
     // A load may be negative (uplift) within its range; an offset too (either side).
-    const std::vector<Bad> load = {{"", "a value is needed"},
+    const std::vector<Bad> load = {{"", "a value is needed (allowed: -1000000 to 1000000 kN)"},
                                    {"abc", "not a number"},
-                                   {"-2000000", "outside -1000000 to 1000000 kN"},
-                                   {"2000000", "outside -1000000 to 1000000 kN"},
-                                   {"999999999", "outside -1000000 to 1000000 kN"}};
-    const std::vector<Bad> offset = {{"", "a value is needed"},
+                                   {"-2000000", "less than -1000000 kN (allowed: -1000000 to 1000000 kN)"},
+                                   {"2000000", "more than 1000000 kN (allowed: -1000000 to 1000000 kN)"},
+                                   {"999999999", "more than 1000000 kN (allowed: -1000000 to 1000000 kN)"}};
+    const std::vector<Bad> offset = {{"", "a value is needed (allowed: -10000 to 10000 mm)"},
                                      {"abc", "not a number"},
-                                     {"-10001", "outside -10000 to 10000 mm"},
-                                     {"10001", "outside -10000 to 10000 mm"},
-                                     {"9999999", "outside -10000 to 10000 mm"}};
+                                     {"-10001", "less than -10000 mm (allowed: -10000 to 10000 mm)"},
+                                     {"10001", "more than 10000 mm (allowed: -10000 to 10000 mm)"},
+                                     {"9999999", "more than 10000 mm (allowed: -10000 to 10000 mm)"}};
     static const std::vector<FieldCase> all = {
         {"length", "Length",
          [](TQXVTStanchEditDlg& d, const QString& t) {
@@ -240,6 +253,107 @@ TEST_F(ColumnEditTyped, LongNumbersInRangeAreTaken)
     EXPECT_EQ(dlg->Grid()->item(kFaceRow, 5)->text(), QStringLiteral("125.75"));
     QStringList lines = columnLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("alo [offset]=125.75"))) << qPrintable(lines.join(u'\n'));
+}
+
+// The grid driven with clicks and keys: a click selects the cell clicked and typing replaces its
+// text, F2 edits in place, Escape restores; an axial load's offset takes nothing typed and says
+// why. A column made 0 m long is not designed: its caption names no section.
+
+using test::ClickCell;
+using test::DoubleClickCell;
+using test::KeyToFocus;
+using test::OpenCellLine;
+using test::TypeKeys;
+
+bool Flashed(const test::RecordingPrompts& prompts, const QString& part)
+{
+    for (const auto& s : prompts.shown)
+        if (s.kind == test::RecordingPrompts::Shown::Flash &&
+            (s.text.contains(part) || s.title.contains(part)))
+            return true;
+    return false;
+}
+
+// The first row of an axial load; -1 when none.
+int AxialRow(const QTableWidget* grid)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 1) && grid->item(r, 1)->text() == QLatin1String("A"))
+            return r;
+    return -1;
+}
+
+TEST_F(ColumnEditTyped, AnAxialLoadsOffsetRefusesWhatIsTyped)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    QTableWidget* grid = dlg->Grid();
+    grid->setFocus();
+    const int row = AxialRow(grid);
+    ASSERT_GE(row, 0) << "the sample's column has an axial load";
+    const QString offset = grid->item(row, 5)->text();
+    const QString load = grid->item(row, 4)->text();
+    ClickCell(grid, row, 5);
+    EXPECT_EQ(grid->currentRow(), row);
+    EXPECT_EQ(grid->currentColumn(), 5) << "the cell clicked is current";
+    TypeKeys(grid, QStringLiteral("50"));
+    EXPECT_EQ(OpenCellLine(grid), nullptr);
+    EXPECT_EQ(grid->item(row, 5)->text(), offset);
+    EXPECT_EQ(grid->item(row, 4)->text(), load) << "nothing typed lands in another cell";
+    EXPECT_TRUE(
+        Flashed(prompts, QStringLiteral("an axial load (A) acts on the column's axis and has no offset")));
+    DoubleClickCell(grid, row, 5);
+    EXPECT_EQ(OpenCellLine(grid), nullptr);
+    EXPECT_FALSE(dlg->Model().Changed());
+}
+
+TEST_F(ColumnEditTyped, ACellEditsAsASpreadsheetCellDoes)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    QTableWidget* grid = dlg->Grid();
+    grid->setFocus();
+    const int row = AxialRow(grid);
+    ASSERT_GE(row, 0);
+    // A click and typing replaces the description.
+    ClickCell(grid, row, 3);
+    TypeKeys(grid, QStringLiteral("Roof"));
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->item(row, 3)->text(), QStringLiteral("Roof"));
+    EXPECT_EQ(dlg->Model().Row(row).Desc, QStringLiteral("Roof"));
+    // F2 edits the load in place (the caret at its end); Escape restores it.
+    ClickCell(grid, row, 4);
+    const QString load = grid->item(row, 4)->text();
+    KeyToFocus(grid, Qt::Key_F2);
+    ASSERT_NE(OpenCellLine(grid), nullptr);
+    TypeKeys(grid, QStringLiteral("0"));
+    EXPECT_EQ(OpenCellLine(grid)->text(), load + QStringLiteral("0"));
+    KeyToFocus(grid, Qt::Key_Escape);
+    EXPECT_EQ(OpenCellLine(grid), nullptr);
+    EXPECT_EQ(grid->item(row, 4)->text(), load);
+    EXPECT_EQ(dlg->Model().Row(row).Load, load);
+    EXPECT_TRUE(dlg->isVisible()) << "Escape in a cell does not close the editor";
+}
+
+// "Column length not yet entered": the section is not designed, and the caption and the project
+// manager's line say so instead of naming it.
+TEST_F(ColumnEditTyped, AColumnOfNoLengthNamesNoSection)
+{
+    auto* column = dynamic_cast<TBaseStanchion*>(items.ItemId(test::kSampleColumnItem));
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(column->GetCaption().contains(QStringLiteral("152 x 152 x 30 UC")));
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    dlg->LengthEdit()->setText(QStringLiteral("0"));
+    Q_EMIT dlg->LengthEdit()->textEdited(QStringLiteral("0"));
+    Q_EMIT dlg->LengthEdit()->editingFinished();
+    dlg->ApplyClicked();
+    test::SettleEvents();
+    EXPECT_TRUE(
+        column->PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Column length not yet entered")));
+    EXPECT_FALSE(column->GetCaption().contains(QStringLiteral("152"))) << column->GetCaption().toStdString();
+    EXPECT_TRUE(column->GetCaption().contains(QStringLiteral("Not designed")));
+    EXPECT_FALSE(column->PrjMgrLine().contains(QStringLiteral("152"))) << column->PrjMgrLine().toStdString();
 }
 
 } // namespace

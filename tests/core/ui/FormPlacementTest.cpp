@@ -154,5 +154,44 @@ TEST(NearestMonitor, ContainingElseNearest)
     EXPECT_EQ(NearestMonitor({}, QPoint(0, 0)), -1);
 }
 
+// An editor at 1280 x 800 leaves the toolbar and the project manager in reach: the work area
+// 0,0 1280 x 770 (a panel below), the toolbar across 0,52 to 1280,112, the project manager at
+// 0,112 260 wide. Rows: where the editor was, where it goes.
+TEST(ClearOfToolbarAndProjectManager, Table)
+{
+    const QRect work(0, 0, 1280, 770), toolbar(0, 52, 1280, 60), prjMgr(0, 112, 260, 640);
+    const QSize least(600, 400);
+    const struct {
+        const char* what;
+        QRect frame;
+        QRect expected;
+    } rows[] = {
+        {"clear of both: stays", QRect(512, 160, 770, 600), QRect(512, 160, 770, 600)},
+        {"over the toolbar: moved below it and lowered to the work area", QRect(510, 40, 770, 720),
+         QRect(510, 112, 770, 658)},
+        {"over the toolbar, short: moved below it whole", QRect(510, 20, 770, 500),
+         QRect(510, 112, 770, 500)},
+        {"taller than what is left, above its least height: as low as the work area lets it",
+         QRect(510, 0, 770, 770), QRect(510, 112, 770, 658)},
+        {"over the project manager: moved right of it", QRect(100, 200, 700, 500), QRect(260, 200, 700, 500)},
+        {"over both, too wide for what is left: narrowed", QRect(0, 0, 1200, 600),
+         QRect(260, 112, 1020, 600)},
+        {"the whole work area: below the toolbar, right of the project manager", QRect(0, 0, 1280, 770),
+         QRect(260, 112, 1020, 658)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(ClearOfToolbarAndProjectManager(r.frame, work, toolbar, prjMgr, least), r.expected);
+    }
+    // Least sizes larger than the room below the toolbar: the editor reaches up over it only as far
+    // as it must.
+    EXPECT_EQ(
+        ClearOfToolbarAndProjectManager(QRect(510, 0, 770, 770), work, toolbar, QRect(), QSize(600, 700)),
+        QRect(510, 70, 770, 700));
+    // No project manager shown (empty rectangle): only the toolbar counts.
+    EXPECT_EQ(ClearOfToolbarAndProjectManager(QRect(0, 200, 700, 500), work, toolbar, QRect(), least),
+              QRect(0, 200, 700, 500));
+}
+
 } // namespace
 } // namespace vt::ui

@@ -1,8 +1,9 @@
 // Every kind of window the program places, opened on the shipped sample project in the main window
 // as the program builds it, must lie whole on the screen: the item editors with their buttons, the
 // report, drawing and diagram windows inside the document area, and the dialogs. CTest runs these
-// cases twice, on the offscreen platform with a 1280 x 800 screen and with a 1600 x 1000 one
-// (tests/data/shell/screen-*.json; by hand: QT_QPA_PLATFORM=offscreen:configfile=<that file>).
+// cases twice, on the offscreen platform with a 1280 x 800 screen and with a 1600 x 1000 one, and
+// the editors' cases on a 1920 x 1080 one as well (tests/data/shell/screen-*.json; by hand:
+// QT_QPA_PLATFORM=offscreen:configfile=<that file>).
 //
 // Each window is opened twice: at the places a new user's settings give it, and at stored places
 // that lie off the screen (a taller editor than the screen, bounds kept from a larger screen).
@@ -61,6 +62,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,29 @@ public:
         }
     }
 
+    // The main window's toolbar and project manager on the screen (global coordinates).
+    QRect toolbar() const
+    {
+        const QToolBar* t = win->findChild<QToolBar*>();
+        return t && t->isVisible() ? QRect(t->mapToGlobal(QPoint(0, 0)), t->size()) : QRect();
+    }
+    QRect projectManager() const
+    {
+        const QWidget* p = win->findChild<QWidget*>(QStringLiteral("pnPrjMgr"));
+        return p && p->isVisible() ? QRect(p->mapToGlobal(QPoint(0, 0)), p->size()) : QRect();
+    }
+    // An editor leaves the toolbar and the project manager in reach: its frame covers neither.
+    void expectClearOfMainControls(QWidget* editor, const QString& what) const
+    {
+        ASSERT_FALSE(toolbar().isEmpty());
+        EXPECT_FALSE(editor->frameGeometry().intersects(toolbar()))
+            << what.toStdString() << ": " << Rect(editor->frameGeometry()).toStdString()
+            << " covers the toolbar at " << Rect(toolbar()).toStdString();
+        EXPECT_FALSE(editor->frameGeometry().intersects(projectManager()))
+            << what.toStdString() << ": " << Rect(editor->frameGeometry()).toStdString()
+            << " covers the project manager at " << Rect(projectManager()).toStdString();
+    }
+
     // Opens the editor of an item from its report window.
     void edit(int id)
     {
@@ -263,6 +288,8 @@ std::vector<EditorKind> EditorKinds()
     };
 }
 
+// ... and where they leave the main window's toolbar and project manager in reach, the beam
+// editor too, whose pages scroll to fit below the toolbar on a low screen.
 TEST_F(WindowPlacement, EditorsOpenWholeWithTheirButtonsOnTheScreen)
 {
     ASSERT_TRUE(ok);
@@ -279,6 +306,7 @@ TEST_F(WindowPlacement, EditorsOpenWholeWithTheirButtonsOnTheScreen)
             ASSERT_NE(editor, nullptr);
             EXPECT_TRUE(editor->isVisible());
             expectEditorWhole(editor, what);
+            expectClearOfMainControls(editor, what);
             closeEditors();
         }
     }
@@ -294,10 +322,14 @@ TEST_F(WindowPlacement, EditorsOpenWhereTheyWereClosed)
         edit(k.item);
         QWidget* editor = k.editor();
         ASSERT_NE(editor, nullptr);
-        // A place where the whole editor fits.
-        const int room = screen.height() - editor->frameGeometry().height();
-        editor->move(screen.left() + 120, screen.top() + std::max(12, room / 3));
-        settle();
+        // A place where the whole editor fits, clear of the toolbar and the project manager (an
+        // editor that fills the height below the toolbar stays where it opened).
+        const int below = toolbar().bottom() + 1;
+        const int room = screen.bottom() - below - editor->frameGeometry().height();
+        if (room > 0) {
+            editor->move(projectManager().right() + 30, below + room / 3);
+            settle();
+        }
         // Its client area's corner, which the frame's size on this platform does not change.
         const QPoint kept = editor->geometry().topLeft();
         for (int time = 1; time <= 3; ++time) {
@@ -309,6 +341,35 @@ TEST_F(WindowPlacement, EditorsOpenWhereTheyWereClosed)
             EXPECT_TRUE(screen.contains(editor->frameGeometry()))
                 << Rect(editor->frameGeometry()).toStdString();
         }
+        closeEditors();
+    }
+}
+
+// An editor kept over the toolbar or the project manager (closed there, or kept from a screen
+// laid out otherwise) opens below the toolbar and right of the project manager, whole.
+TEST_F(WindowPlacement, AnEditorKeptOverTheMainControlsOpensClearOfThem)
+{
+    ASSERT_TRUE(ok);
+    const struct {
+        const char* name;
+        int item;
+        int left, top;
+        std::function<QWidget*()> editor;
+    } rows[] = {
+        {"beam editor 4", 4, cfgBeamEditLeft, cfgBeamEditTop,
+         [] { return static_cast<QWidget*>(CurrentBeamEditor()); }},
+        {"column editor 7", 7, cfgStanchionEditLeft, cfgStanchionEditTop,
+         [] { return static_cast<QWidget*>(CurrentColumnEditor()); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetSettingInt(r.left, toolbar().left() + 20);
+        SetSettingInt(r.top, toolbar().top());
+        edit(r.item);
+        QWidget* editor = r.editor();
+        ASSERT_NE(editor, nullptr);
+        expectEditorWhole(editor, QString::fromLatin1(r.name));
+        expectClearOfMainControls(editor, QString::fromLatin1(r.name));
         closeEditors();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/Config.h"
 #include "core/Folders.h"
+#include "core/IniFileNames.h"
 #include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/Settings.h"
@@ -353,6 +354,7 @@ TEST_F(MiscHelp, SettingsReadLaterNameAndEnableTheWebSiteEntry)
 // Change User Initials: the dialog's initials and status are kept, the hint names the user.
 TEST_F(MiscHelp, ChangeUserInitialsKeepsTheAnswerAndNamesTheUser)
 {
+    InitIniFileNames(); // the settings files of the test's own home
     Config().initials = QStringLiteral("JS");
     SetSettingInt(cfgUserStatus, 0);
     bool seen = false;
@@ -376,6 +378,14 @@ TEST_F(MiscHelp, ChangeUserInitialsKeepsTheAnswerAndNamesTheUser)
     EXPECT_EQ(SettingInt(cfgUserStatus), 2);
     EXPECT_EQ(action("acMiscInitials")->toolTip(), "Current user is MCD");
     EXPECT_TRUE(prompts.shown.empty());
+    // Saved as typed: the settings file names the user before the program exits.
+    QString saved;
+    for (const QString& path : {UserIniFileName(), MasterIniFileName()}) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            saved += QString::fromLatin1(f.readAll());
+    }
+    EXPECT_TRUE(saved.contains(QStringLiteral("Initials=MCD"))) << saved.toStdString();
 }
 
 } // namespace

@@ -43,7 +43,8 @@ ModalCanceller::ModalCanceller(Print print)
         QPushButton* chosen = nullptr;
         if (!press.isEmpty())
             for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->text() == press)
+                // The caption as read: a question's buttons each carry a letter of their own.
+                if (QString(b->text()).remove(QLatin1Char('&')) == QString(press).remove(QLatin1Char('&')))
                     chosen = b;
         if (chosen)
             chosen->click();

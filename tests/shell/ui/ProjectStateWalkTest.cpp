@@ -20,6 +20,7 @@
 #include "core/PlainText.h"
 #include "core/ui/HintList.h"
 #include "printing/ProjectPrint.h"
+#include "printing/ReportPaging.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
 #include "project/ui/SectionPicker.h"
@@ -60,8 +61,10 @@ QString PrintedText(TItemList& list)
         out += QStringLiteral("=== Item %1: ").arg(i + 1) + PrintCaption(*item) + QLatin1Char('\n');
         try {
             const int options = item->PrtPrjOps > 0 ? item->PrtPrjOps : item->DefPrint();
+            // An HTML page prints its text, as Print Project renders it.
             for (const PrintSheet& sheet : ItemPrintSheets(*item, options))
-                for (const QString& line : MarkupLinesToPlainText(sheet.lines))
+                for (const QString& line : IsHtmlSource(sheet.lines) ? HtmlPageText(sheet.lines)
+                                                                     : MarkupLinesToPlainText(sheet.lines))
                     out += line + QLatin1Char('\n');
         } catch (const std::exception& e) {
             out += QStringLiteral("Error: ") + QString::fromUtf8(e.what()) + QLatin1Char('\n');

@@ -236,45 +236,46 @@ struct WindowKind {
     std::function<void(WindowMenus&)> open;
 };
 
-TEST_F(WindowMenus, EveryEntryOfEveryWindowKindHasAnEffect)
+// One window of every kind the program opens, each as the user opens it.
+std::vector<WindowKind> EveryWindowKind()
 {
-    ASSERT_TRUE(ok);
-    ASSERT_EQ(GetItemList().ItemCount(), 17);
+    static constexpr auto Item = &test::ProgramWindows::item;
+    static constexpr auto Settle = &test::ProgramWindows::settle;
     auto showItem = [](int id) {
         return [id](WindowMenus&) {
-            item(id)->Disp(true);
-            settle();
+            Item(id)->Disp(true);
+            Settle();
         };
     };
     auto steelView = [](int id) {
         return [id](WindowMenus&) {
-            item(id)->StlDisp(doDefault);
-            settle();
+            Item(id)->StlDisp(doDefault);
+            Settle();
         };
     };
-    const WindowKind kinds[] = {
+    return {
         {"beam loads (loads-only beam 1)", vcLoads, showItem(1)},
         {"steel view (beam 4)", vcStlBeam, steelView(4)},
         {"steel analysis (beam 4)", vcStlAnalysis,
-         [&](WindowMenus&) {
-             item(4)->StlDisp(doDefault);
-             settle();
+         [](WindowMenus&) {
+             Item(4)->StlDisp(doDefault);
+             Settle();
              SendToMain(Msg::wmShowSteelAnalysis);
-             settle();
+             Settle();
          }},
         {"web openings (beam 11)", vcWebHoles,
-         [&](WindowMenus&) {
-             item(11)->StlDisp(doDefault);
-             settle();
+         [](WindowMenus&) {
+             Item(11)->StlDisp(doDefault);
+             Settle();
              SendToMain(Msg::wmShowBeamOpenings);
-             settle();
+             Settle();
          }},
         {"beam splice (beam 16)", vcBeamSplice,
-         [&](WindowMenus&) {
-             item(16)->StlDisp(doDefault);
-             settle();
+         [](WindowMenus&) {
+             Item(16)->StlDisp(doDefault);
+             Settle();
              SendToMain(Msg::wmShowSplice);
-             settle();
+             Settle();
          }},
         {"end-plate splice (14)", vcEPSplice, showItem(14)},
         {"flange-plate splice (15)", vcFPSplice, showItem(15)},
@@ -283,43 +284,50 @@ TEST_F(WindowMenus, EveryEntryOfEveryWindowKindHasAnEffect)
         {"fin-plate connection (9)", vcConnection, showItem(9)},
         {"end-plate connection (10)", vcConnection, showItem(10)},
         {"connection drawing (8)", vcUnknown,
-         [&](WindowMenus&) {
-             item(8)->Disp(true);
-             settle();
+         [](WindowMenus&) {
+             Item(8)->Disp(true);
+             Settle();
              SendToMain(Msg::wmDrawActiveConn);
-             settle();
+             Settle();
          }},
         {"splice drawing (14)", vcUnknown,
-         [&](WindowMenus&) {
-             item(14)->Disp(true);
-             settle();
-             win->Actions().Action(QStringLiteral("acItemSplice"))->trigger();
-             settle();
+         [](WindowMenus& t) {
+             Item(14)->Disp(true);
+             Settle();
+             t.win->Actions().Action(QStringLiteral("acItemSplice"))->trigger();
+             Settle();
          }},
         {"loading diagram (beam 1)", vcUnknown,
-         [&](WindowMenus&) {
-             dynamic_cast<TBeam*>(item(1))->ShowLoadDiagram();
-             settle();
+         [](WindowMenus&) {
+             dynamic_cast<TBeam*>(Item(1))->ShowLoadDiagram();
+             Settle();
          }},
         {"BM and SF diagram (beam 1)", vcUnknown,
-         [&](WindowMenus&) {
-             dynamic_cast<TBeam*>(item(1))->ShowBMSFDiagram();
-             settle();
+         [](WindowMenus&) {
+             dynamic_cast<TBeam*>(Item(1))->ShowBMSFDiagram();
+             Settle();
          }},
         {"project text page (12)", vcPrjText, showItem(12)},
         {"HTML page (13)", vcUnknown, showItem(13)},
         {"embedded page (17)", vcUnknown, showItem(17)},
         {"project summary", vcSummary,
-         [&](WindowMenus&) {
-             win->Actions().Action(QStringLiteral("acProjectSummary"))->trigger();
-             settle();
+         [](WindowMenus& t) {
+             t.win->Actions().Action(QStringLiteral("acProjectSummary"))->trigger();
+             Settle();
          }},
         {"print-project list", vcPrtPrj,
-         [&](WindowMenus&) {
+         [](WindowMenus&) {
              GetItemList().ShowPrtPrjList();
-             settle();
+             Settle();
          }},
     };
+}
+
+TEST_F(WindowMenus, EveryEntryOfEveryWindowKindHasAnEffect)
+{
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(GetItemList().ItemCount(), 17);
+    const std::vector<WindowKind> kinds = EveryWindowKind();
 
     for (const WindowKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -695,6 +703,125 @@ TEST_F(WindowMenus, EachKeyOfAWindowDoesOneThing)
             EXPECT_EQ(uses.size(), 1)
                 << key.toStdString() << ": " << uses.join(QStringLiteral(", ")).toStdString();
     }
+}
+
+// Every title of the menu bar has an Alt letter of its own, whichever window is active and with
+// none: no two titles share one, and none is a key of the active window's entries (Alt+C is a
+// steel or column window's Check, Alt+P a report window's Print), so each Alt letter opens one
+// menu. With no window the bar's own titles keep their letters (Project is Alt+J).
+TEST_F(WindowMenus, EveryMenuTitleHasItsOwnLetter)
+{
+    ASSERT_TRUE(ok);
+    std::vector<WindowKind> kinds = EveryWindowKind();
+    kinds.insert(kinds.begin(), {"no window", vcUnknown, [](WindowMenus&) {}});
+    for (const WindowKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        reset();
+        kind.open(*this);
+        QMdiSubWindow* sub = active();
+        QSet<QKeySequence> windowKeys;
+        if (sub)
+            for (QAction* a : sub->actions())
+                for (const QKeySequence& k : a->shortcuts())
+                    windowKeys.insert(k);
+        std::map<QString, QStringList> letters;
+        int titles = 0;
+        for (QAction* m : win->menuBar()->actions()) {
+            if (!m->menu() || !m->isVisible())
+                continue;
+            ++titles;
+            const QKeySequence k = QKeySequence::mnemonic(m->text());
+            EXPECT_FALSE(k.isEmpty()) << "menu " << m->text().toStdString() << " has no letter";
+            if (k.isEmpty())
+                continue;
+            letters[k.toString()] << m->text();
+            EXPECT_FALSE(windowKeys.contains(k)) << "menu " << m->text().toStdString() << ": "
+                                                 << k.toString().toStdString() << " is a key of the window";
+        }
+        EXPECT_GE(titles, 6);
+        for (const auto& [key, menus] : letters)
+            EXPECT_EQ(menus.size(), 1)
+                << key.toStdString() << ": " << menus.join(QStringLiteral(", ")).toStdString();
+        if (!sub) {
+            QStringList shown;
+            for (QAction* m : win->menuBar()->actions())
+                shown << m->text();
+            EXPECT_EQ(shown.join(QLatin1Char(' ')).toStdString(),
+                      "&File Pro&ject &Window &Configuration &Miscellaneous &Help");
+        }
+    }
+}
+
+// The "Print Project" list follows the project: an item changed (its location, a column made
+// 0 m long) is listed as it is now, the list staying where it is among the windows; printing
+// from the list closes it.
+TEST_F(WindowMenus, PrintProjectListFollowsTheProjectAndClosesOncePrinted)
+{
+    ASSERT_TRUE(ok);
+    reset();
+    auto* column = dynamic_cast<TBaseStanchion*>(item(7));
+    ASSERT_NE(column, nullptr);
+    column->PrtPrjOps = 64;
+    GetItemList().ShowPrtPrjList();
+    settle();
+    auto* list = qobject_cast<TViewer*>(win->Children().FindItemWindow(17));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->Lines().join(QLatin1Char('\n')).contains(QStringLiteral("[3.6 m.]")));
+    item(1)->Disp(true);
+    settle();
+    QMdiSubWindow* front = active();
+    ASSERT_NE(front, list);
+    // The column made 0 m long, as its editor's Apply does.
+    column->Loads->SetLengthm(0.0f);
+    SendToMain(Msg::wmItemChanged, 7, 0);
+    settle();
+    const QString lines = list->Lines().join(QLatin1Char('\n'));
+    EXPECT_FALSE(lines.contains(QStringLiteral("[3.6 m.]"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("[0.0 m.] Not designed"))) << lines.toStdString();
+    EXPECT_EQ(active(), front) << "the list is refreshed where it is";
+
+    // Printed from the list (its Print entry): printed to the PDF file, and the list closes.
+    QPointer<TViewer> printed = list;
+    win->MdiArea()->setActiveSubWindow(list);
+    settle();
+    PrintActiveWindow(win->Children(), win.get());
+    settle();
+    QStringList pdfs;
+    for (QDirIterator it(dir.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        pdfs << it.next();
+    EXPECT_FALSE(pdfs.isEmpty()) << "printed to a PDF file";
+    EXPECT_TRUE(printed.isNull() || !printed->isVisible());
+}
+
+// Windows of one item share its caption: the Window list tells each apart by what it shows.
+TEST_F(WindowMenus, EachWindowHasItsOwnEntryInTheWindowList)
+{
+    ASSERT_TRUE(ok);
+    reset();
+    item(14)->Disp(true);
+    settle();
+    QMdiSubWindow* report = active();
+    ASSERT_NE(report, nullptr);
+    auto* drawing = new QMdiSubWindow;
+    drawing->setWindowTitle(report->windowTitle());
+    SetChildContent(drawing, vcSpliceDwg);
+    win->MdiArea()->addSubWindow(drawing);
+    drawing->show();
+    settle();
+    const QList<QMdiSubWindow*> windows{report, drawing};
+    const QStringList titles = WindowListTitles(windows);
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_NE(titles[0], titles[1]);
+    EXPECT_EQ(titles[0], report->windowTitle() + QStringLiteral(" (report)"));
+    EXPECT_EQ(titles[1], report->windowTitle() + QStringLiteral(" (drawing)"));
+    // Two windows of the same kind and caption: numbered.
+    const QStringList same = WindowListTitles({drawing, drawing});
+    EXPECT_NE(same[0], same[1]);
+    // A caption of its own is shown as it is.
+    EXPECT_EQ(WindowListTitles({report}), QStringList{report->windowTitle()});
+    drawing->close();
+    settle();
 }
 
 // The project-manager pane opens wide enough for its lines while its width is the start value, and

@@ -8,6 +8,7 @@
 #include "columns/ColumnData.h"
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnViewers.h"
+#include "connections/ui/ConnEditDlg.h"
 #include "core/MainLink.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
@@ -17,6 +18,8 @@
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainWin.h"
+#include "splices/ui/EPSpliceEditDlg.h"
+#include "splices/ui/FPSpliceEditDlg.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/SteelViewers.h"
 
@@ -30,9 +33,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+// The window system's delivery of a key to the program's shortcuts (as QtTest sends keys).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 using namespace vt;
 
@@ -309,6 +316,59 @@ TEST_F(SaveWithEditors, AutosaveSavesWhatIsApplied)
     EXPECT_EQ(dlg->LocationEdit()->text(), QStringLiteral("Not applied"));
     for (const auto& s : prompts.shown)
         EXPECT_NE(s.text, QStringLiteral("Load data has changed"));
+}
+
+// Ctrl+S pressed in each editor's window (the key as the window system gives it, so that it goes
+// through the program's shortcuts) saves the project. An editor holding a change asks its
+// question first, and Apply saves the change with the project.
+TEST_F(SaveWithEditors, CtrlSSavesFromEachEditor)
+{
+    ASSERT_TRUE(ok);
+    const struct {
+        const char* editor;
+        std::function<QWidget*()> open;
+        bool typed; // a change typed and not applied (the location)
+    } rows[] = {
+        {"beam, a change typed",
+         [this] {
+             TVTBeamEditDlg* d = editBeam();
+             if (d)
+                 typeInto(d->LocationEdit(), QStringLiteral("Grid A saved by key"));
+             return static_cast<QWidget*>(d);
+         },
+         true},
+        {"beam", [this] { return static_cast<QWidget*>(editBeam()); }, false},
+        {"column", [this] { return static_cast<QWidget*>(editColumn()); }, false},
+        {"connection", [] { return static_cast<QWidget*>(EditConn(8)); }, false},
+        {"end plate splice", [] { return static_cast<QWidget*>(EditEPSplice(14)); }, false},
+        {"flange plate splice", [] { return static_cast<QWidget*>(EditFPSplice(15)); }, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.editor);
+        QPointer<QWidget> editor = r.open();
+        ASSERT_FALSE(editor.isNull());
+        settle();
+        editor->activateWindow();
+        QApplication::setActiveWindow(editor);
+        settle();
+        ASSERT_TRUE(QFile::remove(copy));
+        prompts.shown.clear();
+        prompts.answers = {mrYes};
+        QWidget* focus = editor->focusWidget() ? editor->focusWidget() : editor.data();
+        EXPECT_TRUE(qt_sendShortcutOverrideEvent(focus, 0, Qt::Key_S, Qt::ControlModifier,
+                                                 QStringLiteral("\x13"), false, 1))
+            << "Ctrl+S is the program's shortcut in the editor's window";
+        settle();
+        EXPECT_TRUE(QFileInfo::exists(copy)) << "Ctrl+S saved the project";
+        EXPECT_EQ(!questions().isEmpty(), r.typed) << questions().join(QLatin1Char('|')).toStdString();
+        if (r.typed) {
+            EXPECT_EQ(savedLine(QStringLiteral("lj ")), QStringLiteral("lj [location]=Grid A saved by key"));
+        }
+        for (ItemEditor* e = Editors().Last(); e; e = Editors().Last()) {
+            e->CloseEditor();
+            settle();
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+// A table of input cells that edits as a spreadsheet does, shared by every input grid of the
+// program (the beam's loads, the column's loads, the standard loads):
+//  - a click makes a cell current; the arrows move between cells, Tab and Shift+Tab to the next
+//    and previous cell that takes input, row after row;
+//  - typing on a current cell replaces its text (the editor opens holding the key typed);
+//    F2, Enter or a double-click edit the text in place, the caret at its end; Ctrl+A edits it
+//    with the whole text selected, and selects the whole text while editing;
+//  - what is typed is the cell's at once (nothing is lost to an Apply or a save while the editor
+//    is open); while editing, Enter keeps the text, Tab and Shift+Tab keep it and move, Escape restores the
+//    text the cell held; the arrows keep it and move when the editor was opened by typing (Up and
+//    Down always do);
+//  - a cell that takes no input for its row (its item not editable) takes no key: the key, F2,
+//    Enter and a double-click are refused with the reason the grid's owner gives, which it is
+//    told; a cell without a reason (one the owner's own keys set) is left to the owner.
+// The owner's own key handling of a cell goes first when its event filter is installed on the
+// grid after this one.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QEvent;
+class QTableWidget;
+class QWidget;
+
+namespace vt
+{
+
+class GridEditKeys : public QObject
+{
+public:
+    // Why the cell (row and column from 0) takes no typed value; empty when it takes one, or when
+    // the owner handles its keys.
+    using Refusal = std::function<QString(int row, int col)>;
+    // Told a refusal's reason, to be shown where the grid's hints are.
+    using Tell = std::function<void(const QString& reason)>;
+
+    // Installs the behaviour on the grid (owned by it). Columns hidden in the grid are skipped.
+    static GridEditKeys* Install(QTableWidget* grid, Refusal refusal = {}, Tell tell = {});
+
+    // Opens the current cell's editor as a key does: `typed` replaces the text when not empty,
+    // else the caret goes to the end of the text (selectAll: the whole text selected). False when
+    // the cell takes no input (refused and told).
+    bool EditCurrent(const QString& typed = QString(), bool selectAll = false);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    GridEditKeys(QTableWidget* grid, Refusal refusal, Tell tell);
+    bool gridKey(QEvent* event);
+    bool editorKey(QWidget* editor, QEvent* event);
+    // False (and the reason told) when the cell takes no input; true when it does. A cell whose
+    // refusal is empty and that is not editable is `ownerCell`.
+    bool takesInput(int row, int col, bool* ownerCell = nullptr);
+    void moveBy(int rows, int cols);
+    void tabTo(bool forward);
+    void watchEditor(QWidget* editor);
+    void restoreCell(QWidget* editor);
+    void finishEditing(QWidget* editor, bool keep);
+    QWidget* openEditor() const;
+
+    QTableWidget* grid_;
+    QWidget* viewport_;
+    Refusal refusal_;
+    Tell tell_;
+};
+
+} // namespace vt
