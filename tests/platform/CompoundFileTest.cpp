@@ -1,11 +1,11 @@
+#include "FrozenFolder.h"
+
 #include "platform/CompoundFile.h"
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gsf/gsf-infile-msole.h>
@@ -17,8 +17,6 @@
 #include <gsf/gsf-utils.h>
 
 #include <array>
-
-#include <utime.h>
 
 namespace vt
 {
@@ -202,16 +200,8 @@ TEST(CompoundFile, ReadOnlyOpenWritesNothingBesideTheFile)
         ASSERT_TRUE(w.Commit());
     }
     const QByteArray before = FileBytes(path);
-    const auto listing = [&] {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    };
-    const QStringList listed = listing();
-    // An old time on the folder: any file made and removed in it since shows as a new time.
-    const struct utimbuf old {
-        1000000000, 1000000000
-    };
-    ASSERT_EQ(::utime(QFile::encodeName(folder).constData(), &old), 0);
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    test::FrozenFolder frozen(folder);
+    ASSERT_TRUE(frozen.Frozen());
     const auto readBack = [&] {
         CompoundFile r;
         ASSERT_TRUE(r.Open(path, CompoundOpen::ReadOnly, 50)) << r.Error().toStdString();
@@ -222,9 +212,9 @@ TEST(CompoundFile, ReadOnlyOpenWritesNothingBesideTheFile)
         EXPECT_EQ(r.Error(), "the file was opened for reading only");
     };
     readBack();
-    EXPECT_EQ(listing(), listed);
-    EXPECT_EQ(QFileInfo(folder).lastModified().toSecsSinceEpoch(), 1000000000);
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_EQ(frozen.Listing(), frozen.Listed());
+    EXPECT_EQ(frozen.Time(), test::FrozenFolder::kOldTime);
+    frozen.Release();
 
     CompoundFile writer;
     ASSERT_TRUE(writer.Open(path, CompoundOpen::Existing));

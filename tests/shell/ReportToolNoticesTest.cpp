@@ -4,16 +4,14 @@
 // A value refused on reading is told once: the read's warning names it; the item raises no notice
 // of its own. Reading a project writes nothing beside it.
 
+#include "FrozenFolder.h"
 #include "SampleReadFixture.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <utime.h>
 
 namespace vt::test
 {
@@ -112,26 +110,19 @@ TEST(ReportToolReads, WritesNothingBesideTheProject)
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), path));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
                             folder + QStringLiteral("/Sample.OLE")));
-    const auto listing = [&] {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    };
-    const QStringList listed = listing();
-    const struct utimbuf old {
-        1000000000, 1000000000
-    };
-    ASSERT_EQ(::utime(QFile::encodeName(folder).constData(), &old), 0);
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    test::FrozenFolder frozen(folder);
+    ASSERT_TRUE(frozen.Frozen());
     const QString saved = elsewhere + QStringLiteral("/saved.vt7");
     const ReportToolRun plain = RunReportTool({path});
     const ReportToolRun save = RunReportTool({path, QStringLiteral("--save"), saved});
-    const QStringList after = listing();
-    const qint64 time = QFileInfo(folder).lastModified().toSecsSinceEpoch();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QStringList after = frozen.Listing();
+    const qint64 time = frozen.Time();
+    frozen.Release();
     EXPECT_EQ(plain.exitCode, 0) << plain.err.constData();
     EXPECT_EQ(save.exitCode, 0) << save.err.constData();
     EXPECT_TRUE(plain.out.contains(QStringLiteral("=== Item 17: ")));
-    EXPECT_EQ(after, listed);
-    EXPECT_EQ(time, 1000000000);
+    EXPECT_EQ(after, frozen.Listed());
+    EXPECT_EQ(time, test::FrozenFolder::kOldTime);
     EXPECT_TRUE(QFileInfo::exists(saved));
 }
 
