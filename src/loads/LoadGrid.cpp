@@ -93,6 +93,13 @@ void TLoadGrid::Fill(TBeamLoadList& loads)
 
 void TLoadGrid::FillRecords(const std::vector<TBeamLoadRec>& loads)
 {
+    for (QStringList& texts : refusedOnRead_)
+        texts.clear();
+    for (const TBeamLoadRec& rec : loads)
+        for (const TBeamLoadRec::RefusedText& r : rec.RefusedOnRead) {
+            const int col = r.field == '1' ? 4 : r.field == 'f' ? 5 : r.field == '2' ? 6 : 7;
+            refusedOnRead_[static_cast<std::size_t>(col)] << r.text;
+        }
     for (int r = 1; r <= kLoadGridRows; ++r) {
         const std::size_t i = static_cast<std::size_t>(r - 1);
         if (i >= loads.size()) {
@@ -315,6 +322,8 @@ LoadCellLook TLoadGrid::Look(int col, int row, int currentRow) const
         return LoadCellLook::NoEdit;
     const QString text = Cell(col, row);
     if ((!text.isEmpty() || row == currentRow) && text.contains(QLatin1Char('?')))
+        return LoadCellLook::Missing;
+    if (!text.isEmpty() && refusedOnRead_[static_cast<std::size_t>(col)].contains(text))
         return LoadCellLook::Missing;
     if (text.isEmpty() && row != currentRow) {
         const bool loadType = t == u'U' || rvp;

@@ -100,6 +100,10 @@ public:
 
 private:
     std::array<std::array<QString, kLoadGridColumns>, kLoadGridRows + 1> cells_{};
+    // The texts of columns 4 to 7 that the project file gave and its reading refused (too long,
+    // beyond the range, a decimal comma): shown gold wherever they stand until they are changed,
+    // as such a text is refused wherever it is typed.
+    std::array<QStringList, kLoadGridColumns> refusedOnRead_{};
     void clearRow(int row);
 };
 

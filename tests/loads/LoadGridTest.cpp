@@ -199,6 +199,46 @@ TEST_F(LoadGridTest, NormalisingAndCellLooks)
     EXPECT_EQ(g.HintLine(5, 1), QStringLiteral("Load start position m. from R1"));
 }
 
+// A value the project file gave and its reading refused keeps its text as read (no "?" is put in
+// front of it) and shows gold in the grid wherever it stands, until it is changed.
+TEST_F(LoadGridTest, ValuesRefusedOnReadingShowGoldUntilChanged)
+{
+    TBeamLoadRec udl;
+    udl.TypChr = QLatin1Char('U');
+    udl.LdName = QStringLiteral("floor");
+    udl.Ld1XP = QStringLiteral("1e2");
+    udl.FromXP = QStringLiteral("0");
+    udl.ThruXP = QStringLiteral("L");
+    udl.RefusedOnRead.push_back({'1', QStringLiteral("1e2"), QStringLiteral("an exponent form")});
+    TBeamLoadRec part;
+    part.TypChr = QLatin1Char('R');
+    part.LdName = QStringLiteral("wall");
+    part.Ld1XP = QStringLiteral("4");
+    part.FromXP = QStringLiteral("99999999");
+    part.ThruXP = QStringLiteral("3");
+    part.RefusedOnRead.push_back({'f', QStringLiteral("99999999"), QStringLiteral("beyond the range")});
+    TLoadGrid g;
+    g.FillRecords({udl, part});
+    EXPECT_EQ(g.Cell(4, 1), QStringLiteral("1e2"));
+    EXPECT_EQ(g.Look(4, 1, 0), LoadCellLook::Missing);
+    EXPECT_EQ(g.Look(5, 2, 0), LoadCellLook::Missing);
+    EXPECT_EQ(g.Look(4, 2, 0), LoadCellLook::Normal) << "a value read whole";
+    EXPECT_EQ(g.Look(7, 2, 0), LoadCellLook::Normal);
+    // Moved, the text is still the one refused.
+    g.MoveRow(2, 1);
+    EXPECT_EQ(g.Look(5, 1, 0), LoadCellLook::Missing);
+    EXPECT_EQ(g.Look(4, 2, 0), LoadCellLook::Missing);
+    // Changed, it is the engineer's value and is read as typed.
+    g.SetCell(4, 2, QStringLiteral("100"));
+    EXPECT_EQ(g.Look(4, 2, 0), LoadCellLook::Normal);
+    // Filled again from loads read whole: nothing is gold.
+    udl.RefusedOnRead.clear();
+    part.RefusedOnRead.clear();
+    g.FillRecords({udl, part});
+    EXPECT_EQ(g.Look(4, 1, 0), LoadCellLook::Normal);
+    EXPECT_EQ(g.Look(5, 2, 0), LoadCellLook::Normal);
+}
+
 // Span box keys and up-down, and the check on leaving it.
 TEST_F(LoadGridTest, SpanKeys)
 {
