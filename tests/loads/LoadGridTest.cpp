@@ -203,20 +203,20 @@ TEST_F(LoadGridTest, NormalisingAndCellLooks)
 // front of it) and shows gold in the grid wherever it stands, until it is changed.
 TEST_F(LoadGridTest, ValuesRefusedOnReadingShowGoldUntilChanged)
 {
-    TBeamLoadRec udl;
-    udl.TypChr = QLatin1Char('U');
-    udl.LdName = QStringLiteral("floor");
-    udl.Ld1XP = QStringLiteral("1e2");
-    udl.FromXP = QStringLiteral("0");
-    udl.ThruXP = QStringLiteral("L");
-    udl.RefusedOnRead.push_back({'1', QStringLiteral("1e2"), QStringLiteral("an exponent form")});
-    TBeamLoadRec part;
-    part.TypChr = QLatin1Char('R');
-    part.LdName = QStringLiteral("wall");
-    part.Ld1XP = QStringLiteral("4");
-    part.FromXP = QStringLiteral("99999999");
-    part.ThruXP = QStringLiteral("3");
-    part.RefusedOnRead.push_back({'f', QStringLiteral("99999999"), QStringLiteral("beyond the range")});
+    // A load's record as the reader gives it, with one field's text refused.
+    const auto read = [](char type, const char* name, const char* w1, const char* from, const char* thru,
+                         char refusedField, const char* refused) {
+        TBeamLoadRec r;
+        r.TypChr = QLatin1Char(type);
+        r.LdName = QString::fromLatin1(name);
+        r.Ld1XP = QString::fromLatin1(w1);
+        r.FromXP = QString::fromLatin1(from);
+        r.ThruXP = QString::fromLatin1(thru);
+        r.RefusedOnRead.push_back({refusedField, QString::fromLatin1(refused), QStringLiteral("refused")});
+        return r;
+    };
+    TBeamLoadRec udl = read('U', "floor", "1e2", "0", "L", '1', "1e2");
+    TBeamLoadRec part = read('R', "wall", "4", "99999999", "3", 'f', "99999999");
     TLoadGrid g;
     g.FillRecords({udl, part});
     EXPECT_EQ(g.Cell(4, 1), QStringLiteral("1e2"));
