@@ -285,6 +285,21 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(c.Loads->At(0)->LoadXP(), QStringLiteral("10"));
             }}));
 
+// A 3 m column named `name` carrying 100 kN dead axially, with its effective length lines as
+// given: the lines the two tests below start from.
+QStringList AxialColumnLines(const QString& name, const QString& aexLine, const QString& aeyLine)
+{
+    return {QStringLiteral("Item 1=A column: ") + name,
+            QStringLiteral("az"),
+            QStringLiteral("aln [load name]=Axial"),
+            QStringLiteral("ald [dead]=100"),
+            QStringLiteral("alo [offset]="),
+            QStringLiteral("alp [position]=A"),
+            QStringLiteral("alb [length]=3.000"),
+            aexLine,
+            aeyLine};
+}
+
 // The evaluated additional moments ("amx", "amy") are followed by their expressions ("ampx",
 // "ampy"), which override them. A damaged moment there was dropped without a word and saved as
 // 0.000: it is refused by name (the column is not designed) and saved back as read. A number is
@@ -308,17 +323,11 @@ TEST_F(ColumnFile, AdditionalMomentOfNoNumberIsRefusedAndSavedAsRead)
     };
     for (const auto& c : cases) {
         items.ZapItems();
-        QStringList lines{QStringLiteral("Item 1=A column: moments"),
-                          QStringLiteral("az"),
-                          QStringLiteral("aln [load name]=Axial"),
-                          QStringLiteral("ald [dead]=100"),
-                          QStringLiteral("alo [offset]="),
-                          QStringLiteral("alp [position]=A"),
-                          QStringLiteral("alb [length]=3.000"),
-                          QStringLiteral("aex [eff length x]=1.0L"),
-                          QStringLiteral("aey [eff length y]=1.0L"),
-                          QStringLiteral("amx [additional moments]=") + QString::fromLatin1(c.amx),
-                          QStringLiteral("amy [additional moments]=") + QString::fromLatin1(c.amy)};
+        QStringList lines =
+            AxialColumnLines(QStringLiteral("moments"), QStringLiteral("aex [eff length x]=1.0L"),
+                             QStringLiteral("aey [eff length y]=1.0L"));
+        lines << QStringLiteral("amx [additional moments]=") + QString::fromLatin1(c.amx)
+              << QStringLiteral("amy [additional moments]=") + QString::fromLatin1(c.amy);
         if (c.withExpressions)
             lines << QStringLiteral("ampx [additional moments]=")
                   << QStringLiteral("ampy [additional moments]=");
@@ -370,16 +379,11 @@ TEST_F(ColumnFile, EffectiveLengthOfZeroOrLessIsRefusedAndSavedAsRead)
                              (key == QLatin1String("aex") ? QStringLiteral(" [eff length x]=")
                                                           : QStringLiteral(" [eff length y]=")) +
                              value;
-        QStringList lines{QStringLiteral("Item 1=A column: effective length"),
-                          QStringLiteral("az"),
-                          QStringLiteral("aln [load name]=Axial"),
-                          QStringLiteral("ald [dead]=100"),
-                          QStringLiteral("alo [offset]="),
-                          QStringLiteral("alp [position]=A"),
-                          QStringLiteral("alb [length]=3.000"),
-                          key == QLatin1String("aex") ? line : QStringLiteral("aex [eff length x]=1.0L"),
-                          key == QLatin1String("aey") ? line : QStringLiteral("aey [eff length y]=1.0L"),
-                          QStringLiteral("ac [recalc now]")};
+        QStringList lines =
+            AxialColumnLines(QStringLiteral("effective length"),
+                             key == QLatin1String("aex") ? line : QStringLiteral("aex [eff length x]=1.0L"),
+                             key == QLatin1String("aey") ? line : QStringLiteral("aey [eff length y]=1.0L"));
+        lines << QStringLiteral("ac [recalc now]");
         readLines(lines);
         ASSERT_EQ(items.ItemCount(), 1);
         TVTStanchion& col = *column(0);

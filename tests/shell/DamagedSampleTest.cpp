@@ -9,6 +9,7 @@
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "platform/Cp1252.h"
+#include "project/FileKeys.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
 
@@ -47,9 +48,9 @@ bool IsRule(const QString& l)
     return l.startsWith(QStringLiteral("{=====")) && l.endsWith(QLatin1Char('}'));
 }
 
-// The valued lines of the items' blocks: every line with a "=" that is not the item header and
-// not a comment.
-std::vector<BlockLine> ValuedLines()
+// The lines of the items' blocks that `take` keeps (never the item header), each with its item
+// and block.
+template <typename Take> std::vector<BlockLine> BlockLinesWhere(Take take)
 {
     const QStringList& lines = SampleLines();
     std::vector<BlockLine> out;
@@ -61,14 +62,18 @@ std::vector<BlockLine> ValuedLines()
         int end = i + 1;
         while (end < lines.size() && !IsRule(lines.at(end)))
             ++end;
-        for (int k = i + 1; k < end; ++k) {
-            const QString& l = lines.at(k);
-            if (l.isEmpty() || l.startsWith(QLatin1Char('{')) || !l.contains(QLatin1Char('=')))
-                continue;
-            out.push_back({k, m.captured(1).toInt(), i, end - 1});
-        }
+        for (int k = i + 1; k < end; ++k)
+            if (const QString& l = lines.at(k); !l.isEmpty() && !l.startsWith(QLatin1Char('{')) && take(l))
+                out.push_back({k, m.captured(1).toInt(), i, end - 1});
     }
     return out;
+}
+
+// The valued lines of the items' blocks: every line with a "=" that is not the item header and
+// not a comment.
+std::vector<BlockLine> ValuedLines()
+{
+    return BlockLinesWhere([](const QString& l) { return l.contains(QLatin1Char('=')); });
 }
 
 QString Joined(QStringList lines, int addedLines)
@@ -841,36 +846,9 @@ namespace
 // end lines.
 std::vector<BlockLine> KeyLines()
 {
-    const QStringList& lines = SampleLines();
-    std::vector<BlockLine> out;
-    static const QRegularExpression header(QStringLiteral("^Item (\\d+)="));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRegularExpressionMatch m = header.match(lines.at(i));
-        if (!m.hasMatch())
-            continue;
-        int end = i + 1;
-        while (end < lines.size() && !IsRule(lines.at(end)))
-            ++end;
-        for (int k = i + 1; k < end; ++k) {
-            const QString& l = lines.at(k);
-            if (l.isEmpty() || l.startsWith(QLatin1Char('{')) || l.startsWith(QLatin1Char('"')) ||
-                l.startsWith(QChar(0xAE)) || l.startsWith(QChar(0xAF)))
-                continue;
-            out.push_back({k, m.captured(1).toInt(), i, end - 1});
-        }
-    }
-    return out;
-}
-
-// A line's key: its text up to "[" or "=" (blanks before them apart).
-QString KeyOf(const QString& line)
-{
-    qsizetype k = 0;
-    while (k < line.size() && line.at(k) != QLatin1Char('[') && line.at(k) != QLatin1Char('='))
-        ++k;
-    while (k > 0 && line.at(k - 1) == QLatin1Char(' '))
-        --k;
-    return line.left(k);
+    return BlockLinesWhere([](const QString& l) {
+        return !l.startsWith(QLatin1Char('"')) && !l.startsWith(QChar(0xAE)) && !l.startsWith(QChar(0xAF));
+    });
 }
 
 // One key line of each key of each kind of item (a key's numbers apart: "bi1" stands for "bi2"),
@@ -883,7 +861,7 @@ std::vector<BlockLine> OneLineOfEachKey()
     for (const BlockLine& b : KeyLines()) {
         const QString header = SampleLines().at(b.first);
         const QString kind = header.mid(header.indexOf(QLatin1Char('=')) + 1).section(QLatin1Char(' '), 0, 1);
-        QString key = KeyOf(SampleLines().at(b.at));
+        QString key = WholeFileKey(SampleLines().at(b.at));
         key.replace(digits, QStringLiteral("#"));
         if (seen.insert(kind + QLatin1Char('|') + key).second)
             out.push_back(b);
@@ -917,7 +895,7 @@ int LastNumberOf(const QString& family, const BlockLine& b)
         int n = 0;
         for (int k = b.first; k <= b.last; ++k) {
             QString f, number, rest;
-            if (SplitNumberedKey(KeyOf(SampleLines().at(k)), f, number, rest) && f == family)
+            if (SplitNumberedKey(WholeFileKey(SampleLines().at(k)), f, number, rest) && f == family)
                 n = std::max(n, number.toInt());
         }
         return n;
@@ -967,7 +945,7 @@ TEST_F(DamagedSample, EachKeyLengthenedRenumberedRepeatedOrMistypedIsNamedOrRead
             lines.push_back({i, 0, 0, 0});
     for (const BlockLine& b : lines) {
         const QString line = SampleLines().at(b.at);
-        const QString key = KeyOf(line);
+        const QString key = WholeFileKey(line);
         const QString tail = line.mid(key.size());
         const QString where = QStringLiteral("item %1 \"%2\"").arg(b.item).arg(line);
         std::vector<std::pair<QString, QString>> variants;
@@ -1026,7 +1004,7 @@ TEST_F(DamagedSample, ASemicolonInsideEveryTextIsReadAsPartOfTheText)
         const bool empty = line.endsWith(QLatin1Char('=')) || line == QStringLiteral("f(");
         if (line.endsWith(QStringLiteral("=o.w.")) || (line.startsWith(QStringLiteral("bb")) && empty))
             continue;
-        QString signature = KeyOf(line);
+        QString signature = WholeFileKey(line);
         signature.replace(digits, QStringLiteral("#"));
         const QString header = SampleLines().at(b.first);
         const QString kind = header.mid(header.indexOf(QLatin1Char('=')) + 1).section(QLatin1Char(' '), 0, 1);
