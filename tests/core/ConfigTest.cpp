@@ -8,6 +8,7 @@
 #include "core/Scramble.h"
 #include "platform/NWQIniFile.h"
 
+#include "TestHome.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 
@@ -87,6 +88,7 @@ QStringList valuesSnapshot(ConfigHooks& hooks)
 class ConfigTest : public ::testing::Test
 {
 protected:
+    test::KeepHomeFolders keepHome; // put back after tmp is removed
     QTemporaryDir tmp;
     test::RecordingPrompts prompts;
     test::FakeClock clock;

@@ -1,5 +1,6 @@
 #include "notes/NotesLibrary.h"
 
+#include "TestHome.h"
 #include "core/Config.h"
 #include "core/Folders.h"
 #include "core/SettingIds.h"
@@ -60,9 +61,6 @@ protected:
     {
         test::SavedSettingsTest::SetUp();
         ASSERT_TRUE(tmp_.isValid());
-        for (const char* var : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-            saved_.append({var, qgetenv(var)});
-        }
         qputenv("HOME", QFile::encodeName(tmp_.path()));
         qputenv("XDG_DATA_HOME", QFile::encodeName(tmp_.filePath("data")));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp_.filePath("config")));
@@ -82,19 +80,18 @@ protected:
         ResetNotesLibraryCache();
         Config() = savedConfig_;
         SetProgramFolder(savedProgram_);
-        for (const auto& v : saved_)
-            qputenv(v.first, v.second);
+        keepHome_.putBack();
         ResetFolderCache();
         test::SavedSettingsTest::TearDown();
     }
     QString Path(const QString& name) const { return tmp_.filePath(name); }
     QString DefaultLibrary() const { return DefaultNotesLibraryPath(); }
 
+    test::KeepHomeFolders keepHome_; // put back after tmp_ is removed
     QTemporaryDir tmp_;
     test::RecordingPrompts prompts_;
 
 private:
-    QList<QPair<const char*, QByteArray>> saved_;
     QString savedProgram_;
     ConfigValues savedConfig_;
 };

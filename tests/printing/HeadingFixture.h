@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "printing/Headings.h"
 
+#include "TestHome.h"
 #include "fakes/RecordingPrompts.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ namespace vt::test
 class HeadingFixture : public ::testing::Test
 {
 protected:
+    KeepHomeFolders keepHome; // put back after tmp is removed
     QTemporaryDir tmp;
     RecordingPrompts prompts;
     QString home;
@@ -53,6 +55,7 @@ protected:
         Settings() = savedSettings;
         CurrentConfigEnv() = savedEnv;
         SetFlashTimeMs(savedFlashMs);
+        keepHome.putBack();
         ResetFolderCache();
     }
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 inline std::unique_ptr<QTemporaryDir> PointHomeIntoTemporaryFolder()
 {
@@ -42,3 +44,43 @@ inline std::unique_ptr<QTemporaryDir> PointHomeIntoTemporaryFolder()
     qputenv("VANTROSE_TEST_HOME", QFile::encodeName(home));
     return dir;
 }
+
+namespace vt::test
+{
+
+// Keeps HOME and the XDG folders as they were when made, and puts them back when it goes. A test
+// that points them into its own temporary folder holds one, so that nothing written after the
+// test (settings flushed by a later test, files written at exit) makes that folder again once it
+// has been removed.
+class KeepHomeFolders
+{
+public:
+    KeepHomeFolders()
+    {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                 "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
+            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
+    ~KeepHomeFolders() { putBack(); }
+    void putBack() const
+    {
+        for (const auto& v : saved_) {
+            if (v.wasSet)
+                qputenv(v.name, v.value);
+            else
+                qunsetenv(v.name);
+        }
+    }
+    KeepHomeFolders(const KeepHomeFolders&) = delete;
+    KeepHomeFolders& operator=(const KeepHomeFolders&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Saved> saved_;
+};
+
+} // namespace vt::test

@@ -2,6 +2,7 @@
 // registered on its message link with the window's own port.
 #include "shell/ui/MainWin.h"
 
+#include "TestHome.h"
 #include "core/Config.h"
 #include "core/Folders.h"
 #include "core/IniFileNames.h"
@@ -16,11 +17,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QToolBar>
 #include <QMdiArea>
-#include <QStatusBar>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ TEST_F(MainWinMessages, RestoreMainLayoutShowsTheBarsAgain)
 // reload, and writes them to the settings file.
 TEST_F(MainWinMessages, SaveWindowSettingsWritesTheSettingsFile)
 {
+    test::KeepHomeFolders keepHome;
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     for (const char* sub : {"prog", "docs", "data", "config"})
