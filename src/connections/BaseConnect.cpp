@@ -557,6 +557,7 @@ void TBaseConnect::GetLoad()
     loadUnread_ = false;
     upwardLoad_ = 0;
     upwardLeast_ = false;
+    reversal_ = 0;
     if (Data.BeamNo < 1) {
         // An entered load that is not a number is no load to check: the connection fails with
         // the reason rather than pass carrying 0 kN.
@@ -585,6 +586,10 @@ void TBaseConnect::GetLoad()
             upwardGreatest_ = r;
             upwardLeast_ = true;
             FactLoad = AsGiven(least);
+        } else if (std::isfinite(least) && least < 0.0f && r > 0.0f) {
+            // The end shear reverses, the downward magnitude the greater: checked for that, and
+            // the upward shear named rather than left unsaid.
+            reversal_ = least;
         }
         TakeUpwardLoad();
     } catch (const std::exception& e) {
@@ -609,6 +614,11 @@ QString TBaseConnect::UpwardLoadLine() const
                                ? QStringLiteral("The reaction R") + Num(Data.ReactNo == 2 ? 2 : 1) +
                                      QStringLiteral(" of item ") + Num(Data.BeamNo)
                                : QStringLiteral("The load entered");
+    if (reversal_ < 0)
+        return source + QStringLiteral(" can be upward: least factored reaction ") + ConnLoadStr(reversal_) +
+               QStringLiteral(" kN, greatest ") + ConnLoadStr(FactLoad) +
+               QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
+               ConnLoadStr(FactLoad) + QStringLiteral(" kN downward");
     if (upwardLeast_)
         return source + QStringLiteral(" can be upward: least factored reaction ") +
                ConnLoadStr(upwardLoad_) + QStringLiteral(" kN, greatest ") + ConnLoadStr(upwardGreatest_) +
@@ -688,7 +698,7 @@ void TBaseConnect::AddBasisLines(const QString& title)
     AddSpacedLine(FvHeadLine());
     fvPrintLine_ = PrintLines.size() - 1;
     fvDispLine_ = DispLines.size() - 1;
-    if (UpwardLoad())
+    if (UpwardLoad() || reversal_ < 0)
         AddLine(UpwardLoadLine());
     QString to;
     if (!(SupStlSec && SupStlSec->IsHollow()))

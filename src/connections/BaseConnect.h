@@ -527,13 +527,16 @@ private:
     QString FvHeadLine() const;
     // An upward end shear: kept in upwardLoad_ (negative), FactLoad takes its magnitude.
     void TakeUpwardLoad();
-    // The line under the factored shear that says the end shear is upward.
+    // The line under the factored shear that says the end shear is upward, or can reverse.
     QString UpwardLoadLine() const;
     double upwardLoad_ = 0;
     // The upward load is the beam's least factored reaction, of greater magnitude than its greatest
     // (upwardGreatest_, downward).
     bool upwardLeast_ = false;
     double upwardGreatest_ = 0;
+    // The beam's least factored reaction where it is upward and of smaller magnitude than its
+    // greatest (downward, which the connection is checked for); 0 where the shear does not reverse.
+    double reversal_ = 0;
 };
 
 } // namespace vt

@@ -88,6 +88,18 @@ bool AllLoadsActDown(TBeamLoadList& list)
     return list.LoadsActDown();
 }
 
+bool SpanHasNoSagging(TBeamLoadList& list)
+{
+    return !list.IsCantOnly() && list.SpanMaxBM().LdValue <= 0.0 && list.SpanHoggingChecked() &&
+           list.SpanMaxHogBM().LdValue < 0.0;
+}
+
+QString NoSaggingLine(const QString& gap)
+{
+    return QStringLiteral("Maximum B.M. =") + gap +
+           QStringLiteral("none: no sagging moment in the span (it hogs under every load pattern)");
+}
+
 bool TBeamLoadList::LoadsActDown()
 {
     if (fDownKnown)

@@ -73,6 +73,13 @@ struct TPatternValue {
 // patterns (span loaded, dead load alone at x1.0 on the cantilevers) are then the envelope's.
 bool AllLoadsActDown(TBeamLoadList& list);
 
+// The span has no sagging moment under any pattern (its greatest factored moment is 0 or less and
+// it hogs): a beam whose cantilevers outweigh a short span. Its "Maximum B.M." says so rather than
+// print a hogging moment, or the 0 at a pinned support, as the span's maximum.
+bool SpanHasNoSagging(TBeamLoadList& list);
+// The line that stands for the span's "Maximum B.M." then, `gap` between its name and its words.
+QString NoSaggingLine(const QString& gap = QStringLiteral(" "));
+
 // The pattern as the sheets name it, region by region and dead before imposed load, with the
 // factors of the parts that act: "LH cant DL x1.0, LL x1.6; span DL x1.4". Where loads of one group
 // take both factors, those acting down and up are told apart ("LL x1.6 down, x0 up"), or both

@@ -456,9 +456,12 @@ void LoadReportWriter::AddSpanResultLines()
     const auto eqText = [&](TEquation eq, const TLoadPattern& p) {
         return eq == eqFactored && !down ? factoredText(p) : EquationName(eq);
     };
-    addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) +
-                  QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) + QStringLiteral(")") +
-                  positionText(m.LdPos));
+    if (SpanHasNoSagging(loads_))
+        addSpacedLine(NoSaggingLine());
+    else
+        addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) +
+                      QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) +
+                      QStringLiteral(")") + positionText(m.LdPos));
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
         addLine(QStringLiteral("Maximum hogging B.M. = ") +
@@ -495,12 +498,15 @@ void LoadReportWriter::AddCantBeamResultLines()
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
     const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
-    addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") +
-            Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) + QStringLiteral(" kNm") +
-            positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) + QStringLiteral(")") +
-            (down ? QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)")
-                  : QStringLiteral("<n> (") + PatternText(loads_, loads_.SpanMaxBMPattern()) +
-                        QStringLiteral(")")));
+    if (SpanHasNoSagging(loads_))
+        addLine(QStringLiteral("<e>Span:<-><!>") + NoSaggingLine(QStringLiteral("<!>")));
+    else
+        addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") +
+                Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) + QStringLiteral(" kNm") +
+                positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) + QStringLiteral(")") +
+                (down ? QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)")
+                      : QStringLiteral("<n> (") + PatternText(loads_, loads_.SpanMaxBMPattern()) +
+                            QStringLiteral(")")));
     // The span unloaded and the cantilevers loaded hog the span more than the span loaded bends it
     // (or a load acting up hogs it): that pattern's moment, which the steel check checks too.
     if (loads_.SpanHoggingChecked()) {

@@ -91,7 +91,7 @@ public:
     virtual int GetStlIdx() = 0;
     virtual QString GetLocation() = 0;
     float GetxPos1() override = 0;
-    virtual float GetxPos2() = 0;
+    float GetxPos2() override = 0;
     virtual void GetSpanBMSF() = 0;
     // Lays out the plate and bolt dimensions that are 0 (before the preliminaries print them);
     // false for a section the splice cannot take. Where no layout within the program's limits

@@ -2,6 +2,7 @@
 
 #include "core/Evaluator.h"
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "core/TypedNumber.h"
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
@@ -73,14 +74,18 @@ PageFieldProblem lengthField(const QString& key, const QString& field, const QSt
                    QStringLiteral("longer than %1 characters (the most the project file keeps)").arg(chars));
 }
 
-// An effective-length text with "L" (and "D") put in as the calculation puts them in.
-QString effLengthProbe(QString t, bool cantilever)
+// An effective-length text with "L" (and "D") put in as the calculation puts them in. A span's
+// text takes the span where it is known (3.000 m makes "3-1L" 0 m, no effective length), else
+// 1 m; a cantilever's takes 1 m (its length is the calculation's).
+QString effLengthProbe(QString t, bool cantilever, double spanM = 0.0)
 {
     t = t.toUpper();
     if (cantilever) {
         t.replace(QLatin1Char('L'), QStringLiteral("*1"));
     } else {
-        t.replace(QLatin1Char('L'), QStringLiteral("x1"));
+        t.replace(QLatin1Char('L'),
+                  QStringLiteral("x") + (spanM > 0.0 ? FloatToStrDP(3, false, static_cast<float>(spanM))
+                                                     : QStringLiteral("1")));
         t.replace(QLatin1Char('D'), QStringLiteral("*500/1000"));
         t.replace(QStringLiteral("+*"), QStringLiteral("+"));
         if (t.startsWith(QLatin1Char('x')))
@@ -304,8 +309,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
                         needed + QStringLiteral(" (1.0L is the span)")));
         else if (!f.UserEffL.trimmed().isEmpty())
             add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
-                          effLengthProbe(f.UserEffL, false), &UserEffLengthForm(), 0.0, kMaxLoadReach_m,
-                          QStringLiteral("m"), true));
+                          effLengthProbe(f.UserEffL, false, spanM), &UserEffLengthForm(), 0.0,
+                          kMaxLoadReach_m, QStringLiteral("m"), true));
     }
     // Deflection limits ("L/360", "20"; empty takes the default).
     const struct {

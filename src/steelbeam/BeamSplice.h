@@ -20,6 +20,8 @@ public:
     virtual TSpliceType GetSpliceType() const = 0;
     // First splice position, m from R1; a beam counts as spliced only when it is above 0.
     virtual float GetxPos1() = 0;
+    // Second splice position, m from R1; 0 where there is none.
+    virtual float GetxPos2() { return 0.0f; }
     // Copies the inputs of a splice of the same kind (a beam copy); nothing for another kind.
     virtual void AssignSplice(TSpliceCalcItem& src) = 0;
     // Normalises a new beam splice's dimensions from its section.

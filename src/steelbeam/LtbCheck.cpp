@@ -334,7 +334,12 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         }
         if (!hogGoverns)
             demandAt = {r.PrintLines.size(), r.DispLines.size()};
-        out.both(sagLine(LtbD(sag)));
+        // A span that hogs under every pattern has no sagging maximum to print (its greatest
+        // moment is a hogging one, or the 0 at a pinned support); the hogging moment governs.
+        if (hogGoverns && SpanHasNoSagging(loads))
+            out.both(NoSaggingLine());
+        else
+            out.both(sagLine(LtbD(sag)));
         if (hogGoverns) {
             demandAt = {r.PrintLines.size(), r.DispLines.size()};
             out.both(hogLine(LtbD(hogM)));
@@ -356,6 +361,29 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         r.FlagModes.include(fmBending);
     if (s.FullyRestrained)
         return;
+    // A user's effective length worked to 0 m or less with the beam's own span and depth ("0.5-1D"
+    // for a section deeper than 500 mm) is no effective length: lambda = 0 would give pb = py and
+    // no buckling check at all. The span is not checked and fails, saying why.
+    if (s.fRestCond == srcUser) {
+        const float le = s.SegEffLength(1, sec.Depth);
+        if (!(le > 0.0f)) {
+            r.FailModes.include(fmBuckling);
+            if (r.CheckAll) {
+                out.print(kHalf);
+                out.print(kPrefix + QStringLiteral("<e>Lateral-torsional buckling"));
+                out.blank();
+                const QString line =
+                    QStringLiteral("User-entered effective length = ") + s.fUserEffLXP +
+                    QStringLiteral(" = ") + F(2, le) +
+                    QStringLiteral(" m: 0 m or less is no effective length - lateral-torsional "
+                                   "buckling not checked") +
+                    K(false);
+                out.print(line);
+                out.display(line);
+            }
+            return;
+        }
+    }
 
     // B. Segments, judged by the magnitude of their moments.
     const bool hollow = sec.IsHollow();
@@ -770,8 +798,22 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0 * m / s.Mcx > static_cast<double>(r.FlagIf))
         r.FlagModes.include(fmBending);
-    if (!(le > 0.0f))
+    if (le == 0.0f)
         return;
+    if (!(le > 0.0f)) {
+        // Worked below 0 m with the cantilever's own length ("0.5-0.5L" on a 1.5 m cantilever):
+        // no effective length, where 0 would be full restraint. Not checked, and it fails.
+        r.FailModes.include(fmBuckling);
+        if (r.CheckAll) {
+            out.blank();
+            out.print(
+                QStringLiteral("Effective length (L<\\>E</>) = ") + expr + QStringLiteral(" = ") + F(2, le) +
+                QStringLiteral("m: less than 0 m is no effective length - lateral-torsional buckling not "
+                               "checked") +
+                K(false));
+        }
+        return;
+    }
 
     const float lambda = 100.0f * le / sec.RadMinor;
     const bool hollow = sec.IsHollow();

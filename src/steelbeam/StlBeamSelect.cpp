@@ -21,6 +21,7 @@
 #include "core/Clock.h"
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
+#include "core/NumberText.h"
 #include "core/TextUtils.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
@@ -33,6 +34,36 @@
 
 namespace vt
 {
+
+namespace
+{
+
+// A moment that reverses at a splice position (the envelope of the load patterns sags and hogs
+// there) is checked for its greater magnitude only: the other is named under the splice's lines
+// rather than left unsaid.
+QStringList spliceReversalLines(TBeamLoadList& loads, std::initializer_list<float> positions)
+{
+    QStringList out;
+    for (const float x : positions) {
+        if (!(x > 0.0f))
+            continue;
+        const double hi = loads.EnvelopeBMat(x, EnvelopeSide::Max);
+        const double lo = loads.EnvelopeBMat(x, EnvelopeSide::Min);
+        if (!(hi > 0.0 && lo < 0.0))
+            continue;
+        const bool sagging = hi >= -lo;
+        out << QString()
+            << QStringLiteral("N.B. The moment at the splice at ") + FloatToStrDP(3, false, x) +
+                   QStringLiteral(" m. from R1 reverses: sagging ") + FloatToStrDP(2, false, hi) +
+                   QStringLiteral(" kNm, hogging ") + FloatToStrDP(2, false, lo) +
+                   QStringLiteral(" kNm; the splice is checked for the greater magnitude (") +
+                   (sagging ? QStringLiteral("sagging") : QStringLiteral("hogging")) +
+                   QStringLiteral(") only");
+    }
+    return out;
+}
+
+} // namespace
 
 namespace
 {
@@ -122,6 +153,7 @@ void TStlBeam::AutoSelect()
         Splice->Recalc(true);
         FailModes = TFailModes::fromBits(FailModes.bits() | Splice->FailModes.bits());
         FlagModes = TFailModes::fromBits(FlagModes.bits() | Splice->FlagModes.bits());
+        Splice->PrintLines << spliceReversalLines(*Loads, {Splice->GetxPos1(), Splice->GetxPos2()});
     } else if (!fKeptSpliceLines.isEmpty())
         AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
     // The report closes with every reason the member fails for, the splice's too.

@@ -325,9 +325,17 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
         // An end that lifts does not bear on its support: the web is not crushed there, and what
         // holds the end down is not designed here.
         if (e.F < 0.0f) {
-            L << t5 + label + QStringLiteral("Load ") + propText(e.F) +
-                     QStringLiteral(" kN is upward: <e>the end lifts<-> - web bearing and buckling not "
-                                    "checked; hold-down required (not designed)");
+            // The greatest reaction lifts the end; the least (the uplift pattern) lifts it most,
+            // and that is the hold-down's load.
+            const float least = (i == 1 ? in.R1Least : in.R2Least) / static_cast<float>(n);
+            const QString most = least < e.F ? QStringLiteral(" (") + propText(least) +
+                                                   QStringLiteral(" kN with each load at the factor that "
+                                                                  "lifts the end)")
+                                             : QString();
+            L << t5 + label + QStringLiteral("Load ") + propText(e.F) + QStringLiteral(" kN is upward") +
+                     most +
+                     QStringLiteral(": <e>the end lifts<-> - web bearing and buckling not checked; hold-down "
+                                    "required (not designed)");
             continue;
         }
         L << t5 + label + QStringLiteral("Minimum required stiff bearing length, b<\\>1</> = ") +

@@ -32,7 +32,9 @@ namespace vt
 
 struct WebCheckInput {
     float R1 = 0, R2 = 0; // maximum factored reactions, kN
-    int members = 1;      // identical members side by side (1..3)
+    // Least factored reactions (the uplift patterns), kN: an end that lifts names its greatest lift.
+    float R1Least = 0, R2Least = 0;
+    int members = 1; // identical members side by side (1..3)
     bool checkR1 = false, checkR2 = false;
     bool cantAtR1 = false, cantAtR2 = false; // the beam continues as a cantilever beyond R1 / R2
     // How far the cantilever beyond R1 / R2 runs past its support, mm; 0 where it is not given (a

@@ -104,13 +104,26 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
                                     "greater magnitude, F<\\>v</> = 25.00 kN upward")));
         EXPECT_EQ(reversing->UltLoad, down->UltLoad);
         EXPECT_EQ(reversing->Fails(), down->Fails());
-        // A least reaction of smaller magnitude than the greatest leaves the downward check.
+        // A least reaction of smaller magnitude than the greatest leaves the downward check, and
+        // the upward shear it can take is named, not left unsaid.
         members[6].least1 = -5.0f;
         std::unique_ptr<TBaseConnect> holds = Kind(kind);
         holds->Data.BeamNo = 6;
         holds->Check();
         EXPECT_FALSE(holds->UpwardLoad());
         EXPECT_DOUBLE_EQ(holds->FactLoad, 10.0);
+        EXPECT_TRUE(
+            Contains(holds->PrintLines,
+                     QStringLiteral("The reaction R1 of item 6 can be upward: least factored reaction "
+                                    "-5.000 kN, greatest 10.00 kN: the connection is checked for the "
+                                    "greater magnitude, F<\\>v</> = 10.00 kN downward")))
+            << holds->PrintLines.join(QLatin1Char('\n')).toStdString();
+        // A least reaction that does not lift: no such line.
+        members[6].least1 = 2.0f;
+        std::unique_ptr<TBaseConnect> down2 = Kind(kind);
+        down2->Data.BeamNo = 6;
+        down2->Check();
+        EXPECT_FALSE(Contains(down2->PrintLines, QStringLiteral("can be upward")));
     }
     // An entered load that is negative (only a project file can hold one) is upward too.
     auto entered = Fin();

@@ -314,6 +314,24 @@ TEST(LoadReport, LongCantileverMaximaNamedForWhatTheyAre)
           "1.0, Cant LLs ignored)",
           "<!>Hogging B.M. =<!>-23.6 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
           "<!>Maximum S.F. =<!>-31.22 kN at R2 (factored) <n>", "<!>S.F. at root =<!>18.90 kN (factored)"}},
+        // No sagging anywhere: 3.0 m span, dead 4 kN/m over span and a 2.5 m cantilever with 10 kN at
+        // its tip. Span loaded (x1.4), cantilever x1.0: R1 = 5.6 x 1.5 - (10 x 1.25 + 10 x 2.5)/3 =
+        // 8.4 - 12.5 = -4.1 kN, so M(x) = -4.1x - 2.8x^2 <= 0: the greatest is the 0 at R1, no sagging
+        // moment, and the line says so. M(R2) = -1.4 x 37.5 = -52.5 kNm; V(R2-) with both at 1.4 =
+        // 8.4 - 52.5/3 - 16.8 = -25.9 kN; root shear 1.4 x (10 + 10) = 28.0 kN.
+        {"3.0 m span + 2.5 m cantilever that outweighs it",
+         3.0,
+         {Rec('R', duDead, "Dead", "4", "0", "5.5"), Rec('P', duDead, "Tip", "10", "5.5")},
+         0.0,
+         0.0,
+         -52.5,
+         -25.9,
+         3.0,
+         28.0,
+         {"<e>Span:<-><!>Maximum B.M. =<!>none: no sagging moment in the span (it hogs under every load "
+          "pattern)",
+          "<!>Hogging B.M. =<!>-52.5 kNm at R2 (factored)<n> (span DL x1.0; RH cant DL x1.4)",
+          "<!>Maximum S.F. =<!>-25.90 kN at R2 (factored) <n>", "<!>S.F. at root =<!>28.0 kN (factored)"}},
     };
     for (const LongCantileverCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -596,6 +596,10 @@ const SteelExprCase kSteelExprCases[] = {
      "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": more than "},
     {"user effective length zero", 4, "bif[fully restrained]", "biu[user-entered LEff]\r\nbil[eff len]=0",
      "bil[eff len]=0", "Member fails: The effective length \"0\": must be more than 0"},
+    // Worked with the beam's own span (7.000 m): 7 - 1 x 7.000 = 0 m, no effective length.
+    {"user effective length zero with the span", 4, "bif[fully restrained]",
+     "biu[user-entered LEff]\r\nbil[eff len]=7-1L", "bil[eff len]=7-1L",
+     "Member fails: The effective length \"7-1L\": must be more than 0"},
     {"user effective length not finite", 4, "bif[fully restrained]",
      "biu[user-entered LEff]\r\nbil[eff len]=9^999", "bil[eff len]=9^999",
      "Member fails: The effective length \"9^999\": "},

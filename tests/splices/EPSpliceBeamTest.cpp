@@ -156,6 +156,38 @@ TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
         EXPECT_FALSE(l.contains(QLatin1String("< design moment"))) << qPrintable(l);
 }
 
+// A moment that reverses at the splice is checked for its greater magnitude, and the other is named.
+// Floor 13 kN/m imposed and an imposed uplift of -2 kN/m, the splice 1 m from R1: sagging with the
+// floor at 1.6 and the uplift off, 10.4 x 1 x 5 = 52.0 kNm; hogging with the floor off and the uplift
+// at 1.6, -1.6 x 2 x 1 x 5/2 = -8.0 kNm. The splice is checked for 52.0 kNm (it passes) and its sheet
+// names the -8.0 kNm it is not checked for. Without uplift nothing reverses and no such line stands.
+TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
+{
+    for (const bool uplift : {true, false}) {
+        SCOPED_TRACE(uplift);
+        items.ZapItems();
+        TBeam* b = addBeam();
+        if (uplift)
+            addLiveUdl(b, "Uplift", "-2");
+        steel(b)->SetSpliceType(sptBeamEndPlate);
+        auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+        ASSERT_NE(ep, nullptr);
+        ep->Data().xPos1 = 1.0f;
+        b->SetEdited(true);
+        items.RefreshAll();
+        EXPECT_NEAR(ep->Data().BM1, 52.0f, 0.05f);
+        const QString line = QStringLiteral("N.B. The moment at the splice at 1.000 m. from R1 reverses: "
+                                            "sagging 52.00 kNm, hogging -8.00 kNm; "
+                                            "the splice is checked for the greater magnitude (sagging) only");
+        EXPECT_EQ(ep->PrintLines.contains(line), uplift)
+            << qPrintable(ep->PrintLines.join(QLatin1Char('\n')));
+        bool any = false;
+        for (const QString& l : ep->PrintLines)
+            any = any || l.contains(QLatin1String("reverses"));
+        EXPECT_EQ(any, uplift);
+    }
+}
+
 // Twin and triple members are outside what the splice check handles: the beam's verdict names
 // "outside program limits" and the reason stands above it, once.
 TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)

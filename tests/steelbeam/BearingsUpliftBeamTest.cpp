@@ -54,7 +54,8 @@ QStringList WebAndBearingLines(const QStringList& print)
 // Span 4 m, dead UDL 2 kN/m, dead point load 40 kN at 6 m (a 2 m cantilever beyond R2):
 //   R1 worst = 1.4 x 2 x 4/2 + 1.0 x 40 x (4 - 6)/4 = 5.6 - 20 = -14.4 kN (the dead load on the
 //   cantilever at 1.0, as it relieves R1); R2 worst = 1.4 x (4 + 40 x 6/4) = 89.6 kN;
-//   R1 least = 4 - 1.4 x 20 = -24 kN.
+//   R1 least = 4 - 1.4 x 20 = -24 kN: the web line names it (the hold-down's load), -12.0 kN a member
+//   for twins.
 TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSummary)
 {
     struct Row {
@@ -68,12 +69,14 @@ TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSu
     const Row rows[] = {
         {"one member, padstone at R1", 1, kBearPadstone,
          "Check unstiffened web capacities with loads of -14.4 kN and 89.6 kN",
-         "R1: Load -14.4 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+         "R1: Load -14.4 kN is upward (-24.0 kN with each load at the factor that lifts the end): the end "
+         "lifts - web bearing and buckling not checked; hold-down "
          "required (not designed)",
          "Bearing R1: 440 x 215 mm padstone - end lifts: hold-down required (not designed)"},
         {"twin members, plate at R1", 2, kBearPlate,
          "Check unstiffened web capacities with loads of -14.4/2 = -7.20 kN and 89.6/2 = 44.8 kN",
-         "R1: Load -7.20 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+         "R1: Load -7.20 kN is upward (-12.0 kN with each load at the factor that lifts the end): the end "
+         "lifts - web bearing and buckling not checked; hold-down "
          "required (not designed)",
          "Bearing R1: 10 mm m.s. bearing plate, size 440 x 215 mm - end lifts: hold-down required (not "
          "designed)"},

@@ -470,6 +470,72 @@ TEST(SpanBucklingTest, SlendernessAbove250IsNoted)
         h.printedStarting(QStringLiteral("<n><@>Slenderness, 260, exceeds 250: stability")).isEmpty());
 }
 
+// A user's effective length is worked with the beam's own span and depth; one worked to 0 m or
+// less is no effective length (lambda = 0 would give pb = py, no buckling check at all): the span
+// is not checked and fails in both passes, the line saying why. 305x165x40 UB, D = 303.4 mm, span
+// 6.0 m (by hand):
+TEST(SpanBucklingTest, UserEffectiveLengthOfNoLengthFails)
+{
+    const struct {
+        const char* le;
+        const char* worked; // "" where the length is a length (the segment is checked)
+    } rows[] = {
+        {"6-1L", "0.00"},      // 6 - 1 x 6.000 = 0
+        {"0.5-0.1L", "-0.10"}, // 0.5 - 0.1 x 6.000 = -0.10
+        {"0.2-1D", "-0.10"},   // 0.2 - 303.40/1000 = -0.1034
+        {"0.9L", ""},          // 5.40 m, Table 13 territory: checked as usual
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.le);
+        for (const bool checkAll : {false, true}) {
+            LtbHarness h(test::k305x165x40);
+            test::UdlSpan(h.loads, 6, 5, 5);
+            TRestraintInput in = Unrestrained();
+            in.RestCond = srcUser;
+            in.UserEffLXP = QString::fromLatin1(row.le);
+            h.prepare(in);
+            h.span(checkAll);
+            const bool refused = *row.worked != 0;
+            EXPECT_EQ(h.fail.contains(fmBuckling), refused) << checkAll;
+            if (!checkAll)
+                continue;
+            const QString line = QStringLiteral("User-entered effective length = ") +
+                                 QString::fromLatin1(row.le) + QStringLiteral(" = ") +
+                                 QString::fromLatin1(row.worked) +
+                                 QStringLiteral(" m: 0 m or less is no effective length - lateral-torsional "
+                                                "buckling not checked <e>FAIL<->");
+            EXPECT_EQ(h.printed(line), refused) << qPrintable(h.print.join(QLatin1Char('\n')));
+            // No segment is worked from a length that is none.
+            EXPECT_EQ(h.printedStarting(QStringLiteral("Buckling resistance moment")).isEmpty(), refused);
+        }
+    }
+}
+
+// A span that hogs under every pattern prints no sagging maximum: 2.0 m span between two 2.0 m
+// cantilevers, dead 1 kN/m over all 6 m and 20 kN at each tip. Span x1.4, cantilevers x1.0: each root
+// -(20 x 2 + 1 x 2 x 1) = -42 kNm, M(1.0) = -42 + 1.4 x 1 x 2^2/8 = -41.3 kNm, the
+// greatest moment and a hogging one. The hogging maximum at a root with that cantilever at 1.4:
+// -1.4 x 42 = -58.8 kNm governs, and the sagging line does not print 41.3 as a sagging moment.
+TEST(SpanBucklingTest, SpanThatHogsUnderEveryPatternHasNoSaggingLine)
+{
+    LtbHarness h(test::k305x165x40);
+    h.loads.SetOwnerId(1);
+    h.loads.SetSpan(2);
+    h.loads.AddLoad(test::LoadRec('R', duDead, "1", "-2", "4"));
+    h.loads.AddLoad(test::LoadRec('P', duDead, "20", "-2"));
+    h.loads.AddLoad(test::LoadRec('P', duDead, "20", "4"));
+    h.loads.RedoAll();
+    EXPECT_NEAR(h.loads.SpanMaxBM().LdValue, -41.3, 1e-6);
+    EXPECT_NEAR(h.loads.SpanMaxHogBM().LdValue, -58.8, 1e-6);
+    h.prepare(Unrestrained());
+    h.span(true);
+    EXPECT_TRUE(h.printed(QStringLiteral(
+        "Maximum B.M. = none: no sagging moment in the span (it hogs under every load pattern)")))
+        << qPrintable(h.print.join(QLatin1Char('\n')));
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("Maximum B.M. = 58.8 kNm hogging")).isEmpty());
+    EXPECT_TRUE(h.printedStarting(QStringLiteral("Maximum B.M. = 41.3")).isEmpty());
+}
+
 // A class the section cannot give: no Mb, a failure with its line, and no NaN anywhere.
 class UnknownClassSection : public TStlSectionI
 {
@@ -617,6 +683,33 @@ TEST(CantileverBucklingTest, FullRestraintAndCapitals)
     h.cant(2, false);
     EXPECT_EQ(h.cantR1, QStringLiteral("1.5L"));
     EXPECT_EQ(h.cantR2, QStringLiteral("2.5L"));
+}
+
+// A cantilever's effective length worked with its own length: 0 is full restraint, as typed;
+// below 0 it is no effective length, not checked, and the cantilever fails (2.0 m, by hand).
+TEST(CantileverBucklingTest, EffectiveLengthBelowZeroFails)
+{
+    {
+        CantileverAlone h(test::k305x165x40);
+        h.cantR2 = QStringLiteral("0.5-0.5L"); // 0.5 - 0.5 x 2.0000 = -0.50 m
+        h.cant(2, true);
+        EXPECT_TRUE(h.fail.contains(fmBuckling));
+        EXPECT_TRUE(
+            h.printed(QStringLiteral("Effective length (L<\\>E</>) = 0.5-0.5L = -0.50m: less than 0 m is "
+                                     "no effective length - lateral-torsional buckling not checked "
+                                     "<e>FAIL<->")))
+            << qPrintable(h.print.join(QLatin1Char('\n')));
+        EXPECT_FALSE(h.printed(QStringLiteral("Cantilever has full lateral restraint")));
+        CantileverAlone quick(test::k305x165x40);
+        quick.cantR2 = h.cantR2;
+        quick.cant(2, false);
+        EXPECT_TRUE(quick.fail.contains(fmBuckling));
+    }
+    CantileverAlone h(test::k305x165x40);
+    h.cantR2 = QStringLiteral("1-0.5L"); // 1 - 0.5 x 2.0000 = 0: full restraint
+    h.cant(2, true);
+    EXPECT_FALSE(h.fail.contains(fmBuckling));
+    EXPECT_TRUE(h.printed(QStringLiteral("Cantilever has full lateral restraint")));
 }
 
 TEST(CantileverBucklingTest, ClassThreeTakesBetaWAndSxEff)
