@@ -82,16 +82,16 @@ void TBaseColumn::AddMomentShareLines()
             QStringLiteral(" <I>(member assumed to be effectively continuous above and below reactions)"));
     const float prop = Loads->MomProp();
     PrintLines << QString() << Loads->MomPropLine() << QString();
-    const float dmx = DesTotMomentMaj(), dmy = DesTotMomentMin();
-    float v = std::fabs((dmx + dmy) / 2.0f);
-    const int dp = v < 0.5f ? 3 : v < 25.0f ? 2 : v < 100.0f ? 1 : 0;
+    const double dmx = DesTotMomentMaj(), dmy = DesTotMomentMin();
+    const double v = std::fabs((dmx + dmy) / 2.0);
+    const int dp = v < 0.5 ? 3 : v < 25.0 ? 2 : v < 100.0 ? 1 : 0;
     // The share to three figures where two would not give the net moment (1/5.5 = 0.182), and to
     // as many more as the net moments need.
     using Form = ColumnFigures::Form;
     const QString shareText = FloatToStr2or3Dec(prop);
     const qsizetype point = shareText.indexOf(CurrentNumberLocale().decimalSeparator);
     const int share = Fig.add(prop, Form::Fixed, point < 0 ? 0 : int(shareText.size() - point - 1));
-    const auto line = [&](const QString& name, float design, int net) {
+    const auto line = [&](const QString& name, double design, int net) {
         const int d = Fig.add(design, Form::Fixed, dp);
         Fig.formula(net, {share, d}, [](const std::vector<double>& f) { return f[0] * f[1]; });
         return QStringLiteral("Net moment, M<\\>") + name + QStringLiteral("</> = ") +
@@ -239,35 +239,48 @@ void TBaseStanchion::DesignBaseplate()
     d.SetBaseMinD(int(std::ceil(s->Depth)));
     PrintLines << QStringLiteral("<½>")
                << QStringLiteral("<e>Baseplate calculation <n> (considering axial load only)") << QString();
-    const float F = TotLoadFact();
-    const int dp = DecPlacesForValue(std::fabs(F));
-    // The unfactored loads keep the decimals they have (47.5 kN stays 47.5, not 48), so that the
-    // factored load follows from them.
-    const auto load = [dp](float v) { return FloatToStrTrim(std::max(dp, 2), false, v); };
-    // A reaction brought forward at its item's own factored value: the factored loads of the
-    // load table, added.
+    const double F = TotLoadFact();
+    const int fcu = ConcGradeFcu(d.Basefcu);
+    // BS 5950-1 4.13.2.2: bearing strength of the concrete 0.6 fcu.
+    const double areaMm2 = F * 1000.0 / (0.6 * double(fcu));
+    // Fc prints alike in the load line and the area line, with the digits the area is worked from
+    // (at least two: 47.5 kN stays 47.5, not 48) and those its load line's figures need.
+    const double absArea = std::fabs(areaMm2);
+    const int areaDec = areaMm2 == 0.0 ? 2 : absArea < 1.0 ? 3 : absArea < 10.0 ? 2 : absArea < 100.0 ? 1 : 0;
+    int fDec = std::max(DecPlacesForValue(float(std::fabs(F))), 2);
+    fDec = FormulaFigureDecimals(
+        {F, double(fcu)}, {fDec, -1},
+        [](const std::vector<double>& v) { return v[0] * 1000.0 / (0.6 * v[1]); }, areaMm2, areaDec)[0];
+    const QString fText = colfmt::Trimmed(F, fDec);
+    // A reaction brought forward at its item's own factored value, or a load that acts up (taken at
+    // its lesser factor where that raises the compression): the factored loads of the load table,
+    // added. Otherwise 1.4 x dead + 1.6 x imposed.
     bool ownFactors = false;
-    for (int i = 0; i < Loads->Count(); ++i)
+    for (int i = 0; i < Loads->Count(); ++i) {
+        TBaseColLoad* l = Loads->At(i);
         ownFactors =
-            ownFactors || (Loads->At(i)->IsActive() && !std::isnan(Loads->At(i)->BroughtForwardGiven()));
+            ownFactors ||
+            (l->IsActive() && (!std::isnan(l->BroughtForwardGiven()) || l->GetLoadkN(eqNoFactor) < 0.0));
+    }
     if (ownFactors) {
-        const float fd = Loads->GetTotDead(eqFactored), fl = Loads->GetTotLive(eqFactored);
+        const double fd = Loads->GetTotDead(eqFactored), fl = Loads->GetTotLive(eqFactored);
         const std::vector<int> sd = FormulaFigureDecimals(
-            {fd, fl}, {dp, dp}, [](const std::vector<double>& v) { return v[0] + v[1]; }, F, dp);
+            {fd, fl}, {fDec, fDec}, [](const std::vector<double>& v) { return v[0] + v[1]; }, F, fDec);
         PrintLines << QStringLiteral("Factored load on base = ") + FloatToStrDP(sd[0], false, fd) +
                           QStringLiteral(" + ") + FloatToStrDP(sd[1], false, fl) + QStringLiteral(" = ") +
-                          FloatToStrDP(dp, false, F) +
-                          QStringLiteral(" kN  (factored dead + live, as the load table)");
+                          fText + QStringLiteral(" kN  (factored dead + live, as the load table)");
     } else {
-        PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + load(TotDeadUnf()) +
-                          QStringLiteral(" + 1.6 x ") + load(TotLiveUnf()) + QStringLiteral(" = ") +
-                          FloatToStrDP(dp, false, F) + QStringLiteral(" kN");
+        const double dead = TotDeadUnf(), live = TotLiveUnf();
+        const std::vector<int> sd = FormulaFigureDecimals(
+            {dead, live}, {fDec, fDec}, [](const std::vector<double>& v) { return 1.4 * v[0] + 1.6 * v[1]; },
+            F, fDec);
+        PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + colfmt::Trimmed(dead, sd[0]) +
+                          QStringLiteral(" + 1.6 x ") + colfmt::Trimmed(live, sd[1]) + QStringLiteral(" = ") +
+                          fText + QStringLiteral(" kN");
     }
     const QString grade = ConcGradeText(d.Basefcu);
     fQABaseConc = grade;
-    const int fcu = ConcGradeFcu(d.Basefcu);
-    // BS 5950-1 4.13.2.2: bearing strength of the concrete 0.6 fcu.
-    const float A = F * 1000.0f / (0.6f * float(fcu));
+    const float A = float(areaMm2);
     const float K = BaseplateProjection(*s, A);
     kBase = K;
     fQABaseK = K;
@@ -279,9 +292,9 @@ void TBaseStanchion::DesignBaseplate()
                << QStringLiteral("Concrete strength, f<\\>cu</> = ") + colfmt::Fixed(fcu, 0) +
                       QStringLiteral(" N/mm<2>  (") + grade + QLatin1Char(')')
                << QString()
-               << QStringLiteral("Minimum area required = F<\\>c</>/0.6f<\\>cu</> = ") +
-                      colfmt::Trimmed(F, 2) + QStringLiteral(" x 1000/(0.6 x ") + colfmt::Fixed(fcu, 0) +
-                      QStringLiteral(") = ") + colfmt::M(A) + QStringLiteral("mm<2>")
+               << QStringLiteral("Minimum area required = F<\\>c</>/0.6f<\\>cu</> = ") + fText +
+                      QStringLiteral(" x 1000/(0.6 x ") + colfmt::Fixed(fcu, 0) + QStringLiteral(") = ") +
+                      colfmt::M(areaMm2) + QStringLiteral("mm<2>")
                << QString()
                << QStringLiteral("K (min reqd proj) = ") + colfmt::M(K) +
                       QStringLiteral("mm    Minimum base plate size = ") + QString::number(d.GetBaseMinD()) +

@@ -49,19 +49,19 @@ public:
     // The column's recalculation: checks or selects its section and ends with the full check.
     virtual void AutoSelect() = 0;
 
-    float TotDeadUnf() { return Loads->GetTotDead(eqNoFactor); }
-    float TotLiveUnf() { return Loads->GetTotLive(eqNoFactor); }
-    float TotLoadUnf() { return Loads->GetTotLoad(eqNoFactor); }
-    float TotDeadFact() { return Loads->GetTotDead(eqFactored); }
-    float TotLiveFact() { return Loads->GetTotLive(eqFactored); }
-    float TotLoadFact() { return Loads->GetTotLoad(eqFactored); }
-    float DesTotMomentMaj() { return Loads->DesTotMomentMaj(); }
-    float DesTotMomentMin() { return Loads->DesTotMomentMin(); }
-    float NetMomentMaj() { return Loads->NetMomentMaj(); }
-    float NetMomentMin() { return Loads->NetMomentMin(); }
-    float GetTotMomentMaj(TEquation eq) { return Loads->GetTotMomentMaj(eq); }
-    float GetTotMomentMin(TEquation eq) { return Loads->GetTotMomentMin(eq); }
-    bool NoNetMoments() { return NetMomentMaj() == 0.0f && NetMomentMin() == 0.0f; }
+    double TotDeadUnf() { return Loads->GetTotDead(eqNoFactor); }
+    double TotLiveUnf() { return Loads->GetTotLive(eqNoFactor); }
+    double TotLoadUnf() { return Loads->GetTotLoad(eqNoFactor); }
+    double TotDeadFact() { return Loads->GetTotDead(eqFactored); }
+    double TotLiveFact() { return Loads->GetTotLive(eqFactored); }
+    double TotLoadFact() { return Loads->GetTotLoad(eqFactored); }
+    double DesTotMomentMaj() { return Loads->DesTotMomentMaj(); }
+    double DesTotMomentMin() { return Loads->DesTotMomentMin(); }
+    double NetMomentMaj() { return Loads->NetMomentMaj(); }
+    double NetMomentMin() { return Loads->NetMomentMin(); }
+    double GetTotMomentMaj(TEquation eq) { return Loads->GetTotMomentMaj(eq); }
+    double GetTotMomentMin(TEquation eq) { return Loads->GetTotMomentMin(eq); }
+    bool NoNetMoments() { return NetMomentMaj() == 0.0 && NetMomentMin() == 0.0; }
     bool HasNetMoments() { return !NoNetMoments(); }
 
     QString GetEffLenXPMajor() const { return Loads->EffLenXPMajor(); }

@@ -17,7 +17,7 @@ using colfmt::M;
 
 void TVTStanchion::CheckMajorBending()
 {
-    const float mx = NetMomentMaj();
+    const double mx = NetMomentMaj();
     if (!fQuiet)
         PrintLines << QStringLiteral("<½>")
                    << QStringLiteral("<e>Ben<>>ding about major axis: ") +
@@ -26,7 +26,7 @@ void TVTStanchion::CheckMajorBending()
         return;
     TStlSection& s = *StlSec;
     const TStlGrade g = Grade();
-    const float F = TotLoadFact();
+    const double F = TotLoadFact();
     const float py = float(s.GetPy(g));
     const bool semi = BendClass == TSectClass::seSemiCompact;
     const float seff = semi ? s.GetSxxEff(g, F, true) : s.SMajor;
@@ -119,7 +119,7 @@ void TVTStanchion::CheckMinorBending()
 {
     TStlSection& s = *StlSec;
     MomCapY = SingleFigureValue(s.Zy()) * double(pyDes) / 1000.0;
-    const float my = NetMomentMin();
+    const double my = NetMomentMin();
     if (fQuiet)
         return;
     PrintLines << QStringLiteral("<½>")
@@ -139,7 +139,7 @@ void TVTStanchion::CheckMinorBending()
 
 void TVTStanchion::CheckCombined()
 {
-    const float F = TotLoadFact(), mx = NetMomentMaj(), my = NetMomentMin();
+    const double F = TotLoadFact(), mx = NetMomentMaj(), my = NetMomentMin();
     const double pc = PcCompResist;
     // The ratios are worked in double precision and kept in single; one whose demand exceeds its
     // capacity never reads as 1 there (it would pass a load above Pc that the Pc line fails).

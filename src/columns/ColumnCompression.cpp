@@ -83,7 +83,7 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     const float ag = s.CSA;
     const float aeff = s.AEff(g);
     const bool slender = CompClass == TSectClass::seSlender;
-    const float F = TotLoadFact();
+    const double F = TotLoadFact();
     const float f = slender ? std::min(1.0f, std::sqrt(aeff / ag)) : 1.0f;
     float lx = SRx * f, ly = SRy * f;
     TStrutResult px = StrutStrength(TStrutAxis::Major, lx);

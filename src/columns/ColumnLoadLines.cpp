@@ -20,6 +20,9 @@ namespace vt
 
 namespace
 {
+// The decimals a beam's sheet prints its reactions with.
+constexpr int kBroughtForwardDecimals = 2;
+
 // Half-way values go to the even neighbour.
 int roundHalfEven(double v)
 {
@@ -39,8 +42,15 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         return;
     }
     const int n = Count();
-    int loadDec = DecPlacesForValue(std::fabs(DesTotLoad() / float(n)));
-    int momDec = DecPlacesForValue((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0f);
+    int loadDec = DecPlacesForValue(float(std::fabs(DesTotLoad() / double(n))));
+    int momDec =
+        DecPlacesForValue(float((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0));
+    // A reaction brought forward prints as the item that gives it prints it (a beam's reactions to
+    // two decimals): the table's loads take at least those digits, so that the same reaction reads
+    // alike on both sheets (never 20 here beside 20.01 there).
+    for (const auto& l : fLoads)
+        if (l->IsActive() && l->LoadXP().startsWith(QLatin1Char('#')))
+            loadDec = std::max(loadDec, kBroughtForwardDecimals);
     // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
     // with which they add up (unfactored and factored, dead and live, each moment).
     {
@@ -129,7 +139,7 @@ void TColLoadList::AddLoadLines(QStringList& lines)
     tabs += QLatin1Char(',') + QString::number(-(run + (Reacts ? 20 : 5)));
 
     lines << tabs << QStringLiteral("<½>");
-    if (NetMomentMaj() != 0.0f || NetMomentMin() != 0.0f)
+    if (NetMomentMaj() != 0.0 || NetMomentMin() != 0.0)
         lines << QStringLiteral("<!>Pos<!>Dur<!>Load<!>kN <!>Fact<!><!>Offset<!><\\>xx</>M<!><!><\\>yy</>M");
     else
         lines << QStringLiteral("<!>Pos<!>Dur<!>Load<!>kN  <!>Fact");
@@ -145,13 +155,13 @@ void TColLoadList::AddLoadLines(QStringList& lines)
     QString total = QStringLiteral("<e><!>Total load  <!><e><O>") +
                     FloatToStrDP(loadDec, false, GetTotLoad(eqNoFactor)) + QStringLiteral("<o><!><e><O>") +
                     FloatToStrDP(loadDec, false, GetTotLoad(eqFactored)) + QStringLiteral("<o><!><!>");
-    const float mx = NetLoadMoment(true), my = NetLoadMoment(false);
-    if (mx != 0.0f || my != 0.0f)
+    const double mx = NetLoadMoment(true), my = NetLoadMoment(false);
+    if (mx != 0.0 || my != 0.0)
         total += QStringLiteral("<!><O>") + ColumnMomentText(momDec, mx) + QStringLiteral("<o><!><!><O>") +
                  ColumnMomentText(momDec, my) + QStringLiteral("<o>");
     lines << total;
 
-    if (AddMomentMaj() != 0.0f || AddMomentMin() != 0.0f) {
+    if (AddMomentMaj() != 0.0 || AddMomentMin() != 0.0) {
         lines << QString()
               << QStringLiteral("<!><!><!><!><!>Additional user-entered moments (factored) : <!>") +
                      ExprEqualsPrefix(fAddMxxXP) + ColumnMomentText(momDec, AddMomentMaj()) +
@@ -170,14 +180,14 @@ void TColLoadList::AddLoadLines(QStringList& lines)
     // load, each load at the factor that lowers the compression (BS 5950-1:2000 2.4.1: dead 1.0
     // or 1.4, imposed 0 or 1.6, a reaction at the least value its item counts for it).
     if (HasLiftingLoad()) {
-        const float dead = GetLeastLoad(1), live = GetLeastLoad(2), least = GetLeastLoad(0);
+        const double dead = GetLeastLoad(1), live = GetLeastLoad(2), least = GetLeastLoad(0);
         const int dec = std::max(loadDec, SumDecimals({dead, live}, least, loadDec));
         QString line = QStringLiteral("Least axial load (each load at the factor that lowers it) = ") +
                        FloatToStrDP(dec, false, dead) +
-                       (live < 0.0f ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+                       (live < 0.0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
                        FloatToStrDP(dec, false, std::fabs(live)) + QStringLiteral(" = ") +
                        FloatToStrDP(dec, false, least) + QStringLiteral(" kN");
-        if (least < 0.0f)
+        if (least < 0.0)
             lines << QStringLiteral("<e>") + line + QStringLiteral(": tension<->")
                   << QStringLiteral(
                          "<n>N.B. The column is designed as a compression member: its tension of ") +
@@ -210,7 +220,7 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         for (const bool major : {true, false}) {
             if (!l->AtLeastValue(major))
                 continue;
-            const float least = l->LeastFactoredkN();
+            const double least = l->LeastFactoredkN();
             const bool special = !std::isnan(l->BroughtForwardGiven());
             const QString worked = special ? QStringLiteral("the least value its item counts for it, ")
                                            : FloatToStrMin1Dec(l->LeastFactor()) + QStringLiteral(" x ") +

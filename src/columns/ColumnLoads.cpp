@@ -18,7 +18,7 @@ namespace vt
 
 namespace
 {
-constexpr float kPlaceholderkN = 0.0001f;
+constexpr double kPlaceholderkN = 0.0001;
 
 // A character that joins a letter into a word; "x" multiplies ("0.9xL").
 bool isWordChar(QChar c)
@@ -62,11 +62,11 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
 }
 
 // The design load W as text for a user-moment expression (no thousands separators).
-QString loadText(float w)
+QString loadText(double w)
 {
-    if (w == 0.0f)
+    if (w == 0.0)
         return QStringLiteral("0.000");
-    const float a = std::fabs(w);
+    const double a = std::fabs(w);
     const int dp = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
     return FloatToStrDP(dp, false, w);
 }
@@ -271,9 +271,9 @@ void TBaseColLoad::evalLoad()
     Unavailable.clear();
     fBFGiven = kNaN;
     fBF = {};
-    float unf = 0.0f;
-    float fact = kNaN;  // the factored load where it is not the row's factor x the load
-    float least = kNaN; // the least factored load where it is not the row's least factor x the load
+    double unf = 0.0;
+    double fact = kNaN;  // the factored load where it is not the row's factor x the load
+    double least = kNaN; // the least factored load where it is not the row's least factor x the load
     if (PosRefused) {
         // A position refused in the file: the load acts nowhere and keeps its text. It stays in
         // the list unless its expression is a plain 0 (the other half of the pair the reader
@@ -329,7 +329,8 @@ void TBaseColLoad::evalLoad()
             Unavailable = ReactionMissingText(fData.LoadXP, r.missing);
             unf = kPlaceholderkN;
         } else {
-            unf = float(r.value);
+            // The reaction as its item worked it (the figure its sheet prints).
+            unf = r.value;
             // The factored values the item named counts for this reaction where it harms and where
             // it relieves (a beam's dead load on a cantilever that lifts the support at 1.0 and 1.4,
             // its imposed load where it harms), never less harmful than this load's own factors.
@@ -337,8 +338,8 @@ void TBaseColLoad::evalLoad()
                 BroughtForwardFactorsOf(unf, r.factored, r.factoredLeast, factor(), leastFactor());
             if (bf.special()) {
                 fBF = bf;
-                fact = float(bf.greatest);
-                least = float(bf.least);
+                fact = bf.greatest;
+                least = bf.least;
                 fBFGiven = unf;
             }
         }
@@ -346,8 +347,8 @@ void TBaseColLoad::evalLoad()
         unf = kPlaceholderkN;
     } else {
         const int row = Owner ? Owner->GetLoadIndex(this) + 1 : 0;
-        unf = float(evalInput(Owner, fData.LoadXP, 24, QStringLiteral("load ") + QString::number(row),
-                              ColumnQuantity::Load, &InputRefused));
+        unf = evalInput(Owner, fData.LoadXP, 24, QStringLiteral("load ") + QString::number(row),
+                        ColumnQuantity::Load, &InputRefused);
     }
     fLoadkN[eqNoFactor] = unf;
     fLoadkN[eqNoFactorAllLoads] = unf;
@@ -356,63 +357,61 @@ void TBaseColLoad::evalLoad()
     Edited = false;
 }
 
-float TBaseColLoad::sideFactor(bool greatest)
+double TBaseColLoad::sideFactor(bool greatest)
 {
     // A load that pulls (negative) is greatest at the lesser factor.
-    const bool down = !(fLoadkN[eqNoFactor] < 0.0f);
+    const bool down = !(fLoadkN[eqNoFactor] < 0.0);
     return greatest == down ? factor() : leastFactor();
 }
 
-float TBaseColLoad::GetLoadkN(TEquation eq)
+double TBaseColLoad::GetLoadkN(TEquation eq)
 {
     if (std::isnan(fLoadkN[eq]))
         evalLoad();
     return fLoadkN[eq];
 }
 
-float TBaseColLoad::LeastFactoredkN()
+double TBaseColLoad::LeastFactoredkN()
 {
     if (std::isnan(fLeastkN))
         evalLoad();
     return fLeastkN;
 }
 
-float TBaseColLoad::LeastMomMaj()
+double TBaseColLoad::LeastMomMaj()
 {
     return leastMoment(true);
 }
 
-float TBaseColLoad::LeastMomMin()
+double TBaseColLoad::LeastMomMin()
 {
     return leastMoment(false);
 }
 
-float TBaseColLoad::leastMoment(bool major)
+double TBaseColLoad::leastMoment(bool major)
 {
     const QChar c = fData.ActsAt;
     const bool onAxis = major ? (c == QLatin1Char('1') || c == QLatin1Char('2'))
                               : (c == QLatin1Char('3') || c == QLatin1Char('4'));
     if (!onAxis || !Owner)
-        return 0.0f;
-    const float arm = Owner->ReactLA(c.digitValue(), MomentOffset());
-    const float m = GetLoadkN(eqNoFactor) * arm / 1000.0f;
-    if (std::isnan(fBFGiven))
-        return m * sideFactor(false);
-    return LeastFactoredkN() * arm / 1000.0f;
+        return 0.0;
+    // The least factored load (the load's least factor x the load, or the item's least value of a
+    // reaction brought forward) at the lever arm.
+    return LeastFactoredkN() * Owner->ReactLA(c.digitValue(), MomentOffset()) / 1000.0;
 }
 
-float TBaseColLoad::SenseMoment(bool major, int sense)
+double TBaseColLoad::SenseMoment(bool major, int sense)
 {
     if (!IsActive())
-        return 0.0f;
-    const float greatest = major ? GetMomMaj(eqFactored) : GetMomMin(eqFactored);
-    const float least = leastMoment(major);
+        return 0.0;
+    const double greatest = major ? GetMomMaj(eqFactored) : GetMomMin(eqFactored);
+    const double least = leastMoment(major);
     if (std::isnan(least))
         return greatest;
     return sense > 0 ? std::max(greatest, least) : std::min(greatest, least);
 }
 
-float TBaseColLoad::UsedMoment(bool major)
+double TBaseColLoad::UsedMoment(bool major)
 {
     return Owner ? SenseMoment(major, Owner->NetMomentSense(major)) : SenseMoment(major, 1);
 }
@@ -422,37 +421,37 @@ bool TBaseColLoad::AtLeastValue(bool major)
     return IsActive() && UsedMoment(major) != (major ? GetMomMaj(eqFactored) : GetMomMin(eqFactored));
 }
 
-float TBaseColLoad::Offset()
+double TBaseColLoad::Offset()
 {
     if (std::isnan(fOffset)) {
         const QChar c = fData.ActsAt.toUpper();
         if (PosRefused) {
-            fOffset = 0.0f; // acts nowhere; its texts are kept as read
+            fOffset = 0.0; // acts nowhere; its texts are kept as read
         } else if (c == QLatin1Char('-')) {
             fData.LoadXP.clear();
             fData.OffsetXP.clear();
-            fOffset = 0.0f;
+            fOffset = 0.0;
         } else if (c >= QLatin1Char('1') && c <= QLatin1Char('4')) {
             if (fData.OffsetXP.trimmed().isEmpty())
                 fData.OffsetXP = QStringLiteral("0");
             const int row = Owner ? Owner->GetLoadIndex(this) + 1 : 0;
-            fOffset = float(evalInput(Owner, fData.OffsetXP, 4,
-                                      QStringLiteral("offset of load ") + QString::number(row),
-                                      ColumnQuantity::Offset));
+            fOffset =
+                evalInput(Owner, fData.OffsetXP, 4, QStringLiteral("offset of load ") + QString::number(row),
+                          ColumnQuantity::Offset);
         } else if (c == QLatin1Char('Y') || c == QLatin1Char('Z')) {
             fData.OffsetXP = QStringLiteral("N/A");
-            fOffset = -1.0f;
+            fOffset = -1.0;
         } else {
             fData.OffsetXP.clear();
-            fOffset = 0.0f;
+            fOffset = 0.0;
         }
     }
     return fOffset;
 }
 
-float TBaseColLoad::MomentOffset()
+double TBaseColLoad::MomentOffset()
 {
-    const float entered = Offset();
+    const double entered = Offset();
     return IsFace() ? std::max(entered, kMinFaceOffset_mm) : entered;
 }
 
@@ -461,44 +460,42 @@ bool TBaseColLoad::OffsetRaised()
     return IsFace() && Offset() < kMinFaceOffset_mm;
 }
 
-float TBaseColLoad::GetMomMaj(TEquation eq)
+double TBaseColLoad::GetMomMaj(TEquation eq)
 {
     if (std::isnan(fMomMaj[eq])) {
         const QChar c = fData.ActsAt;
-        float m = 0.0f, arm = 0.0f;
+        double m = 0.0, arm = 0.0;
         if ((c == QLatin1Char('1') || c == QLatin1Char('2')) && Owner) {
             arm = Owner->ReactLA(c.digitValue(), MomentOffset());
-            m = GetLoadkN(eqNoFactor) * arm / 1000.0f;
+            m = GetLoadkN(eqNoFactor) * arm / 1000.0;
         }
         fMomMaj[eqNoFactor] = fMomMaj[eqNoFactorAllLoads] = m;
-        fMomMaj[eqFactored] = FactoredMoment(m, arm);
+        fMomMaj[eqFactored] = FactoredMoment(arm);
     }
     return fMomMaj[eq];
 }
 
-float TBaseColLoad::GetMomMin(TEquation eq)
+double TBaseColLoad::GetMomMin(TEquation eq)
 {
     if (std::isnan(fMomMin[eq])) {
         const QChar c = fData.ActsAt;
-        float m = 0.0f, arm = 0.0f;
+        double m = 0.0, arm = 0.0;
         if ((c == QLatin1Char('3') || c == QLatin1Char('4')) && Owner) {
             arm = Owner->ReactLA(c.digitValue(), MomentOffset());
-            m = GetLoadkN(eqNoFactor) * arm / 1000.0f;
+            m = GetLoadkN(eqNoFactor) * arm / 1000.0;
         }
         fMomMin[eqNoFactor] = fMomMin[eqNoFactorAllLoads] = m;
-        fMomMin[eqFactored] = FactoredMoment(m, arm);
+        fMomMin[eqFactored] = FactoredMoment(arm);
     }
     return fMomMin[eq];
 }
 
-float TBaseColLoad::FactoredMoment(float m, float arm_mm)
+double TBaseColLoad::FactoredMoment(double arm_mm)
 {
-    // The load's own factor; a reaction brought forward that its item factors otherwise: its
-    // factored value at the lever arm.
-    const float fact = GetLoadkN(eqFactored);
-    if (std::isnan(fBFGiven))
-        return m * sideFactor(true);
-    return fact * arm_mm / 1000.0f;
+    // The factored load (the load's own factor x the load, or, for a reaction brought forward that
+    // its item factors otherwise, the item's factored value) at the lever arm: the moment follows
+    // from the load table's factored load.
+    return GetLoadkN(eqFactored) * arm_mm / 1000.0;
 }
 
 void TBaseColLoad::RedoColText(int loadDec, int momDec)
@@ -605,7 +602,7 @@ bool TColLoadList::ReactLoads() const
     return std::any_of(fLoads.begin(), fLoads.end(), [](const auto& l) { return l->IsFace(); });
 }
 
-float TColLoadList::ReactLA(int reactNo, float offset) const
+double TColLoadList::ReactLA(int reactNo, double offset) const
 {
     switch (reactNo) {
     case 1:
@@ -698,10 +695,10 @@ bool TColLoadList::Renumber(int oldId, int newId)
 // ---------------------------------------------------------------------------------------------
 // Totals and moments
 
-float TColLoadList::GetTotDead(TEquation eq)
+double TColLoadList::GetTotDead(TEquation eq)
 {
     if (std::isnan(fTotDead[eq])) {
-        float s = 0.0f;
+        double s = 0.0;
         for (auto& l : fLoads)
             if (l->IsActive() && l->Dur() != duLive)
                 s += l->GetLoadkN(eq);
@@ -710,10 +707,10 @@ float TColLoadList::GetTotDead(TEquation eq)
     return fTotDead[eq];
 }
 
-float TColLoadList::GetTotLive(TEquation eq)
+double TColLoadList::GetTotLive(TEquation eq)
 {
     if (std::isnan(fTotLive[eq])) {
-        float s = 0.0f;
+        double s = 0.0;
         for (auto& l : fLoads)
             if (l->IsActive() && l->Dur() == duLive)
                 s += l->GetLoadkN(eq);
@@ -722,9 +719,9 @@ float TColLoadList::GetTotLive(TEquation eq)
     return fTotLive[eq];
 }
 
-float TColLoadList::GetLeastLoad(int which)
+double TColLoadList::GetLeastLoad(int which)
 {
-    float s = 0.0f;
+    double s = 0.0;
     for (auto& l : fLoads)
         if (l->IsActive() && (which == 0 || (which == 2) == (l->Dur() == duLive)))
             s += l->LeastFactoredkN();
@@ -739,10 +736,10 @@ bool TColLoadList::HasLiftingLoad()
     return false;
 }
 
-float TColLoadList::GetTotLoad(TEquation eq)
+double TColLoadList::GetTotLoad(TEquation eq)
 {
     if (std::isnan(fTotLoad[eq])) {
-        float s = 0.0f;
+        double s = 0.0;
         for (auto& l : fLoads)
             if (l->IsActive())
                 s += l->GetLoadkN(eq);
@@ -751,10 +748,10 @@ float TColLoadList::GetTotLoad(TEquation eq)
     return fTotLoad[eq];
 }
 
-float TColLoadList::GetTotMomentMaj(TEquation eq)
+double TColLoadList::GetTotMomentMaj(TEquation eq)
 {
     if (std::isnan(fTotMomentMaj[eq])) {
-        float s = 0.0f;
+        double s = 0.0;
         for (auto& l : fLoads)
             s += l->GetMomMaj(eq);
         fTotMomentMaj[eq] = s;
@@ -762,10 +759,10 @@ float TColLoadList::GetTotMomentMaj(TEquation eq)
     return fTotMomentMaj[eq];
 }
 
-float TColLoadList::GetTotMomentMin(TEquation eq)
+double TColLoadList::GetTotMomentMin(TEquation eq)
 {
     if (std::isnan(fTotMomentMin[eq])) {
-        float s = 0.0f;
+        double s = 0.0;
         for (auto& l : fLoads)
             s += l->GetMomMin(eq);
         fTotMomentMin[eq] = s;
@@ -773,38 +770,38 @@ float TColLoadList::GetTotMomentMin(TEquation eq)
     return fTotMomentMin[eq];
 }
 
-float TColLoadList::addMoment(QString& xp, const QString& field)
+double TColLoadList::addMoment(QString& xp, const QString& field)
 {
     if (xp.trimmed().isEmpty())
-        return 0.0f;
+        return 0.0;
     QString t = SubstituteSymbol(xp, QLatin1Char('W'), loadText(DesTotLoad()));
     const QString before = t;
-    const float v = float(evalInput(this, t, 30, field, ColumnQuantity::Moment, nullptr, &xp));
+    const double v = evalInput(this, t, 30, field, ColumnQuantity::Moment, nullptr, &xp);
     if (t != before && !t.contains(QLatin1Char('W'), Qt::CaseInsensitive))
         xp = t; // the engineer's correction replaces the text
     return v;
 }
 
-float TColLoadList::AddMomentMaj()
+double TColLoadList::AddMomentMaj()
 {
     if (std::isnan(fAddMomentMaj))
         fAddMomentMaj = addMoment(fAddMxxXP, QStringLiteral("additional moment Mxx"));
     return fAddMomentMaj;
 }
 
-float TColLoadList::AddMomentMin()
+double TColLoadList::AddMomentMin()
 {
     if (std::isnan(fAddMomentMin))
         fAddMomentMin = addMoment(fAddMyyXP, QStringLiteral("additional moment Myy"));
     return fAddMomentMin;
 }
 
-float TColLoadList::DesTotMomentMaj()
+double TColLoadList::DesTotMomentMaj()
 {
     return std::fabs(NetLoadMoment(true) + AddMomentMaj());
 }
 
-float TColLoadList::DesTotMomentMin()
+double TColLoadList::DesTotMomentMin()
 {
     return std::fabs(NetLoadMoment(false) + AddMomentMin());
 }
@@ -814,7 +811,7 @@ int TColLoadList::NetMomentSense(bool major)
     // Loads on opposite faces work against each other: in each sense every load takes the factor
     // that makes the net moment greatest in that sense (a load that relieves it its least), and
     // the greater magnitude governs.
-    float up = major ? AddMomentMaj() : AddMomentMin(), down = up;
+    double up = major ? AddMomentMaj() : AddMomentMin(), down = up;
     for (auto& l : fLoads) {
         up += l->SenseMoment(major, 1);
         down += l->SenseMoment(major, -1);
@@ -822,10 +819,10 @@ int TColLoadList::NetMomentSense(bool major)
     return std::fabs(down) > std::fabs(up) ? -1 : 1;
 }
 
-float TColLoadList::NetLoadMoment(bool major)
+double TColLoadList::NetLoadMoment(bool major)
 {
     const int sense = NetMomentSense(major);
-    float s = 0.0f;
+    double s = 0.0;
     for (auto& l : fLoads)
         s += l->SenseMoment(major, sense);
     return s;
@@ -858,12 +855,12 @@ float TColLoadList::MomProp()
     return fMomProp;
 }
 
-float TColLoadList::NetMomentMaj()
+double TColLoadList::NetMomentMaj()
 {
     return std::fabs(DesTotMomentMaj()) * MomProp();
 }
 
-float TColLoadList::NetMomentMin()
+double TColLoadList::NetMomentMin()
 {
     return std::fabs(DesTotMomentMin()) * MomProp();
 }

@@ -68,37 +68,37 @@ public:
     // the factor that raises the column's compression (BS 5950-1:2000 2.4.1, Table 2): 1.4 dead
     // and 1.6 imposed on a load that pushes down, 1.0 and 0 on one that pulls up; a reaction brought
     // forward at the greatest value its item counts for it.
-    float GetLoadkN(TEquation eq);
+    double GetLoadkN(TEquation eq);
     // The factored load at the factor that lowers the compression (1.0 dead and 0 imposed on a load
     // that pushes down, 1.4 and 1.6 on one that pulls up; a reaction brought forward at the least
     // value its item counts for it, which is negative where the item can lift the column).
-    float LeastFactoredkN();
+    double LeastFactoredkN();
     // The factored moments (kNm) of that least load at the load's lever arm.
-    float LeastMomMaj();
-    float LeastMomMin();
+    double LeastMomMaj();
+    double LeastMomMin();
     // Offset from the face in mm as entered (0 for "A", -1 for "Y" and "Z").
-    float Offset();
+    double Offset();
     // The offset the nominal moment is taken at: for a face load the entered offset, but never
     // less than kMinFaceOffset_mm (BS 5950-1 4.7.6); otherwise as Offset().
-    float MomentOffset();
+    double MomentOffset();
     // The entered offset of a face load is less than the offset the moment is taken at.
     bool OffsetRaised();
-    float GetMomMaj(TEquation eq);
-    float GetMomMin(TEquation eq);
+    double GetMomMaj(TEquation eq);
+    double GetMomMin(TEquation eq);
     // The factored moment (kNm, signed) about the major (minor) axis that makes the net moment
     // greatest in one sense: sense > 0 the greater of the load's moments at its greatest and least
     // factored values, sense < 0 the lesser (BS 5950-1:2000 Table 2: a dead load that counteracts
     // at 1.0, an imposed load that relieves at 0).
-    float SenseMoment(bool major, int sense);
+    double SenseMoment(bool major, int sense);
     // The factored moment as the column's net moment takes it (SenseMoment in the sense of the
     // governing net moment), and whether that is worked from the load's least factored value
     // (LeastFactoredkN), not from its factored load of the table (a dead load that relieves the net
     // moment at 1.0).
-    float UsedMoment(bool major);
+    double UsedMoment(bool major);
     bool AtLeastValue(bool major);
     // The factor of the least factored value (1.0 or 0 on a load that pushes down, 1.4 or 1.6 on
     // one that pulls up).
-    float LeastFactor() { return sideFactor(false); }
+    double LeastFactor() { return sideFactor(false); }
     bool IsActive() const;
     bool IsFace() const;
     // True when the load is a brought-forward reference that could not be resolved ("?" text).
@@ -118,7 +118,7 @@ public:
     // A reaction brought forward that the item named factors otherwise than this load's factor
     // would (a beam's dead load on a cantilever beyond its other support, at 1.0): the value it
     // gives, the factored value being the item's (GetLoadkN(eqFactored)); NaN otherwise.
-    float BroughtForwardGiven() const { return fBFGiven; }
+    double BroughtForwardGiven() const { return fBFGiven; }
     // How that reaction is factored (its greatest and least values), when BroughtForwardGiven is
     // not NaN.
     const BroughtForwardFactors& BroughtForward() const { return fBF; }
@@ -131,23 +131,26 @@ public:
     QString PosKey;
 
 private:
-    static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     void evalLoad();
-    float factor() const { return fData.Dur == duLive ? 1.6f : 1.4f; }
-    float leastFactor() const { return fData.Dur == duLive ? 0.0f : 1.0f; }
+    double factor() const { return fData.Dur == duLive ? 1.6 : 1.4; }
+    double leastFactor() const { return fData.Dur == duLive ? 0.0 : 1.0; }
     // The factor of the unfactored load on the side sought (the greater factor raises a load that
     // pushes down, the lesser one that pulls up).
-    float sideFactor(bool greatest);
-    float leastMoment(bool major);
-    float FactoredMoment(float m, float arm_mm);
+    double sideFactor(bool greatest);
+    double leastMoment(bool major);
+    double FactoredMoment(double arm_mm);
 
     TColumnLoadRec fData;
-    std::array<float, 3> fLoadkN{kNaN, kNaN, kNaN};
-    float fOffset = kNaN;
-    std::array<float, 3> fMomMaj{kNaN, kNaN, kNaN};
-    std::array<float, 3> fMomMin{kNaN, kNaN, kNaN};
-    float fBFGiven = kNaN;
-    float fLeastkN = kNaN;
+    // The loads and moments in double precision: a reaction brought forward carries the figure its
+    // item worked and prints (a beam's reaction of 20.005 kN is 20.01 on both sheets, never the
+    // 20.00 of its single-precision copy), and the table's moments and totals are worked from it.
+    std::array<double, 3> fLoadkN{kNaN, kNaN, kNaN};
+    double fOffset = kNaN;
+    std::array<double, 3> fMomMaj{kNaN, kNaN, kNaN};
+    std::array<double, 3> fMomMin{kNaN, kNaN, kNaN};
+    double fBFGiven = kNaN;
+    double fLeastkN = kNaN;
     BroughtForwardFactors fBF;
 };
 
@@ -157,7 +160,7 @@ QString ColumnMomentText(int momDec, double v);
 
 // BS 5950-1 4.7.6: a beam reaction on a column in simple construction acts at least 100 mm from
 // the face of the column.
-inline constexpr float kMinFaceOffset_mm = 100.0f;
+inline constexpr double kMinFaceOffset_mm = 100.0;
 
 class TColLoadList
 {
@@ -181,7 +184,7 @@ public:
     void ResetAll() { MarkAllChanged(); }
     bool ReactLoads() const;
     // Lever arm (mm) of face position 1..4 for an offset (mm).
-    float ReactLA(int reactNo, float offset) const;
+    double ReactLA(int reactNo, double offset) const;
     void Assign(const TColLoadList& source);
     void SortLoads();
     void FillReacts(int reactNo, TDurValueArray& values);
@@ -192,35 +195,35 @@ public:
     // The least factored load (kN): each load at the factor that lowers the compression
     // (TBaseColLoad::LeastFactoredkN), of the dead or live loads or all. Negative: the column can
     // be in tension, which its design in compression does not check.
-    float GetLeastLoad(int which = 0); // 0 all, 1 dead, 2 live
+    double GetLeastLoad(int which = 0); // 0 all, 1 dead, 2 live
     // A load can pull the column (its least factored value is below 0).
     bool HasLiftingLoad();
-    virtual float GetTotDead(TEquation eq);
-    virtual float GetTotLive(TEquation eq);
-    virtual float GetTotLoad(TEquation eq);
-    virtual float GetDesTotLoad() { return GetTotLoad(eqFactored); }
-    float DesTotLoad() { return GetDesTotLoad(); }
-    float GetTotMomentMaj(TEquation eq);
-    float GetTotMomentMin(TEquation eq);
-    float AddMomentMaj();
-    float AddMomentMin();
+    virtual double GetTotDead(TEquation eq);
+    virtual double GetTotLive(TEquation eq);
+    virtual double GetTotLoad(TEquation eq);
+    virtual double GetDesTotLoad() { return GetTotLoad(eqFactored); }
+    double DesTotLoad() { return GetDesTotLoad(); }
+    double GetTotMomentMaj(TEquation eq);
+    double GetTotMomentMin(TEquation eq);
+    double AddMomentMaj();
+    double AddMomentMin();
     // The net factored moments (kNm, magnitudes): the user's moments and each load at the factor
     // that harms the net moment about that axis (BS 5950-1:2000 2.4.1, Table 2): a load that adds
     // to it at its greatest factored value (1.4 dead, 1.6 imposed), one that relieves it at its
     // least (1.0 dead, 0 imposed; a reaction brought forward at the least value its item counts for
     // it), the sense of the net moment being the one that makes it greatest.
-    float DesTotMomentMaj();
-    float DesTotMomentMin();
+    double DesTotMomentMaj();
+    double DesTotMomentMin();
     // The sense (+1 or -1) of the net moment about the major (minor) axis: the one in which the
     // loads at the factors that harm it give the greater magnitude (+1 on a tie).
     int NetMomentSense(bool major);
     // The signed sum of the loads' moments as the net moment takes them (UsedMoment), without the
     // user's moments.
-    float NetLoadMoment(bool major);
+    double NetLoadMoment(bool major);
     float MomProp();
     const QString& MomPropLine() const { return fMomPropLine; }
-    float NetMomentMaj();
-    float NetMomentMin();
+    double NetMomentMaj();
+    double NetMomentMin();
     float EffLenMajormm();
     float EffLenMinormm();
     float EffLenMajorm();
@@ -243,7 +246,7 @@ public:
     float LenAbove = 0;
     bool Reacts = false;
     QString AddMomDesc;
-    float OffDim12 = 0, OffDim3 = 0, OffDim4 = 0;
+    double OffDim12 = 0, OffDim3 = 0, OffDim4 = 0;
 
     // The first input the evaluator refused since the last ClearInputError (empty field: none).
     TColInputError InputError;
@@ -255,7 +258,7 @@ public:
 private:
     static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     float effLenmm(const QString& xp, const QString& field);
-    float addMoment(QString& xp, const QString& field);
+    double addMoment(QString& xp, const QString& field);
 
     std::vector<std::unique_ptr<TBaseColLoad>> fLoads;
     float fLengthm = 0;
@@ -270,9 +273,11 @@ private:
     };
     std::array<EffLenRead, 2> fEffLenRead;
     std::size_t fNextEffLenRead = 0;
-    std::array<float, 3> fTotDead{kNaN, kNaN, kNaN}, fTotLive{kNaN, kNaN, kNaN}, fTotLoad{kNaN, kNaN, kNaN};
-    std::array<float, 3> fTotMomentMaj{kNaN, kNaN, kNaN}, fTotMomentMin{kNaN, kNaN, kNaN};
-    float fAddMomentMaj = kNaN, fAddMomentMin = kNaN;
+    static constexpr double kNaND = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, 3> fTotDead{kNaND, kNaND, kNaND}, fTotLive{kNaND, kNaND, kNaND},
+        fTotLoad{kNaND, kNaND, kNaND};
+    std::array<double, 3> fTotMomentMaj{kNaND, kNaND, kNaND}, fTotMomentMin{kNaND, kNaND, kNaND};
+    double fAddMomentMaj = kNaND, fAddMomentMin = kNaND;
     float fMomProp = kNaN;
     QString fMomPropLine;
 };

@@ -46,7 +46,7 @@ TColumnData* ColumnDataOf(TItemList& items, int itemNo)
     return c ? c->Data.get() : nullptr;
 }
 
-bool ColumnReaction(TBaseItem& item, Msg id, float& value)
+bool ColumnReaction(TBaseItem& item, Msg id, double& value)
 {
     auto* c = dynamic_cast<TBaseColumn*>(&item);
     // A column that stopped at an input it could not read has no loads to give.

@@ -35,7 +35,7 @@ void RegisterColumnMessages(MainLink& link, TItemList& items);
 
 // A column's reaction (wmGetItemR1Total .. wmGetItemR2Live): the unfactored total, dead or live
 // load of its loads, for both reactions. False for an item that is not a column.
-bool ColumnReaction(TBaseItem& item, Msg id, float& value);
+bool ColumnReaction(TBaseItem& item, Msg id, double& value);
 // The factored value a column counts for the reaction an item takes of it (its factored dead,
 // live or total load; with `least`, those loads at the factors that lower them); NaN for an item that is not
 // a column or stopped at an input it could not read.

@@ -4,7 +4,9 @@
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
+#include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
+#include "loads/ReactionSource.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
@@ -567,26 +569,39 @@ void TBaseConnect::GetLoad()
         return;
     }
     try {
-        const float r =
-            SendToMainFloat(Data.ReactNo == 2 ? Msg::wmGetItemR2Total : Msg::wmGetItemR1Total, Data.BeamNo);
+        // The reaction as the beam worked it (the figure its loads sheet prints), where the item
+        // answers; else the single-precision reply of the message, read as the decimal it holds.
+        const int reactNo = Data.ReactNo == 2 ? 2 : 1;
+        TBaseItem* item = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, Data.BeamNo, 0));
+        auto* beam = dynamic_cast<TCustomBeam*>(item);
+        const double r =
+            item ? ItemReaction(*item, reactNo, ReactionKind::Total)
+                 : AsGiven(SendToMainFloat(reactNo == 2 ? Msg::wmGetItemR2Total : Msg::wmGetItemR1Total,
+                                           Data.BeamNo));
         if (!std::isfinite(r)) {
             // No reaction to carry: the connection cannot be said to carry anything.
             loadMissing_ = true;
             FactLoad = 0;
             return;
         }
-        FactLoad = AsGiven(r);
-        Data.ConnLoad = r;
+        FactLoad = r;
+        Data.ConnLoad = static_cast<float>(r);
         Data.ConnLoadUnread.clear();
         // The beam's least factored reaction (its uplift pattern) shears the connection the other
         // way: where its magnitude is the greater, the connection is checked for it.
-        const float least = SendToMainFloat(
-            Data.ReactNo == 2 ? Msg::wmGetBeamR2FactMin : Msg::wmGetBeamR1FactMin, Data.BeamNo);
-        if (std::isfinite(least) && least < 0.0f && -least > std::fabs(r)) {
+        double least = std::nan("");
+        if (beam)
+            least = beam->InputUnread()
+                        ? std::nan("")
+                        : beam->FactoredReactionValue(reactNo, ReactionLoads::All, EnvelopeSide::Min);
+        else if (!item)
+            least = AsGiven(SendToMainFloat(reactNo == 2 ? Msg::wmGetBeamR2FactMin : Msg::wmGetBeamR1FactMin,
+                                            Data.BeamNo));
+        if (std::isfinite(least) && least < 0.0 && -least > std::fabs(r)) {
             upwardGreatest_ = r;
             upwardLeast_ = true;
-            FactLoad = AsGiven(least);
-        } else if (std::isfinite(least) && least < 0.0f && r > 0.0f) {
+            FactLoad = least;
+        } else if (std::isfinite(least) && least < 0.0 && r > 0.0) {
             // The end shear reverses, the downward magnitude the greater: checked for that, and
             // the upward shear named rather than left unsaid.
             reversal_ = least;

@@ -2,14 +2,13 @@
 
 #include "core/Evaluator.h"
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
 #include "loads/LoadLines.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -914,9 +913,13 @@ void TCustomBeamLoad::MakeTableTexts()
     // A reaction brought forward shows its value; a "#" text that brings none forward (no
     // reference, or not a point load) shows as entered.
     if (fData.Ld1XP.startsWith(QLatin1Char('#')) && fTyp == aPL && !fNoReference) {
-        QString v = Fixed(fLd1Val, 2);
-        if (CurrentNumberLocale().decimalSeparator == QLatin1Char('.'))
-            v = QLocale(QLocale::English).toString(fLd1Val, 'f', 2);
+        // The reaction as the item that gives it prints it (its loads report's writer, two
+        // decimals): the same figure on both sheets, half-way digits included. Grouped in
+        // thousands where the decimal separator is ".".
+        const QString v =
+            std::isfinite(fLd1Val)
+                ? FloatToStrDP(2, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), fLd1Val)
+                : QStringLiteral("?");
         fTxt[3] = v + QStringLiteral(" [B/F]");
     } else {
         fTxt[3] = fData.Ld1XP;

@@ -71,9 +71,9 @@ OtherItemReaction& otherReaction()
 MsgResult OtherReaction(TItemList& items, Msg id, MsgParam wParam)
 {
     TBaseItem* item = wParam >= 0 && wParam <= INT32_MAX ? items.ItemId(static_cast<int>(wParam)) : nullptr;
-    float v = 0;
+    double v = 0;
     if (item && otherReaction() && otherReaction()(*item, id, v))
-        return FloatResult(v);
+        return FloatResult(static_cast<float>(v));
     return FloatMissingResult();
 }
 
@@ -417,12 +417,8 @@ void RegisterBeamMessages(MainLink& link, TItemList& items)
 
 double ItemListReactionSource::reaction(int item, int reactionNo, ReactionKind kind)
 {
-    Msg id = reactionNo == 1 ? Msg::wmGetItemR1Total : Msg::wmGetItemR2Total;
-    if (kind == ReactionKind::Dead)
-        id = reactionNo == 1 ? Msg::wmGetItemR1Dead : Msg::wmGetItemR2Dead;
-    else if (kind == ReactionKind::Live)
-        id = reactionNo == 1 ? Msg::wmGetItemR1Live : Msg::wmGetItemR2Live;
-    return static_cast<double>(ResultAsFloat(BeamMessage(fItems, id, item, 0)));
+    TBaseItem* it = fItems.ItemId(item);
+    return it ? ItemReaction(*it, reactionNo, kind) : std::nan("");
 }
 
 double ItemListReactionSource::factoredReaction(int item, int reactionNo, ReactionKind kind)
@@ -447,6 +443,22 @@ void SetOtherItemFactoredReaction(OtherItemFactoredReaction answer)
     g_otherFactored = answer;
 }
 
+double ItemReaction(TBaseItem& item, int reactionNo, ReactionKind kind)
+{
+    auto* b = dynamic_cast<TCustomBeam*>(&item);
+    if (!b) {
+        const Msg id = ReactionMessage(reactionNo, kind);
+        double v = 0;
+        return otherReaction() && otherReaction()(item, id, v) ? v : std::nan("");
+    }
+    const ReactionLoads which = kind == ReactionKind::Dead   ? ReactionLoads::Dead
+                                : kind == ReactionKind::Live ? ReactionLoads::Imposed
+                                                             : ReactionLoads::All;
+    const double v = b->ReactionGiven(reactionNo == 1 ? 1 : 2, which); // recalculates an edited beam
+    // A beam that stopped at an input it could not read gives no reactions (as FloatOrMissing).
+    return b->InputUnread() ? std::nan("") : v;
+}
+
 double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least)
 {
     auto* b = dynamic_cast<TCustomBeam*>(&item);
@@ -457,10 +469,10 @@ double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, 
     const ReactionLoads which = kind == ReactionKind::Dead   ? ReactionLoads::Dead
                                 : kind == ReactionKind::Live ? ReactionLoads::Imposed
                                                              : ReactionLoads::All;
-    const float v =
-        b->FactoredReactionOf(reactionNo == 1 ? 1 : 2, which, least ? EnvelopeSide::Min : EnvelopeSide::Max);
+    const double v = b->FactoredReactionValue(reactionNo == 1 ? 1 : 2, which,
+                                              least ? EnvelopeSide::Min : EnvelopeSide::Max);
     // A beam that stopped at an input it could not read gives no reactions (as FloatOrMissing).
-    return b->InputUnread() ? std::nan("") : static_cast<double>(v);
+    return b->InputUnread() ? std::nan("") : v;
 }
 
 ReactionItem ItemListReactionSource::itemKind(int item)

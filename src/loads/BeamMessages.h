@@ -37,7 +37,9 @@ void RegisterBeamMessages(MainLink& link, TItemList& items);
 // The reaction answers (wmGetItemR1Total .. wmGetItemR2Live) of item kinds other than beams: the
 // column code installs its own when it registers its kind. True with the value (kN) when the item
 // answers; an empty answer leaves every other kind with the "none" reply.
-using OtherItemReaction = std::function<bool(TBaseItem& item, Msg id, float& value)>;
+// The value is carried in double precision (ItemReaction gives it to the items that take it); the
+// message replies are its single-precision copy.
+using OtherItemReaction = std::function<bool(TBaseItem& item, Msg id, double& value)>;
 void SetOtherItemReaction(OtherItemReaction answer);
 
 // Reactions brought forward answered directly from an item list, for runs without a main window

@@ -255,8 +255,27 @@ float TCustomBeam::R2UnfAllLiveLoads()
 }
 float TCustomBeam::FactoredReactionOf(int reactNo, ReactionLoads which, EnvelopeSide side)
 {
+    return F(FactoredReactionValue(reactNo, which, side));
+}
+double TCustomBeam::FactoredReactionValue(int reactNo, ReactionLoads which, EnvelopeSide side)
+{
     EnsureCalc();
-    return F(Loads().ReactionEnvelope(reactNo, side, nullptr, which));
+    return Loads().ReactionEnvelope(reactNo, side, nullptr, which);
+}
+double TCustomBeam::ReactionGiven(int reactNo, ReactionLoads which)
+{
+    EnsureCalc();
+    TBeamLoadList& l = Loads();
+    const bool r1 = reactNo == 1;
+    switch (which) {
+    case ReactionLoads::Dead:
+        return r1 ? l.R1UnfAllDeadLoads() : l.R2UnfAllDeadLoads();
+    case ReactionLoads::Imposed:
+        return r1 ? l.R1UnfAllLiveLoads() : l.R2UnfAllLiveLoads();
+    case ReactionLoads::All:
+        break;
+    }
+    return r1 ? l.R1FactMax() : l.R2FactMax();
 }
 float TCustomBeam::R1FactDead()
 {

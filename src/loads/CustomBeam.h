@@ -208,6 +208,11 @@ public:
     // (or all): what a later item taking "#nR1D" ("#nR1L", "#nR1") carries where it adds to an
     // effect and where it relieves one.
     float FactoredReactionOf(int reactNo, ReactionLoads which, EnvelopeSide side);
+    // The same reactions in double precision, as the loads report prints them: what a later item
+    // takes ("#nR1D", "#nR1L": the unfactored dead or imposed reaction; "#nR1": the greatest
+    // factored one) carries the figure the beam's sheet shows, never its single-precision copy.
+    double ReactionGiven(int reactNo, ReactionLoads which);
+    double FactoredReactionValue(int reactNo, ReactionLoads which, EnvelopeSide side);
     float LHCantLen();
     float RHCantLen();
     float BMat(TLiveOn part, TLoadDurs durs, TEquation eqn, float x);

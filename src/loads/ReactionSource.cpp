@@ -87,23 +87,28 @@ QString MarkedReactionRefProblem(const QString& text)
     return ref.valid ? QString() : QStringLiteral("not a reaction reference: ") + ref.problem;
 }
 
-double MainWindowReactionSource::reaction(int item, int reactionNo, ReactionKind kind)
+Msg ReactionMessage(int reactionNo, ReactionKind kind)
 {
-    Msg id = Msg::wmGetItemR1Total;
     switch (kind) {
     case ReactionKind::Dead:
-        id = reactionNo == 1 ? Msg::wmGetItemR1Dead : Msg::wmGetItemR2Dead;
-        break;
+        return reactionNo == 1 ? Msg::wmGetItemR1Dead : Msg::wmGetItemR2Dead;
     case ReactionKind::Live:
-        id = reactionNo == 1 ? Msg::wmGetItemR1Live : Msg::wmGetItemR2Live;
-        break;
+        return reactionNo == 1 ? Msg::wmGetItemR1Live : Msg::wmGetItemR2Live;
     case ReactionKind::Total:
-        id = reactionNo == 1 ? Msg::wmGetItemR1Total : Msg::wmGetItemR2Total;
         break;
     }
+    return reactionNo == 1 ? Msg::wmGetItemR1Total : Msg::wmGetItemR2Total;
+}
+
+double MainWindowReactionSource::reaction(int item, int reactionNo, ReactionKind kind)
+{
     if (!MainLink::current())
         return std::nan("");
-    return static_cast<double>(SendToMainFloat(id, item, 0));
+    // The item itself gives the value it worked (the figure its sheet prints); the message's reply
+    // is a single-precision copy of it.
+    if (TBaseItem* it = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, item, 0)))
+        return ItemReaction(*it, reactionNo, kind);
+    return static_cast<double>(SendToMainFloat(ReactionMessage(reactionNo, kind), item, 0));
 }
 
 double MainWindowReactionSource::factoredReaction(int item, int reactionNo, ReactionKind kind)

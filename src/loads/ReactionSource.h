@@ -4,6 +4,8 @@
 // optionally "D" (dead) or "L" (live), e.g. "#3R1D". Items never hold each other: the value is
 // asked of a ReactionSource, whose default asks the main window by message number.
 
+#include "core/Msg.h"
+
 #include <QString>
 
 #include <cmath>
@@ -73,8 +75,12 @@ public:
     }
 };
 
-// Asks the main window: wmGetItemR1Dead/Live/Total or wmGetItemR2Dead/Live/Total; the item's
-// kind by wmGetItemType.
+// The message that asks for a reaction: wmGetItemR1Dead/Live/Total or wmGetItemR2Dead/Live/Total.
+Msg ReactionMessage(int reactionNo, ReactionKind kind);
+
+// Asks the main window: the item found by wmGetItem gives its reaction in double precision
+// (ItemReaction); where none is found, wmGetItemR1Dead/Live/Total or wmGetItemR2Dead/Live/Total
+// answer it (single precision). The item's kind by wmGetItemType.
 class MainWindowReactionSource : public ReactionSource
 {
 public:
@@ -89,6 +95,10 @@ public:
 // leastFactoredReaction gives it; a beam's from its loads, another kind's from the answer its code
 // installs); NaN for an item that gives none.
 class TBaseItem;
+// The reaction of an item as ReactionSource::reaction gives it, in double precision: a beam's as its
+// loads report prints it (ReactionGiven), another kind's from the answer its code installs
+// (SetOtherItemReaction); NaN for an item that gives none.
+double ItemReaction(TBaseItem& item, int reactionNo, ReactionKind kind);
 double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least = false);
 using OtherItemFactoredReaction = double (*)(TBaseItem& item, int reactionNo, ReactionKind kind, bool least);
 // The column code installs its answer when it registers its kind.

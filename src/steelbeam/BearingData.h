@@ -30,10 +30,10 @@ namespace vt
 enum : std::uint8_t { kBearNone = 0, kBearUser = 1, kBearPadstone = 2, kBearPlate = 3 };
 
 struct TBearingData {
-    std::array<float, 2> AddLoadDead{};   // additional dead load, evaluated, kN
+    std::array<double, 2> AddLoadDead{};  // additional dead load, evaluated, kN
     std::array<QString, 2> AddLoadDeadXP; // its expression ("0" when none; may be "#nR1[D|L]")
     std::array<QString, 2> AddLoadDesc;   // description of the additional load
-    std::array<float, 2> AddLoadLive{};   // additional live load, evaluated, kN
+    std::array<double, 2> AddLoadLive{};  // additional live load, evaluated, kN
     std::array<QString, 2> AddLoadLiveXP; // its expression
     TBeamType BeamType = btSteel;
     std::array<int, 2> BearHt{};        // padstone height (0 = not given) or plate thickness, mm
@@ -43,9 +43,9 @@ struct TBearingData {
     // Detail lines: the text of a user-defined bearing, notes below a designed one. An end may
     // have no list at all (the default record has none); DetailLines makes one on first use.
     std::array<std::optional<QStringList>, 2> Details;
-    float Factor = 0;                 // overall factor of a total reaction; kept, not used by the calculation
-    std::array<float, 2> FactReact{}; // factored reaction, kN
-    std::array<bool, 2> IncAddLoad{}; // an additional load acts on the bearing
+    float Factor = 0; // overall factor of a total reaction; kept, not used by the calculation
+    std::array<double, 2> FactReact{};    // factored reaction, kN, as the beam worked it
+    std::array<bool, 2> IncAddLoad{};     // an additional load acts on the bearing
     std::array<float, 2> MasonryStress{}; // local design strength of the masonry, N/mm2
     int MinLen = 0;                       // overall width of the members, mm
     std::array<int, 2> ReqdLen{};         // bearing length the masonry needs, mm
@@ -54,7 +54,7 @@ struct TBearingData {
     float SecWid = 0;                     // kept and copied only
     std::array<QString, 2> SummaryLine;   // one-line summary of each bearing
     std::array<float, 2> TimStressAct{};  // kept and copied only
-    std::array<float, 2> UFReact{};       // unfactored reaction, dead + live, kN
+    std::array<double, 2> UFReact{};      // unfactored reaction, dead + live, kN
     std::array<bool, 2> UnreinfPS{};      // the padstone is unreinforced
     std::array<QString, 2> MasRef;        // masonry code; empty when the strength is entered
     // The sizes the calculation took and checked (results): BearLen, BearWid and BearHt hold the

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
 #include "core/TextUtils.h"
+#include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
@@ -66,51 +67,59 @@ void bfLoadError(int ownerId, const QString& xp)
 // and the beam fails naming it until it is corrected or the item named gives its reaction.
 // `factored`: the load factored (1.4 dead, 1.6 live, or the factored value the item named counts
 // for its reaction where that is more).
-float evalAddLoad(QString& xp, int ownerId, bool dead, float& factored, float& leastFactored)
+double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double& leastFactored)
 {
-    const float factor = dead ? 1.4f : 1.6f, leastFactor = dead ? 1.0f : 0.0f;
-    factored = 0.0f;
-    leastFactored = 0.0f;
+    const double factor = dead ? 1.4 : 1.6, leastFactor = dead ? 1.0 : 0.0;
+    factored = 0.0;
+    leastFactored = 0.0;
     if (FirstChar(xp) == QLatin1Char('#')) {
         if (!ReactionDurationProblem(xp, dead).isEmpty())
-            return 0.0f;
+            return 0.0;
         // A reference with no duration takes the reaction of this load's, as a beam's load does.
         QString probe = ReferenceOfDuration(xp, dead);
         const ReactionRefResult r = ReactionRefValue(probe, ownerId);
         if (!r.ok) {
             // The beam fails naming it (NoteUnreadBearingLoads); the text stays as entered, so the
             // save writes it back unchanged.
-            return 0.0f;
+            return 0.0;
         }
         if (!std::isfinite(r.value)) {
             // An item that is not designed tells its own reason.
             if (!r.waiting)
                 bfLoadError(ownerId, xp);
-            return 0.0f;
+            return 0.0;
         }
         // Where it harms and where it relieves, as the item counts it (BroughtForwardFactorsOf).
+        // The reaction as its item worked it: the figure its sheet prints.
         const BroughtForwardFactors f =
             BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, factor, leastFactor);
-        factored = static_cast<float>(f.greatest);
-        leastFactored = static_cast<float>(f.least);
-        return static_cast<float>(r.value);
+        factored = f.greatest;
+        leastFactored = f.least;
+        return r.value;
     }
     if (markedBad(xp))
-        return 0.0f;
-    const float v = static_cast<float>(EvaluateExpression(xp, 8));
+        return 0.0;
+    const double v = EvaluateExpression(xp, 8);
     // A load acting down at its full factor where it adds to the load on the bearing; one acting
     // up at its least there (BS 5950-1:2000 2.4.1).
-    factored = v >= 0.0f ? factor * v : leastFactor * v;
-    leastFactored = v >= 0.0f ? leastFactor * v : factor * v;
+    factored = v >= 0.0 ? factor * v : leastFactor * v;
+    leastFactored = v >= 0.0 ? leastFactor * v : factor * v;
     return v;
+}
+
+// The decimals of an additional load: a reaction brought forward prints with at least the two
+// its beam's sheet prints it with (20.01 there is not 20.0 here).
+int addLoadDecimals(const QString& xp, double v)
+{
+    return FirstChar(xp) == QLatin1Char('#') ? std::max(PropDecimals(v), 2) : PropDecimals(v);
 }
 
 // One term of the factored additional load: "-3.00 x 1.0", "2.00 x 0", "12.00 x 1.6", or the
 // value a reaction brought forward carries with where it comes from.
-QString additionalTerm(const QString& xp, bool dead, float given, float factored)
+QString additionalTerm(const QString& xp, bool dead, double given, double factored)
 {
-    const float full = dead ? 1.4f : 1.6f, least = dead ? 1.0f : 0.0f;
-    const QString value = DecimalsText(given, PropDecimals(given));
+    const double full = dead ? 1.4 : 1.6, least = dead ? 1.0 : 0.0;
+    const QString value = DecimalsText(given, addLoadDecimals(xp, given));
     if (factored == full * given)
         return value + (dead ? QStringLiteral(" x 1.4") : QStringLiteral(" x 1.6"));
     if (factored == least * given)
@@ -330,25 +339,42 @@ void TBearings::redoStages(int& stage)
         D.SizeNotes[i].clear();
         D.NotDesigned[i] = false;
     }
-    const std::array<float, 2> dead{askFloat(Msg::wmGetItemR1Dead, fId), askFloat(Msg::wmGetItemR2Dead, fId)};
-    const std::array<float, 2> live{askFloat(Msg::wmGetItemR1Live, fId), askFloat(Msg::wmGetItemR2Live, fId)};
-    const std::array<float, 2> worst{askFloat(Msg::wmGetItemR1Total, fId),
-                                     askFloat(Msg::wmGetItemR2Total, fId)};
+    // The beam's reactions as it worked them (the figures its loads sheet prints), where the beam
+    // answers; else the single-precision replies of the messages.
+    auto* own = dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, fId, 0)));
+    const auto reaction = [own, this](Msg id, int reactNo, ReactionLoads which, bool factored,
+                                      EnvelopeSide side = EnvelopeSide::Max) -> double {
+        if (!own)
+            return askFloat(id, fId);
+        const double v =
+            factored ? own->FactoredReactionValue(reactNo, which, side) : own->ReactionGiven(reactNo, which);
+        // A beam that stopped at an input it could not read gives no reactions (as the messages).
+        return own->InputUnread() ? std::nan("") : v;
+    };
+    const std::array<double, 2> dead{reaction(Msg::wmGetItemR1Dead, 1, ReactionLoads::Dead, false),
+                                     reaction(Msg::wmGetItemR2Dead, 2, ReactionLoads::Dead, false)};
+    const std::array<double, 2> live{reaction(Msg::wmGetItemR1Live, 1, ReactionLoads::Imposed, false),
+                                     reaction(Msg::wmGetItemR2Live, 2, ReactionLoads::Imposed, false)};
+    const std::array<double, 2> worst{reaction(Msg::wmGetItemR1Total, 1, ReactionLoads::All, true),
+                                      reaction(Msg::wmGetItemR2Total, 2, ReactionLoads::All, true)};
     // The least factored reactions (the loads report's uplift check: dead load alone where it holds
     // the end down, full factored load where it lifts it).
-    const std::array<float, 2> least{askFloat(Msg::wmGetBeamR1FactMin, fId),
-                                     askFloat(Msg::wmGetBeamR2FactMin, fId)};
+    const std::array<double, 2> least{
+        reaction(Msg::wmGetBeamR1FactMin, 1, ReactionLoads::All, true, EnvelopeSide::Min),
+        reaction(Msg::wmGetBeamR2FactMin, 2, ReactionLoads::All, true, EnvelopeSide::Min)};
 
     // Stage 2: reactions, additional loads and summary line of each end.
-    std::array<float, 2> factAdd{};
+    std::array<double, 2> factAdd{};
     // The factored additional dead load, where a reaction brought forward is factored otherwise
     // than 1.4 x its value by the item that gives it.
-    std::array<float, 2> factAddDead{};
+    std::array<double, 2> factAddDead{};
     // The same for the additional imposed load, and the least factored values of both (the uplift
     // check's).
-    std::array<float, 2> factAddLive{}, leastAddDead{}, leastAddLive{};
-    std::array<float, 2> total{};
-    std::array<float, 2> leastTotal{};
+    std::array<double, 2> factAddLive{}, leastAddDead{}, leastAddLive{};
+    // The reactions and additional loads in double precision.
+    std::array<double, 2> react{}, addDead{}, addLive{};
+    std::array<double, 2> total{};
+    std::array<double, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
     // What the summary of a padstone or plate under an end that lifts adds to its sizes.
     std::array<QString, 2> liftNote;
@@ -356,32 +382,36 @@ void TBearings::redoStages(int& stage)
         stage = 2;
         const std::size_t i = TBearingData::idx(end);
         D.UFReact[i] = dead[i] + live[i];
-        const float split = 1.4f * dead[i] + 1.6f * live[i];
+        const double split = 1.4 * dead[i] + 1.6 * live[i];
         // The worst factored reaction of the load patterns (the one the web is checked for).
-        D.FactReact[i] = std::isnan(worst[i]) ? split : worst[i];
+        react[i] = std::isnan(worst[i]) ? split : worst[i];
+        D.FactReact[i] = react[i];
         // The formula 1.4 x dead + 1.6 x live is printed only where it gives the reaction taken (to
-        // single precision); where another pattern gives more, that reaction is printed as such.
-        worstGoverns[i] = !(std::fabs(D.FactReact[i] - split) <= 1e-5f * std::max(1.0f, std::fabs(split)));
+        // single precision, as the messages give it where the beam does not answer); where another
+        // pattern gives more, that reaction is printed as such.
+        worstGoverns[i] = !(std::fabs(react[i] - split) <= 1e-5 * std::max(1.0, std::fabs(split)));
         if (!D.IncAddLoad[i]) {
             D.AddLoadDesc[i].clear();
             D.AddLoadDeadXP[i] = QStringLiteral("0");
             D.AddLoadLiveXP[i] = QStringLiteral("0");
-            D.AddLoadDead[i] = 0.0f;
-            D.AddLoadLive[i] = 0.0f;
+            D.AddLoadDead[i] = 0.0;
+            D.AddLoadLive[i] = 0.0;
         } else {
             if (D.AddLoadDeadXP[i].isEmpty())
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            D.AddLoadDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
-            D.AddLoadLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
+            addDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
+            addLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
+            D.AddLoadDead[i] = addDead[i];
+            D.AddLoadLive[i] = addLive[i];
             stage = 3;
         }
-        if (factAddDead[i] == 1.4f * D.AddLoadDead[i] && factAddLive[i] == 1.6f * D.AddLoadLive[i])
-            factAdd[i] = 1.4f * D.AddLoadDead[i] + 1.6f * D.AddLoadLive[i];
+        if (factAddDead[i] == 1.4 * addDead[i] && factAddLive[i] == 1.6 * addLive[i])
+            factAdd[i] = 1.4 * addDead[i] + 1.6 * addLive[i];
         else
             factAdd[i] = factAddDead[i] + factAddLive[i];
-        total[i] = D.FactReact[i] + factAdd[i];
+        total[i] = react[i] + factAdd[i];
         // The least load on the bearing: the least reaction with the additional loads at the
         // factors that lower it (dead x 1.0 where it holds the end down, x 1.4 where it lifts it;
         // imposed x 0 or x 1.6; a reaction brought forward at the least value its item counts).
@@ -473,24 +503,24 @@ void TBearings::redoStages(int& stage)
         EndLines& e = L[i];
         // The load on the bearing: each figure printed alike in every line it stands in (the
         // reaction, the additional load, the total), with the digits its formulas need.
-        const bool withAdd = D.IncAddLoad[i] && factAdd[i] > 0.0f;
-        const float ad = D.AddLoadDead[i];
-        const float al = D.AddLoadLive[i];
-        const bool addDeadAsItsItem = factAddDead[i] != 1.4f * ad;
+        const bool withAdd = D.IncAddLoad[i] && factAdd[i] > 0.0;
+        const double ad = addDead[i];
+        const double al = addLive[i];
+        const bool addDeadAsItsItem = factAddDead[i] != 1.4 * ad;
         // Terms printed each with its own factor: an imposed load not at 1.6, or a dead load acting
         // up that its item factors otherwise than 1.4.
-        const bool addAsTerms = factAddLive[i] != 1.6f * al || (addDeadAsItsItem && ad < 0.0f);
+        const bool addAsTerms = factAddLive[i] != 1.6 * al || (addDeadAsItsItem && ad < 0.0);
         FigureSheet sheet;
         const int iDead = sheet.add(dead[i], 2);
         const int iLive = sheet.add(live[i], 2);
-        const int iReact = sheet.add(D.FactReact[i], DecPlacesForValue(D.FactReact[i]));
+        const int iReact = sheet.add(react[i], DecPlacesForValue(static_cast<float>(react[i])));
         if (!worstGoverns[i])
             sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
         int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
-        int iTotal = factAdd[i] == 0.0f ? iReact : -1; // the total as a figure of its own
+        int iTotal = factAdd[i] == 0.0 ? iReact : -1; // the total as a figure of its own
         if (withAdd) {
-            iAd = sheet.add(ad, PropDecimals(ad));
-            iAl = sheet.add(al, PropDecimals(al));
+            iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad));
+            iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al));
             iAdd = sheet.add(factAdd[i], 2);
             if (addAsTerms) {
                 // Each term prints at 2 decimals (additionalTerm), the sum as worked from them.

@@ -70,16 +70,20 @@ TEST_F(BaseplateTest, PlateLargerThanNeededStaysAsEntered)
 
 // The factored load on the base follows from the unfactored loads as printed: 95 kN dead and
 // 47.5 kN live give 1.4 x 95 + 1.6 x 47.5 = 209 kN (47.5 printed as 48 would give 209.8 = 210);
-// 312.5 kN live alone gives 1.6 x 312.5 = 500 kN.
+// 312.5 kN live alone gives 1.6 x 312.5 = 500 kN. Fc prints alike in the area line, which is
+// worked from it: 100.25 kN dead and 50 kN live give 1.4 x 100.25 + 1.6 x 50 = 220.35 kN (it was
+// printed 220 there and 220.35 in the area line).
 TEST_F(BaseplateTest, FactoredLoadOnBaseFollowsFromItsFigures)
 {
     struct Case {
         const char* dead;
         const char* live;
         const char* line;
+        const char* fc; // Fc as the area line prints it
     } const cases[] = {
-        {"95", "47.5", "Factored load on base = 1.4 x 95 + 1.6 x 47.5 = 209 kN"},
-        {"0", "312.5", "Factored load on base = 1.4 x 0 + 1.6 x 312.5 = 500 kN"},
+        {"95", "47.5", "Factored load on base = 1.4 x 95 + 1.6 x 47.5 = 209 kN", "209"},
+        {"0", "312.5", "Factored load on base = 1.4 x 0 + 1.6 x 312.5 = 500 kN", "500"},
+        {"100.25", "50", "Factored load on base = 1.4 x 100.25 + 1.6 x 50 = 220.35 kN", "220.35"},
     };
     for (const Case& c : cases) {
         auto col = column("203x203x46 UC", TStlGrade::S275, 3, "L", "L",
@@ -89,6 +93,12 @@ TEST_F(BaseplateTest, FactoredLoadOnBaseFollowsFromItsFigures)
         EXPECT_TRUE(col->PrintLines.contains(QString::fromLatin1(c.line)))
             << c.line << "\n"
             << qPrintable(col->PrintLines.join(QLatin1Char('\n')));
+        const QString area = QStringLiteral("Minimum area required = F<\\>c</>/0.6f<\\>cu</> = ") +
+                             QString::fromLatin1(c.fc) + QStringLiteral(" x 1000/(0.6 x ");
+        bool found = false;
+        for (const QString& l : col->PrintLines)
+            found = found || l.startsWith(area);
+        EXPECT_TRUE(found) << qPrintable(area);
     }
 }
 

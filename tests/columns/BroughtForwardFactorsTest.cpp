@@ -376,8 +376,10 @@ TEST_F(BroughtForwardFactors, CanopyBeamAndColumnWorkedByHand)
     const QString sheet = plain(carrier->GetPrintLines(2)).join(QLatin1Char('\n'));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Check for uplift at R1"))) << qPrintable(sheet);
     EXPECT_TRUE(sheet.contains(QStringLiteral("Check for uplift at R2"))) << qPrintable(sheet);
-    // 4.175 is a tie: worked in single precision it prints -4.17.
-    EXPECT_TRUE(sheet.contains(QStringLiteral("span DL x1.0, LL x1.6 -4.17 <- N.B."))) << qPrintable(sheet);
+    // 4.175 is half-way at two decimals: the reactions brought forward in double precision (the
+    // canopy's 14.85 as it prints it), it rounds away from 0 as every figure does, -4.18 (their
+    // single-precision copies gave -4.17).
+    EXPECT_TRUE(sheet.contains(QStringLiteral("span DL x1.0, LL x1.6 -4.18 <- N.B."))) << qPrintable(sheet);
     EXPECT_TRUE(
         sheet.contains(QStringLiteral("Maximum hogging B.M. = -8.75 kNm (factored: span DL x1.0, LL x1.6)")))
         << qPrintable(sheet);
@@ -396,12 +398,16 @@ TEST_F(BroughtForwardFactors, CanopyBeamAndColumnWorkedByHand)
     EXPECT_NEAR(column->Loads->GetLeastLoad(), -4.175f, 1e-4f);
     EXPECT_TRUE(column->FlagModes.contains(fmUplift));
     const QString colSheet = plain(column->PrintLines).join(QLatin1Char('\n'));
+    // To three decimals, with which the sum adds up (7.83 - 12.00 would not give -4.18).
     EXPECT_TRUE(colSheet.contains(QStringLiteral(
-        "Least axial load (each load at the factor that lowers it) = 7.83 - 12.00 = -4.17 kN: tension")))
+        "Least axial load (each load at the factor that lowers it) = 7.825 - 12.000 = -4.175 kN: tension")))
         << qPrintable(colSheet);
-    EXPECT_TRUE(colSheet.contains(QStringLiteral("its tension of 4.17 kN"))) << qPrintable(colSheet);
-    // Still designed, in compression, for 10.95 kN.
-    EXPECT_TRUE(colSheet.contains(QStringLiteral(">= Fc = 10.95 kN OK"))) << qPrintable(colSheet);
+    EXPECT_TRUE(colSheet.contains(QStringLiteral("its tension of 4.175 kN"))) << qPrintable(colSheet);
+    // Still designed, in compression, for 1.4 x 7.825 = 10.955 kN: 10.96, as the carrier's sheet
+    // prints its factored R1.
+    EXPECT_TRUE(colSheet.contains(QStringLiteral(">= Fc = 10.96 kN OK"))) << qPrintable(colSheet);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Total load (factored): 21.91 kN 10.96 10.96")))
+        << qPrintable(sheet);
 }
 
 // A live reaction with parts of both signs: a 6.0 m span with live 5 kN/m, and live 3 kN/m on a

@@ -227,13 +227,8 @@ TEST_F(ColumnItem, LaterBeamTakesTheColumnsDeadTotal)
 {
     ASSERT_NE(sampleColumn(), nullptr);
     TBeam* b = addBeam(4, QStringLiteral("Transfer"), "0", "0");
-    TBeamLoadRec p{};
-    p.TypChr = QLatin1Char('P');
-    p.Dur = duDead;
-    p.LdName = QStringLiteral("Column 2");
-    p.Ld1XP = QStringLiteral("#2R1D");
-    p.FromXP = QStringLiteral("2");
-    b->Loads().AddLoad(p);
+    ASSERT_NE(b, nullptr);
+    addDeadPointLoad(*b, "Column 2", "#2R1D", "2");
     items.RefreshAll();
     // A point load of 180 kN at midspan: R1 dead = 90 kN.
     EXPECT_NEAR(b->R1UnfAllDeadLoads(), 90.0f, 1e-3f);

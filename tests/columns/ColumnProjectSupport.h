@@ -87,6 +87,18 @@ protected:
         return r;
     }
 
+    // A dead point load on `b`: `value` (a reaction brought forward, "#1R2D") at `at` m from R1.
+    static void addDeadPointLoad(TBeam& b, const char* name, const char* value, const char* at)
+    {
+        TBeamLoadRec p{};
+        p.TypChr = QLatin1Char('P');
+        p.Dur = duDead;
+        p.LdName = QString::fromLatin1(name);
+        p.Ld1XP = QString::fromLatin1(value);
+        p.FromXP = QString::fromLatin1(at);
+        b.Loads().AddLoad(p);
+    }
+
     TVTStanchion* addColumn(const QString& location, float lengthM, const char* effLen)
     {
         auto* c = dynamic_cast<TVTStanchion*>(items.CreateItem(whStlCol));

@@ -197,6 +197,9 @@ TEST_F(BeamProject, CopyAndRenumberKeepReferences)
 TEST_F(BeamProject, RecalculationErrorShownOncePerGroup)
 {
     threeBeams();
+    // A reaction is asked of the item itself (wmGetItem), or by its message where no item answers:
+    // here none answers, and the message fails.
+    link.setHandler(Msg::wmGetItem, [](MsgParam, MsgParam) -> MsgResult { return 0; });
     link.setHandler(Msg::wmGetItemR2Dead,
                     [](MsgParam, MsgParam) -> MsgResult { throw std::runtime_error("no answer"); });
     prompts.shown.clear();

@@ -256,12 +256,13 @@ TEST_F(BearingsTest, AdditionalLoads)
     bearings.Redo();
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 50.0f);
     EXPECT_EQ(bearings.Data.AddLoadLiveXP[0], QStringLiteral("0"));
-    // A reference without its duration takes the dead reaction in a dead load, and says so.
+    // A reference without its duration takes the dead reaction in a dead load, and says so. The
+    // reaction prints as its beam prints it, to two decimals.
     EXPECT_TRUE(
-        printHas(QStringLiteral("Additional load on bearing: Wall: Dead: 50.0 kN   Live: 0.00 kN  (#3R1: "
+        printHas(QStringLiteral("Additional load on bearing: Wall: Dead: 50.00 kN   Live: 0.00 kN  (#3R1: "
                                 "no D or L given, taken as #3R1D, the dead reaction of item 3 (the "
                                 "load's duration))")));
-    EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.0 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
+    EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.00 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
     // The reaction as its own line prints it ("... = 60.0 kN"): one value, one print.
     EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.0 + 70.00 = 130 kN")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
@@ -358,7 +359,8 @@ TEST_F(BearingsTest, AdditionalDeadReactionAsItsBeamFactorsIt)
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 2.0f);
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadLive[0], 10.0f);
     EXPECT_TRUE(printHas(QStringLiteral(
-        "Factored additional load = 6.80 + 10.0 x 1.6 = 22.80 kN  (dead #3R1D: factored as item 3 takes it = "
+        "Factored additional load = 6.80 + 10.00 x 1.6 = 22.80 kN  (dead #3R1D: factored as item 3 takes it "
+        "= "
         "1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other support, which lifts this one, "
         "at 1.0)")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
