@@ -323,11 +323,12 @@ bool ColumnEditModel::Scatter()
         for (int i = 0; i < loads->Count(); ++i)
             if (loads->At(i)->PosRefused)
                 calc->AcceptFileValue(loads->At(i)->PosKey);
-        for (const char* key : {"ag", "ao", "ab", "aq", "amx", "amy", "aex", "aey", "aeb"})
+        for (const char* key : {"ag", "ao", "ab", "aq", "amx", "amy", "ampx", "ampy", "aex", "aey", "aeb"})
             calc->AcceptFileValue(QString::fromLatin1(key));
-        // The loads' lines missing from the file (their value, offset or position), by load.
+        // The loads' lines missing from the file or refused (their value, offset or position), by
+        // load.
         for (int n = 1; n <= loads->Count(); ++n)
-            for (const char* key : {"ald", "alo", "alp"})
+            for (const char* key : {"ald", "all", "alo", "alp"})
                 calc->AcceptFileValue(QString::fromLatin1(key) + QString::number(n));
     }
     loads->ZapLoads();

@@ -29,23 +29,17 @@ namespace
 {
 
 // An expression read from a file: "." becomes the locale's decimal separator. A text holding a
-// "," is kept as read in a "." locale (refused as a decimal comma when evaluated); in a "," locale
-// it cannot be converted and is kept behind a "? " marker for the engineer to correct. The read
-// goes on.
-QString ExprFromFile(const QString& value, int itemId)
+// "," is kept as read and saved back as read. In a "." locale it is refused as a decimal comma
+// when it is evaluated; in a "," locale, where it would be read as decimals, it is refused on the
+// column now (named with its reason in the read's warning, `key` and `field` naming it): the
+// numbers of a project file are written with "." whatever the locale, so "3,5" is never 3.5.
+QString ExprFromFile(TCalcItem& item, const QString& value, const QString& key, const QString& field)
 {
     if (!value.contains(QLatin1Char(',')))
         return SysSeparatedStr(value);
-    // In a "." locale a comma is kept as read: the value is refused as a decimal comma when it is
-    // evaluated, with its reason, and saved as read. (In a "," locale it would be read as decimals.)
-    if (CurrentNumberLocale().decimalSeparator == QLatin1Char('.'))
-        return value;
-    TaskMessageArgs a;
-    a.title = QStringLiteral("Column item ") + QString::number(itemId);
-    a.text = QStringLiteral("The value \"") + value +
-             QStringLiteral("\" cannot be read as a number text; it is kept marked \"?\" for correction");
-    NoteReadNotice(a);
-    return value.trimmed().startsWith(QLatin1Char('?')) ? value : QStringLiteral("? ") + value;
+    if (DecimalCommaRefusedOnRead(value))
+        item.RefuseFileValue(key, field, value, kDecimalCommaInFile);
+    return value;
 }
 
 // A load's value or offset of a form no column takes ("1e2", "5abc") or beyond its physical range:
@@ -217,11 +211,13 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         ts << QString();
         ts << QStringLiteral("{Load ") + QString::number(i + 1) + QLatin1Char('}');
         ts << QStringLiteral("aln [load name]=") + PrjEscapeText(ld.LdName());
+        // A value refused when the file was read goes back as it was read.
+        const QString value = ld.LoadAsRead.value_or(LoadDotText(ld.LoadXP()));
         if (ld.Dur() == duLive)
-            ts << QStringLiteral("all [live]=") + LoadDotText(ld.LoadXP());
+            ts << QStringLiteral("all [live]=") + value;
         else
-            ts << QStringLiteral("ald [dead]=") + LoadDotText(ld.LoadXP());
-        ts << QStringLiteral("alo [offset]=") + LoadDotText(ld.OffsetXP());
+            ts << QStringLiteral("ald [dead]=") + value;
+        ts << QStringLiteral("alo [offset]=") + ld.OffsetAsRead.value_or(LoadDotText(ld.OffsetXP()));
         ts << QStringLiteral("alp [position]=") + (ld.PosRefused          ? ld.PosAsRead
                                                    : ld.ActsAt().isNull() ? QString()
                                                                           : QString(ld.ActsAt()));
@@ -238,8 +234,8 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
               asRead("amx", FloatToDotStr(3, false, Loads->AddMomentMaj()));
     ts << QStringLiteral("amy [additional moments]=") +
               asRead("amy", FloatToDotStr(3, false, Loads->AddMomentMin()));
-    ts << QStringLiteral("ampx [additional moments]=") + LoadDotText(GetAddMxxXP());
-    ts << QStringLiteral("ampy [additional moments]=") + LoadDotText(GetAddMyyXP());
+    ts << QStringLiteral("ampx [additional moments]=") + asRead("ampx", LoadDotText(GetAddMxxXP()));
+    ts << QStringLiteral("ampy [additional moments]=") + asRead("ampy", LoadDotText(GetAddMyyXP()));
     ts << QStringLiteral("aq [show details]=") +
               asRead("aq", d.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
     switch (d.GetStlSort()) {
@@ -428,19 +424,29 @@ void TBaseStanchion::processLine(const QString& line)
             ld->SetLdName(QStringLiteral("Axial load"));
             ld->SetDur(duDead);
             ld->SetActsAt(QLatin1Char('A'));
-            ld->SetLoadXP(ExprFromFile(v, Id()));
+            ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald%1").arg(Loads->Count()),
+                                       QStringLiteral("value of load %1").arg(Loads->Count())));
+            if (DecimalCommaRefusedOnRead(v))
+                ld->LoadAsRead = v;
         } else if (k2 == QLatin1Char('f')) {
             d.BaseFactor = BaseFactorFromFile(line);
         } else if (k2 == QLatin1Char('l')) {
             TBaseColLoad* ld = LastLoad();
             ld->SetDur(duLive);
-            ld->SetLoadXP(ExprFromFile(v, Id()));
+            ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald%1").arg(Loads->Count()),
+                                       QStringLiteral("value of load %1").arg(Loads->Count())));
+            if (DecimalCommaRefusedOnRead(v))
+                ld->LoadAsRead = v;
         } else if (k2 == QLatin1Char('o')) {
             if (PrjValueFloat(line) > 0.0f) {
                 TBaseColLoad* ld = AddLoad();
                 ld->SetLdName(QStringLiteral("o.w."));
                 ld->SetActsAt(QLatin1Char('A'));
-                ld->SetLoadXP(ExprFromFile(v, Id()) + QStringLiteral(" x L"));
+                ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald%1").arg(Loads->Count()),
+                                           QStringLiteral("value of load %1").arg(Loads->Count())) +
+                              QStringLiteral(" x L"));
+                if (DecimalCommaRefusedOnRead(v))
+                    ld->LoadAsRead = v + QStringLiteral(" x L");
             }
         } else {
             fUnknownKey = true;
@@ -467,31 +473,32 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     case u'e':
         if (k2 == QLatin1Char('b')) {
-            const QString xp = ExprFromFile(v, Id());
-            refuseEffLenNotAboveZero(QStringLiteral("aeb"), QStringLiteral("effective length"), v, xp);
+            // Saved as "aex" and "aey": a value refused is kept as read under both.
+            const QString xp =
+                ExprFromFile(*this, v, QStringLiteral("aex"), QStringLiteral("major axis effective length"));
+            ExprFromFile(*this, v, QStringLiteral("aey"), QStringLiteral("minor axis effective length"));
+            if (!DecimalCommaRefusedOnRead(v))
+                refuseEffLenNotAboveZero(QStringLiteral("aeb"), QStringLiteral("effective length"), v, xp);
             Loads->SetEffLenXPMajor(xp);
             Loads->SetEffLenXPMinor(xp);
         } else if (k2 == QLatin1Char('x') || k2 == QLatin1Char('y')) {
             // An effective length as the editor takes it: an empty value or "N/A" is none, never
             // read as 0 m (refused by name, kept as read).
+            const QString key = k2 == QLatin1Char('x') ? QStringLiteral("aex") : QStringLiteral("aey");
+            const QString field = k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
+                                                         : QStringLiteral("minor axis effective length");
+            const QString xp = ExprFromFile(*this, v, key, field);
             if (ReadingCurrentFormFile() &&
                 (v.trimmed().isEmpty() ||
                  v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0))
-                RefuseFileValue(k2 == QLatin1Char('x') ? QStringLiteral("aex") : QStringLiteral("aey"),
-                                k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
-                                                       : QStringLiteral("minor axis effective length"),
-                                v, QStringLiteral("is no effective length: a value is needed"));
-            else
-                refuseEffLenNotAboveZero(
-                    k2 == QLatin1Char('x') ? QStringLiteral("aex") : QStringLiteral("aey"),
-                    k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
-                                           : QStringLiteral("minor axis effective length"),
-                    v, ExprFromFile(v, Id()));
+                RefuseFileValue(key, field, v, QStringLiteral("is no effective length: a value is needed"));
+            else if (!DecimalCommaRefusedOnRead(v)) // (a decimal comma is refused as such)
+                refuseEffLenNotAboveZero(key, field, v, xp);
             // The normalising accessor writes "l" as "L"; a unit "m" stays as typed.
             if (k2 == QLatin1Char('x'))
-                Loads->SetEffLenXPMajor(ExprFromFile(v, Id()));
+                Loads->SetEffLenXPMajor(xp);
             else
-                Loads->SetEffLenXPMinor(ExprFromFile(v, Id()));
+                Loads->SetEffLenXPMinor(xp);
         } else {
             fUnknownKey = true;
         }
@@ -580,16 +587,31 @@ void TBaseStanchion::processLine(const QString& line)
             } else
                 NoteFormRefused(Id(), QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks),
                                 QStringLiteral("value of load %1").arg(fLoadBlocks), v, ColumnQuantity::Load);
-            if (TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad)
-                ld->SetLoadXP(ExprFromFile(v, Id()));
+            if (TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad) {
+                const QString key = QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks);
+                ld->SetLoadXP(
+                    ExprFromFile(*this, v, key, QStringLiteral("value of load %1").arg(fLoadBlocks)));
+                // A value refused as read is saved as read, and the load acts nowhere meanwhile.
+                if (DecimalCommaRefusedOnRead(v)) {
+                    ld->LoadAsRead = v;
+                    if (!fReadPairs.empty())
+                        fReadPairs.back().refused += k2;
+                }
+            }
             break;
         case u'o': {
             NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
                             QStringLiteral("offset of load %1").arg(fLoadBlocks), v, ColumnQuantity::Offset);
-            const QString xp = ExprFromFile(v, Id());
+            const QString key = QStringLiteral("alo%1").arg(fLoadBlocks);
+            const QString xp =
+                ExprFromFile(*this, v, key, QStringLiteral("offset of load %1").arg(fLoadBlocks));
+            const bool asRead = DecimalCommaRefusedOnRead(v);
             for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
-                if (ld)
+                if (ld) {
                     ld->SetOffsetXP(xp);
+                    if (asRead)
+                        ld->OffsetAsRead = v;
+                }
             break;
         }
         case u'p': {
@@ -628,19 +650,23 @@ void TBaseStanchion::processLine(const QString& line)
             Loads->AddMomDesc = PrjValueFreeText(line);
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
             refuseMomentRead(0);
-            Loads->SetAddMxxXP(ExprFromFile(v, Id()));
+            Loads->SetAddMxxXP(
+                ExprFromFile(*this, v, QStringLiteral("ampx"), QStringLiteral("additional moment Mxx")));
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('y')) {
             refuseMomentRead(1);
-            Loads->SetAddMyyXP(ExprFromFile(v, Id()));
+            Loads->SetAddMyyXP(
+                ExprFromFile(*this, v, QStringLiteral("ampy"), QStringLiteral("additional moment Myy")));
         } else if (k2 == QLatin1Char('x')) {
             // The moment as an expression for files without "ampx"; the later "ampx" overrides
             // (in a file of the current form, wherever it stands).
             if (!ReadingCurrentFormFile() || !fBlockKeys.contains(QStringLiteral("ampx")))
-                Loads->SetAddMxxXP(ExprFromFile(v, Id()));
+                Loads->SetAddMxxXP(
+                    ExprFromFile(*this, v, QStringLiteral("amx"), QStringLiteral("additional moment Mxx")));
             fMomentsRead[0] = v;
         } else if (k2 == QLatin1Char('y')) {
             if (!ReadingCurrentFormFile() || !fBlockKeys.contains(QStringLiteral("ampy")))
-                Loads->SetAddMyyXP(ExprFromFile(v, Id()));
+                Loads->SetAddMyyXP(
+                    ExprFromFile(*this, v, QStringLiteral("amy"), QStringLiteral("additional moment Myy")));
             fMomentsRead[1] = v;
         } else {
             fUnknownKey = true;

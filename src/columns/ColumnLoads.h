@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vt
@@ -129,6 +130,10 @@ public:
     bool PosRefused = false;
     QString PosAsRead;
     QString PosKey;
+    // A value or offset the project file gave that its reading refused (a decimal comma where the
+    // locale's decimal separator is ","): the text as read, saved back as read until the editor
+    // gives the load anew.
+    std::optional<QString> LoadAsRead, OffsetAsRead;
 
 private:
     static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -80,6 +80,10 @@ bool TVTStanchion::Calc(bool CheckAll)
         AddFailMode(fmCannotHandle);
         return finish(false);
     }
+    // A line missing from the file is named first, in the words of the read's warning, with
+    // whatever else cannot be read.
+    if (!inputsOk && HasMissingLines())
+        return stopAtUnreadInput();
     if (!inputsOk) {
         if (!fQuiet)
             AddSpacedLine(fMissingLine);

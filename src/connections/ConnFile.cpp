@@ -148,6 +148,10 @@ QString KindTypeName(TItemTypes kind)
     }
 }
 
+// What follows from a line of a connection missing from its file.
+const QString kConnNotCheckedUntilGiven =
+    QStringLiteral("the connection is not checked until the value is given");
+
 } // namespace
 
 void TBaseConnect::ReadNotice(const QString& title, const QString& text)
@@ -175,9 +179,10 @@ void TBaseConnect::RefuseFileValue(const QString& key, const QString& field, con
         }
     Data.Refused.push_back({key, field, text, why});
     if (why == kMissingFromFile) {
-        NoteLineMissingFromFile(Id(), key);
-        // Each line missing is named.
-        if (FirstNoticeOfRead(Id(), QStringLiteral("missing ") + key))
+        // Each line missing is named once: in the read's warning while a project file is read,
+        // else in a notice.
+        if (!NoteLineMissingFromFile(Id(), key, MissingLineTold(field, kConnNotCheckedUntilGiven)) &&
+            FirstNoticeOfRead(Id(), QStringLiteral("missing ") + key))
             ReadNotice(
                 QStringLiteral("Item ") + Num(Id()) + QStringLiteral(" connection data error"),
                 QStringLiteral("The line \"%1\" (%2) is missing from the project file. The connection is "
@@ -210,7 +215,10 @@ QString TBaseConnect::RefusedValuesText() const
 {
     QStringList parts;
     for (const RefusedValue& r : Data.Refused)
-        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, ReportQuoted(r.text), r.why);
+        // A line missing is named in the words of the read's warning.
+        parts << (r.why == kMissingFromFile
+                      ? ReportQuoted(MissingLineTold(r.field, kConnNotCheckedUntilGiven))
+                      : QStringLiteral("%1 \"%2\" %3").arg(r.field, ReportQuoted(r.text), r.why));
     return parts.join(QStringLiteral("; "));
 }
 

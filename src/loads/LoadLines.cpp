@@ -72,7 +72,7 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
     else if (outOfRange)
         why = QStringLiteral("is over 1,000,000 kN (kN/m)");
     else
-        why = QStringLiteral("cannot be read as a number text");
+        why = kDecimalCommaInFile;
     const QString refusal = QStringLiteral("the value ") + why;
     // Told once: in the read's warning (its one entry per value refused) and on the beam's sheet,
     // with the same words. Outside the read of a file (lines pasted) the load's own notice tells it.
@@ -300,18 +300,26 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
             }
             return false;
         };
+        // A value refused as the file was read goes back as read: in a "," locale LoadDotText
+        // would write its decimal comma as a point ("2,5" saved as "2.5").
+        const auto fileText = [&](char field, const QString& xp) {
+            for (const TBeamLoadRec::RefusedText& r : ld.Data().RefusedOnRead)
+                if (r.field == field && r.text == xp)
+                    return xp;
+            return LoadDotText(xp);
+        };
         if (!keptAsRead("w1"))
             ts << ldn +
                       (letter == QLatin1Char('V') ? QStringLiteral("w1 [start load]=")
                                                   : QStringLiteral("w1 [load]=")) +
-                      LoadDotText(ld.Ld1XP());
+                      fileText('1', ld.Ld1XP());
         const KindLines k = LinesOf(ld);
         if (k.start)
-            ts << ldn + QStringLiteral("x1 [start pos]=") + LoadDotText(ld.FromXP());
+            ts << ldn + QStringLiteral("x1 [start pos]=") + fileText('f', ld.FromXP());
         if (k.endLoad && !keptAsRead("w2"))
-            ts << ldn + QStringLiteral("w2 [end load]=") + LoadDotText(ld.Ld2XP());
+            ts << ldn + QStringLiteral("w2 [end load]=") + fileText('2', ld.Ld2XP());
         if (k.end)
-            ts << ldn + QStringLiteral("x2 [end pos]=") + LoadDotText(ld.ThruXP());
+            ts << ldn + QStringLiteral("x2 [end pos]=") + fileText('t', ld.ThruXP());
         // Its lines that could not be read go back as read, under the number it has now.
         for (const QString& line : ld.Data().UnreadLines)
             ts << ldn + line.mid(2 + LoadLineNumber(line).size());
@@ -568,7 +576,7 @@ void TBeamLoadList::FileBlockRead(bool currentForm)
             bool needed;
         };
         const Need needs[] = {{"de", "description", true},
-                              {"w1", ld.TypChar() == QLatin1Char('V') ? "start load" : "load", true},
+                              {"w1", ld.TypChar() == QLatin1Char('V') ? "start load" : "value", true},
                               {"x1", "start position", k.start},
                               {"w2", "end load", k.endLoad},
                               {"x2", "end position", k.end}};
@@ -589,13 +597,17 @@ void TBeamLoadList::FileBlockRead(bool currentForm)
                 taken = QStringLiteral("it is marked \"?\" and the loads are not analysed until it is given");
                 changed = true;
             }
-            NoteLineMissingFromFile(fOwnerId, QStringLiteral("ld") + r.number + key);
-            LoadWarning(
-                QStringLiteral("Item %1, load %2: the line \"ld%3%4\" (%5) is missing from the project "
-                               "file; %6")
-                    .arg(fOwnerId)
-                    .arg(loadNo)
-                    .arg(r.number, key, QString::fromLatin1(n.field), taken));
+            // Told once: in the read's warning while a project file is read, else in a notice.
+            if (!NoteLineMissingFromFile(
+                    fOwnerId, QStringLiteral("ld") + r.number + key,
+                    MissingLineTold(
+                        QStringLiteral("load %1 %2").arg(loadNo).arg(QString::fromLatin1(n.field)), taken)))
+                LoadWarning(
+                    QStringLiteral("Item %1, load %2: the line \"ld%3%4\" (%5) is missing from the project "
+                                   "file; %6")
+                        .arg(fOwnerId)
+                        .arg(loadNo)
+                        .arg(r.number, key, QString::fromLatin1(n.field), taken));
         }
         if (changed) {
             const bool untouched = rec.FromXP == QLatin1String("?");

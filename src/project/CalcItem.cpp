@@ -6,6 +6,8 @@
 #include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 
+#include <algorithm>
+
 namespace vt
 {
 
@@ -105,17 +107,32 @@ void TCalcItem::NoteUnreadInput(const QString& input, const QString& reason)
     for (const UnreadInput& u : unread_)
         if (u.input == input && u.reason == reason)
             return;
-    unread_.push_back({input, reason});
+    unread_.push_back({input, reason, {}});
+}
+
+void TCalcItem::NoteMissingLine(const QString& field, const QString& follows)
+{
+    FailModes.include(fmUnreadInput);
+    const QString told = MissingLineTold(field, follows);
+    for (const UnreadInput& u : unread_)
+        if (u.input.isEmpty() && u.reason == told)
+            return;
+    unread_.push_back({QString(), told, MissingLineNamed(field)});
 }
 
 QString TCalcItem::UnreadInputText() const
 {
     QStringList parts;
-    // Texts as read may hold any character: printed as themselves (ReportQuoted).
+    // Texts as read may hold any character: printed as themselves (ReportQuoted). A line missing
+    // from the file is named (the sheet's lines tell what follows).
     for (const RefusedValue& r : refused_)
-        parts << QStringLiteral("%1 \"%2\" %3").arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why));
+        parts
+            << (r.why == kMissingFromFile
+                    ? ReportQuoted(MissingLineNamed(r.field))
+                    : QStringLiteral("%1 \"%2\" %3").arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why)));
     for (const UnreadInput& u : unread_)
-        parts << ReportQuoted(u.input) + QStringLiteral(": ") + ReportQuoted(u.reason);
+        parts << (u.input.isEmpty() ? ReportQuoted(u.missingLine)
+                                    : ReportQuoted(u.input) + QStringLiteral(": ") + ReportQuoted(u.reason));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -123,12 +140,18 @@ QStringList TCalcItem::UnreadInputLines() const
 {
     QStringList lines;
     // The texts as read may hold any character: they print as themselves (ReportQuoted).
+    // A line missing from the file is named in the words of the read's warning.
     for (const RefusedValue& r : refused_)
-        lines << QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3")
-                     .arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why));
+        lines << (r.why == kMissingFromFile
+                      ? QStringLiteral("<e>Input cannot be read:<-> ") +
+                            ReportQuoted(MissingLineTold(r.field, kNotDesignedUntilGiven))
+                      : QStringLiteral("<e>Input cannot be read:<-> the %1 \"%2\" %3")
+                            .arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why)));
     for (const UnreadInput& u : unread_)
-        lines << QStringLiteral("<e>Input cannot be read:<-> ") + ReportQuoted(u.input) +
-                     QStringLiteral(": ") + ReportQuoted(u.reason);
+        lines << QStringLiteral("<e>Input cannot be read:<-> ") +
+                     (u.input.isEmpty()
+                          ? ReportQuoted(u.reason)
+                          : ReportQuoted(u.input) + QStringLiteral(": ") + ReportQuoted(u.reason));
     lines << QStringLiteral("Not designed: no capacity is checked until the input above is corrected.");
     return lines;
 }
@@ -166,9 +189,10 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
     refused_.push_back({key, field, text, why});
     FailModes.include(fmUnreadInput);
     if (why == kMissingFromFile) {
-        NoteLineMissingFromFile(Id(), key);
-        // Each line missing is named (in the read's notices while a project is read).
-        if (FirstNoticeOfRead(Id(), QStringLiteral("missing ") + key))
+        // Each line missing is named once: in the read's warning while a project file is read,
+        // else in a notice.
+        if (!NoteLineMissingFromFile(Id(), key, MissingLineTold(field, kNotDesignedUntilGiven)) &&
+            FirstNoticeOfRead(Id(), QStringLiteral("missing ") + key))
             NoteReadNotice(
                 QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. The "
                                "item is not designed until the value is given.")
@@ -183,6 +207,12 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
                 .arg(Id())
                 .arg(field, ShowControlChars(text), why),
             MsgDlgType::Warning, pbOk, 0);
+}
+
+bool TCalcItem::HasMissingLines() const
+{
+    return std::any_of(refused_.begin(), refused_.end(),
+                       [](const RefusedValue& r) { return r.why == kMissingFromFile; });
 }
 
 const TCalcItem::RefusedValue* TCalcItem::RefusedValueOf(const QString& key) const
@@ -210,9 +240,17 @@ QStringList TCalcItem::RefusedValueLines() const
     QStringList lines;
     lines << QStringLiteral("<e><!>Item %1 is not designed: values in its project file cannot be read")
                  .arg(Id());
-    for (const RefusedValue& r : refused_)
+    for (const RefusedValue& r : refused_) {
+        if (r.why == kMissingFromFile) {
+            // A line missing is named in the words of the read's warning.
+            QString told = ReportQuoted(MissingLineTold(r.field, kNotDesignedUntilGiven));
+            told[0] = told.at(0).toUpper();
+            lines << QStringLiteral("<!>") + told + QLatin1Char('.');
+            continue;
+        }
         lines
             << QStringLiteral("<!>The %1 \"%2\" %3.").arg(r.field, ReportQuoted(r.text), ReportQuoted(r.why));
+    }
     lines << QStringLiteral("The item is designed again once the value(s) shown above are corrected.");
     return lines;
 }

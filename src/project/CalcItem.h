@@ -79,6 +79,8 @@ public:
     void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why,
                          bool tell = true);
     bool HasRefusedValues() const { return !refused_.empty(); }
+    // True when a line of the item's data is missing from its project file.
+    bool HasMissingLines() const;
     // The text read for a refused key; empty when that key was not refused.
     const RefusedValue* RefusedValueOf(const QString& key) const;
     // The report lines of an undesigned item, one per refused value.
@@ -96,8 +98,15 @@ public:
     struct UnreadInput {
         QString input;  // what the engineer entered it as, e.g. "load 2 \"Floor live\""
         QString reason; // the input's invalid state, e.g. "invalid load expression"
+        // A line missing from the project file (no input): its name for the failure line, the
+        // reason being the whole of what the sheet tells of it (MissingLineTold).
+        QString missingLine;
     };
     void NoteUnreadInput(const QString& input, const QString& reason);
+    // A line of the item's data missing from its project file, named by its field: the sheet
+    // tells it in the words of the read's warning (what follows, `follows`), the failure line
+    // names it.
+    void NoteMissingLine(const QString& field, const QString& follows);
     // Forgets the noted inputs (not the refused file values) and, with them, fmUnreadInput.
     void ClearUnreadInputs();
     // True when the last calculation noted an unread input or a file value was refused.

@@ -1,5 +1,6 @@
 #include "project/FileValues.h"
 
+#include "core/NumberLocale.h"
 #include "core/TextUtils.h"
 #include "project/CalcItem.h"
 #include "project/ProjectReader.h"
@@ -169,9 +170,25 @@ QSet<QString> FileLineKeys(const QStringList& lines)
     return keys;
 }
 
+bool DecimalCommaRefusedOnRead(const QString& text)
+{
+    return text.contains(QLatin1Char(',')) && CurrentNumberLocale().decimalSeparator != QLatin1Char('.');
+}
+
+QString MissingLineNamed(const QString& field)
+{
+    return QStringLiteral("the line of the %1 is missing from the file").arg(field);
+}
+
+QString MissingLineTold(const QString& field, const QString& follows)
+{
+    return MissingLineNamed(field) + QStringLiteral("; ") + follows;
+}
+
 void NoteMissingFileLine(int itemId, const QString& key, const QString& field, const QString& taken)
 {
-    NoteLineMissingFromFile(itemId, key);
+    if (NoteLineMissingFromFile(itemId, key, MissingLineTold(field, taken)))
+        return;
     if (FirstNoticeOfRead(itemId, QStringLiteral("missing line ") + key))
         NoteReadNotice(QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file; %4.")
                            .arg(itemId)

@@ -72,6 +72,14 @@ private:
 // The text to save for a key: the text read when its value was refused, else `value`.
 QString AsReadText(const TCalcItem& item, const QString& key, const QString& value);
 
+// The reason a number text of a project file holding a "," is refused where the locale's decimal
+// separator is not "." (read as decimals there, "3,5" would be 3.5): the file is kept as read.
+inline const QString kDecimalCommaInFile = QStringLiteral(
+    "has a decimal comma: the numbers of a project file are written with \".\" whatever the locale");
+// True when a project file's number text holds a "," and the locale's decimal separator is not "."
+// (the text would be read as decimals): refused with kDecimalCommaInFile, kept as read.
+bool DecimalCommaRefusedOnRead(const QString& text);
+
 // --- lines a block of the current form needs ---
 // The key of a project-file line as read (its first two characters lower-cased): the text before
 // the first blank, "[" or "=" ("bb1t", "l:", "ld1UD", "ff").
@@ -80,8 +88,19 @@ QString FileLineKey(const QString& line);
 QSet<QString> FileLineKeys(const QStringList& lines);
 // The reason a line the file's own form writes, missing from it, is refused with.
 inline const QString kMissingFromFile = QStringLiteral("is missing from the file");
-// A line missing from the item's block whose default the item takes: named once in the read's
-// notices ("Item 4: the line "lp" (print options) is missing from the project file; ...").
+// What is told of a line missing from an item's block, in the read's warning (after the line's
+// place) and on the item's sheet alike: "the line of the span is missing from the file; the item
+// is not designed until the value is given".
+QString MissingLineTold(const QString& field, const QString& follows);
+// The line named alone ("the line of the span is missing from the file"), as an item's failure
+// line names it.
+QString MissingLineNamed(const QString& field);
+// What follows for an item that needs the value (a calculation is not designed without it).
+inline const QString kNotDesignedUntilGiven =
+    QStringLiteral("the item is not designed until the value is given");
+// A line missing from the item's block whose default the item takes: named in the read's warning
+// with what the item takes ("item 4 "lp": the line of the print options is missing from the file;
+// <taken>"); outside the read of a file, in a notice of its own.
 void NoteMissingFileLine(int itemId, const QString& key, const QString& field, const QString& taken);
 
 // A calculation that stopped with an error: the item fails with the error as its reason (its

@@ -695,14 +695,19 @@ void NoteReadNotice(const QString& text)
     NoteReadNotice(a);
 }
 
-void NoteLineMissingFromFile(int itemId, const QString& key)
+bool NoteLineMissingFromFile(int itemId, const QString& key, const QString& told)
 {
     ReaderState& s = state();
-    if (s.loading && s.check.fromFile) {
-        const QString entry = QStringLiteral("item %1 \"%2\"").arg(itemId).arg(ShowControlChars(key));
-        if (!s.check.missing.contains(entry))
-            s.check.missing << entry;
+    if (!s.loading || !s.check.fromFile)
+        return false;
+    const QString place = QStringLiteral("item %1 \"%2\"").arg(itemId).arg(ShowControlChars(key));
+    // One entry a line (an opening's key is each opening's: its field tells them apart).
+    const QString entry = place + QStringLiteral(": ") + told;
+    if (!s.check.missingTold.contains(entry)) {
+        s.check.missing << place;
+        s.check.missingTold << entry;
     }
+    return true;
 }
 
 bool ReadingProjectFile()
@@ -1102,11 +1107,15 @@ void ProcessCommandLines(TItemList& list)
             if (!check.unread.isEmpty())
                 details +=
                     QStringLiteral("\nThe lines no item read, kept as read:\n") + ListedLines(check.unread);
+            if (!check.missingTold.isEmpty())
+                details += QStringLiteral("\nThe lines missing:\n") + ListedLines(check.missingTold);
             if (!check.refused.isEmpty())
                 details += QStringLiteral("\nThe values refused:\n") + ListedLines(check.refused);
             ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
-                    check.endSeen || !check.unread.isEmpty() || !check.refused.isEmpty() ? details
-                                                                                         : QString());
+                    check.endSeen || !check.unread.isEmpty() || !check.missingTold.isEmpty() ||
+                            !check.refused.isEmpty()
+                        ? details
+                        : QString());
         }
     }
     if (!skippedItems.isEmpty())

@@ -109,6 +109,10 @@ struct ProjectReadCheck {
     // Lines the file's form writes and its items need, missing from their blocks ("item 4
     // \"bn\""): each named by its item when the block was read.
     QStringList missing;
+    // The same lines, each with its field and what follows from its absence ("item 4 \"L:\": the
+    // span is missing from the file; the item is not designed until the value is given"): the
+    // warning's details list them, the only place a missing line is told at length.
+    QStringList missingTold;
     // Values of its lines refused when they were read, each with its item, key, text as read and
     // reason ("item 4 \"bl\" \"\": is empty"): kept as read, the item is not designed until
     // the value is corrected.
@@ -122,9 +126,12 @@ const ProjectReadCheck& LastProjectReadCheck();
 // the queue is read and shown once, in one warning box, when the read ends. Repeats are dropped.
 void NoteReadNotice(const QString& text);
 
-// A line an item's block of the current form needs, missing from it: counted with what the read
-// found wrong (the item names it itself).
-void NoteLineMissingFromFile(int itemId, const QString& key);
+// A line an item's block of the current form needs, missing from it, named in the read's warning
+// with `told`, its field and what follows ("the span is missing from the file; the item is not
+// designed until the value is given", see MissingLineTold). Outside the read of a file nothing is
+// noted. True when it was noted: the read's warning tells it, so the item raises no notice of its
+// own for it (its sheet gives the same words).
+bool NoteLineMissingFromFile(int itemId, const QString& key, const QString& told);
 // A value of an item's line refused while a project file is read (kept as read, the item not
 // designed meanwhile): named with its reason in the read's warning. A key refused again replaces
 // its entry. Outside the read of a file nothing is noted. True when it was noted: the read's

@@ -224,6 +224,8 @@ QString BearingProcess(TBearingData& d, const QString& line)
                     (dead ? QStringLiteral("additional dead load") : QStringLiteral("additional live load"));
             if (currentForm && v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
                 why = QStringLiteral("is not a load: a value, or nothing for no load, is needed");
+            else if (DecimalCommaRefusedOnRead(v))
+                why = kDecimalCommaInFile; // kept as read, never read as decimals
         } else {
             d.AddLoadDesc[e] = v;
         }
@@ -423,6 +425,18 @@ void TBaseStlBeam::Process(QString& Line)
         noteFileRefusal(QStringLiteral("the %1 \"%2\" %3").arg(field, ShowControlChars(text), why));
         return std::nullopt;
     };
+    // An expression field keeps its text as the file holds it (saved back so). A decimal comma in
+    // it is refused where the locale's decimal separator is "," (it would be read as decimals
+    // there): a project file's numbers are written with "." whatever the locale.
+    const auto readSteelExpr = [&](const QString& key, const QString& field, QString& target,
+                                   const QString& text) {
+        target = text;
+        if (!DecimalCommaRefusedOnRead(text))
+            return;
+        d.Refused.Set({key, field, text, kDecimalCommaInFile});
+        noteFileRefusal(
+            QStringLiteral("the %1 \"%2\" %3").arg(field, ShowControlChars(text), kDecimalCommaInFile));
+    };
     const auto readSteelFlag = [&](const QString& key, const QString& field, bool& target) {
         if (const std::optional<int> i = readSteelCode(key, field, v, kFlagCodes))
             target = FlagOfCode(*i);
@@ -445,10 +459,16 @@ void TBaseStlBeam::Process(QString& Line)
         readSteelFlag(QStringLiteral("bd"), QStringLiteral("destabilising load flag"), d.Destab);
         break;
     case u'e':
-        d.SpanEffLXP = v.left(14);
+        readSteelExpr(QStringLiteral("be"), QStringLiteral("span effective length"), d.SpanEffLXP,
+                      v.left(14));
         break;
     case u'f':
-        (c3 == QLatin1Char('1') ? d.CantR1EffLXP : d.CantR2EffLXP) = v;
+        if (c3 == QLatin1Char('1'))
+            readSteelExpr(QStringLiteral("bf1"), QStringLiteral("R1 cantilever effective length"),
+                          d.CantR1EffLXP, v);
+        else
+            readSteelExpr(QStringLiteral("bf2"), QStringLiteral("R2 cantilever effective length"),
+                          d.CantR2EffLXP, v);
         break;
     case u'g': {
         // "43" (S275) or "50" (S355) as written, or the grade's name.
@@ -486,7 +506,8 @@ void TBaseStlBeam::Process(QString& Line)
             if (i == 1 && !ProjectLoading())
                 d.RestXP[2].clear();
             d.RestCond = srcSome;
-            d.RestXP[static_cast<std::size_t>(i)] = v;
+            readSteelExpr(QStringLiteral("bi%1").arg(i), QStringLiteral("restraint position %1").arg(i),
+                          d.RestXP[static_cast<std::size_t>(i)], v);
             break;
         }
         case u'f':
@@ -496,23 +517,25 @@ void TBaseStlBeam::Process(QString& Line)
             d.RestCond = srcUser;
             break;
         case u'l':
-            d.UserEffLXP = v;
+            readSteelExpr(QStringLiteral("bil"), QStringLiteral("effective length"), d.UserEffLXP, v);
             break;
         default:
             break;
         }
         break;
     case u'l':
-        d.SpanMaxDefXP = v;
+        readSteelExpr(QStringLiteral("bl"), QStringLiteral("span deflection limit"), d.SpanMaxDefXP, v);
         break;
     case u'm':
         if (c3 == QLatin1Char('s'))
             readSteelFlag(QStringLiteral("bmsn"), QStringLiteral("multi-section note flag"),
                           d.AutoAddMultiSecNote);
         else if (c3 == QLatin1Char('1'))
-            d.CantR1MaxDefXP = v;
+            readSteelExpr(QStringLiteral("bm1"), QStringLiteral("R1 cantilever deflection limit"),
+                          d.CantR1MaxDefXP, v);
         else
-            d.CantR2MaxDefXP = v;
+            readSteelExpr(QStringLiteral("bm2"), QStringLiteral("R2 cantilever deflection limit"),
+                          d.CantR2MaxDefXP, v);
         break;
     case u'n': {
         // A section the tables do not hold (withdrawn, or from other tables) is never checked as
@@ -717,8 +740,10 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
         if (d.Refused.Find(k))
             return;
         d.Refused.Set({k, QString::fromLatin1(field), QString(), kMissingFromFile});
-        NoteLineMissingFromFile(OwnerId, k);
-        if (FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + k))
+        // Told once: in the read's warning while a project file is read, else in a notice.
+        if (!NoteLineMissingFromFile(OwnerId, k,
+                                     MissingLineTold(QString::fromLatin1(field), kNotDesignedUntilGiven)) &&
+            FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + k))
             NoteReadNotice(
                 QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. The "
                                "item is not designed until the value is given.")
@@ -940,8 +965,10 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
             if (b.Refused.Find(key))
                 return;
             b.Refused.Set({key, end + field, QString(), kMissingFromFile});
-            NoteLineMissingFromFile(OwnerId, key);
-            if (FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + key))
+            // Told once: in the read's warning while a project file is read, else in a notice.
+            if (!NoteLineMissingFromFile(OwnerId, key,
+                                         MissingLineTold(end + field, kNotDesignedUntilGiven)) &&
+                FirstNoticeOfRead(OwnerId, QStringLiteral("missing ") + key))
                 NoteReadNotice(
                     QStringLiteral("Item %1: the line \"%2\" (%3) is missing from the project file. "
                                    "The item is not designed until the value is given.")

@@ -193,8 +193,12 @@ QStringList TStlBeamSide::HoleCalcLines()
     for (int i = 0; i < h->Count(); ++i)
         if (const TBaseHole* hole = h->GetHole(i))
             for (const FileRefusal& r : hole->PosData.Refused.All())
-                unread << QStringLiteral("Input cannot be read: the %1 \"%2\" %3")
-                              .arg(r.field, ReportQuoted(r.text), r.why);
+                // A line missing from the file is named in the words of the read's warning.
+                unread << (r.why == kMissingFromFile
+                               ? QStringLiteral("Input cannot be read: ") +
+                                     ReportQuoted(MissingLineTold(r.field, kNotDesignedUntilGiven))
+                               : QStringLiteral("Input cannot be read: the %1 \"%2\" %3")
+                                     .arg(r.field, ReportQuoted(r.text), r.why));
     if (!unread.isEmpty()) {
         QStringList lines{QStringLiteral("<h>Web openings"), QString()};
         lines << unread << QString()

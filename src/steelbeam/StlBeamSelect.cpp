@@ -440,8 +440,13 @@ bool TStlBeam::stopOnUnreadInputs()
             if (TBaseHole* h = holes->GetHole(i))
                 refused.push_back(&h->PosData.Refused);
     for (const FileRefusals* list : refused)
-        for (const FileRefusal& r : list->All())
-            NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(r.field, r.text), r.why);
+        for (const FileRefusal& r : list->All()) {
+            // A line missing from the file is named in the words of the read's warning.
+            if (r.why == kMissingFromFile)
+                NoteMissingLine(r.field, kNotDesignedUntilGiven);
+            else
+                NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(r.field, r.text), r.why);
+        }
     // The expression fields (effective lengths, restraint positions, deflection limits) are held to
     // the editor's ranges before any is evaluated: a text that cannot be read, a "?" left for
     // correction or a value outside its range stops the beam instead of being read as another.

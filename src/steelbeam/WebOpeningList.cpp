@@ -634,8 +634,13 @@ void TVTHoleList::FileBlockRead(bool currentForm)
                 p.VPosXP.clear();
             p.Refused.Set({k, QStringLiteral("opening %1 %2").arg(i + 1).arg(QString::fromLatin1(n.field)),
                            QString(), kMissingFromFile});
-            NoteLineMissingFromFile(fId, k);
-            if (FirstNoticeOfRead(fId, QStringLiteral("missing opening %1 %2").arg(i + 1).arg(k)))
+            // Told once: in the read's warning while a project file is read, else in a notice.
+            if (!NoteLineMissingFromFile(
+                    fId, k,
+                    MissingLineTold(
+                        QStringLiteral("opening %1 %2").arg(i + 1).arg(QString::fromLatin1(n.field)),
+                        kNotDesignedUntilGiven)) &&
+                FirstNoticeOfRead(fId, QStringLiteral("missing opening %1 %2").arg(i + 1).arg(k)))
                 NoteReadNotice(
                     QStringLiteral("Item %1: the line \"%2\" of opening %3 (%4) is missing from the "
                                    "project file. The item is not designed until the value is given.")

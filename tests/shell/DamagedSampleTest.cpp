@@ -5,6 +5,7 @@
 // save keeps every line that was read. The default run takes a spread of the lines; with
 // VANTROSE_DAMAGED_SWEEP=all every line is taken.
 #include "SampleReadFixture.h"
+#include "core/NumberLocale.h"
 #include "core/PlainText.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
@@ -410,7 +411,7 @@ const DamageCase kDamage[] = {
      1,
      "L: [span]=6.000",
      "#L: [span]=6.000",
-     {"item 1 \"#L: [span]=6.000\"", "\"L:\" (span) is missing"},
+     {"item 1 \"#L: [span]=6.000\"", "item 1 \"L:\": the line of the span is missing"},
      1,
      {"#L: [span]=6.000", "L: [span]=8.000"}},
     {"a column load commented out",
@@ -453,50 +454,56 @@ const DamageCase kDamage[] = {
      4,
      "bn [use section]=457x191x67 UB\r\n",
      "",
-     {"\"bn\" (section) is missing"},
+     {"item 4 \"bn\": the line of the section is missing"},
      4,
      {}},
     {"a connection's support section missing",
      8,
      "fu2 [support]=203x203x46 UC\r\n",
      "",
-     {"\"fu2\" (support section) is missing"},
+     {"item 8 \"fu2\": the line of the support section is missing"},
      8,
      {}},
     {"a load's value missing",
      1,
      "ld2w1 [load]=5\r\n",
      "",
-     {"\"ld2w1\" (load) is missing"},
+     {"item 1 \"ld2w1\": the line of the load 2 value is missing"},
      1,
      {"ld2w1 [load]=?"}},
-    {"a steel grade missing", 6, "bg [steel grade]=50\r\n", "", {"\"bg\" (steel grade) is missing"}, 6, {}},
+    {"a steel grade missing",
+     6,
+     "bg [steel grade]=50\r\n",
+     "",
+     {"item 6 \"bg\": the line of the steel grade is missing"},
+     6,
+     {}},
     {"a splice's bolt grade missing",
      14,
      "cbg [Bolt grade]=10.9\r\n",
      "",
-     {"\"cbg\" (bolt grade) is missing"},
+     {"item 14 \"cbg\": the line of the bolt grade is missing"},
      14,
      {}},
     {"a connection's bolt count missing",
      10,
      "fn [bolts]=4\r\n",
      "",
-     {"\"fn\" (number of bolts) is missing"},
+     {"item 10 \"fn\": the line of the number of bolts is missing"},
      10,
      {}},
     {"an opening's position missing",
      11,
      "ox [xpos]=2.500\r\n",
      "",
-     {"\"ox\" of opening 1"},
+     {"item 11 \"ox\": the line of the opening 1 position"},
      11,
      {"ox [xpos]=5.600"}},
     {"a twin beam's members line missing",
      6,
      "b2 [twin section beam]\r\n",
      "",
-     {"\"b1\" (number of members) is missing"},
+     {"item 6 \"b1\": the line of the number of members is missing"},
      6,
      {}},
     // One form.
@@ -722,7 +729,7 @@ const DamageCase kDamage[] = {
      9,
      "fl [plate/cleat length]=160",
      "flx [plate/cleat length]=160",
-     {"\"flx [plate/cleat length]=160\"", "\"fl\" (plate/cleat length) is missing"},
+     {"\"flx [plate/cleat length]=160\"", "item 9 \"fl\": the line of the plate/cleat length is missing"},
      9,
      {"flx [plate/cleat length]=160"}},
     {"a splice's plate height key mistyped",
@@ -1321,6 +1328,161 @@ TEST_F(DamagedSample, ACutListSaysHowManyMoreFollow)
     EXPECT_EQ(shownHolding(QStringLiteral("... and 5 more")), 1);
     for (const QString& l : extra)
         EXPECT_TRUE(o.saved.contains(l)) << qPrintable(l);
+}
+
+} // namespace
+
+namespace
+{
+
+// How often `part` stands in `text`.
+int Occurrences(const QString& text, const QString& part)
+{
+    return static_cast<int>(text.count(part));
+}
+
+// A line missing from an item's block is told once, in the read's one warning: its place, its
+// field (from the line's label) and what follows from its absence, listed under the warning;
+// no notice of the item's own tells it again, and the item's sheet gives the same words where the
+// item is not designed without it. Every kind of item that needs the line.
+TEST_F(DamagedSample, EachLineMissingIsToldOnceWithItsField)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    const QString notDesigned = QStringLiteral("the item is not designed until the value is given");
+    struct Case {
+        int item;
+        const char* line;  // deleted from the item's block
+        const char* place; // the key as the warning names its place
+        const char* field;
+        const char* follows; // what the warning says follows ("" the item is not designed)
+        bool sheet;          // the item's sheet gives the same words
+    } const cases[] = {
+        {1, "L: [span]=6.000\r\n", "L:", "span", "", true},
+        {1, "ld2w1 [load]=5\r\n", "ld2w1", "load 2 value",
+         "it is marked \"?\" and the loads are not analysed until it is given", false},
+        {4, "bn [use section]=457x191x67 UB\r\n", "bn", "section", "", true},
+        {6, "bb2t [bearing type]=3\r\n", "bb2t", "R2 bearing type", "", true},
+        {7, "aex [eff length x]=0.85L\r\n", "aex", "major axis effective length", "", true},
+        {7, "ald [dead]=150\r\n", "ald1", "value of load 1", "", true},
+        {9, "fl [plate/cleat length]=160\r\n", "fl", "plate/cleat length",
+         "the connection is not checked until the value is given", true},
+        {11, "ox [xpos]=2.500\r\n", "ox", "opening 1 position (m from R1)", "", true},
+        {14, "cbg [Bolt grade]=10.9\r\n", "cbg", "bolt grade", "", true},
+        {12, "up [print ops]=256\r\n", "up", "print options", "the page prints its default", false},
+        {17, "x# [Unique ID]=2017\r\n", "x#", "unique ID", "the page is given a new one", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString text = WithItemLine(sample, c.item, QString::fromUtf8(c.line), QString());
+        ASSERT_FALSE(text.isEmpty());
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        const QString follows = *c.follows ? QString::fromUtf8(c.follows) : notDesigned;
+        const QString told = QStringLiteral("line of the %1 is missing from the file; %2")
+                                 .arg(QString::fromUtf8(c.field), follows);
+        const QString entry =
+            QStringLiteral("item %1 \"%2\": the ").arg(c.item).arg(QString::fromUtf8(c.place)) + told;
+        // Told once, with its place, among everything the read showed (boxes and their lists).
+        int entries = 0, words = 0, ownNotices = 0;
+        for (const auto& s : prompts.shown) {
+            const QString shown = s.text + QLatin1Char('\n') + s.expandedText;
+            entries += Occurrences(shown, entry);
+            words += Occurrences(shown, told);
+            ownNotices += s.text.startsWith(QStringLiteral("Item %1").arg(c.item)) ||
+                                  s.text.contains(QStringLiteral("notices were raised"))
+                              ? 1
+                              : 0;
+        }
+        EXPECT_EQ(entries, 1) << qPrintable(o.told.join('\n'));
+        EXPECT_EQ(words, 1) << qPrintable(o.told.join('\n'));
+        EXPECT_EQ(ownNotices, 0) << qPrintable(o.told.join('\n'));
+        // The warning's own line names its place, so the report tool exits 3.
+        EXPECT_TRUE(LastProjectReadCheck().Problem().contains(
+            QStringLiteral("item %1 \"%2\"").arg(c.item).arg(QString::fromUtf8(c.place))))
+            << qPrintable(LastProjectReadCheck().Problem());
+        if (c.sheet) {
+            EXPECT_TRUE(failing(c.item));
+            const QString sheet = reportOf(c.item).join(QLatin1Char('\n'));
+            EXPECT_EQ(Occurrences(sheet, told), 1) << qPrintable(sheet);
+        }
+    }
+}
+
+// The number locale of the machine, set for one scope.
+class NumberLocaleScope
+{
+public:
+    explicit NumberLocaleScope(const NumberLocale& locale) : saved_(CurrentNumberLocale())
+    {
+        SetNumberLocale(locale);
+    }
+    ~NumberLocaleScope() { SetNumberLocale(saved_); }
+    NumberLocaleScope(const NumberLocaleScope&) = delete;
+    NumberLocaleScope& operator=(const NumberLocaleScope&) = delete;
+
+private:
+    NumberLocale saved_;
+};
+
+// A project file's numbers are written with "." whatever the locale: a value with a decimal
+// comma, read where the locale's decimal separator is ",", is never read as decimals ("3,5" as
+// 3.5). It is refused with its reason in the read's warning, the item is not designed, and the
+// save writes its line as the file held it (no "?" put in front), and a save of that save the same.
+// Every kind of item whose lines hold numbers.
+TEST_F(DamagedSample, ADecimalCommaInACommaLocaleIsRefusedAndSavedAsTheFileHeldIt)
+{
+    NumberLocale comma = NumberLocale::english();
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    struct Case {
+        const char* kind;
+        int item;
+        const char* from;
+        const char* to;
+    } const cases[] = {
+        {"loads-only beam: span", 1, "L: [span]=6.000", "L: [span]=6,000"},
+        {"loads-only beam: load value", 1, "ld2w1 [load]=5", "ld2w1 [load]=2,5"},
+        {"loads-only beam: load position", 2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=5,5"},
+        {"steel beam: cantilever effective length", 4, "bf1 [R1 cant eff len]=2.5L",
+         "bf1 [R1 cant eff len]=2,5L"},
+        {"steel beam: deflection limit", 4, "bl [span max def]=L/360", "bl [span max def]=L/362,5"},
+        {"steel beam: restraint position", 5, "bi1[restraint 1]=2", "bi1[restraint 1]=2,5"},
+        {"bearing: additional dead load", 6, "bb1+dead [add dead]=#3R2D", "bb1+dead [add dead]=2,5"},
+        {"bearing: masonry strength", 6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825"},
+        {"column: length", 7, "alb [length]=3.600", "alb [length]=3,600"},
+        {"column: effective length", 7, "aex [eff length x]=0.85L", "aex [eff length x]=0,85L"},
+        {"column: dead load", 7, "ald [dead]=150", "ald [dead]=2,5"},
+        {"column: live load", 7, "all [live]=90", "all [live]=2,5"},
+        {"column: load offset", 7, "alo [offset]=100", "alo [offset]=1,5"},
+        {"column: moment as typed", 7, "ampx [additional moments]=", "ampx [additional moments]=1,5"},
+        {"column: moment", 7, "amx [additional moments]=0.000", "amx [additional moments]=0,000"},
+        {"connection: bolt grade", 8, "fdg [bolt grade]=8.8", "fdg [bolt grade]=8,8"},
+        {"web opening: position", 11, "ox [xpos]=2.500", "ox [xpos]=2,500"},
+        {"splice: bolt grade", 14, "cbg [Bolt grade]=10.9", "cbg [Bolt grade]=10,9"},
+        {"beam splice: position", 16, "cx1 [Splice position]=2.500", "cx1 [Splice position]=2,500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString to = QString::fromUtf8(c.to);
+        const QString text = WithItemLine(sample, c.item, QString::fromUtf8(c.from), to);
+        ASSERT_FALSE(text.isEmpty());
+        const NumberLocaleScope german(comma);
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        // Refused and named, never read as decimals.
+        EXPECT_TRUE(failing(c.item));
+        const QString problem = LastProjectReadCheck().Problem();
+        EXPECT_TRUE(problem.contains(QStringLiteral("item %1").arg(c.item))) << qPrintable(problem);
+        // Saved as the file held it, once, with nothing put in front of any value.
+        EXPECT_EQ(o.saved.count(to), 1) << qPrintable(o.saved.filter(to.left(to.indexOf('='))).join('\n'));
+        EXPECT_TRUE(o.saved.filter(QRegularExpression(QStringLiteral("=\\s*\\?"))).isEmpty())
+            << "a value was marked: " << qPrintable(o.saved.filter(QStringLiteral("?")).join('\n'));
+        // Read from its own save and saved again: byte for byte the same.
+        const Outcome again = readCopy(o.saved.join(QStringLiteral("\r\n")));
+        ASSERT_TRUE(again.read);
+        EXPECT_EQ(again.saved.join(QStringLiteral("\r\n")), o.saved.join(QStringLiteral("\r\n")));
+    }
 }
 
 } // namespace

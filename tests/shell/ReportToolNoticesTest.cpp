@@ -1,6 +1,6 @@
-// The report tool prints every notice it counts: a project read with two lines missing from a
-// column raises two notices, which the program shows under "More" in one box; the tool printed the
-// box's line "Warning: 2 notices were raised while the project was read:" and then nothing.
+// The report tool prints the one read warning whole: a project read with two lines missing from a
+// column names each once on standard error, in the warning's list with its field and what follows,
+// and the column's sheet gives the same words; no notice of the column's own tells them again.
 // A value refused on reading is told once: the read's warning names it; the item raises no notice
 // of its own. Reading a project writes nothing beside it.
 
@@ -18,7 +18,7 @@ namespace vt::test
 namespace
 {
 
-TEST(ReportToolNotices, EveryNoticeCountedIsPrinted)
+TEST(ReportToolNotices, EachLineMissingIsToldOnceOnStandardErrorAndOnTheSheet)
 {
     QString text = ReadShippedSample();
     for (const char* line : {"\r\nalb [length]=3.600\r\n", "\r\naex [eff length x]=0.85L\r\n"}) {
@@ -27,24 +27,32 @@ TEST(ReportToolNotices, EveryNoticeCountedIsPrinted)
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("notices.vt7"));
+    const QString path = dir.filePath(QStringLiteral("missing.vt7"));
     ASSERT_TRUE(WriteProjectText(path, text));
-    const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("1")});
+    const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("7")});
     // The lines missing are named in the read's warning: exit 3.
     EXPECT_EQ(run.exitCode, 3) << run.err.constData();
-    const QStringList err = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
-    const qsizetype count =
-        err.indexOf(QStringLiteral("Warning: 2 notices were raised while the project was read:"));
-    ASSERT_GE(count, 0) << run.err.constData();
-    // Each notice on a line of its own under the count, naming the line missing.
-    const QStringList notices = err.mid(count + 1, 2);
-    ASSERT_EQ(notices.size(), 2) << run.err.constData();
-    for (const QString& n : notices) {
-        EXPECT_TRUE(n.startsWith(QStringLiteral("  ")) && n.contains(QStringLiteral("is missing")))
-            << qPrintable(n);
+    const QString err = QString::fromUtf8(run.err);
+    const QString& out = run.out;
+    EXPECT_FALSE(err.contains(QStringLiteral("notices were raised"))) << run.err.constData();
+    EXPECT_FALSE(err.contains(QStringLiteral("Warning: Item 7"))) << run.err.constData();
+    const struct {
+        const char* key;
+        const char* field;
+    } missing[] = {{"alb", "length"}, {"aex", "major axis effective length"}};
+    for (const auto& m : missing) {
+        const QString told =
+            QStringLiteral("line of the %1 is missing from the file; the item is not designed "
+                           "until the value is given")
+                .arg(QString::fromLatin1(m.field));
+        // Once on standard error, after the line's place; once on the sheet, in the same words.
+        EXPECT_EQ(err.count(told), 1) << m.key << "\n" << run.err.constData();
+        EXPECT_TRUE(
+            err.contains(QStringLiteral("item 7 \"%1\": the ").arg(QString::fromLatin1(m.key)) + told))
+            << m.key << "\n"
+            << run.err.constData();
+        EXPECT_EQ(out.count(told), 1) << m.key << "\n" << qPrintable(out);
     }
-    EXPECT_TRUE(notices.join(QLatin1Char('\n')).contains(QStringLiteral("\"alb\""))) << run.err.constData();
-    EXPECT_TRUE(notices.join(QLatin1Char('\n')).contains(QStringLiteral("\"aex\""))) << run.err.constData();
 }
 
 // Two refused project lines and a refused span: each named once on standard error, in the read's
