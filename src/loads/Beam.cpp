@@ -615,29 +615,32 @@ void TBeam::recalcAsRead()
     // Refresh leaves its inputs as it found them, it started where the first pass would have put
     // it and the result is the same; otherwise it runs once more from where it ended.
     fSettledByRead = false;
-    QStringList before = recalcInputLines();
+    fSettledInputs.reset();
+    RecalcInputs before = RecalcInputState();
     std::vector<ReactionAsked> asked;
     {
         ReactionRecorder recorder(asked);
         Refresh(0);
     }
     PostToMain(Msg::wmProjectChanged, 0, 0);
-    QStringList after = recalcInputLines();
-    if (after != before) {
+    RecalcInputs after = RecalcInputState();
+    bool settled = SameInputs(after, before);
+    if (!settled) {
         before = std::move(after);
         asked.clear();
         {
             ReactionRecorder recorder(asked);
             Refresh(0);
         }
-        after = recalcInputLines();
+        after = RecalcInputState();
+        settled = SameInputs(after, before);
     }
     // Notes that are a script run under the project's script budgets: such a beam is refreshed as
     // before. Plain notes are merged the same way every time.
-    fSettledByRead = after == before && !Edited() && !(fStlBeam && fStlBeam->Edited()) &&
+    fSettledByRead = settled && !Edited() && !(fStlBeam && fStlBeam->Edited()) &&
                      (Loads().Notes().isEmpty() || Loads().NoteFormat() != nfPascal);
     if (fSettledByRead) {
-        fSettledLines = std::move(after);
+        fSettledInputs = std::move(after);
         fSettledReactions = std::move(asked);
     }
     BeamWindows().noteLoadsChanged(*this);
@@ -650,11 +653,50 @@ bool TBeam::refreshWouldRepeatRead()
         return false;
     fSettledByRead = false; // once: only the refresh that follows the read
     const bool repeat = What() == whStlBeam && ReadNoticesOpen() && !Edited() &&
-                        !(fStlBeam && fStlBeam->Edited()) && recalcInputLines() == fSettledLines &&
+                        !(fStlBeam && fStlBeam->Edited()) && fSettledInputs &&
+                        SameInputs(RecalcInputState(), *fSettledInputs) &&
                         ReactionsAsAsked(fSettledReactions);
-    fSettledLines.clear();
+    fSettledInputs.reset();
     fSettledReactions.clear();
     return repeat;
+}
+
+TBeam::RecalcInputs TBeam::RecalcInputState()
+{
+    RecalcInputs in;
+    in.loads = Loads().SaveInputs();
+    in.uniqueId = UniqueId();
+    in.refused = RefusedValues();
+    in.printLoadDiagram = GetPrintLoadDiagram();
+    in.printBMSFDiagram = GetPrintBMSFDiagram();
+    in.autoOW = GetAutoOW();
+    in.printOps = PrtPrjOps;
+    if (TCalcItem* steel = StlBeam()) {
+        in.steel = steel->SaveInputs();
+        if (!in.steel)
+            steel->AddSaveLines(in.steelLines);
+    }
+    if (TBeamSteelSide* side = holeSide(); side && HoleCount() >= 1)
+        side->AddHoleSaveLines(in.holeLines);
+#ifndef NDEBUG
+    in.lines = recalcInputLines();
+#endif
+    return in;
+}
+
+bool TBeam::SameInputs(const RecalcInputs& a, const RecalcInputs& b)
+{
+    const bool steelSame = a.steel && b.steel ? a.steel->Same(*b.steel) : !a.steel && !b.steel;
+    const bool same = steelSame && a.loads == b.loads && a.uniqueId == b.uniqueId && a.refused == b.refused &&
+                      a.printLoadDiagram == b.printLoadDiagram && a.printBMSFDiagram == b.printBMSFDiagram &&
+                      a.autoOW == b.autoOW && a.printOps == b.printOps && a.steelLines == b.steelLines &&
+                      a.holeLines == b.holeLines;
+#ifndef NDEBUG
+    // Every input the lines are written from is among the fields: the same fields, the same lines.
+    Q_ASSERT_X(!same || a.lines == b.lines, "TBeam::SameInputs",
+               "the inputs compare the same but their save lines differ");
+#endif
+    return same;
 }
 
 QStringList TBeam::recalcInputLines()

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vt
 {
@@ -169,24 +170,54 @@ public:
     QStringList GetPrintLines(int PrintWhat) const override;
     QString PrintDesc(int Op) const override;
 
+    // What the next recalculation starts from and a save writes: the beam's own lines (unique ID,
+    // refused values, options, print options), the loads with the span, location and notes, the
+    // steel data and section, bearings, splice and openings, held field by field. Two states that
+    // compare the same (SameInputs) write the same project-file lines.
+    struct RecalcInputs {
+        TLoadListInputs loads;
+        int uniqueId = 0;
+        std::vector<RefusedValue> refused;
+        bool printLoadDiagram = false;
+        bool printBMSFDiagram = false;
+        bool autoOW = false;
+        int printOps = 0;
+        std::unique_ptr<TSaveInputs> steel;
+        QStringList steelLines; // a steel calculation that keeps no TSaveInputs: its lines
+        QStringList holeLines;  // the openings' lines as written (a beam has few)
+#ifndef NDEBUG
+        // The load, steel and opening lines as saved, to check in debug builds that states the
+        // fields call the same write the same lines.
+        QStringList lines;
+#endif
+    };
+    RecalcInputs RecalcInputState();
+    static bool SameInputs(const RecalcInputs& a, const RecalcInputs& b);
+
 private:
     void processLoadLine(QString& line);
     // The recalculation that ends a steel beam's block in a project file ("lv").
     void recalcAsRead();
-    // What the next recalculation starts from: the load, steel and opening lines as saved.
+    // The load, steel and opening lines as saved.
     QStringList recalcInputLines();
     // True (once) when a Refresh now would repeat the read-time recalculation exactly.
     bool refreshWouldRepeatRead();
     // Set by the recalculation at the end of the block when a further Refresh would only repeat
-    // it: its input lines came out as they went in. Then the Refresh that follows the read is
-    // left out while the read's notices are open, the beam is not edited, its input lines are
-    // still these and every brought-forward reaction it asked is still the same.
+    // it: its inputs came out as they went in. Then the Refresh that follows the read is left out
+    // while the read's notices are open, the beam is not edited, its inputs are still these and
+    // every brought-forward reaction it asked is still the same.
     bool fSettledByRead = false;
-    QStringList fSettledLines;
+    std::optional<RecalcInputs> fSettledInputs;
     std::vector<ReactionAsked> fSettledReactions;
-    bool isSteel() const { return What() == whStlBeam || What() == whStlTimBeam; }
+    bool isSteel() const
+    {
+        return What() == whStlBeam || What() == whStlTimBeam;
+    }
     // The steel side when this is a steel beam whose calculation exists; null otherwise.
-    TBeamSteelSide* holeSide() const { return What() == whStlBeam && fStlBeam ? fSteelSide : nullptr; }
+    TBeamSteelSide* holeSide() const
+    {
+        return What() == whStlBeam && fStlBeam ? fSteelSide : nullptr;
+    }
     bool fInRedo = false;
     // While a project file is read: "lv" was read (the recalculation is made when the block
     // ends), "lg" was read (a later "lj" leaves its print flags).

@@ -17,6 +17,8 @@
 
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +45,23 @@ struct TKeptLoadLines {
     QString number;    // the load number the lines carry after "ld", as read
     QStringList lines; // as read
     QString why;       // why the first line cannot be read
+    bool operator==(const TKeptLoadLines&) const = default;
+};
+
+// What a load list's project-file lines are written from (AddSaveLines, and the location, notes
+// and note format the beam writes), field by field: lists with the same inputs write the same
+// lines. The span and cantilever lengths compare by their bits (a span that could not be read,
+// NaN, is the same as itself); each load by its whole record as entered and whether it is the
+// own weight.
+struct TLoadListInputs {
+    std::array<std::uint64_t, 3> lengthBits{};
+    QString location;
+    QStringList notes;
+    std::optional<TNoteFormat> noteFormatChosen;
+    std::vector<TKeptLoadLines> kept;
+    std::vector<TBeamLoadRec> loads;
+    std::vector<bool> ownWeight;
+    bool operator==(const TLoadListInputs&) const = default;
 };
 
 class TBeamLoadList
@@ -300,6 +319,7 @@ public:
     // ---- project-file lines and XML (LoadLines.cpp, LoadXml.cpp) ----
     // Appends the list's load block: an empty line before every load, one at the end.
     void AddSaveLines(QStringList& ts) const;
+    TLoadListInputs SaveInputs() const;
     // Consumes a load line ("ld" + load number + key) and empties lcm; other lines are left.
     // Every load line is read or kept: a header that cannot be read is kept with its lines
     // (KeptLines), a line of a load read that cannot be read is kept on the load.

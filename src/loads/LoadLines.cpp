@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -326,6 +327,24 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
     }
     writeKept(Count());
     ts << QString();
+}
+
+TLoadListInputs TBeamLoadList::SaveInputs() const
+{
+    TLoadListInputs in;
+    in.lengthBits = {std::bit_cast<std::uint64_t>(fSpan), std::bit_cast<std::uint64_t>(fLHCantLen),
+                     std::bit_cast<std::uint64_t>(fRHCantLen)};
+    in.location = fLocation;
+    in.notes = fNotes;
+    in.noteFormatChosen = fNoteFormatChosen;
+    in.kept = fKept;
+    in.loads.reserve(fLoads.size());
+    in.ownWeight.reserve(fLoads.size());
+    for (const auto& ld : fLoads) {
+        in.loads.push_back(ld->Data());
+        in.ownWeight.push_back(ld->GetIsOWLoad());
+    }
+    return in;
 }
 
 void TBeamLoadList::Process(QString& lcm)

@@ -6,15 +6,30 @@
 
 #include "project/BaseItem.h"
 
+#include <memory>
 #include <vector>
 
 namespace vt
 {
 
+// What an item's project-file lines are written from, held field by field so that two states
+// compare without writing the lines: states that compare the same write the same lines (a state
+// may hold more than the lines show; it then compares different more often, never less).
+class TSaveInputs
+{
+public:
+    virtual ~TSaveInputs() = default;
+    virtual bool Same(const TSaveInputs& other) const = 0;
+};
+
 class TCalcItem : public TBaseItem
 {
 public:
     using TBaseItem::TBaseItem;
+
+    // The inputs AddSaveLines writes, as a TSaveInputs; none (nullptr) where the kind keeps no
+    // such record (its lines are then compared as written).
+    virtual std::unique_ptr<TSaveInputs> SaveInputs() { return nullptr; }
 
     TFailModes FailModes; // checks the member fails
     TFailModes FlagModes; // checks whose utilisation exceeds the flagging limit without failing
@@ -75,6 +90,7 @@ public:
         QString field; // the field as the engineer knows it, e.g. "span"
         QString text;  // the value as read
         QString why;   // what is wrong with it
+        bool operator==(const RefusedValue&) const = default;
     };
     void RefuseFileValue(const QString& key, const QString& field, const QString& text, const QString& why,
                          bool tell = true);
@@ -83,6 +99,7 @@ public:
     bool HasMissingLines() const;
     // The text read for a refused key; empty when that key was not refused.
     const RefusedValue* RefusedValueOf(const QString& key) const;
+    const std::vector<RefusedValue>& RefusedValues() const { return refused_; }
     // The report lines of an undesigned item, one per refused value.
     QStringList RefusedValueLines() const;
     // A value given for the key (by the editor) replaces the refused one.

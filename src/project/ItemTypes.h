@@ -239,8 +239,10 @@ struct TBeamLoadRec {
         char field = '1'; // '1' Ld1XP, '2' Ld2XP, 'f' FromXP, 't' ThruXP
         QString text;
         QString why;
+        bool operator==(const RefusedText&) const = default;
     };
     std::vector<RefusedText> RefusedOnRead;
+    bool operator==(const TBeamLoadRec&) const = default;
 };
 using TBeamLoadBuffer = std::array<TBeamLoadRec, 51>;
 

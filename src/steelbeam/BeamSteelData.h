@@ -20,17 +20,9 @@
 namespace vt
 {
 
-class TBeamSteelData
-{
-public:
-    // Copies the default record (made on first use); then every RSup entry that is 0 becomes 5
-    // (condition E), ShowDetails is set and the section is the catalogue's default beam section
-    // ("127x76x13 UB"; negative when the catalogue lacks it).
-    TBeamSteelData();
-    ~TBeamSteelData();
-    TBeamSteelData(const TBeamSteelData&) = delete;
-    TBeamSteelData& operator=(const TBeamSteelData&) = delete;
-
+// The fields of the steel data, copied and compared whole (a beam's inputs compared before and
+// after a recalculation, TStlBeam::SaveInputs).
+struct TBeamSteelFields {
     // Fields in their declared order.
     int fStlSecIdx = -1; // index of the chosen section in the loaded catalogue; negative: none
     int fId = 0;         // item number; kept, not used
@@ -66,6 +58,20 @@ public:
     // Values of the file that could not be read (flag %, widths); not copied by Assign: the editor
     // drops them when it writes the page.
     FileRefusals Refused;
+
+    bool operator==(const TBeamSteelFields&) const = default;
+};
+
+class TBeamSteelData : public TBeamSteelFields
+{
+public:
+    // Copies the default record (made on first use); then every RSup entry that is 0 becomes 5
+    // (condition E), ShowDetails is set and the section is the catalogue's default beam section
+    // ("127x76x13 UB"; negative when the catalogue lacks it).
+    TBeamSteelData();
+    ~TBeamSteelData();
+    TBeamSteelData(const TBeamSteelData&) = delete;
+    TBeamSteelData& operator=(const TBeamSteelData&) = delete;
 
     int Id() const { return fId; }
     void SetId(int v) { fId = v; }

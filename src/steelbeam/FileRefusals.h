@@ -20,6 +20,7 @@ struct FileRefusal {
     QString field; // the field as the engineer knows it, e.g. "R1 bearing width"
     QString text;  // the value as read
     QString why;   // what is wrong with it
+    bool operator==(const FileRefusal&) const = default;
 };
 
 class FileRefusals
@@ -59,6 +60,7 @@ public:
     void Clear() { list_.clear(); }
     bool Empty() const { return list_.empty(); }
     const std::vector<FileRefusal>& All() const { return list_; }
+    bool operator==(const FileRefusals&) const = default;
 
 private:
     std::vector<FileRefusal> list_;

@@ -107,12 +107,13 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
 {
     const std::size_t e = TBearingData::idx(k);
     const QString B = QStringLiteral("bb") + QString::number(k);
+    // (Most ends have no refused value: their keys are then not made.)
     const auto asRead = [&](const char* key, const QString& value) {
-        return d.Refused.AsRead(B + QLatin1String(key), value);
+        return d.Refused.Empty() ? value : d.Refused.AsRead(B + QLatin1String(key), value);
     };
     // A type refused in the file is written back as read, with the masonry lines the file held
     // after it (and no others), so that nothing the file gave is lost and nothing is added.
-    const bool typeRefused = d.Refused.Find(B + QStringLiteral("t")) != nullptr;
+    const bool typeRefused = !d.Refused.Empty() && d.Refused.Find(B + QStringLiteral("t")) != nullptr;
     const auto held = [&](char key) {
         return !typeRefused || (d.MasonryLinesRead[e] & MasonryLineBit(QLatin1Char(key))) != 0;
     };
@@ -922,7 +923,9 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
                  {"SpanMaxDef", "bl"},
                  {"CantMaxDef1", "bm1"},
                  {"CantMaxDef2", "bm2"}}};
-            for (const PageFieldProblem& p : SteelDataExprProblems(d, span)) {
+            // Read through the shared memo: beams with the same texts and span share one reading.
+            SteelExprProblemsMemo memo;
+            for (const PageFieldProblem& p : memo.Problems(d, span)) {
                 QString key;
                 for (const auto& [page, file] : fileKeys)
                     if (p.key == QLatin1String(page))
@@ -1036,7 +1039,7 @@ int TStlBeam::SavedRestraintCount() const
 {
     // Positions refused when the file was read go back as read, each in its line.
     int refused = 0;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5 && !Data->Refused.Empty(); ++i)
         if (Data->Refused.Find(QStringLiteral("bi%1").arg(i)))
             refused = i;
     if (refused > 0) {
@@ -1127,6 +1130,45 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     if (GetIfSpliced() && Splice)
         Splice->AddSaveLines(ts);
     ts << fKeptSpliceLines;
+}
+
+namespace
+{
+struct StlBeamSaveInputs final : TSaveInputs {
+    TBeamSteelFields data;
+    int restraints = 0;
+    std::optional<QString> section; // the "bn" line's section, when it is written
+    QStringList lines;              // bearings, splice and kept splice lines, as written
+    bool Same(const TSaveInputs& other) const override
+    {
+        const auto* o = dynamic_cast<const StlBeamSaveInputs*>(&other);
+        return o && data == o->data && restraints == o->restraints && section == o->section &&
+               lines == o->lines;
+    }
+};
+} // namespace
+
+std::unique_ptr<TSaveInputs> TStlBeam::SaveInputs()
+{
+    auto in = std::make_unique<StlBeamSaveInputs>();
+    const TBeamSteelData& d = *Data;
+    in->data = static_cast<const TBeamSteelFields&>(d);
+    in->restraints = SavedRestraintCount();
+    // The section counts where the file names it (a checked beam). A designed beam's selection
+    // walks the catalogue from its first section whatever the beam held before.
+    in->data.fStlSecIdx = -1;
+    if ((Chk || d.SSort == TStlOrder::soCheck) && d.StlSecIdx() >= 0) {
+        TStlSection* sec = ThisStl();
+        in->section = sec ? sec->Name() : QString();
+        in->data.fStlSecIdx = d.StlSecIdx();
+    }
+    // The bearing lines as written: an end writes its masonry values only for its kind of bearing.
+    BearingSaveLines(Bearings().Data, 1, in->lines);
+    BearingSaveLines(Bearings().Data, 2, in->lines);
+    if (GetIfSpliced() && Splice)
+        Splice->AddSaveLines(in->lines);
+    in->lines << fKeptSpliceLines;
+    return in;
 }
 
 // ---- XML -----------------------------------------------------------------------------------------

@@ -66,6 +66,10 @@ public:
     // The steel block of the beam's project-file lines: steel choices, restraints, the checked
     // section, both bearings, the steel notes and the splice's lines.
     void AddSaveLines(QStringList& ts) override;
+    // What AddSaveLines writes from: every field of the steel data (the section only where the
+    // file names it, a checked beam's), the restraint count, and the bearing, splice and kept
+    // splice lines as written (a few lines).
+    std::unique_ptr<TSaveInputs> SaveInputs() override;
     // The attributes of the beam's "STEEL" element, the bearing elements, "SPLICES" and "NOTES".
     void XMLSaveToNode(TXmlNode& Node) override;
     // The section, capacities and deflections, after the check is brought up to date.

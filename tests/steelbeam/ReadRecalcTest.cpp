@@ -31,29 +31,7 @@ protected:
     }
 
     // Everything a beam shows, prints and saves.
-    QStringList state() const
-    {
-        QStringList out;
-        for (int i = 0; i < items.ItemCount(); ++i) {
-            auto* b = dynamic_cast<TBeam*>(items.GetItem(i));
-            if (!b)
-                continue;
-            out << QStringLiteral("== item %1").arg(b->Id());
-            out += b->DispLines;
-            out += b->PrintLines;
-            if (TStlBeam* s = steel(b)) {
-                out << QStringLiteral("section %1").arg(s->Data->StlSecIdx());
-                out += s->DispLines;
-                out += s->PrintLines;
-            }
-            out << QString::number(static_cast<double>(b->R1FactMax()), 'g', 17)
-                << QString::number(static_cast<double>(b->R2FactMax()), 'g', 17);
-            QStringList saved;
-            b->AddSaveLines(saved);
-            out += saved;
-        }
-        return out;
-    }
+    QStringList state() const { return test::BeamsShownPrintedSaved(items); }
 };
 
 // Item 1 designed and fully restrained; item 2 designed, unrestrained, taking item 1's R2, with

@@ -167,4 +167,30 @@ protected:
     QTemporaryDir dir;
 };
 
+// Everything the beams of a project show, print and save, item by item: their lines, the steel
+// calculation's section and lines, the factored reactions and the saved block.
+inline QStringList BeamsShownPrintedSaved(const TItemList& items)
+{
+    QStringList out;
+    for (int i = 0; i < items.ItemCount(); ++i) {
+        auto* b = dynamic_cast<TBeam*>(items.GetItem(i));
+        if (!b)
+            continue;
+        out << QStringLiteral("== item %1").arg(b->Id());
+        out += b->DispLines;
+        out += b->PrintLines;
+        if (auto* s = dynamic_cast<TStlBeam*>(b->StlBeam())) {
+            out << QStringLiteral("section %1").arg(s->Data->StlSecIdx());
+            out += s->DispLines;
+            out += s->PrintLines;
+        }
+        out << QString::number(static_cast<double>(b->R1FactMax()), 'g', 17)
+            << QString::number(static_cast<double>(b->R2FactMax()), 'g', 17);
+        QStringList saved;
+        b->AddSaveLines(saved);
+        out += saved;
+    }
+    return out;
+}
+
 } // namespace vt::test
