@@ -2,7 +2,7 @@
 # As root it runs apt-get; otherwise it prints the one apt line to run and stops.
 
 VANTROSE_PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ lld pkg-config ccache
   qt6-base-dev qt6-svg-dev libgl-dev
   libgsf-1-dev libpugixml-dev libjpeg62-turbo-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -72,7 +72,8 @@ QString ExtensionMasks()
     return QStringLiteral("*.") + PrjExtensions().join(QStringLiteral(";*."));
 }
 
-QString FolderOf(const QString& path)
+// The folder of a project path, absolute and with a trailing separator.
+QString ProjectFolderOf(const QString& path)
 {
     return AddTrailingBackslash(QFileInfo(path).absolutePath());
 }
@@ -319,7 +320,7 @@ bool ProjectSessionControl::OpenSteps(QString path)
 
     SetNameOnly(QString());
     info_.ResetProjectId();
-    SetSettingStr(cfgPrjDir, FolderOf(path));
+    SetSettingStr(cfgPrjDir, ProjectFolderOf(path));
     host_.SetCatalogueFileMask(GetSettingStr(cfgPrjDir) + QStringLiteral("*.") + ext);
 
     flags_.Busy = true;
@@ -537,7 +538,7 @@ bool ProjectSessionControl::SaveAs()
         host_.RebuildReopenMenu();
         declined_ = false;
         SetModified(false);
-        SetSettingStr(cfgPrjDir, FolderOf(path));
+        SetSettingStr(cfgPrjDir, ProjectFolderOf(path));
     }
     // No: the new file is a copy; the project keeps its name and state.
     return true;

@@ -20,7 +20,7 @@ namespace
 {
 
 // Every named quantity of the checks is held in single precision; expressions formed in double.
-inline float f32(double v)
+inline float ToSingle(double v)
 {
     return static_cast<float>(v);
 }
@@ -119,7 +119,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
     EPSpliceInput c = given;
     const int d = given.boltDiam;
     const double washer = WasherDiameter(d);
-    const float endLimit = f32(1.25 * EPHoleDiameter(d)); // BS 5950-1 Table 29, as the check takes it
+    const float endLimit = ToSingle(1.25 * EPHoleDiameter(d)); // BS 5950-1 Table 29, as the check takes it
     const auto ceilf32 = [](float v) { return static_cast<int>(std::ceil(v)); };
 
     // The plate a little deeper than the section, centred on it.
@@ -127,13 +127,13 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         c.plateHt = 5 * ceilf32(c.D / 5.0f) + 5;
     const double ep = EPPlateProjection(c);
     // Cross centres: the washers clear of the web welds, and 2.5d.
-    const int webClear = static_cast<int>(std::ceil(f32(double(c.t) + 2.0 * c.webWeld + washer)));
+    const int webClear = static_cast<int>(std::ceil(ToSingle(double(c.t) + 2.0 * c.webWeld + washer)));
     const int leastCross = ceilTo(std::max<double>(webClear, 2.5 * d), 5);
     // The plate covers the flange and its welds, with the edge distance outside the bolts.
     const int flangeWide = 5 * ceilf32(c.B / 5.0f) + 5;
     // The top row as close under the top flange's weld as its washer lets it be.
     const double topRow =
-        std::max<double>(std::trunc(f32(ep + 1.0 + c.T + c.tfWeld + washer / 2.0)), double(endLimit));
+        std::max<double>(std::trunc(ToSingle(ep + 1.0 + c.T + c.tfWeld + washer / 2.0)), double(endLimit));
     // Rows 3- at 70 mm, or closer (not under 2.5d) where more rows must fit between the flanges.
     std::vector<int> pitches;
     const int leastPitch = ceilTo(2.5 * d, 5);
@@ -144,7 +144,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         pitches.push_back(given.vPitch);
     // The bottom row as close over the bottom flange's weld as its washer lets it be.
     const int botClear =
-        static_cast<int>(std::trunc(f32(double(c.D) + ep - (c.bfWeld + double(c.T) + washer / 2.0))));
+        static_cast<int>(std::trunc(ToSingle(double(c.D) + ep - (c.bfWeld + double(c.T) + washer / 2.0))));
     const double lowestRow = std::min<double>(botClear, std::floor(c.plateHt - double(endLimit)));
 
     const std::vector<int> thicknesses =
@@ -282,12 +282,12 @@ SpliceMaxEdge FPWebMaxEdge(const FPSizes& s)
 std::vector<SpliceEdgeDistance> FPFlangeEdgeDistances(const FPSizes& s, const FPLayoutSection& sec)
 {
     const int n = s.BoltPairs;
-    return {
-        {QStringLiteral("Flange plate bolt edge distance"), f32((double(s.PlateWid) - s.BoltHPitch) / 2.0)},
-        {QStringLiteral("Flange bolt edge distance"), (sec.B - static_cast<float>(s.BoltHPitch)) / 2.0f},
-        {QStringLiteral("Flange plate bolt end distance"),
-         f32((double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0)},
-        {QStringLiteral("Flange bolt end distance"), static_cast<float>(s.Bolt1Pitch) / 2.0f}};
+    return {{QStringLiteral("Flange plate bolt edge distance"),
+             ToSingle((double(s.PlateWid) - s.BoltHPitch) / 2.0)},
+            {QStringLiteral("Flange bolt edge distance"), (sec.B - static_cast<float>(s.BoltHPitch)) / 2.0f},
+            {QStringLiteral("Flange plate bolt end distance"),
+             ToSingle((double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0)},
+            {QStringLiteral("Flange bolt end distance"), static_cast<float>(s.Bolt1Pitch) / 2.0f}};
 }
 
 std::vector<SpliceEdgeDistance> FPWebEdgeDistances(const FPSizes& s)
@@ -295,7 +295,7 @@ std::vector<SpliceEdgeDistance> FPWebEdgeDistances(const FPSizes& s)
     return {{QStringLiteral("Web plate bolt end distance H"),
              static_cast<float>(s.WPWid - s.WPBoltHPitch) / 2.0f},
             {QStringLiteral("Web plate bolt end distance V"),
-             f32((double(s.WPHt) - (s.WPBoltPairs - 1.0) * s.WPBoltVPitch) / 2.0)},
+             ToSingle((double(s.WPHt) - (s.WPBoltPairs - 1.0) * s.WPBoltVPitch) / 2.0)},
             {QStringLiteral("Web bolt end clearance"), static_cast<float>(s.WPBoltHPitch) / 2.0f}};
 }
 

@@ -27,7 +27,7 @@ public:
     }
 };
 
-const TItemTypes kKinds[] = {WebCleat, FinPlate, EndPlate};
+const TItemTypes kConnKinds[] = {WebCleat, FinPlate, EndPlate};
 
 // A beam item with uplift gives the connection an upward reaction of 33.3 kN: the report says so
 // and every check is made for 33.3 kN, as for a downward 33.3 kN (the same capacities and
@@ -35,7 +35,7 @@ const TItemTypes kKinds[] = {WebCleat, FinPlate, EndPlate};
 // capacity as if no load were given ("Assume a load of").
 TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
 {
-    for (TItemTypes kind : kKinds) {
+    for (TItemTypes kind : kConnKinds) {
         SCOPED_TRACE(kind);
         std::unique_ptr<TBaseConnect> down = Kind(kind);
         down->Data.ConnLoad = 33.3f;
@@ -83,7 +83,7 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
     // A beam whose reaction can reverse (greatest 10.0 kN down, least 25.0 kN up under its uplift
     // pattern) shears the connection most upward: it is checked for 25.0 kN, as for a downward
     // 25.0 kN, and the report gives both.
-    for (TItemTypes kind : kKinds) {
+    for (TItemTypes kind : kConnKinds) {
         SCOPED_TRACE(kind);
         std::unique_ptr<TBaseConnect> down = Kind(kind);
         down->Data.ConnLoad = 25.0f;
@@ -213,7 +213,7 @@ TEST_F(ConnWords, BoltsBeyondAnEdgeAreSaidInWords)
 // the notes are kept with the capacity line above them.
 TEST_F(ConnWords, ChecksAndNotesAreMarkedToStayWithTheirBodies)
 {
-    for (TItemTypes kind : kKinds) {
+    for (TItemTypes kind : kConnKinds) {
         SCOPED_TRACE(kind);
         std::unique_ptr<TBaseConnect> c = Kind(kind);
         c->Data.ConnLoad = 50;

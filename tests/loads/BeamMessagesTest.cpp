@@ -16,7 +16,7 @@ namespace
 
 using test::Rec;
 
-constexpr MsgResult kNaN = static_cast<MsgResult>(kFloatMissingBits);
+constexpr MsgResult kMissingReply = static_cast<MsgResult>(kFloatMissingBits);
 
 int MsgName(Msg id)
 {
@@ -63,14 +63,14 @@ const MissingCase kMissing[] = {
     {Msg::wmGetDesignSFat, 0, FloatParam(2.0f)},
     {Msg::wmGetChartBMat, 0, FloatParam(2.0f)},
     {Msg::wmGetChartSFat, 0, FloatParam(2.0f)},
-    {Msg::wmGetItemR1Total, kNaN},
-    {Msg::wmGetItemR1Dead, kNaN},
-    {Msg::wmGetItemR1Live, kNaN},
-    {Msg::wmGetItemR2Total, kNaN},
-    {Msg::wmGetItemR2Dead, kNaN},
-    {Msg::wmGetItemR2Live, kNaN},
-    {Msg::wmGetBeamR1FactMin, kNaN},
-    {Msg::wmGetBeamR2FactMin, kNaN},
+    {Msg::wmGetItemR1Total, kMissingReply},
+    {Msg::wmGetItemR1Dead, kMissingReply},
+    {Msg::wmGetItemR1Live, kMissingReply},
+    {Msg::wmGetItemR2Total, kMissingReply},
+    {Msg::wmGetItemR2Dead, kMissingReply},
+    {Msg::wmGetItemR2Live, kMissingReply},
+    {Msg::wmGetBeamR1FactMin, kMissingReply},
+    {Msg::wmGetBeamR2FactMin, kMissingReply},
     {Msg::wmGetItemR1ByDur, 0},
     {Msg::wmGetItemR2ByDur, 0},
     {Msg::wmGetOpeningCount, 0},
