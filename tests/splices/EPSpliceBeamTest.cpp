@@ -77,6 +77,19 @@ protected:
         b->Loads().AddLoad(r);
     }
     static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
+    // An end-plate splice laid out by the program at x from R1, the project recalculated.
+    TVTEPBeamSplice* endPlateSpliceAt(TBeam* b, float x)
+    {
+        steel(b)->SetSpliceType(sptBeamEndPlate);
+        auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+        EXPECT_NE(ep, nullptr);
+        if (ep == nullptr)
+            return nullptr;
+        ep->Data().xPos1 = x;
+        b->SetEdited(true);
+        items.RefreshAll();
+        return ep;
+    }
 
     MainWindowPort noWindow;
     MainLink link;
@@ -136,12 +149,8 @@ TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
 {
     TBeam* b = addBeam();
     addLiveUdl(b, "Uplift", "-16");
-    steel(b)->SetSpliceType(sptBeamEndPlate);
-    auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+    auto* ep = endPlateSpliceAt(b, 1.0f);
     ASSERT_NE(ep, nullptr);
-    ep->Data().xPos1 = 1.0f;
-    b->SetEdited(true);
-    items.RefreshAll();
     EXPECT_NEAR(ep->Data().BM1, -64.0f, 0.05f);
     EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
     const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
@@ -169,12 +178,8 @@ TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
         TBeam* b = addBeam();
         if (uplift)
             addLiveUdl(b, "Uplift", "-2");
-        steel(b)->SetSpliceType(sptBeamEndPlate);
-        auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+        auto* ep = endPlateSpliceAt(b, 1.0f);
         ASSERT_NE(ep, nullptr);
-        ep->Data().xPos1 = 1.0f;
-        b->SetEdited(true);
-        items.RefreshAll();
         EXPECT_NEAR(ep->Data().BM1, 52.0f, 0.05f);
         const QString line = QStringLiteral("N.B. The moment at the splice at 1.000 m. from R1 reverses: "
                                             "sagging 52.00 kNm, hogging -8.00 kNm; "
@@ -195,12 +200,7 @@ TEST_F(EPSpliceBeam, ASpliceOutsideTheProgramsLimitsShowsWhyAboveTheVerdict)
     for (int members : {2, 3}) {
         TBeam* b = addBeam();
         steel(b)->Data->SetNoOfSecs(members);
-        steel(b)->SetSpliceType(sptBeamEndPlate);
-        auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
-        ASSERT_NE(ep, nullptr);
-        ep->Data().xPos1 = 2.0f;
-        b->SetEdited(true);
-        items.RefreshAll();
+        ASSERT_NE(endPlateSpliceAt(b, 2.0f), nullptr);
         const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
         qsizetype verdict = -1, reason = -1;
         for (qsizetype i = 0; i < plain.size(); ++i) {
