@@ -427,13 +427,23 @@ QString exprProblem(const QString& text, ColumnQuantity q, const QString* evalua
         return why;
     const ColumnRange r = RangeOf(q);
     const QString unit = QString::fromLatin1(r.unit);
+    // An effective length of 0 or less is refused (ZeroEffectiveLengthReason), so its range does
+    // not start at 0.
+    const bool effective = q == ColumnQuantity::EffectiveLength;
+    const QString allowed =
+        effective ? QStringLiteral(" (allowed: more than 0 up to %1 m)").arg(QString::number(r.hi, 'f', 0))
+                  : AllowedText(r.lo, r.hi, unit);
     if (why.startsWith(QLatin1String("outside "))) {
         const EvalResult e = TryEvaluateExpression(evaluated ? *evaluated : text);
+        if (e.ok && effective && e.value <= 0.0)
+            return ZeroEffectiveLengthReason();
+        if (e.ok && e.value > r.hi)
+            return QStringLiteral("more than %1 %2").arg(QString::number(r.hi, 'f', 0), unit) + allowed;
         if (e.ok)
             if (const QString range = RangeReason(e.value, r.lo, r.hi, unit); !range.isEmpty())
                 return range;
     }
-    return why + AllowedText(r.lo, r.hi, unit);
+    return why + allowed;
 }
 
 // " (allowed: lo to hi unit)" of the quantity.

@@ -85,9 +85,14 @@ const std::vector<FieldCase>& cases()
         {"3.6m", "not a number (allowed: 0 to 100 m)"}};
     const std::vector<Bad> effective = {{"", "a value is needed (0.85L, 1.0L, ...)"},
                                         {"abc", "not a number"},
-                                        {"-1", "less than 0 m (allowed: 0 to 500 m)"},
-                                        {"501", "more than 500 m (allowed: 0 to 500 m)"},
-                                        {"9999999", "more than 500 m (allowed: 0 to 500 m)"}};
+                                        {"-1", "0 m or less: the column would have no flexural "
+                                               "buckling about that axis (the least effective "
+                                               "length of BS 5950-1 Table 22 is 0.7L)"},
+                                        {"0L", "0 m or less: the column would have no flexural "
+                                               "buckling about that axis (the least effective "
+                                               "length of BS 5950-1 Table 22 is 0.7L)"},
+                                        {"501", "more than 500 m (allowed: more than 0 up to 500 m)"},
+                                        {"9999999", "more than 500 m (allowed: more than 0 up to 500 m)"}};
     // An empty moment is no moment; a negative one is a moment the other way.
     const std::vector<Bad> moment = {
         {"abc", "not a number"},
