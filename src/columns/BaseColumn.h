@@ -181,10 +181,66 @@ public:
     TStlSection* GetSection() const;
     QString GetStlSecName() const override;
 
+    // What a selection starts from, held field by field: the inputs the column's block in a
+    // project file is written from (every line but the evaluated additional moments' expressions,
+    // which only a recalculation may evaluate) and the checked section's index. Two states that
+    // compare the same (SameSelectionInputs) write the same project-file lines; a length or moment
+    // compares by its bits, so that 0 and -0, which print differently, differ.
+    struct SelectionInputs {
+        struct Load {
+            TColumnLoadRec data;
+            std::optional<QString> loadAsRead, offsetAsRead;
+            bool posRefused = false;
+            QString posAsRead;
+            bool operator==(const Load& o) const
+            {
+                return data.ActsAt == o.data.ActsAt && data.Dur == o.data.Dur &&
+                       data.LdName == o.data.LdName && data.LoadXP == o.data.LoadXP &&
+                       data.OffsetXP == o.data.OffsetXP && loadAsRead == o.loadAsRead &&
+                       offsetAsRead == o.offsetAsRead && posRefused == o.posRefused &&
+                       posAsRead == o.posAsRead;
+            }
+        };
+        int id = 0;
+        int uniqueId = 0;
+        QString location;
+        std::vector<RefusedValue> refused;
+        QString useWhat;
+        TStlGrade grade = TStlGrade::S275;
+        std::vector<Load> loads;
+        std::uint32_t lengthm = 0, lengthAbove = 0;
+        QString effLenMajor, effLenMinor;
+        bool extendsAbove = false;
+        QString addMomDesc;
+        std::uint64_t addMomentMaj = 0, addMomentMin = 0;
+        bool showDetails = false;
+        TStlOrder sort = TStlOrder::soCheck;
+        int checkedSecIdx = -1; // a designed column's walk starts from the first section whatever it holds
+        int printOps = 0;
+        bool base = false;
+        TConcGrade basefcu = C1620;
+        int baseT = 0, baseB = 0, baseD = 0;
+        QStringList notes;
+        int flagIf = 0;
+        QString lastAdvName; // the note of an Advance section passed over is given once per name
+#ifndef NDEBUG
+        // The block's lines as saved, to check in debug builds that states the fields call the
+        // same write the same lines.
+        QStringList lines;
+#endif
+    };
+    // False when the additional moments are expressions (the state cannot be had without
+    // evaluating them).
+    bool SelectionInputState(SelectionInputs& in);
+    static bool SameSelectionInputs(const SelectionInputs& a, const SelectionInputs& b);
+
     // Collected user messages (shown once by ShowNotices).
     void Notice(const QString& title, const QString& text, const QString& footer = {});
     void ShowNotices();
-    int PendingNotices() const { return int(fNotices.size()); }
+    int PendingNotices() const
+    {
+        return int(fNotices.size());
+    }
 
     // Results of the last calculation.
     float fQAAxialCap = 0, fQAAxialLoad = 0, fQAMomentMaj = 0, fQAMomentMin = 0, fQAMomCapX = 0,
@@ -231,16 +287,12 @@ private:
     void recalcAsRead();
     // True (once) when a Refresh now would repeat the read-time recalculation exactly.
     bool refreshWouldRepeatRead();
-    // What a selection starts from, as lines: the block's lines as saved and the checked
-    // section's index. False when the lines cannot be made without evaluating an expression (the
-    // additional moments'), which only a recalculation may do.
-    bool selectionInputLines(QStringList& ts);
     // Set by the read-time recalculation when a selection repeated at once would give the same
     // column; then the Refresh that follows the read is left out while the read's notices are
     // open, the column is not edited, its inputs are still as that recalculation left them and
     // every brought-forward reaction it asked is given as it was.
     bool fSettledByRead = false;
-    QStringList fSettledLines;
+    std::optional<SelectionInputs> fSettledInputs;
     std::vector<ReactionAsked> fSettledReactions;
     std::vector<TaskMessageArgs> fNotices;
     // The pair of loads the project-file reader fills (owned by the load list).

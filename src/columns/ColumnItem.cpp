@@ -15,6 +15,7 @@
 #include "project/StlSection.h"
 #include "project/StlSectionPicture.h"
 
+#include <bit>
 #include <cmath>
 
 namespace vt
@@ -184,19 +185,74 @@ void TBaseStanchion::Refresh(int)
     ColumnWindows().updateReport(*this);
 }
 
-bool TBaseStanchion::selectionInputLines(QStringList& ts)
+bool TBaseStanchion::SelectionInputState(SelectionInputs& in)
 {
     // The additional moments' save lines give their evaluated values.
     if (!GetAddMxxXP().trimmed().isEmpty() || !GetAddMyyXP().trimmed().isEmpty())
         return false;
-    AddSaveLines(ts);
+    const TColumnData& d = *Data;
+    in.id = Id();
+    in.uniqueId = UniqueId();
+    in.location = GetLocation();
+    in.refused = RefusedValues();
+    in.useWhat = d.GetUseWhat();
+    in.grade = d.GetStlGrade();
+    in.loads.clear();
+    in.loads.reserve(std::size_t(Loads->Count()));
+    for (int i = 0; i < Loads->Count(); ++i) {
+        const TBaseColLoad& ld = *Loads->At(i);
+        in.loads.push_back({ld.slData(), ld.LoadAsRead, ld.OffsetAsRead, ld.PosRefused, ld.PosAsRead});
+    }
+    in.lengthm = std::bit_cast<std::uint32_t>(GetLengthm());
+    in.lengthAbove = std::bit_cast<std::uint32_t>(GetLengthAbove());
+    in.effLenMajor = GetEffLenXPMajor();
+    in.effLenMinor = GetEffLenXPMinor();
+    in.extendsAbove = GetExtendsAbove();
+    in.addMomDesc = Loads->AddMomDesc;
+    in.addMomentMaj = std::bit_cast<std::uint64_t>(Loads->AddMomentMaj());
+    in.addMomentMin = std::bit_cast<std::uint64_t>(Loads->AddMomentMin());
+    in.showDetails = d.ShowDetails;
+    in.sort = d.GetStlSort();
     // A designed column's walk starts from the first section whatever it holds (see below); a
     // checked column checks its own.
-    if (Data->GetStlSort() == TStlOrder::soCheck)
-        ts << QString::number(Data->GetStlSecIdx());
-    // The note of an Advance section passed over is given only when it names another section.
-    ts << LastAdvName;
+    in.checkedSecIdx = in.sort == TStlOrder::soCheck ? d.GetStlSecIdx() : -1;
+    in.printOps = PrtPrjOps;
+    in.base = d.GetBase();
+    in.basefcu = d.Basefcu;
+    in.baseT = d.GetBaseT();
+    in.baseB = d.GetBaseB();
+    in.baseD = d.GetBaseD();
+    in.notes = d.Notes;
+    in.flagIf = d.FlagIf;
+    in.lastAdvName = LastAdvName;
+#ifndef NDEBUG
+    in.lines.clear();
+    AddSaveLines(in.lines);
+    if (in.sort == TStlOrder::soCheck)
+        in.lines << QString::number(in.checkedSecIdx);
+    in.lines << LastAdvName;
+#endif
     return true;
+}
+
+bool TBaseStanchion::SameSelectionInputs(const SelectionInputs& a, const SelectionInputs& b)
+{
+    const bool same =
+        a.id == b.id && a.uniqueId == b.uniqueId && a.location == b.location && a.refused == b.refused &&
+        a.useWhat == b.useWhat && a.grade == b.grade && a.loads == b.loads && a.lengthm == b.lengthm &&
+        a.lengthAbove == b.lengthAbove && a.effLenMajor == b.effLenMajor && a.effLenMinor == b.effLenMinor &&
+        a.extendsAbove == b.extendsAbove && a.addMomDesc == b.addMomDesc &&
+        a.addMomentMaj == b.addMomentMaj && a.addMomentMin == b.addMomentMin &&
+        a.showDetails == b.showDetails && a.sort == b.sort && a.checkedSecIdx == b.checkedSecIdx &&
+        a.printOps == b.printOps && a.base == b.base && a.basefcu == b.basefcu && a.baseT == b.baseT &&
+        a.baseB == b.baseB && a.baseD == b.baseD && a.notes == b.notes && a.flagIf == b.flagIf &&
+        a.lastAdvName == b.lastAdvName;
+#ifndef NDEBUG
+    // Every input the lines are written from is among the fields: the same fields, the same lines.
+    Q_ASSERT_X(!same || a.lines == b.lines, "TBaseStanchion::SameSelectionInputs",
+               "the inputs compare the same but their save lines differ");
+#endif
+    return same;
 }
 
 namespace
@@ -253,7 +309,7 @@ void TBaseStanchion::recalcAsRead()
     // in a dialog during it, or the note of an Advance section passed over (given once per
     // section name) changed.
     fSettledByRead = false;
-    fSettledLines.clear();
+    fSettledInputs.reset();
     fSettledReactions.clear();
     const QString advBefore = LastAdvName;
     std::vector<ReactionAsked> asked;
@@ -264,11 +320,11 @@ void TBaseStanchion::recalcAsRead()
         AutoSelect();
         corrections = count.Calls();
     }
-    QStringList after;
-    if (corrections > 0 || LastAdvName != advBefore || Edited() || !selectionInputLines(after))
+    SelectionInputs after;
+    if (corrections > 0 || LastAdvName != advBefore || Edited() || !SelectionInputState(after))
         return;
     fSettledByRead = true;
-    fSettledLines = std::move(after);
+    fSettledInputs = std::move(after);
     fSettledReactions = std::move(asked);
 }
 
@@ -277,10 +333,10 @@ bool TBaseStanchion::refreshWouldRepeatRead()
     if (!fSettledByRead)
         return false;
     fSettledByRead = false; // once: only the refresh that follows the read
-    QStringList now;
-    const bool repeat = ReadNoticesOpen() && !Edited() && selectionInputLines(now) && now == fSettledLines &&
-                        ReactionsAsAsked(fSettledReactions);
-    fSettledLines.clear();
+    SelectionInputs now;
+    const bool repeat = ReadNoticesOpen() && !Edited() && fSettledInputs && SelectionInputState(now) &&
+                        SameSelectionInputs(now, *fSettledInputs) && ReactionsAsAsked(fSettledReactions);
+    fSettledInputs.reset();
     fSettledReactions.clear();
     return repeat;
 }

@@ -41,6 +41,23 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         lines << QString() << QStringLiteral("<e>No loads entered");
         return;
     }
+    // Nothing the net moments are worked from changes while the table is written: their senses
+    // are worked once.
+    struct HoldSense {
+        TColLoadList& list;
+        explicit HoldSense(TColLoadList& l) : list(l)
+        {
+            list.fSenseHeld = true;
+            list.fHeldSense = {};
+        }
+        ~HoldSense()
+        {
+            list.fSenseHeld = false;
+            list.fHeldSense = {};
+        }
+        HoldSense(const HoldSense&) = delete;
+        HoldSense& operator=(const HoldSense&) = delete;
+    } hold(*this);
     const int n = Count();
     int loadDec = DecPlacesForValue(float(std::fabs(DesTotLoad() / double(n))));
     int momDec =

@@ -400,15 +400,21 @@ double TBaseColLoad::leastMoment(bool major)
     return LeastFactoredkN() * Owner->ReactLA(c.digitValue(), MomentOffset()) / 1000.0;
 }
 
-double TBaseColLoad::SenseMoment(bool major, int sense)
+std::pair<double, double> TBaseColLoad::SenseMoments(bool major)
 {
     if (!IsActive())
-        return 0.0;
+        return {0.0, 0.0};
     const double greatest = major ? GetMomMaj(eqFactored) : GetMomMin(eqFactored);
     const double least = leastMoment(major);
     if (std::isnan(least))
-        return greatest;
-    return sense > 0 ? std::max(greatest, least) : std::min(greatest, least);
+        return {greatest, greatest};
+    return {std::max(greatest, least), std::min(greatest, least)};
+}
+
+double TBaseColLoad::SenseMoment(bool major, int sense)
+{
+    const auto [up, down] = SenseMoments(major);
+    return sense > 0 ? up : down;
 }
 
 double TBaseColLoad::UsedMoment(bool major)
@@ -580,6 +586,7 @@ void TColLoadList::MarkAllChanged()
     fAddMomentMaj = fAddMomentMin = kNaN;
     fTotMomentMaj.fill(kNaN);
     fTotMomentMin.fill(kNaN);
+    fHeldSense = {};
     Reacts = ReactLoads();
 }
 
@@ -589,6 +596,7 @@ void TColLoadList::MarkSectionChanged()
         l->ClearMoments();
     fTotMomentMaj.fill(kNaN);
     fTotMomentMin.fill(kNaN);
+    fHeldSense = {};
 }
 
 void TColLoadList::NoteInputError(const QString& field, const QString& text, const QString& message)
@@ -806,26 +814,40 @@ double TColLoadList::DesTotMomentMin()
     return std::fabs(NetLoadMoment(false) + AddMomentMin());
 }
 
-int TColLoadList::NetMomentSense(bool major)
+double TColLoadList::netLoadMoment(bool major, int& sense)
 {
     // Loads on opposite faces work against each other: in each sense every load takes the factor
     // that makes the net moment greatest in that sense (a load that relieves it its least), and
-    // the greater magnitude governs.
+    // the greater magnitude governs. The loads' moments in the governing sense are the net moment.
     double up = major ? AddMomentMaj() : AddMomentMin(), down = up;
+    double upLoads = 0.0, downLoads = 0.0;
     for (auto& l : fLoads) {
-        up += l->SenseMoment(major, 1);
-        down += l->SenseMoment(major, -1);
+        const auto [u, d] = l->SenseMoments(major);
+        up += u;
+        down += d;
+        upLoads += u;
+        downLoads += d;
     }
-    return std::fabs(down) > std::fabs(up) ? -1 : 1;
+    sense = std::fabs(down) > std::fabs(up) ? -1 : 1;
+    return sense > 0 ? upLoads : downLoads;
+}
+
+int TColLoadList::NetMomentSense(bool major)
+{
+    int& held = fHeldSense[major ? 0 : 1];
+    if (fSenseHeld && held != 0)
+        return held;
+    int sense = 1;
+    netLoadMoment(major, sense);
+    if (fSenseHeld)
+        held = sense;
+    return sense;
 }
 
 double TColLoadList::NetLoadMoment(bool major)
 {
-    const int sense = NetMomentSense(major);
-    double s = 0.0;
-    for (auto& l : fLoads)
-        s += l->SenseMoment(major, sense);
-    return s;
+    int sense = 1;
+    return netLoadMoment(major, sense);
 }
 
 // BS 5950-1 4.7.7: a member continuous through the level of the loads shares the net moment

@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vt
@@ -91,6 +92,8 @@ public:
     // factored values, sense < 0 the lesser (BS 5950-1:2000 Table 2: a dead load that counteracts
     // at 1.0, an imposed load that relieves at 0).
     double SenseMoment(bool major, int sense);
+    // SenseMoment in both senses (+1, -1), worked together.
+    std::pair<double, double> SenseMoments(bool major);
     // The factored moment as the column's net moment takes it (SenseMoment in the sense of the
     // governing net moment), and whether that is worked from the load's least factored value
     // (LeastFactoredkN), not from its factored load of the table (a dead load that relieves the net
@@ -285,6 +288,12 @@ private:
     double fAddMomentMaj = kNaND, fAddMomentMin = kNaND;
     float fMomProp = kNaN;
     QString fMomPropLine;
+    // While the load table is written (no input changes): each axis's net moment sense once
+    // worked (0 not yet), not again for every load's row.
+    // The net load moment about the axis and (in `sense`) its sense.
+    double netLoadMoment(bool major, int& sense);
+    bool fSenseHeld = false;
+    std::array<int, 2> fHeldSense{};
 };
 
 // The form of a column input of the quantity, as the project file and the editor read it: its

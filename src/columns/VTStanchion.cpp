@@ -97,8 +97,10 @@ bool TVTStanchion::Calc(bool CheckAll)
         return finish(false);
     }
     if (!fQuiet) {
+        // The printed and the shown sheets carry the same load table: written once.
+        const qsizetype from = PrintLines.size();
         Loads->AddLoadLines(PrintLines);
-        Loads->AddLoadLines(DispLines);
+        DispLines.append(PrintLines.mid(from));
     }
     // A reaction brought forward from an item that is gone or fails to calculate is no load: no
     // capacity is checked against the column's loads without it.

@@ -1105,13 +1105,14 @@ FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
                                         {"ln"},
                                         {"lp"},
                                         {.key = "lv", .noValue = true},
-                                        {.key = "ld[1-9][0-9]{0,5}de", .text = true, .pattern = true},
-                                        {.key = "ld[1-9][0-9]{0,5}[wx][12]", .pattern = true},
+                                        {.key = "ld#de", .text = true, .numbered = true},
+                                        {.key = "ld#w1", .numbered = true},
+                                        {.key = "ld#w2", .numbered = true},
+                                        {.key = "ld#x1", .numbered = true},
+                                        {.key = "ld#x2", .numbered = true},
                                         // A header of any letter (one of no kind is refused by the load list,
                                         // failing the beam), never a value key with letters added ("ld1dex").
-                                        {.key = "ld([1-9][0-9]{0,5})(?!de|w1|w2|x1|x2)[A-Za-z][^ ]*",
-                                         .pattern = true,
-                                         .onceKey = "ld\\1*"}});
+                                        {.key = "ld#", .onceKey = "ld#*", .numbered = true}});
     if (beamKeys.Owns(line))
         return beamKeys.Of(line);
     if (isSteel())

@@ -1,5 +1,7 @@
 #include "project/FileKeys.h"
 
+#include <algorithm>
+
 namespace vt
 {
 
@@ -17,9 +19,14 @@ FileKeyTable::FileKeyTable(const QString& letters, std::initializer_list<FileKey
     : letters_(letters)
 {
     for (const FileKeyRule& r : rules) {
-        if (r.prefix)
-            prefixes_.push_back(r);
-        else if (r.pattern)
+        if (r.prefix) {
+            prefixes_.push_back({QString::fromUtf8(r.key), r});
+        } else if (r.numbered) {
+            const QString key = QString::fromUtf8(r.key);
+            const qsizetype at = key.indexOf(QLatin1Char('#'));
+            Q_ASSERT(at >= 0);
+            numbered_.push_back({key.left(at), key.mid(at + 1), r});
+        } else if (r.pattern)
             patterns_.push_back(
                 {QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(r.key))), r});
         else
@@ -36,16 +43,24 @@ FileKeyOfLine FileKeyTable::Of(const QString& line) const
 {
     if (!Owns(line))
         return {};
-    for (const FileKeyRule& r : prefixes_) {
-        const QString k = QString::fromUtf8(r.key);
-        if (line.startsWith(k))
-            return {r.use, k, r.text};
-    }
+    for (const Prefix& p : prefixes_)
+        if (line.startsWith(p.key))
+            return {p.rule.use, p.key, p.rule.text};
     const QString key = WholeFileKey(line);
     const bool valued = line.contains(QLatin1Char('='));
     const auto fits = [&](const FileKeyRule& r) { return !(r.noValue && valued); };
     if (const auto at = exact_.constFind(key); at != exact_.constEnd() && fits(*at))
         return {at->use, at->onceKey ? QString::fromUtf8(at->onceKey) : key, at->text};
+    if (QStringView number; const Numbered* n = numberedOf(key, number)) {
+        if (fits(n->rule)) {
+            QString once = key;
+            if (n->rule.onceKey) {
+                once = QString::fromUtf8(n->rule.onceKey);
+                once.replace(QLatin1Char('#'), number.toString());
+            }
+            return {n->rule.use, once, n->rule.text};
+        }
+    }
     for (const Pattern& p : patterns_) {
         if (!fits(p.rule))
             continue;
@@ -60,6 +75,42 @@ FileKeyOfLine FileKeyTable::Of(const QString& line) const
         return {p.rule.use, once, p.rule.text};
     }
     return {FileKeyUse::NotOwn, key, false};
+}
+
+const FileKeyTable::Numbered* FileKeyTable::numberedOf(const QString& key, QStringView& number) const
+{
+    const auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    };
+    for (const Numbered& n : numbered_) {
+        if (!key.startsWith(n.head))
+            continue;
+        // The number: every digit that follows, at most six, the first not 0 (fewer digits would
+        // leave a digit where the ending or the word's letter must be).
+        qsizetype end = n.head.size();
+        while (end < key.size() && key.at(end).isDigit() && key.at(end).unicode() < 128)
+            ++end;
+        const qsizetype digits = end - n.head.size();
+        if (digits < 1 || digits > 6 || key.at(n.head.size()) == QLatin1Char('0'))
+            continue;
+        const QStringView rest = QStringView(key).mid(end);
+        if (!n.tail.isEmpty()) {
+            if (rest != n.tail)
+                continue;
+        } else {
+            if (rest.isEmpty() || !isAsciiLetter(rest.at(0)) || rest.contains(QLatin1Char(' ')))
+                continue;
+            const bool valueKey = std::any_of(numbered_.begin(), numbered_.end(), [&](const Numbered& o) {
+                return o.head == n.head && !o.tail.isEmpty() && rest.startsWith(o.tail);
+            });
+            if (valueKey)
+                continue;
+        }
+        number = QStringView(key).mid(n.head.size(), digits);
+        return &n;
+    }
+    return nullptr;
 }
 
 FileKeyOfLine FileKeyOfTables(const QString& line, std::initializer_list<const FileKeyTable*> tables)

@@ -48,6 +48,12 @@ struct FileKeyRule {
     bool prefix = false;               // the line begins with `key` and its text follows directly
     const char* onceKey = nullptr;     // for a pattern: the key the once rule uses ("\\1*": group 1)
     bool noValue = false;              // the key holds no "=" (a line with a value is not this key)
+    // `key` holds one "#" where a number stands: 1 to 999999, no leading 0 (a load's "ld#de"). A "#"
+    // at the key's end stands for the number and a word after it: an ASCII letter, then anything
+    // but blanks, that begins with the ending of no other numbered key of the same start (a
+    // header "ld#" is "ld1UD", never a value key with letters added, "ld1dex"). In `onceKey` "#"
+    // stands for the number.
+    bool numbered = false;
 };
 
 // The keys of one kind of item; the letters its lines begin with.
@@ -65,9 +71,21 @@ private:
         QRegularExpression re;
         FileKeyRule rule;
     };
+    struct Prefix {
+        QString key;
+        FileKeyRule rule;
+    };
+    struct Numbered {
+        QString head; // the key before its "#"
+        QString tail; // the key after it; empty for a number followed by a word
+        FileKeyRule rule;
+    };
+    // The numbered rule the key is, if any; `number` takes its number.
+    const Numbered* numberedOf(const QString& key, QStringView& number) const;
     QString letters_;
     QHash<QString, FileKeyRule> exact_;
-    std::vector<FileKeyRule> prefixes_;
+    std::vector<Prefix> prefixes_;
+    std::vector<Numbered> numbered_;
     std::vector<Pattern> patterns_;
 };
 

@@ -225,5 +225,112 @@ TEST_F(ColumnReadRecalc, ChangedInputsAreSelectedAgain)
     }
 }
 
+// Every input the column's block holds, changed, makes the states that tell whether the refresh
+// after the read would repeat its selection differ (in debug builds the comparison also checks
+// that states found the same write the same lines). A checked column with loads on the faces,
+// a length above, a base plate and notes; each row changes one key's value.
+TEST_F(ColumnReadRecalc, EveryInputTheFileHoldsMakesTheStatesDiffer)
+{
+    using Change = std::function<void(TVTStanchion&)>;
+    const auto load = [](TVTStanchion& c) -> TBaseColLoad& { return *c.Loads->At(1); };
+    const struct {
+        const char* input;
+        Change change;
+    } rows[] = {
+        {"item number (Item)", [](TVTStanchion& c) { c.SetId(7); }},
+        {"unique ID (a#)", [](TVTStanchion& c) { c.SetUniqueId(c.UniqueId() + 1); }},
+        {"location (aj)", [](TVTStanchion& c) { c.Loads->Location = QStringLiteral("Grid Z9"); }},
+        {"section types (au)", [](TVTStanchion& c) { c.Data->SetUseWhat(QStringLiteral("B")); }},
+        {"grade (ag)", [](TVTStanchion& c) { c.Data->SetStlGrade(TStlGrade::S355); }},
+        {"load name (aln)", [&](TVTStanchion& c) { load(c).SetLdName(QStringLiteral("Beam 9")); }},
+        {"load value (ald)", [&](TVTStanchion& c) { load(c).SetLoadXP(QStringLiteral("45")); }},
+        {"load duration (ald/all)", [&](TVTStanchion& c) { load(c).SetDur(duLive); }},
+        {"load offset (alo)", [&](TVTStanchion& c) { load(c).SetOffsetXP(QStringLiteral("150")); }},
+        {"load position (alp)", [&](TVTStanchion& c) { load(c).SetActsAt(QLatin1Char('3')); }},
+        {"load value as read (ald)", [&](TVTStanchion& c) { load(c).LoadAsRead = QStringLiteral("40,0"); }},
+        {"load offset as read (alo)",
+         [&](TVTStanchion& c) { load(c).OffsetAsRead = QStringLiteral("100,0"); }},
+        {"load position as read (alp)",
+         [&](TVTStanchion& c) {
+             load(c).PosRefused = true;
+             load(c).PosAsRead = QStringLiteral("7");
+         }},
+        {"length (alb)", [](TVTStanchion& c) { c.Loads->SetLengthm(4.2f); }},
+        {"effective length x (aex)",
+         [](TVTStanchion& c) { c.Loads->SetEffLenXPMajor(QStringLiteral("1.0L")); }},
+        {"effective length y (aey)",
+         [](TVTStanchion& c) { c.Loads->SetEffLenXPMinor(QStringLiteral("0.7L")); }},
+        {"length above (ala)", [](TVTStanchion& c) { c.Loads->LenAbove = 2.5f; }},
+        {"no length above (ala)", [](TVTStanchion& c) { c.Loads->ExtendsAbove = false; }},
+        {"additional moment description (amj)",
+         [](TVTStanchion& c) { c.Loads->AddMomDesc = QStringLiteral("Wind"); }},
+        {"show details (aq)", [](TVTStanchion& c) { c.Data->ShowDetails = !c.Data->ShowDetails; }},
+        {"order (ao)", [](TVTStanchion& c) { c.Data->SetStlSort(TStlOrder::soDepth); }},
+        {"section checked (an)",
+         [](TVTStanchion& c) { c.Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("254x254x73 UC"))); }},
+        {"print options (ap)", [](TVTStanchion& c) { c.PrtPrjOps = 0; }},
+        {"base (ab)", [](TVTStanchion& c) { c.Data->SetBase(!c.Data->GetBase()); }},
+        {"concrete (af)", [](TVTStanchion& c) { c.Data->Basefcu = C3037; }},
+        {"plate thickness (at)", [](TVTStanchion& c) { c.Data->SetBaseT(c.Data->GetBaseT() + 5); }},
+        {"plate width (ax)", [](TVTStanchion& c) { c.Data->SetBaseB(c.Data->GetBaseB() + 50); }},
+        {"plate depth (ay)", [](TVTStanchion& c) { c.Data->SetBaseD(c.Data->GetBaseD() + 50); }},
+        {"notes (a/)", [](TVTStanchion& c) { c.Data->Notes << QStringLiteral("Cased later"); }},
+        {"flag % (a?)", [](TVTStanchion& c) { c.Data->FlagIf = 95; }},
+        {"value refused in the file (a?)",
+         [](TVTStanchion& c) {
+             c.RefuseFileValue(QStringLiteral("a?"), QStringLiteral("flag %"), QStringLiteral("x"),
+                               QStringLiteral("is not a number"), false);
+         }},
+        {"Advance section passed over (its note)",
+         [](TVTStanchion& c) { c.LastAdvName = QStringLiteral("203x203x52 UC"); }},
+    };
+    // What the state is written from: the block's lines and the Advance note.
+    const auto lines = [](TVTStanchion& c) {
+        QStringList ts;
+        c.AddSaveLines(ts);
+        return ts << c.LastAdvName;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        items.ZapItems();
+        TVTStanchion* c = designedColumn(QStringLiteral("Grid A1"), TStlOrder::soCheck);
+        ASSERT_NE(c, nullptr);
+        c->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("203x203x46 UC")));
+        addLoad(*c, "From above", 'A', duDead, "150");
+        addLoad(*c, "Beam", '1', duDead, "30", "100");
+        addLoad(*c, "Beam", '2', duLive, "20", "120");
+        c->Loads->ExtendsAbove = true;
+        c->Loads->LenAbove = 3.0f;
+        c->Data->SetBase(true);
+        c->Data->Notes << QStringLiteral("Splice above floor");
+        items.RefreshAll();
+
+        TBaseStanchion::SelectionInputs before;
+        ASSERT_TRUE(c->SelectionInputState(before));
+        TBaseStanchion::SelectionInputs again;
+        ASSERT_TRUE(c->SelectionInputState(again));
+        EXPECT_TRUE(TBaseStanchion::SameSelectionInputs(before, again)) << "nothing changed yet";
+        const QStringList linesBefore = lines(*c);
+        row.change(*c);
+        EXPECT_NE(lines(*c), linesBefore) << "the row must change what the state is written from";
+        TBaseStanchion::SelectionInputs after;
+        ASSERT_TRUE(c->SelectionInputState(after));
+        EXPECT_FALSE(TBaseStanchion::SameSelectionInputs(before, after));
+    }
+
+    // Additional moments given as expressions ("amx"/"amy" hold their values, evaluated): no state
+    // without a recalculation, so the refresh after the read is never left out.
+    items.ZapItems();
+    TVTStanchion* c = designedColumn(QStringLiteral("Grid A1"), TStlOrder::soWeight);
+    ASSERT_NE(c, nullptr);
+    addLoad(*c, "From above", 'A', duDead, "150");
+    for (const bool major : {true, false}) {
+        c->Loads->SetAddMxxXP(major ? QStringLiteral("5") : QString());
+        c->Loads->SetAddMyyXP(major ? QString() : QStringLiteral("2"));
+        TBaseStanchion::SelectionInputs in;
+        EXPECT_FALSE(c->SelectionInputState(in));
+    }
+}
+
 } // namespace
 } // namespace vt::test

@@ -82,4 +82,66 @@ TEST(FileKeyTable, ReadsOnlyItsKeysWholeWithTheirNumbersInRange)
     }
 }
 
+// A load list's numbered keys: each load's value keys and its header, written with its number.
+// The same keys as regular expressions over the whole key (the table's other form) read every key
+// alike.
+TEST(FileKeyTable, NumberedKeysReadTheLoadNumberAndItsEnding)
+{
+    using U = FileKeyUse;
+    static const FileKeyTable numbered(QStringLiteral("l"),
+                                       {{"lg"},
+                                        {.key = "ld#de", .text = true, .numbered = true},
+                                        {.key = "ld#w1", .numbered = true},
+                                        {.key = "ld#w2", .numbered = true},
+                                        {.key = "ld#x1", .numbered = true},
+                                        {.key = "ld#x2", .numbered = true},
+                                        {.key = "ld#", .onceKey = "ld#*", .numbered = true}});
+    static const FileKeyTable patterns(QStringLiteral("l"),
+                                       {{"lg"},
+                                        {.key = "ld[1-9][0-9]{0,5}de", .text = true, .pattern = true},
+                                        {.key = "ld[1-9][0-9]{0,5}[wx][12]", .pattern = true},
+                                        {.key = "ld([1-9][0-9]{0,5})(?!de|w1|w2|x1|x2)[A-Za-z][^ ]*",
+                                         .pattern = true,
+                                         .onceKey = "ld\\1*"}});
+    struct Case {
+        const char* line;
+        U use;
+        const char* key;
+        bool text;
+    } const cases[] = {
+        {"ld1UD [new load]", U::Once, "ld1*", false},           // a header: the load's letters
+        {"ld12PL [new load]", U::Once, "ld12*", false},         // two digits
+        {"ld999999UD [new load]", U::Once, "ld999999*", false}, // six digits, the most
+        {"ld1000000UD [new load]", U::NotOwn, "ld1000000UD", false},
+        {"ld0UD [new load]", U::NotOwn, "ld0UD", false},   // no load 0
+        {"ld01UD [new load]", U::NotOwn, "ld01UD", false}, // nor a leading 0
+        {"ld1de [description]=Floor; screed", U::Once, "ld1de", true},
+        {"ld25w1 [value]=3.5", U::Once, "ld25w1", false},
+        {"ld3x2 [end]=4", U::Once, "ld3x2", false},
+        {"ld1dex [description]=Floor", U::NotOwn, "ld1dex", false}, // a value key with a letter added
+        {"ld1w1x [value]=2", U::NotOwn, "ld1w1x", false},
+        {"ld1w3 [new load]", U::Once, "ld1*", false},      // no value key: a header of any letter
+        {"ld1W1 [new load]", U::Once, "ld1*", false},      // keys are case-sensitive
+        {"ld1 UD [new load]", U::NotOwn, "ld1 UD", false}, // a blank inside
+        {"ld1U D [new load]", U::NotOwn, "ld1U D", false},
+        {"ld1_D [new load]", U::NotOwn, "ld1_D", false}, // the word begins with a letter
+        {"ld1 [new load]", U::NotOwn, "ld1", false},     // a number and no word
+        {"ld [new load]", U::NotOwn, "ld", false},
+        {"ldUD [new load]", U::NotOwn, "ldUD", false},
+        {"ld\u0661UD [new load]", U::NotOwn, "ld\u0661UD", false}, // an Arabic-Indic digit is none
+        {"lg [grade]=43", U::Once, "lg", false},
+    };
+    for (const Case& c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        const FileKeyOfLine k = numbered.Of(line);
+        EXPECT_EQ(k.use, c.use) << c.line;
+        EXPECT_EQ(k.key, QString::fromUtf8(c.key)) << c.line;
+        EXPECT_EQ(k.text, c.text) << c.line;
+        const FileKeyOfLine r = patterns.Of(line);
+        EXPECT_EQ(r.use, k.use) << c.line;
+        EXPECT_EQ(r.key, k.key) << c.line;
+        EXPECT_EQ(r.text, k.text) << c.line;
+    }
+}
+
 } // namespace
