@@ -149,6 +149,22 @@ function(vantrose_test_on_platform name suffix platform)
   vantrose_test_cost(${name}_${suffix})
 endfunction()
 
+# Runs the cases of test program `name` that `filter` selects (a GoogleTest filter) as a CTest test of
+# their own, <name>_<part>, with the program's environment; the program's own test leaves them out.
+# For the longest cases: the CTest tests run side by side on the cores there are.
+function(vantrose_test_part name part filter)
+  get_test_property(${name} ENVIRONMENT env)
+  list(FILTER env EXCLUDE REGEX "^GTEST_FILTER=")
+  add_test(NAME ${name}_${part} COMMAND ${name} --gtest_filter=${filter})
+  set_tests_properties(${name}_${part} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  vantrose_test_cost(${name}_${part})
+  get_property(parts GLOBAL PROPERTY VANTROSE_TEST_PARTS_${name})
+  list(APPEND parts ${filter})
+  set_property(GLOBAL PROPERTY VANTROSE_TEST_PARTS_${name} "${parts}")
+  string(REPLACE ";" ":" others "${parts}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};GTEST_FILTER=-${others}")
+endfunction()
+
 # Fails the configure when a headless library links Qt6::Widgets, directly or through another library.
 function(vantrose_check_headless)
   get_property(libs GLOBAL PROPERTY VANTROSE_HEADLESS_LIBS)

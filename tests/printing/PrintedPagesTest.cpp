@@ -44,8 +44,10 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -485,6 +487,35 @@ TEST_F(PrintedPages, LongTextLinesPrintWholeWithinTheMargins)
     EXPECT_GT(indentedLefts.front(), rows.front().rect.left() + 20) << "indented, not at the margin";
 }
 
+// Where the text rows of `lines` went when printed after n lines of filler, on pictures of the
+// page. The row-capacity cases below print the splice's sheet as marked after 0 to 80 lines of
+// filler each: the prints of the same lines are made once and shared.
+std::vector<PagePlacement> PlacedAfterFiller(const QStringList& lines, int n)
+{
+    ReportBlock b;
+    for (int i = 0; i < n; ++i)
+        b.lines << QStringLiteral("Filler line %1").arg(i + 1);
+    b.lines << lines;
+    std::vector<PagePlacement> placed;
+    ReportPageImages(QSize(709, 1051), 100, {b}, PDFChartOps(), nullptr, &placed);
+    std::vector<PagePlacement> text;
+    std::copy_if(placed.begin(), placed.end(), std::back_inserter(text),
+                 [](const PagePlacement& p) { return p.kind == Kind::Text; });
+    return text;
+}
+
+const std::vector<PagePlacement>& SharedPlacedAfterFiller(const QStringList& lines, int n)
+{
+    static QStringList printed;
+    static std::map<int, std::vector<PagePlacement>> placed;
+    if (printed != lines) {
+        printed = lines;
+        placed.clear();
+    }
+    const auto it = placed.find(n);
+    return it != placed.end() ? it->second : placed.emplace(n, PlacedAfterFiller(lines, n)).first->second;
+}
+
 // The end-plate splice's "Row capacity" table: wherever the page breaks, row 2 stays on the page of
 // its "[1+2]" group and difference lines. The sheet is printed after 0 to 80 lines of filler, so
 // the page's foot passes every line of the table.
@@ -496,15 +527,12 @@ TEST_F(PrintedPages, RowCapacityRowsStayTogetherWhereverThePageBreaks)
     ASSERT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("[1+2]-1")));
     // Whether row 2 and its group lines printed on one page, for n lines of filler; with the keep
     // marks of the table taken out when `unmarked`.
+    QStringList unmarkedLines;
+    for (const QString& line : lines)
+        unmarkedLines << (line.size() == 2 && line.at(0).unicode() == 31 ? QString() : line);
     const auto together = [&](int n, bool unmarked) {
-        ReportBlock b;
-        for (int i = 0; i < n; ++i)
-            b.lines << QStringLiteral("Filler line %1").arg(i + 1);
-        for (const QString& line : lines)
-            b.lines << (unmarked && line.size() == 2 && line.at(0).unicode() == 31 ? QString() : line);
-        std::vector<PagePlacement> placed;
-        ReportPageImages(QSize(709, 1051), 100, {b}, PDFChartOps(), nullptr, &placed);
-        const std::vector<PagePlacement> text = ofKind(placed, Kind::Text);
+        const std::vector<PagePlacement> text =
+            unmarked ? PlacedAfterFiller(unmarkedLines, n) : SharedPlacedAfterFiller(lines, n);
         for (std::size_t i = 1; i + 1 < text.size(); ++i)
             if (text[i].text.startsWith(QStringLiteral("[1+2]")) &&
                 !text[i].text.startsWith(QStringLiteral("[1+2]-")))
@@ -531,19 +559,16 @@ TEST_F(PrintedPages, RowCapacityHeadingStaysWithTheTablesFirstRow)
     const QStringList lines = splice->GetPrintLines(32);
     // The page of the heading, of the table's heading row and of its first row, for n lines of
     // filler; with the heading's keep mark taken out when `unmarked`.
+    QStringList unmarkedLines;
+    for (const QString& line : lines)
+        unmarkedLines << (line.size() > 2 && line.at(0).unicode() == 31 &&
+                                  line.contains(QStringLiteral("Row capacity"))
+                              ? line.mid(2)
+                              : line);
     const auto pages = [&](int n, bool unmarked) {
-        ReportBlock b;
-        for (int i = 0; i < n; ++i)
-            b.lines << QStringLiteral("Filler line %1").arg(i + 1);
-        for (const QString& line : lines)
-            b.lines << (unmarked && line.size() > 2 && line.at(0).unicode() == 31 &&
-                                line.contains(QStringLiteral("Row capacity"))
-                            ? line.mid(2)
-                            : line);
-        std::vector<PagePlacement> placed;
-        ReportPageImages(QSize(709, 1051), 100, {b}, PDFChartOps(), nullptr, &placed);
         std::array<int, 3> at{-1, -1, -1};
-        for (const PagePlacement& t : ofKind(placed, Kind::Text)) {
+        for (const PagePlacement& t :
+             unmarked ? PlacedAfterFiller(unmarkedLines, n) : SharedPlacedAfterFiller(lines, n)) {
             if (at[0] < 0 && t.text == QStringLiteral("Row capacity"))
                 at[0] = t.page;
             else if (at[0] >= 0 && at[1] < 0 && t.text.startsWith(QStringLiteral("Row")))

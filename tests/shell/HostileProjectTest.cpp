@@ -108,12 +108,16 @@ protected:
         ASSERT_NE(again, nullptr);
         EXPECT_FALSE(again->HasRefusedValues()) << qPrintable(again->UnreadInputText());
     }
-    // Every item recalculated in list order (or item `printed` alone); item `printed` (1-based)
-    // printed to a PDF in memory.
-    void recalculateAndPrint(int printed, bool all = true)
+    // Which items recalculate before the print: every item in list order, item `printed` and the
+    // items after it in list order (the items before it take nothing from it), or item `printed`
+    // alone.
+    enum class Recalc { All, FromPrinted, PrintedOnly };
+    // The items `recalc` names recalculated; item `printed` (1-based) printed to a PDF in memory.
+    void recalculateAndPrint(int printed, Recalc recalc = Recalc::All)
     {
         for (int i = 0; i < items.ItemCount(); ++i) {
-            if (!all && i != printed - 1)
+            if ((recalc == Recalc::FromPrinted && i < printed - 1) ||
+                (recalc == Recalc::PrintedOnly && i != printed - 1))
                 continue;
             try {
                 items.GetItem(i)->Refresh(0);
@@ -293,7 +297,10 @@ TEST_F(HostileProject, EveryNumericKeyFarOutOfRangeReadsRecalculatesAndPrints)
             line = line.left(line.indexOf(QLatin1Char('=')) + 1) + QLatin1String(hostile);
             SCOPED_TRACE(line.toStdString());
             ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
-            recalculateAndPrint(k.item);
+            // Reading recalculated every item in order. The items before the changed one are the
+            // sample's as read in every pass: the changed item and those after it, which may take
+            // its reactions, recalculate again; then it is printed.
+            recalculateAndPrint(k.item, Recalc::FromPrinted);
         }
     }
 }
@@ -338,7 +345,7 @@ TEST_F(HostileProject, EdgeValuesOfColumnConnectionAndSpliceKeysReadRecalculateA
             SCOPED_TRACE(line.toStdString());
             ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
             // Reading recalculated every item in order; the changed one again, then printed.
-            recalculateAndPrint(k.item, false);
+            recalculateAndPrint(k.item, Recalc::PrintedOnly);
             ASSERT_EQ(items.ItemCount(), k.item);
         }
     }
@@ -398,7 +405,7 @@ TEST_F(HostileProject, ColumnKeysAtTheEdgesOfTheirRangesReadRecalculateAndPrint)
             changed[at] = QString::fromLatin1(r.as) + v;
             SCOPED_TRACE(changed[at].toStdString());
             ASSERT_TRUE(read(EncodeCp1252(changed.join(QStringLiteral("\r\n"))).bytes));
-            recalculateAndPrint(column, false);
+            recalculateAndPrint(column, Recalc::PrintedOnly);
             TBaseItem* item = items.ItemId(column);
             ASSERT_NE(item, nullptr);
             for (const QString& l : item->PrintLines)
@@ -650,9 +657,8 @@ TEST_F(HostileProject, TenMegabyteNoteScriptIsRefusedAtOnceWhenTheProjectIsRead)
     const qsizetype at = text.indexOf(QStringLiteral("{load notes}\r\n"));
     ASSERT_GT(at, 0);
     QString script = QStringLiteral("l/=var i: integer;\r\nl/=begin\r\nl/=i := 1");
-    script.reserve(10'000'100);
-    while (script.size() < 10'000'020) // the source, without the keys of its lines, over 10,000,000
-        script += QStringLiteral("+1");
+    // "+1" repeated until the source, without the keys of its lines, is over 10,000,000 characters.
+    script += QStringLiteral("+1").repeated((10'000'020 - script.size() + 1) / 2);
     script += QStringLiteral(";\r\nl/=end.\r\nln [notes format]=Pascal\r\n");
     text.insert(at + 14, script);
     const QByteArray bytes = EncodeCp1252(text).bytes;
