@@ -469,10 +469,12 @@ void TBaseConnect::GetBeam()
             // below the top clearance and above a bottom notch (the detailing rules).
             const int oldLen = Data.PlateLen;
             const int oldBolts = Data.Bolt.No;
-            const double D = sec->Depth;
-            const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= sec->DBF &&
-                               Data.PlateLen + Data.TopCl <= D - (sec->FlangeT + sec->RootRad) &&
-                               (Data.ConnTo != cnBeamWeb || Data.PlateLen + Data.TopCl <= D - Data.NDB);
+            // The section's dimensions as given, as the length limit takes them (ConnLengthLimit).
+            const double D = AsGiven(sec->Depth);
+            const bool suits =
+                Data.PlateLen >= 0.6 * D && Data.PlateLen <= AsGiven(sec->DBF) &&
+                Data.PlateLen + Data.TopCl <= D - (AsGiven(sec->FlangeT) + AsGiven(sec->RootRad)) &&
+                (Data.ConnTo != cnBeamWeb || Data.PlateLen + Data.TopCl <= D - Data.NDB);
             if (suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name())) {
                 layout_ = Layout::relay;
                 relayFromLen_ = oldLen;

@@ -119,8 +119,9 @@ inline QString Figure(double v, QString (*style)(double))
 // shortest text that reads back as the same float (7.4f is 7.4, not 7.4000001), so that the
 // figures printed and the values worked with agree.
 double AsGiven(float v);
-// A value as the connection reports print it with `decimals` (SteelFixedStr: the binary value
-// rounded; negative decimals: as it is): the printer of their figure sheets.
+// A value as the connection reports print it with `decimals` (the sheets' number writer,
+// FloatToStrDP, as PrintedFigure reads it; negative decimals: as it is): the printer of their figure
+// sheets.
 double ConnPrintedFigure(double v, int decimals);
 
 // The least notch length for a supporting section s and an end clearance (whole mm, even): the

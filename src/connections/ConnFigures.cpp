@@ -36,12 +36,7 @@ double ConnPrintedFigure(double v, int decimals)
 {
     if (decimals < 0 || !std::isfinite(v))
         return v;
-    char text[400];
-    const std::to_chars_result r =
-        std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, std::min(decimals, 18));
-    double out = v;
-    std::from_chars(text, r.ptr, out);
-    return out;
+    return PrintedFigure(v, decimals);
 }
 
 int ExactDecimals(double v, int from)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace vt
@@ -22,6 +23,24 @@ using conn_text::Num;
 QString WholeMm(double v)
 {
     return ConnFixedStr(v, 0);
+}
+
+// A length worked from section dimensions (mm) held to a millionth of a millimetre: the dimensions
+// have at most two decimals, so the whole millimetres taken from it are those of the decimal value.
+double HeldMm(double v)
+{
+    return std::round(v * 1e6) / 1e6;
+}
+
+// A sum of section dimensions as given (mm) plus `plus`, worked in double and held (HeldMm): worked
+// in single precision, 203x133x25 UB into the web of a 203x203x60 UC needs 203.2 - 209.6 + 2 + 14.2
+// + 10.2 = 19.99999 mm of bottom notch, taken as 19 where it is 20.
+double SumMm(std::initializer_list<float> parts, double plus = 0)
+{
+    double v = plus;
+    for (const float p : parts)
+        v += AsGiven(p);
+    return HeldMm(v);
 }
 
 } // namespace
@@ -106,8 +125,8 @@ void TBaseConnect::CheckBoltDiameter()
 int NotchLengthFor(const TBaseStlSection& s, int endCl)
 {
     // The notch clears the supporting flange: its outstand from the web, plus 6 mm.
-    const int x = s.IsChannel() ? static_cast<int>(std::trunc(s.Width + 10 - s.WebT))
-                                : static_cast<int>(std::trunc((s.Width - s.WebT) / 2.0 + 6));
+    const double B = AsGiven(s.Width), t = AsGiven(s.WebT);
+    const int x = static_cast<int>(std::trunc(HeldMm(s.IsChannel() ? B + 10 - t : (B - t) / 2 + 6)));
     int L = x + 1 - endCl;
     if (L % 2 != 0)
         ++L;
@@ -119,11 +138,13 @@ TNotchLeast LeastNotch(const TBaseStlSection& beam, const TBaseStlSection& suppo
     TNotchLeast least;
     least.NL = std::max(0, NotchLengthFor(support, endCl));
     // A top notch is kept from the larger flange and root of the two members up.
-    least.NDT =
-        static_cast<int>(std::ceil(std::max(beam.FlangeT + beam.RootRad, support.FlangeT + support.RootRad)));
-    if (beam.Depth > support.Depth - (support.FlangeT + support.RootRad))
-        least.NDB =
-            static_cast<int>(std::trunc(beam.Depth - support.Depth + 2 + support.FlangeT + support.RootRad));
+    least.NDT = static_cast<int>(
+        std::ceil(std::max(SumMm({beam.FlangeT, beam.RootRad}), SumMm({support.FlangeT, support.RootRad}))));
+    // The beam's depth below the supporting beam's bottom flange and root (mm; above 0: it reaches
+    // below them).
+    const double below = SumMm({beam.Depth, support.FlangeT, support.RootRad}, -AsGiven(support.Depth));
+    if (below > 0)
+        least.NDB = static_cast<int>(std::trunc(below + 2));
     return least;
 }
 
@@ -135,16 +156,17 @@ TNotchLeast NotchTaken(const TBaseStlSection& b, const TBaseStlSection& s, int e
     TNotchLeast taken;
     taken.NL = std::max(nl, NotchLengthFor(s, endCl));
     taken.NDT = ndt;
-    if (taken.NDT < b.FlangeT + b.RootRad)
-        taken.NDT = static_cast<int>(std::trunc(b.FlangeT + b.RootRad + 2));
-    if (taken.NDT < s.FlangeT + s.RootRad)
-        taken.NDT = static_cast<int>(std::trunc(s.FlangeT + s.RootRad + 2));
+    const double beamTr = SumMm({b.FlangeT, b.RootRad}), supportTr = SumMm({s.FlangeT, s.RootRad});
+    if (taken.NDT < beamTr)
+        taken.NDT = static_cast<int>(std::trunc(beamTr + 2));
+    if (taken.NDT < supportTr)
+        taken.NDT = static_cast<int>(std::trunc(supportTr + 2));
     // A bottom notch is needed where the beam reaches below the supporting beam's bottom flange and
     // root; one typed where none is needed is kept.
     taken.NDB = ndb;
-    if (b.Depth > s.Depth - (s.FlangeT + s.RootRad))
-        taken.NDB =
-            std::max(ndb, static_cast<int>(std::trunc(b.Depth - s.Depth + 2 + s.FlangeT + s.RootRad)));
+    const double below = SumMm({b.Depth, s.FlangeT, s.RootRad}, -AsGiven(s.Depth));
+    if (below > 0)
+        taken.NDB = std::max(ndb, static_cast<int>(std::trunc(below + 2)));
     return taken;
 }
 
@@ -224,10 +246,10 @@ void TBaseConnect::CheckNotchDims()
         Data.NDT = taken.NDT;
         // Named by the member that set it last: the supported beam's flange and root, then the
         // supporting beam's where that is deeper still.
-        const int afterBeam =
-            ndt < b.FlangeT + b.RootRad ? static_cast<int>(std::trunc(b.FlangeT + b.RootRad + 2)) : ndt;
+        const double beamTr = SumMm({b.FlangeT, b.RootRad});
+        const int afterBeam = ndt < beamTr ? static_cast<int>(std::trunc(beamTr + 2)) : ndt;
         const QString topWhy =
-            afterBeam < s.FlangeT + s.RootRad
+            afterBeam < SumMm({s.FlangeT, s.RootRad})
                 ? QStringLiteral("the least that clears the supporting beam's flange and root")
                 : QStringLiteral("the least that takes off the supported beam's flange and root");
         note(QStringLiteral("Notch depth (top)"), ndt, Data.NDT, topWhy);

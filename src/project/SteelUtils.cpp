@@ -1,6 +1,7 @@
 #include "project/SteelUtils.h"
 
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "core/UserPrompts.h"
 
 #include <cassert>
@@ -51,24 +52,7 @@ void unknownBolt(int d)
     Prompts().taskMessage(a);
 }
 
-// Inserts the thousands separator into the integer part of a "." formatted number.
-QString groupThousands(const QString& s, QChar thousands)
-{
-    int start = s.startsWith(QLatin1Char('-')) ? 1 : 0;
-    int dot = s.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        dot = int(s.size());
-    QString out = s.left(start);
-    const QString intPart = s.mid(start, dot - start);
-    for (int i = 0; i < intPart.size(); ++i) {
-        if (i > 0 && (intPart.size() - i) % 3 == 0)
-            out += thousands;
-        out += intPart[i];
-    }
-    out += s.mid(dot);
-    return out;
-}
-
+// The section names' decimals (SteelTrimStr), as they have always been written.
 QString fixedDot(double v, int decimals)
 {
     // std::to_chars never follows the C locale (which Qt sets from the system on Linux), so the
@@ -310,23 +294,17 @@ int SteelFy(TStlGrade grade, float t)
     return kPy[g][band];
 }
 
+// The report texts print through the sheets' one number writer (FloatToStrDP: 15 significant
+// digits, half-way digits away from zero), so that a value prints alike on every sheet: 20.005 kN
+// is 20.01 on the beam's sheet and on its connection's alike.
 QString SteelFixedStr(double value, int decimals)
 {
-    QString s = fixedDot(value, decimals);
-    s.replace(QLatin1Char('.'), CurrentNumberLocale().decimalSeparator);
-    return s;
+    return FloatToStrDP(decimals, false, value);
 }
 
 QString SteelNumberStr(double value, int decimals)
 {
-    const NumberLocale& loc = CurrentNumberLocale();
-    QString s = groupThousands(fixedDot(value, decimals), QLatin1Char(','));
-    // Swap to the locale's separators in one pass.
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s)
-        out += c == QLatin1Char(',') ? loc.thousandSeparator : c == QLatin1Char('.') ? loc.decimalSeparator : c;
-    return out;
+    return FloatToStrDP(decimals, true, value);
 }
 
 QString SteelMagnitudeStr(double v)

@@ -107,10 +107,12 @@ void KeepSecCodesABCDEHJ(QString& codes);
 // up to and including its bound: 16, 40, 63, 80, 100 mm and above.
 int SteelFy(TStlGrade grade, float thicknessMm);
 
-// Number texts of the steel reports.
-// Fixed decimals with the locale's decimal separator.
+// Number texts of the steel reports, written as every sheet writes its figures (FloatToStrDP: the
+// value rounded to 15 significant digits, then half-way digits away from zero), so that one value
+// prints alike on the beam's, the column's and the connection's sheets.
+// Fixed decimals (0 to 18) with the locale's decimal separator.
 QString SteelFixedStr(double value, int decimals);
-// Fixed decimals with the locale's decimal and thousands separators (ffNumber).
+// Fixed decimals (0 to 18) with the locale's decimal and thousands separators (ffNumber).
 QString SteelNumberStr(double value, int decimals);
 // The magnitude format: "0.00" for zero, else ffNumber with 3 decimals below 1, 2 below 10,
 // 1 below 100, none from 100.

@@ -1,5 +1,6 @@
 #include "splices/FPSpliceCalc.h"
 
+#include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
 
 #include <algorithm>
@@ -41,6 +42,14 @@ bool lowers(float candidate, float current)
     return !(candidate >= current);
 }
 
+// The lever arm between the flange centres, D - T (mm), from the dimensions as given: the nearest
+// single-precision number to their difference (850.9 - 26.8 = 824.1, where the single-precision
+// dimensions differ by 824.10004).
+float LeverArm(float depth, float flangeT)
+{
+    return static_cast<float>(SingleFigureValue(depth) - SingleFigureValue(flangeT));
+}
+
 } // namespace
 
 int HoleDiameter(int boltDiam)
@@ -50,14 +59,14 @@ int HoleDiameter(int boltDiam)
 
 float FlangeForce(float momentKNm, float depth, float flangeT)
 {
-    return momentKNm * 1000.0f / (depth - flangeT);
+    return momentKNm * 1000.0f / LeverArm(depth, flangeT);
 }
 
 FlangeCapacities FlangeCapacity(const FlangeInput& in)
 {
     FlangeCapacities c;
     c.Dh = HoleDiameter(in.boltDiam);
-    c.LA = in.depth - in.flangeT;
+    c.LA = LeverArm(in.depth, in.flangeT);
     c.AFlange = in.width * in.flangeT;
     c.AFlangeNet = c.AFlange - static_cast<float>(2 * c.Dh) * in.flangeT;
     // Areas in 64 bits, held to the int range: each dimension may be up to a file field's range.

@@ -427,6 +427,40 @@ TEST_F(ConnTest, PrintedWorkingGivesEachResult)
     }
 }
 
+// A figure that sits on a half-way decimal prints as every sheet prints it, and the formulas that
+// take it still give their results from it as printed. 457x191x67 UB on a 300 x 90 x 10 fin plate
+// to the flange of a 254x254x73 UC, 4 M20 8.8 at 70, a = 50, 200 kN: by hand Mc = 275 x 10 x
+// 300^2/6,000,000 = 41.25 kNm, printed 41.3 (half-way digits away from zero; rounding the binary
+// value took the tie to the even digit, 41.2). Pv = 0.6 x 275 x 0.9 x 10 x 300/1000 = 445.5 kN;
+// V = 1.5 x 41.25 x 445.5/sqrt((445.5 x 0.05)^2 + (1.5 x 41.25)^2) = 419.2 kN, and from the figures
+// as printed 1.5 x 41.3 x 445.5/sqrt(22.275^2 + 61.95^2) = 419.2: 419 kN either way.
+TEST_F(ConnTest, AHalfWayFigurePrintsAsEverySheetPrintsIt)
+{
+    EXPECT_EQ(ConnPrintedFigure(41.25, 1), 41.3);
+    EXPECT_EQ(ConnPrintedFigure(20.005, 2), 20.01);
+    EXPECT_EQ(ConnPrintedFigure(20.005, -1), 20.005); // negative decimals: as it is
+    EXPECT_EQ(ConnFixedStr(41.25, 1), FloatToStrDP(1, false, 41.25));
+
+    auto c = Fin();
+    c->Data.SupportedSecName = QStringLiteral("457x191x67 UB");
+    c->Data.SupportSecName = QStringLiteral("254x254x73 UC");
+    c->Data.PlateLen = 300;
+    c->Data.PlateThk = 10;
+    c->Data.Bolt.No = 4;
+    c->Data.ConnLoad = 200;
+    c->Check();
+    const QString all = c->PrintLines.join(QLatin1Char('\n'));
+    ASSERT_EQ(c->Ult[1], kUltSatisfied) << all.toStdString();
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 275 x 10 x 300<2>/6000000 = 41.3 kNm")))
+        << all.toStdString();
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 1.5 x 41.3 x 445.5/"))) << all.toStdString();
+    EXPECT_NEAR(c->Ult[3], 419.2, 0.05);
+    for (const QString& line : c->PrintLines)
+        for (const PrintedFormula& f : PrintedFormulas(MarkupToPlainText(line)))
+            EXPECT_TRUE(f.agrees()) << MarkupToPlainText(line).toStdString() << "   [figures give " << f.value
+                                    << "]";
+}
+
 // With no load the load distribution is given in symbols, one formula to a line.
 TEST_F(ConnTest, UnloadedBoltLoadsAreTwoLines)
 {

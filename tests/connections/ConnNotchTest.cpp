@@ -426,5 +426,43 @@ TEST_F(ConnTest, ALoadAboveTheNotchCapacityReadsTheSameOnEveryLine)
     EXPECT_TRUE(Contains(carried->PrintLines, QStringLiteral(" kNm OK")));
 }
 
+// The least notches are whole millimetres of the dimensions as given (BS 4-1), not of their
+// single-precision sums: D - Ds + 2 + Ts + rs that is a whole number is that number. Worked in
+// single precision each of these came out a hair below it (19.99999 mm) and was cut to one
+// millimetre less, a bottom notch shallower than the supporting beam's flange and root need.
+TEST_F(ConnTest, LeastNotchesAreWholeMillimetresOfTheDimensionsAsGiven)
+{
+    const struct {
+        const char* source;
+        const char* beam;
+        const char* support;
+        int ndt, ndb; // least top (ceil of the larger T + r) and bottom notch, mm
+    } rows[] = {
+        {"203.2 - 209.6 + 2 + 14.2 + 10.2 = 20.0; top ceil(24.4) = 25", "203x133x25 UB", "203x203x60 UC", 25,
+         20},
+        {"453.4 - 469.2 + 2 + 20.6 + 10.2 = 17.0; top ceil(30.8) = 31", "457x191x67 UB", "457x191x106 UB", 31,
+         17},
+        {"412.8 - 417.2 + 2 + 18.2 + 10.2 = 26.0; top ceil(28.4) = 29", "406x178x74 UB", "406x178x85 UB", 29,
+         26},
+        {"449.8 - 402.6 + 2 + 10.9 + 10.2 = 70.3 -> 70; top ceil(21.1) = 22", "457x152x52 UB",
+         "406x178x54 UB", 22, 70},
+        {"254x146x31 UB stays above 406x178x54 UB's bottom flange: no bottom notch", "254x146x31 UB",
+         "406x178x54 UB", 22, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        const TStlSection* beam = FindSection(QString::fromLatin1(r.beam));
+        const TStlSection* support = FindSection(QString::fromLatin1(r.support));
+        ASSERT_TRUE(beam && support);
+        const TNotchLeast least = LeastNotch(*beam, *support, 10);
+        EXPECT_EQ(least.NDT, r.ndt);
+        EXPECT_EQ(least.NDB, r.ndb);
+        // Checked as typed, raised to the least: none typed takes the bottom notch above; the top
+        // notch trunc(T + r + 2) of the deeper flange and root.
+        const TNotchLeast taken = NotchTaken(*beam, *support, 10, 0, 0, 0);
+        EXPECT_EQ(taken.NDB, r.ndb);
+    }
+}
+
 } // namespace
 } // namespace vt::test

@@ -1,5 +1,7 @@
 #include "project/SteelUtils.h"
 
+#include "core/NumberText.h"
+
 #include "fakes/RecordingPrompts.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,38 @@ TEST(SteelNumberTextTest, MagnitudeSizeAndTrim)
     EXPECT_EQ(SteelSizeStr(99.95), QStringLiteral("100.0")); // one decimal below 100, rounded
     EXPECT_EQ(SteelTrimStr(10.0), QStringLiteral("10"));
     EXPECT_EQ(SteelTrimStr(6.3), QStringLiteral("6.3"));
+}
+
+// The steel texts print a value as every sheet prints it (FloatToStrDP): the decimal the value
+// stands for, half-way digits away from zero. Rounding the binary value instead printed 20.005 as
+// 20.00 (its double lies just below) and 41.25 as 41.2 (an exact tie, taken to the even digit),
+// where the beam's sheet prints 20.01 and 41.3.
+TEST(SteelNumberTextTest, HalfWayFiguresPrintAsOnEverySheet)
+{
+    const struct {
+        const char* source;
+        QString text;
+        const char* expected;
+        double value;
+        int decimals;
+        bool grouped;
+    } rows[] = {
+        {"reaction 4.001 x 10/2 = 20.005 kN", SteelFixedStr(20.005, 2), "20.01", 20.005, 2, false},
+        {"fin plate Mc = 275 x 10 x 300^2/6e6 = 41.25 kNm", SteelFixedStr(41.25, 1), "41.3", 41.25, 1, false},
+        {"reaction 1.6 x 8.828125 = 14.125 kN", SteelSizeStr(14.125), "14.13", 14.125, 2, false},
+        {"upward reaction -2.5 kN, whole kN", SteelFixedStr(-2.5, 0), "-3", -2.5, 0, false},
+        {"0.0625 below 0.5: three decimals", SteelSizeStr(0.0625), "0.063", 0.0625, 3, false},
+        {"2.675 below 10: two decimals (double just below)", SteelMagnitudeStr(2.675), "2.68", 2.675, 2,
+         true},
+        {"1,234.5 grouped, whole", SteelNumberStr(1234.5, 0), "1,235", 1234.5, 0, true},
+        {"not half-way: 20.0049 stays 20.00", SteelFixedStr(20.0049, 2), "20.00", 20.0049, 2, false},
+        {"-0.004 to two decimals has no sign", SteelFixedStr(-0.004, 2), "0.00", -0.004, 2, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        EXPECT_EQ(r.text, QString::fromLatin1(r.expected));
+        EXPECT_EQ(r.text, FloatToStrDP(r.decimals, r.grouped, r.value));
+    }
 }
 
 } // namespace

@@ -63,7 +63,7 @@ const char* const kProjects[] = {
     "shipped:Sample.vt7",        "connections/report.vt7",   "connections/every-key.vt7",
     "connections/summaries.vt7", "columns/every-key.vt7",    "loads/layouts.vt7",
     "steelbeam/openings.vt7",    "steelbeam/fail-modes.vt7", "steelbeam/figures.vt7",
-    "shell/three-beams.vt7",
+    "shell/three-beams.vt7",     "connections/half-way.vt7",
 };
 
 QString ProjectPath(const char* p)
@@ -155,6 +155,26 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
     // Every stretch of figures between two "=" is read: none is passed over.
     EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QLatin1Char('\n')));
+}
+
+// One value prints alike wherever it stands. A 10 m beam with a live UDL of 1.765625 kN/m: R =
+// 1.6 x 1.765625 x 10/2 = 14.125 kN by hand, a half-way figure, 14.13 with two decimals (half-way
+// digits away from zero). The beam's sheet and its connection's both print 14.13 (the connection
+// printed 14.12 when it rounded the binary value, whose tie went to the even digit), and the
+// connection's working takes it as printed: 14.13/4 = 3.53 kN per bolt.
+TEST(PrintedReports, OneValuePrintsAlikeOnTheBeamAndItsConnection)
+{
+    const QStringList report = ReportOf(ProjectPath("connections/half-way.vt7"));
+    const QStringList beam = ItemReport(report, 1), conn = ItemReport(report, 2);
+    ASSERT_FALSE(beam.isEmpty());
+    ASSERT_FALSE(conn.isEmpty());
+    const auto has = [](const QStringList& lines, const char* text) {
+        return lines.filter(QString::fromUtf8(text)).size() == 1;
+    };
+    EXPECT_TRUE(has(beam, "Maximum S.F. = 14.13 kN (factored) at R1")) << qPrintable(beam.join('\n'));
+    EXPECT_TRUE(has(conn, "Factored shear at support, Fv = 14.13 kN")) << qPrintable(conn.join('\n'));
+    EXPECT_TRUE(has(conn, "= 14.13/4 = 3.53 kN")) << qPrintable(conn.join('\n'));
+    EXPECT_TRUE(conn.filter(QStringLiteral("14.12")).isEmpty()) << qPrintable(conn.join('\n'));
 }
 
 // A square root prints its sign: a line with the figures under a root reads as computed.

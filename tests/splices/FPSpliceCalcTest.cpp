@@ -77,6 +77,32 @@ TEST(FPSpliceCalc, FlangeAndPlateTensionCapacities)
     EXPECT_EQ(c.governs, FlangeGov::FlangeNet);
 }
 
+// The lever arm D - T, of the flange capacity and of the flange force alike, is the difference of
+// the dimensions as given, held in single precision: the nearest single-precision number to it,
+// where the difference of the two single-precision dimensions lies one step off (BS 4-1).
+TEST(FPSpliceCalc, LeverArmIsTheDifferenceOfTheDimensionsAsGiven)
+{
+    const struct {
+        const char* source;
+        float D, T;
+        double LA; // D - T by hand
+    } rows[] = {
+        {"838x292x226 UB: 850.9 - 26.8", 850.9f, 26.8f, 824.1},
+        {"762x267x197 UB: 769.8 - 25.4", 769.8f, 25.4f, 744.4},
+        {"610x305x238 UB: 635.8 - 31.4", 635.8f, 31.4f, 604.4},
+        {"Db 300, T 10", 300.0f, 10.0f, 290.0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        FlangeInput in = Beam300();
+        in.depth = r.D;
+        in.flangeT = r.T;
+        EXPECT_EQ(FlangeCapacity(in).LA, static_cast<float>(r.LA));
+        // The flange force takes the same lever arm: M x 1000/(D - T).
+        EXPECT_EQ(FlangeForce(100, r.D, r.T), 100 * 1000.0f / static_cast<float>(r.LA));
+    }
+}
+
 TEST(FPSpliceCalc, S355BeamUsesItsStrengthAndKe)
 {
     FlangeInput in = Beam300();
