@@ -54,12 +54,13 @@ protected:
         SavedSettingsTest::TearDown();
     }
 
-    TBeam* addBeam()
+    // The beam with an imposed floor UDL of `floor` kN/m.
+    TBeam* addBeam(const char* floor = "13")
     {
         auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
         EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
         b->Loads().SetSpan(6);
-        addLiveUdl(b, "Floor", "13");
+        addLiveUdl(b, "Floor", floor);
         TStlBeam* s = steel(b);
         s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("305x165x40 UB")));
         s->Data->SSort = TStlOrder::soCheck;
@@ -77,6 +78,19 @@ protected:
         b->Loads().AddLoad(r);
     }
     static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
+    // Plate 310 x 165 x 15, 3 pairs of M20 at 90 cross centres, rows 60 and 200 down, pitch 50.
+    static void threePairsOfM20(TEPSpliceData& d)
+    {
+        d.EPPlateHt = 310;
+        d.EPPlateWid = 165;
+        d.EPPlateThk = 15;
+        d.EPBoltDiam = 20;
+        d.EPBoltPairs = 3;
+        d.EPBoltHPitch = 90;
+        d.EPBoltVPitch = 50;
+        d.EPBolt1Down = 60;
+        d.EPBolt2Down = 200;
+    }
     // An end-plate splice laid out by the program at x from R1, the project recalculated.
     TVTEPBeamSplice* endPlateSpliceAt(TBeam* b, float x)
     {
@@ -105,15 +119,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
     ASSERT_NE(ep, nullptr);
     TEPSpliceData& d = ep->Data();
-    d.EPPlateHt = 310;
-    d.EPPlateWid = 165;
-    d.EPPlateThk = 15;
-    d.EPBoltDiam = 20;
-    d.EPBoltPairs = 3;
-    d.EPBoltHPitch = 90;
-    d.EPBoltVPitch = 50;
-    d.EPBolt1Down = 60;
-    d.EPBolt2Down = 200;
+    threePairsOfM20(d);
     d.xPos1 = 1.0f;
     d.xPos2 = 3.0f;
     items.RefreshAll();
@@ -233,28 +239,14 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.uplift);
         items.ZapItems();
-        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
-        ASSERT_NE(b, nullptr);
-        b->Loads().SetSpan(6);
-        addLiveUdl(b, "Floor", "20");
+        TBeam* b = addBeam("20");
         addLiveUdl(b, "Uplift", r.uplift);
         TStlBeam* s = steel(b);
-        s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("305x165x40 UB")));
-        s->Data->SSort = TStlOrder::soCheck;
-        s->Data->RestCond = srcFull;
         s->SetSpliceType(sptBeamEndPlate);
         auto* ep = dynamic_cast<TVTEPBeamSplice*>(s->Splice.get());
         ASSERT_NE(ep, nullptr);
         TEPSpliceData& d = ep->Data();
-        d.EPPlateHt = 310;
-        d.EPPlateWid = 165;
-        d.EPPlateThk = 15;
-        d.EPBoltDiam = 20;
-        d.EPBoltPairs = 3;
-        d.EPBoltHPitch = 90;
-        d.EPBoltVPitch = 50;
-        d.EPBolt1Down = 60;
-        d.EPBolt2Down = 200;
+        threePairsOfM20(d);
         d.xPos1 = 1.0f;
         b->SetEdited(true);
         items.RefreshAll();
