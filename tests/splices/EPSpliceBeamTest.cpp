@@ -78,19 +78,6 @@ protected:
         b->Loads().AddLoad(r);
     }
     static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
-    // Plate 310 x 165 x 15, 3 pairs of M20 at 90 cross centres, rows 60 and 200 down, pitch 50.
-    static void threePairsOfM20(TEPSpliceData& d)
-    {
-        d.EPPlateHt = 310;
-        d.EPPlateWid = 165;
-        d.EPPlateThk = 15;
-        d.EPBoltDiam = 20;
-        d.EPBoltPairs = 3;
-        d.EPBoltHPitch = 90;
-        d.EPBoltVPitch = 50;
-        d.EPBolt1Down = 60;
-        d.EPBolt2Down = 200;
-    }
     // An end-plate splice laid out by the program at x from R1, the project recalculated.
     TVTEPBeamSplice* endPlateSpliceAt(TBeam* b, float x)
     {
@@ -119,7 +106,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
     ASSERT_NE(ep, nullptr);
     TEPSpliceData& d = ep->Data();
-    threePairsOfM20(d);
+    ThreePairsOfM20(d);
     d.xPos1 = 1.0f;
     d.xPos2 = 3.0f;
     items.RefreshAll();
@@ -246,7 +233,7 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         auto* ep = dynamic_cast<TVTEPBeamSplice*>(s->Splice.get());
         ASSERT_NE(ep, nullptr);
         TEPSpliceData& d = ep->Data();
-        threePairsOfM20(d);
+        ThreePairsOfM20(d);
         d.xPos1 = 1.0f;
         b->SetEdited(true);
         items.RefreshAll();
