@@ -101,6 +101,40 @@ double TBaseConnect::CheckBeamAtBoltLine()
                                        (noteOnPr ? ShearNote(Pr, QStringLiteral("P<\\>r</>")) : QString())
                                  : QString()) +
                           (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
+        // An end shear that acts up (the beam end lifting under a pattern) pushes the web down on the
+        // bolts: the block tears from the lowest bolt to the bottom edge (a bottom notch, or the
+        // beam's bottom), not to the top. Where that edge is the nearer, the upward shear is
+        // checked against its own block; a shortfall lowers the check's capacity in the sense of
+        // the end shear checked, in proportion (the pattern's upward over its checked shear).
+        const double up = upwardLoad_ < 0 ? -upwardLoad_ : (reversal_ < 0 ? -reversal_ : 0.0);
+        const double eb = WebBottomEdgeDist();
+        if (up > 0 && eb < WebTopEdgeDist()) {
+            const double LvUp = eb + (n - 1) * p;
+            const double PrUp = ((Lt - 0.5 * Dh) * Ke + LvUp) * 0.6 * py * t / 1000;
+            const double capUp = std::max(0.0, std::min({Pv, Pvnet, PrUp}));
+            const bool holds = Carries(capUp, up);
+            PrintLines << QStringLiteral("  Upward end shear ") + ConnLoadStr(up) +
+                              QStringLiteral(
+                                  " kN: block from the lowest bolt to the bottom edge, L<\\>v</> = ") +
+                              ConnTrimStr(eb) + QStringLiteral(" + ") + Num(n - 1) + QStringLiteral(" x ") +
+                              Num(p) + QStringLiteral(" = ") + ConnTrimStr(LvUp) + QStringLiteral(" mm");
+            PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
+                              Fx(t, 1) + QStringLiteral(" x (") + ConnTrimStr(LvUp) + QStringLiteral(" + ") +
+                              Fx(Ke, 1) + QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") +
+                              Num(Dh) + QStringLiteral("))/1000 = ") + ConnFixedStr(PrUp, 2) +
+                              QStringLiteral(" kN") +
+                              (holds ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
+            if (!holds && F > 0) {
+                const double scaled = capUp * F / up;
+                Ult[4] = std::min(Ult[4], scaled);
+                if (up != F)
+                    PrintLines << QStringLiteral("  Capacity at bolt line for the end shear checked: ") +
+                                      ConnFixedStr(capUp, 2) + QStringLiteral(" x ") + ConnLoadStr(F) +
+                                      QStringLiteral("/") + ConnLoadStr(up) + QStringLiteral(" = ") +
+                                      ConnFixedStr(scaled, 2) + QStringLiteral(" kN");
+                return Ult[4];
+            }
+        }
     }
     return cap;
 }

@@ -183,33 +183,35 @@ EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, floa
     return L;
 }
 
-EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
-                             const EPEffLengths& len)
+namespace
+{
+
+// The row and group resistances of P207 for the tension rows 1 to pairs - 1, with the effective
+// length `leff(j, k)` and the web length `webLen(j, k)` of the group of rows j to k.
+template <class Leff, class WebLen>
+EPRowTables rowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts, Leff leff,
+                           WebLen webLen)
 {
     checkPairs(in);
     EPRowTables t;
     t.rows = in.pairs - 1;
     t.fM = f32(double(in.plateThk) * double(in.plateThk) * caps.pyp / 4000.0);
-    const double m = ts.m1, n = ts.n, Pt = caps.PtPrime, p = in.vPitch;
+    const double m = ts.m1, n = ts.n, Pt = caps.PtPrime;
     // P207 T-stub modes: 1 plate yield, 2 plate yield with bolt failure, 3 bolt failure; the
-    // web in tension over (k - j) p + 2 Lt.
-    auto group = [&](int j, int k, float leff) {
+    // web in tension over the rows' spacing + 2 Lt.
+    auto group = [&](int j, int k) {
         const int N = k - j + 1;
-        t.Leff[j][k] = leff;
-        t.Mp[j][k] = f32(double(leff) * t.fM);
+        t.Leff[j][k] = leff(j, k);
+        t.Mp[j][k] = f32(double(t.Leff[j][k]) * t.fM);
         t.P1[j][k] = f32(4.0 * t.Mp[j][k] / m);
         t.P2[j][k] = f32((2.0 * t.Mp[j][k] + 2.0 * n * N * Pt) / (m + n));
         t.P3[j][k] = f32(2.0 * N * Pt);
-        t.Lweb[j][k] = f32((k - j) * p + 2.0 * caps.Lt);
+        t.Lweb[j][k] = webLen(j, k);
         t.Pweb[j][k] = f32(double(t.Lweb[j][k]) * caps.Ptw);
     };
-    for (int k = 1; k <= t.rows; ++k) {
-        group(k, k, k == 1 ? len.Lbot : len.Lother);
-        for (int j = 1; j < k; ++j) {
-            const double inner = (k - j - 1) * p;
-            group(j, k, f32(j == 1 ? len.Gbot + double(len.Gend) + inner : 2.0 * len.Gend + inner));
-        }
-    }
+    for (int k = 1; k <= t.rows; ++k)
+        for (int j = k; j >= 1; --j)
+            group(j, k);
     for (int k = 1; k <= t.rows; ++k)
         for (int j = 1; j <= k; ++j) {
             float r = std::min({t.P1[j][k], t.P2[j][k], t.P3[j][k]});
@@ -226,6 +228,22 @@ EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, co
         for (int j = 1; j < k; ++j)
             t.Pt[k] = std::min(t.Pt[k], f32(double(t.Pr[j][k]) - t.Pr[j][k - 1]));
     return t;
+}
+
+} // namespace
+
+EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                             const EPEffLengths& len)
+{
+    const double p = in.vPitch;
+    const auto leff = [&](int j, int k) {
+        if (j == k)
+            return k == 1 ? len.Lbot : len.Lother;
+        const double inner = (k - j - 1) * p;
+        return f32(j == 1 ? len.Gbot + double(len.Gend) + inner : 2.0 * len.Gend + inner);
+    };
+    const auto web = [&](int j, int k) { return f32((k - j) * p + 2.0 * caps.Lt); };
+    return rowResistances(in, caps, ts, leff, web);
 }
 
 std::vector<float> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts)
@@ -275,18 +293,17 @@ float rowTension(const EPRowTables& rt, const std::vector<float>& la, int k, boo
 
 } // namespace
 
-EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
-                                 const EPRowTables& rt)
+namespace
 {
-    EPCapacity c;
-    const std::vector<float> la = EPLeverArms(in, ts);
-    c.yc = f32(double(ts.ep) + in.T / 2.0);
-    c.bc = std::min(in.B, float(in.plateWid));
-    // P207: the compression flange, 1.4 py b T, allowing for strain hardening and dispersion.
-    c.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
+
+// The rows of the capacity table, loaded from row 1 with the lever arms `la` (index 0 is row 1),
+// each within what is left of c.Pc.
+void capacityRows(EPCapacity& c, const std::vector<float>& la, const EPBoltCaps& caps, const EPRowTables& rt,
+                  int pairs)
+{
     c.elasticBase = rt.Pt.at(1);
     float C = c.Pc;
-    for (int k = 1; k <= in.pairs; ++k) {
+    for (int k = 1; k <= pairs; ++k) {
         EPCapacityRow row;
         row.LA = la[static_cast<std::size_t>(k - 1)];
         row.Fr = rowTension(rt, la, k, row.elastic);
@@ -307,7 +324,84 @@ EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps
         c.anyCompression = c.anyCompression || row.compression;
         c.rows.push_back(row);
     }
+}
+
+} // namespace
+
+EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                                 const EPRowTables& rt)
+{
+    EPCapacity c;
+    const std::vector<float> la = EPLeverArms(in, ts);
+    c.yc = f32(double(ts.ep) + in.T / 2.0);
+    c.bc = std::min(in.B, float(in.plateWid));
+    // P207: the compression flange, 1.4 py b T, allowing for strain hardening and dispersion.
+    c.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
+    capacityRows(c, la, caps, rt, in.pairs);
     return c;
+}
+
+EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
+{
+    checkPairs(in);
+    EPHogging h;
+    // Row positions from the top of the plate, row 1 the top pair.
+    h.y.resize(static_cast<std::size_t>(in.pairs));
+    for (int k = 1; k <= in.pairs; ++k)
+        h.y[static_cast<std::size_t>(k - 1)] =
+            k == 1 ? float(in.bolt1Down) : float(in.bolt2Down) + float(k - 2) * float(in.vPitch);
+    // The T-stub of the top row: m2 to 20% into the top flange weld.
+    EPTStub& ts = h.ts;
+    ts.ep = EPPlateProjection(in);
+    ts.yBot = h.y[0];
+    ts.m2 = f32(double(h.y[0]) - (double(ts.ep) + in.T + 0.8 * in.tfWeld));
+    ts.m1 = f32((in.hPitch - (double(in.t) + 1.6 * in.webWeld)) / 2.0);
+    ts.e = f32((double(in.plateWid) - in.hPitch) / 2.0);
+    const float m125 = f32(1.25 * ts.m1);
+    ts.n = ts.e < m125 ? ts.e : m125;
+    h.alpha = EPAlphaCoefficient(ts.m1, ts.m2, ts.e, h.lambda1, h.lambda2);
+    // P207 Tables 2.4 to 2.6 with the spacing of the rows in each group (the top two rows are
+    // bolt2Down - bolt1Down apart, the others the pitch).
+    EPSpliceInput turned = in;
+    turned.vPitch = in.bolt2Down - in.bolt1Down;
+    h.len = EPEffectiveLengths(turned, ts, h.alpha);
+    const EPEffLengths& L = h.len;
+    const auto spacing = [&](int j, int k) {
+        double s = 0.0;
+        for (int i = j; i < k; ++i)
+            s += double(h.y[static_cast<std::size_t>(i)]) - h.y[static_cast<std::size_t>(i - 1)];
+        return s;
+    };
+    // A group's effective length: its end rows' shares (the top row's next to the flange) and the
+    // spacing of its rows between them.
+    const double firstEnd =
+        L.caseX ? std::max(L.Lii / 2.0, L.Liii / 2.0) : std::max(L.Lii / 2.0, double(L.Liii) - L.Lii / 2.0);
+    const auto leff = [&](int j, int k) {
+        if (j == k)
+            return k == 1 ? L.Lbot : L.Lother;
+        return f32((j == 1 ? firstEnd : L.Lii / 2.0) + L.Lii / 2.0 + spacing(j, k));
+    };
+    const auto web = [&](int j, int k) { return f32(spacing(j, k) + 2.0 * caps.Lt); };
+    h.rt = rowResistances(in, caps, ts, leff, web);
+
+    // Compression at the centre of the bottom flange.
+    EPCapacity& c = h.cap;
+    c.yc = f32(double(ts.ep) + in.D - in.T / 2.0);
+    c.bc = std::min(in.B, float(in.plateWid));
+    h.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
+    // The top flange's weld: full strength where its leg is at least T/1.4 (two fillets of throat
+    // 0.7s matching the flange), else BS 5950-1 6.8.7.3 with pw = 220 N/mm2 (Table 37, S275 plate)
+    // along both faces of the flange, 2B - t - 2r.
+    h.weldFull = f32(in.T / 1.4);
+    h.weldFullStrength = float(in.tfWeld) >= h.weldFull;
+    h.Lw = f32(2.0 * in.B - in.t - 2.0 * in.r);
+    h.Fw = f32(kEPWeldPw * 0.7 * in.tfWeld * double(h.Lw) / 1000.0);
+    c.Pc = h.weldFullStrength ? h.Pc : std::min(h.Pc, h.Fw);
+    std::vector<float> la;
+    for (const float y : h.y)
+        la.push_back(f32(double(c.yc) - y));
+    capacityRows(c, la, caps, h.rt, in.pairs);
+    return h;
 }
 
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,

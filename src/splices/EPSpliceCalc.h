@@ -28,6 +28,7 @@ inline constexpr int kEPMaxPairs = 10;
 // plate, bolt and weld dimensions.
 struct EPSpliceInput {
     float D = 0, B = 0, t = 0, T = 0; // section depth, width, web and flange thickness, mm
+    float r = 0;                      // root radius, mm
     int pyb = 275;                    // design strength of the beam, N/mm2
     int plateHt = 0, plateWid = 0, plateThk = 0;
     int boltDiam = 0, hPitch = 0, vPitch = 0, pairs = 0, bolt1Down = 0, bolt2Down = 0;
@@ -191,6 +192,28 @@ struct EPActionTable {
 // The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign).
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
                                   const EPCapacity& cap, float M, float V);
+
+// The splice under a hogging moment: the same plates and bolts with the top flange in tension and
+// the compression at the centre of the bottom flange (P207 as for sagging, turned over). Rows are
+// numbered from the top: row 1 is the top pair, next to the tension flange, and the lowest pair
+// takes shear only. The top flange's weld is the nominal one of a bearing fit: where its leg is
+// below T/1.4 (not full strength) its resistance limits the total bolt tension, as the compression
+// flange's does.
+inline constexpr double kEPWeldPw = 220.0; // BS 5950-1 Table 37, S275 plates, N/mm2
+struct EPHogging {
+    std::vector<float> y; // row positions from the top of the plate, row 1 first, mm
+    EPTStub ts;           // the top row's T-stub (m2 to 20% into the top flange weld)
+    float lambda1 = 0, lambda2 = 0, alpha = 0;
+    EPEffLengths len; // Gbot, Gend with the top two rows' spacing
+    EPRowTables rt;
+    float Pc = 0;                  // compressive resistance of the bottom flange, kN
+    float weldFull = 0;            // T/1.4, mm
+    bool weldFullStrength = false; // top flange weld leg >= T/1.4
+    float Lw = 0;                  // top flange weld length, 2B - t - 2r, mm
+    float Fw = 0;                  // its resistance, pw 0.7 s Lw/1000, kN
+    EPCapacity cap;                // cap.Pc: the limit on the total tension, min(Pc, Fw)
+};
+EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps);
 
 // Shear capacity of one row (both bolts): a row in tension keeps 0.4 Ps a bolt (P207; with full
 // tension BS 5950-1 6.3.4.4, Fs/Ps + Ft/Pnom <= 1.4, leaves 0.4), a row without tension Ps; bearing

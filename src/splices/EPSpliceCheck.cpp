@@ -9,6 +9,7 @@
 #include "project/StlSection.h"
 #include "splices/EPSpliceCalc.h"
 #include "splices/EPSpliceLines.h"
+#include "splices/EPSpliceReversal.h"
 #include "splices/SpliceFormats.h"
 #include "splices/SpliceLayout.h"
 #include "splices/VTEPSplice.h"
@@ -30,6 +31,7 @@ EPSpliceInput EPSpliceInputOf(TEPSpliceData& d, TStlSection& sec, TStlGrade grad
     in.B = sec.Width;
     in.t = sec.WebT;
     in.T = sec.FlangeT;
+    in.r = sec.RootRad;
     in.pyb = sec.GetPy(grade);
     in.plateHt = d.EPPlateHt;
     in.plateWid = d.EPPlateWid;
@@ -432,6 +434,9 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
                                   positionTieNote(d.BM2, d.SF2, cap, g2));
         }
     }
+
+    // A moment that reverses at a position: the other sense checked too.
+    EPCheckReversedMoments(sp, in, caps);
 
     if (d.BoltGrade == TBoltGrade::bg109)
         sp.AddSpacedPrintLine(QStringLiteral("<e>N.B. This splice has been designed using 10.9 bolts; lower "

@@ -348,6 +348,38 @@ void TVTFPSplice::FPStageFailed(const char* stage, const std::exception& e)
     AddFailMode(fmCannotHandle);
 }
 
+void TVTFPSplice::FPReversedMomentLines()
+{
+    // One flange plate size and one bolt layout top and bottom on a doubly symmetric section: the
+    // resistance is the same in both senses, so the check of the greater moment at each position
+    // (BMDes, by magnitude) covers the other sense; the sheet says so with the figures.
+    if (!IsBeamSplice())
+        return;
+    const TFPSpliceData& d = Data();
+    const struct {
+        int n;
+        float x, bm;
+    } positions[] = {{1, d.xPos1, d.BM1}, {2, d.xPos2, d.BM2}};
+    for (const auto& p : positions) {
+        if (!(p.x > 0) || (p.n == 2 && p.x == d.xPos1) || !std::isfinite(p.bm))
+            continue;
+        const double other = ReversedMomentAt(p.x, p.bm);
+        if (other == 0.0)
+            continue;
+        const double sag = p.bm >= 0 ? double(p.bm) : other, hog = p.bm >= 0 ? other : double(p.bm);
+        AddSpacedLine(
+            QStringLiteral("N.B. The moment at splice ") + QString::number(p.n) + QStringLiteral(" (") +
+            splfmt::Fn(p.x, 3) + QStringLiteral(" m. from R1) reverses: sagging ") + splfmt::Fn(sag, 2) +
+            QStringLiteral(" kNm, hogging ") + splfmt::Fn(hog, 2) +
+            QStringLiteral(" kNm under different load patterns. The flange plates and their bolts are "
+                           "alike top and bottom, so the splice resists either sense alike: the "
+                           "moment capacity ") +
+            splfmt::Fn(BMUlt, splfmt::ADecimals(BMUlt)) + QStringLiteral(" kNm checked against ") +
+            splfmt::Fn(d.BMDes, 2) + QStringLiteral(" kNm covers ") + splfmt::Fn(std::fabs(other), 2) +
+            QStringLiteral(" kNm by symmetry"));
+    }
+}
+
 void TVTFPSplice::CheckSplice()
 {
     // No capacity of an earlier calculation may survive into this one.
@@ -373,6 +405,7 @@ void TVTFPSplice::CheckSplice()
         // The check is unfinished: it must not read as a pass.
         AddFailMode(fmCannotHandle);
     }
+    FPReversedMomentLines();
 
     AddSpacedLine(QStringLiteral("<!><e>Splice shear capacity = ") + splfmt::A(SFUlt) +
                   QStringLiteral(" kN <->(") + qShearCap + QStringLiteral(" governs)"));

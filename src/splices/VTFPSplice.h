@@ -45,6 +45,8 @@ private:
     void FPCheckFlangeBolts();
     void FPCheckWebPlates();
     void FPCheckWebBolts();
+    // Where the moment at a position reverses: the line that says the other sense is covered.
+    void FPReversedMomentLines();
     // A stage that ended on an error: its message box, and the splice cannot pass an unfinished
     // check (fmCannotHandle).
     void FPStageFailed(const char* stage, const std::exception& e);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vt
 {
@@ -29,6 +30,29 @@ public:
     // The reasons the last check failed, one line each with its figures, for the beam's own
     // report (the splice's lines are a sheet of their own); empty when it passes.
     virtual QStringList FailReasonLines() const { return {}; }
+
+    // The factored moments at a splice position over every load pattern: the greatest (sagging
+    // side) and the least (hogging side), kNm, x in m from R1.
+    struct MomentRange {
+        float x = 0;
+        double greatest = 0, least = 0;
+    };
+    // The owning beam gives the ranges at the splice positions before each check, so that a moment
+    // that reverses there is checked in both senses.
+    void SetMomentRanges(std::vector<MomentRange> ranges) { fMomentRanges = std::move(ranges); }
+    // The moment of the other sense at x where the moment reverses there (sagging and hogging under
+    // different patterns) and `checked` is of the one sense: the least where `checked` sags, the
+    // greatest where it hogs; 0 where it does not reverse or no range is known for x.
+    double ReversedMomentAt(float x, double checked) const
+    {
+        for (const MomentRange& r : fMomentRanges)
+            if (r.x == x && r.greatest > 0.0 && r.least < 0.0)
+                return checked >= 0.0 ? r.least : r.greatest;
+        return 0.0;
+    }
+
+protected:
+    std::vector<MomentRange> fMomentRanges;
 };
 
 // Makes the beam splice of a type (sptBeamEndPlate, sptBeamFlangePlate) for the beam whose

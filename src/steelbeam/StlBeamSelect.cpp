@@ -38,28 +38,16 @@ namespace vt
 namespace
 {
 
-// A moment that reverses at a splice position (the envelope of the load patterns sags and hogs
-// there) is checked for its greater magnitude only: the other is named under the splice's lines
-// rather than left unsaid.
-QStringList spliceReversalLines(TBeamLoadList& loads, std::initializer_list<float> positions)
+// The range of the factored moment at each splice position over every load pattern: the splice
+// checks a moment that reverses there in both senses.
+std::vector<TSpliceCalcItem::MomentRange> spliceMomentRanges(TBeamLoadList& loads,
+                                                             std::initializer_list<float> positions)
 {
-    QStringList out;
-    for (const float x : positions) {
-        if (!(x > 0.0f))
-            continue;
-        const double hi = loads.EnvelopeBMat(x, EnvelopeSide::Max);
-        const double lo = loads.EnvelopeBMat(x, EnvelopeSide::Min);
-        if (!(hi > 0.0 && lo < 0.0))
-            continue;
-        const bool sagging = hi >= -lo;
-        out << QString()
-            << QStringLiteral("N.B. The moment at the splice at ") + FloatToStrDP(3, false, x) +
-                   QStringLiteral(" m. from R1 reverses: sagging ") + FloatToStrDP(2, false, hi) +
-                   QStringLiteral(" kNm, hogging ") + FloatToStrDP(2, false, lo) +
-                   QStringLiteral(" kNm; the splice is checked for the greater magnitude (") +
-                   (sagging ? QStringLiteral("sagging") : QStringLiteral("hogging")) +
-                   QStringLiteral(") only");
-    }
+    std::vector<TSpliceCalcItem::MomentRange> out;
+    for (const float x : positions)
+        if (x > 0.0f)
+            out.push_back(
+                {x, loads.EnvelopeBMat(x, EnvelopeSide::Max), loads.EnvelopeBMat(x, EnvelopeSide::Min)});
     return out;
 }
 
@@ -150,10 +138,10 @@ void TStlBeam::AutoSelect()
     if (Splice && GetIfSpliced()) {
         // The splice's verdict is the beam's too: its caption, project-manager line and failure
         // text show a failing or flagged splice.
+        Splice->SetMomentRanges(spliceMomentRanges(*Loads, {Splice->GetxPos1(), Splice->GetxPos2()}));
         Splice->Recalc(true);
         FailModes = TFailModes::fromBits(FailModes.bits() | Splice->FailModes.bits());
         FlagModes = TFailModes::fromBits(FlagModes.bits() | Splice->FlagModes.bits());
-        Splice->PrintLines << spliceReversalLines(*Loads, {Splice->GetxPos1(), Splice->GetxPos2()});
     } else if (!fKeptSpliceLines.isEmpty())
         AddSpacedLine(QStringLiteral("Splice not checked yet")); // kept as read, saved back
     // The report closes with every reason the member fails for, the splice's too.
@@ -483,8 +471,10 @@ bool TStlBeam::stopOnUnreadInputs()
         i == 0 ? AddSpacedLine(unread.at(i)) : AddLine(unread.at(i));
     AddLine(QStringLiteral("<\u00BD>"));
     AddLine(QStringLiteral("<e>") + FailMsg(0));
-    if (spliceUnread)
+    if (spliceUnread) {
+        Splice->SetMomentRanges({}); // the loads are not analysed
         Splice->Recalc(true);
+    }
     IsNew = false;
     SetEdited(false);
     return true;
@@ -542,8 +532,10 @@ bool TStlBeam::stopOnMultiMemberRefusals()
     AddLine(QStringLiteral("<e>") + FailMsg(0));
     // The splice and opening sheets say, each in its own words, why they are not checked (the
     // openings are neither checked nor changed).
-    if (Splice && GetIfSpliced())
+    if (Splice && GetIfSpliced()) {
+        Splice->SetMomentRanges({}); // the beam is not checked
         Splice->Recalc(true);
+    }
     CheckOpenings();
     IsNew = false;
     SetEdited(false);

@@ -82,6 +82,7 @@ struct TOpeningEnd {
     bool atR1 = false;                // the end nearer R1 (x1)
     double effpos = 0;                // position of the end, m
     double Mmax = 0;                  // factored moment there, absolute, kNm
+    bool MHogging = false;            // Mmax is the hogging side's (greater than the sagging)
     double Shear = 0;                 // factored shear there, absolute, kN
     double Tax = 0;                   // axial force T0 in each tee, kN
     double VmActual = 0, VmCapac = 0; // Vierendeel moment and capacity, kNm
@@ -130,6 +131,7 @@ public:
     bool atR1 = false, Centered = false;
     TopBottom<double> dw, Te, va, vc, TZx, TSx, Me, Mp, aw, xu, xe, Fy, ds, TeeStemLenAct;
     double Af = 0, Mmax = 0, Shear = 0, Py = 0, Tax = 0, ast = 0, VmActual = 0, VmCapac = 0;
+    bool MHogging = false; // Mmax is the hogging side's of the envelope
     TopBottom<TSectClass> TSec{TSectClass::seCompact, TSectClass::seCompact};
     int fStiffCount = 0, fStiffThk = 0, fStiffWid = 0, fStiffClr = 0;
     unsigned short lweld = 0;
@@ -190,7 +192,7 @@ private:
     QString headingLine(bool centred) const;
     void designStiffeners(double py, double eps);
     // The moment and shear at one end, and the check there without stiffeners.
-    void checkEnd(bool nearR1, double M);
+    void checkEnd(bool nearR1, double M, bool hogging);
     TOpeningEnd saveEnd() const;
     void loadEnd(const TOpeningEnd& e);
     // The report lines of the governing end and of the other end's failures.

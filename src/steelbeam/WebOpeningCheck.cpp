@@ -197,6 +197,7 @@ TOpeningEnd TVTHole::saveEnd() const
     e.atR1 = atR1;
     e.effpos = effpos;
     e.Mmax = Mmax;
+    e.MHogging = MHogging;
     e.Shear = Shear;
     e.Tax = Tax;
     e.VmActual = VmActual;
@@ -231,6 +232,7 @@ void TVTHole::loadEnd(const TOpeningEnd& e)
     atR1 = e.atR1;
     effpos = e.effpos;
     Mmax = e.Mmax;
+    MHogging = e.MHogging;
     Shear = e.Shear;
     Tax = e.Tax;
     VmActual = e.VmActual;
@@ -323,13 +325,14 @@ void TVTHole::designStiffeners(double pyUnreduced, double epsilon)
     lweld = static_cast<unsigned short>(std::max(lw, 150));
 }
 
-void TVTHole::checkEnd(bool nearR1, double M)
+void TVTHole::checkEnd(bool nearR1, double M, bool hogging)
 {
     const THolePosData& p = Checked;
     FaiLModes.clear();
     atR1 = nearR1;
     effpos = nearR1 ? p.x1 : X2;
     Mmax = M;
+    MHogging = hogging;
     Shear = std::abs(Loads()->SFat(effpos, loSpanOnly, eqFactored));
     fQADesSF = FloatToStr4Fig(Shear);
     fQADesBM = FloatToStr4Fig(Mmax);
@@ -419,9 +422,19 @@ void TVTHole::Recalc()
     if (!loads)
         throw TItemAssertion(QStringLiteral("Openings Loads not initialised"), "VTOpen", __LINE__);
 
-    // Factored moments at both ends of the opening (live load on the span only).
-    const double M1 = std::abs(loads->BMat(p.x1, loSpanOnly, kAllDurs, eqFactored));
-    const double M2 = std::abs(loads->BMat(X2, loSpanOnly, kAllDurs, eqFactored));
+    // Factored moments at both ends of the opening over every load pattern: the greater magnitude
+    // of the envelope's sagging and hogging sides. The tees take T0 = M/lever in tension and in
+    // compression alike, so the greater magnitude, with the greatest shear there, is never below any
+    // one pattern's pair of moment and shear.
+    bool hog1 = false, hog2 = false;
+    const auto endMoment = [loads](double x, bool& hogging) {
+        const double sag = std::abs(loads->BMat(x, loSpanOnly, kAllDurs, eqFactored));
+        const double hog = std::abs(loads->EnvelopeBMat(x, EnvelopeSide::Min));
+        hogging = hog > sag;
+        return hogging ? hog : sag;
+    };
+    const double M1 = endMoment(p.x1, hog1);
+    const double M2 = endMoment(X2, hog2);
     // The end with the lower moment (the right end on a tie) decides ties of the ratios below.
     const bool lowAtR1 = M2 > M1;
     fStiffWid = 0;
@@ -433,6 +446,7 @@ void TVTHole::Recalc()
         atR1 = lowAtR1;
         effpos = lowAtR1 ? p.x1 : X2;
         Mmax = lowAtR1 ? M1 : M2;
+        MHogging = lowAtR1 ? hog1 : hog2;
         Shear = std::abs(loads->SFat(effpos, loSpanOnly, eqFactored));
         fQADesSF = FloatToStr4Fig(Shear);
         fQADesBM = FloatToStr4Fig(Mmax);
@@ -462,9 +476,9 @@ void TVTHole::Recalc()
         refuseOutsideLimits();
         return;
     }
-    checkEnd(true, M1);
+    checkEnd(true, M1, hog1);
     Ends[0] = saveEnd();
-    checkEnd(false, M2);
+    checkEnd(false, M2, hog2);
     Ends[1] = saveEnd();
 
     // Stiffeners where the opening is longer or deeper than an unstiffened one may be, or where

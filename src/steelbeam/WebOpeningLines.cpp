@@ -258,7 +258,8 @@ void TVTHole::MakeLines()
     Lines << QString()
           << QStringLiteral("Moment at end of opening nearest R") +
                  (atR1 ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral(" = ") + mmaxText +
-                 QStringLiteral(" kNm   Shear = ") + shearText + QStringLiteral(" kN")
+                 (MHogging ? QStringLiteral(" kNm hogging   Shear = ") : QStringLiteral(" kNm   Shear = ")) +
+                 shearText + QStringLiteral(" kN")
           << QString();
     const double TD[2] = {T + dw.t, T + dw.b};
     const double DW[2] = {dw.t, dw.b};
@@ -474,7 +475,9 @@ void TVTHole::addEndLines()
     if (!shear && !axial)
         return;
     Lines << QStringLiteral("At end of opening nearest ") + endName(other.atR1) +
-                 QStringLiteral(": moment = ") + Fig4(other.Mmax) + QStringLiteral(" kNm   Shear = ") +
+                 QStringLiteral(": moment = ") + Fig4(other.Mmax) +
+                 (other.MHogging ? QStringLiteral(" kNm hogging   Shear = ")
+                                 : QStringLiteral(" kNm   Shear = ")) +
                  Fig4(other.Shear) + QStringLiteral(" kN");
     if (shear) {
         if (!(other.va.t <= other.vc.t))

@@ -53,6 +53,61 @@ TEST_F(ConnTest, NotchedCleatsIntoABeamWebRestrained)
     EXPECT_NEAR(c->UltLoad, 63.31, kNotchTol);
 }
 
+// An end shear that acts up pushes the web down on the bolts: the block of check 4 then tears to the
+// bottom edge. The beam above with a bottom notch of 40 (2 M20 at 70, plate 160 from 40 below the
+// top, e1 = 45; Dh 22, Lt = 40, Ke 1.2, py 275, t 6.0), by hand (BS 5950-1 6.2.4):
+//   top edge 45 + 40 - 23 = 62: Pr = (62 + 70 + 1.2 x (40 - 11)) x 0.6 x 275 x 6/1000 = 165.13 kN;
+//   bottom edge 45 + 251.4 - (40 + 160 + 40) = 56.4: Pr,up = (126.4 + 34.8) x 0.99 = 159.59 kN;
+//   Pv = 0.6 x 275 x 0.9 x (251.4 - 23 - 40) x 6/1000 = 167.86, Pv,net = 0.7 x 275 x 1.2 x (1017.36
+//   - 264)/1000 = 174.03 kN: the upward block governs at 159.59 kN.
+// Rows: the beam's greatest and least factored reactions; the capacity of check 4 for the end shear
+// checked (an upward shear beyond 159.59 kN lowers it in proportion: 159.59 x 162/161 = 160.58).
+TEST_F(ConnTest, AnUpwardEndShearTearsTheBlockToTheBottomEdge)
+{
+    const struct {
+        const char* source;
+        float greatest, least;
+        int ndb;
+        double ult4;
+        const char* upLine; // the upward block's verdict line, or none
+    } rows[] = {
+        {"upward 162 the greater: its own block governs", 50, -162, 40, 159.588, "159.59 kN <e>FAIL<->"},
+        {"downward 162, upward 161 beyond its block", 162, -161, 40, 159.588 * 162 / 161,
+         "159.59 kN <e>FAIL<->"},
+        {"upward 100 within its block", 162, -100, 40, 165.132, "159.59 kN OK"},
+        {"no bottom notch: the bottom edge 96.4 is the farther", 50, -162, 0, 165.132, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        auto c = NotchedCleats(1, r.greatest);
+        members[5].least1 = r.least;
+        c->Data.NDB = static_cast<std::uint16_t>(r.ndb);
+        c->Check();
+        EXPECT_NEAR(c->Check4.Pr, 165.132, 0.005);
+        EXPECT_NEAR(c->Ult[4], r.ult4, 0.005);
+        const QString all = c->PrintLines.join(QLatin1Char('\n'));
+        if (r.upLine) {
+            EXPECT_TRUE(
+                Contains(c->PrintLines, QStringLiteral("kN: block from the lowest bolt to the bottom edge, "
+                                                       "L<\\>v</> = 56.4 + 1 x 70 = 126.4 mm")))
+                << qPrintable(all);
+            EXPECT_TRUE(
+                Contains(c->PrintLines, QStringLiteral("  P<\\>r</> = 0.6 x 275 x 6.0 x (126.4 + 1.2 x (40 - "
+                                                       "0.5 x 22))/1000 = ") +
+                                            QString::fromLatin1(r.upLine)))
+                << qPrintable(all);
+            // Where the downward shear is the one checked, the capacity for it in proportion.
+            EXPECT_EQ(
+                all.contains(QStringLiteral("  Capacity at bolt line for the end shear checked: 159.59 x "
+                                            "162.0/161.0 = 160.58 kN")),
+                r.greatest == 162 && r.least == -161)
+                << qPrintable(all);
+        } else {
+            EXPECT_FALSE(all.contains(QStringLiteral("Upward end shear"))) << qPrintable(all);
+        }
+    }
+}
+
 TEST_F(ConnTest, NotchStabilityOutsideTheSimpleRulesNeedsAFurtherCheck)
 {
     // Not restrained: checks 6 and 7 cannot be cleared; flagged, never shown as OK, never governing.

@@ -54,12 +54,13 @@ protected:
         SavedSettingsTest::TearDown();
     }
 
-    TBeam* addBeam()
+    // The beam with an imposed floor UDL of `floor` kN/m.
+    TBeam* addBeam(const char* floor = "13")
     {
         auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
         EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
         b->Loads().SetSpan(6);
-        addLiveUdl(b, "Floor", "13");
+        addLiveUdl(b, "Floor", floor);
         TStlBeam* s = steel(b);
         s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("305x165x40 UB")));
         s->Data->SSort = TStlOrder::soCheck;
@@ -105,15 +106,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
     ASSERT_NE(ep, nullptr);
     TEPSpliceData& d = ep->Data();
-    d.EPPlateHt = 310;
-    d.EPPlateWid = 165;
-    d.EPPlateThk = 15;
-    d.EPBoltDiam = 20;
-    d.EPBoltPairs = 3;
-    d.EPBoltHPitch = 90;
-    d.EPBoltVPitch = 50;
-    d.EPBolt1Down = 60;
-    d.EPBolt2Down = 200;
+    ThreePairsOfM20(d);
     d.xPos1 = 1.0f;
     d.xPos2 = 3.0f;
     items.RefreshAll();
@@ -165,11 +158,11 @@ TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
         EXPECT_FALSE(l.contains(QLatin1String("< design moment"))) << qPrintable(l);
 }
 
-// A moment that reverses at the splice is checked for its greater magnitude, and the other is named.
+// A moment that reverses at the splice is checked in both senses, each named with its figures.
 // Floor 13 kN/m imposed and an imposed uplift of -2 kN/m, the splice 1 m from R1: sagging with the
 // floor at 1.6 and the uplift off, 10.4 x 1 x 5 = 52.0 kNm; hogging with the floor off and the uplift
-// at 1.6, -1.6 x 2 x 1 x 5/2 = -8.0 kNm. The splice is checked for 52.0 kNm (it passes) and its sheet
-// names the -8.0 kNm it is not checked for. Without uplift nothing reverses and no such line stands.
+// at 1.6, -1.6 x 2 x 1 x 5/2 = -8.0 kNm. The splice is checked for 52.0 kNm and its sheet checks the
+// -8.0 kNm too (the plates turned over). Without uplift nothing reverses and no such lines stand.
 TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
 {
     for (const bool uplift : {true, false}) {
@@ -181,15 +174,113 @@ TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
         auto* ep = endPlateSpliceAt(b, 1.0f);
         ASSERT_NE(ep, nullptr);
         EXPECT_NEAR(ep->Data().BM1, 52.0f, 0.05f);
-        const QString line = QStringLiteral("N.B. The moment at the splice at 1.000 m. from R1 reverses: "
-                                            "sagging 52.00 kNm, hogging -8.00 kNm; "
-                                            "the splice is checked for the greater magnitude (sagging) only");
+        const QString line =
+            QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 52.00 kNm (checked "
+                           "above), hogging -8.00 kNm under another load pattern, at 1.000 m. "
+                           "from R1");
         EXPECT_EQ(ep->PrintLines.contains(line), uplift)
             << qPrintable(ep->PrintLines.join(QLatin1Char('\n')));
         bool any = false;
         for (const QString& l : ep->PrintLines)
-            any = any || l.contains(QLatin1String("reverses"));
+            any =
+                any || l.contains(QLatin1String("reverses")) || l.startsWith(QLatin1String("Hogging moment"));
         EXPECT_EQ(any, uplift);
+        EXPECT_TRUE(ep->MemberOK()) << ep->FailMsg(0).toStdString();
+    }
+}
+
+// The hogging sense of a reversing moment, worked by hand (SCI P207 with BS 5950-1 strengths) for
+// the splice of FailingSecondPositionFailsTheBeam turned over: 305x165x40 UB (D 303.4, B 165.0,
+// t 6.0, T 10.2, r 8.9; py 275), plate 310 x 165 x 15 (pyp 275), 3 pairs of M20 8.8 at 90 cross
+// centres, rows 60, 200 and 250 mm down; welds: top flange 6 mm (nominal, T <= 12), web 5 mm.
+//   Hogging: row 1 the top pair (60), row 2 (200), the bottom pair (250) in shear only.
+//   ep = (310 - 303.4)/2 = 3.3; m1 = (90 - (6 + 1.6 x 5))/2 = 38.0; e = (165 - 90)/2 = 37.5 = n;
+//   m2 = 60 - (3.3 + 10.2 + 0.8 x 6) = 41.7; lambda1 = 38/75.5 = 0.503, lambda2 = 41.7/75.5 = 0.552:
+//   the P207 chart (fit a) gives alpha = 5.677. Li = 2 pi 38 = 238.8, Lii = 152 + 46.9 = 198.9,
+//   Liii = 215.7; T = 10.2 < 0.8 tp = 12: case X, row 1 alone min(Li, max(Lii, (Lii + Liii)/2))
+//   = 207.3; row 2 alone min(Li, Lii) = 198.9; rows 1-2: max(Lii, Liii)/2 + Lii/2 + 140 = 347.3.
+//   Mp/mm = 15^2 x 275/4000 = 15.469; Pt' = 245 x 560/1000 = 137.2 kN.
+//   Row 1: mode 2 (2 x 207.3 x 15.469 + 2 x 37.5 x 137.2)/75.5 = 221.24 kN (mode 1 337.5, mode 3
+//   274.4). Row 2 alone: 217.79 (web 2 x 77.94 x 1.65 = 257.2); rows 1-2 mode 2: (2 x 347.3 x
+//   15.469 + 4 x 37.5 x 137.2)/75.5 = 414.89, less row 1: 193.65 kN.
+//   Lever arms about the bottom flange's centre (3.3 + 303.4 - 5.1 = 301.6): 241.6, 101.6, 51.6.
+//   Row 2 within the elastic limit 221.24 x 101.6/241.6 = 93.04 kN.
+//   The top flange weld 6 mm < 10.2/1.4 = 7.3 mm: 220 x 0.7 x 6 x (330 - 6 - 17.8)/1000 = 282.93 kN
+//   (below the bottom flange's 1.4 x 275 x 165 x 10.2/1000 = 647.96 kN) limits the bolt tension:
+//   row 2 takes 282.93 - 221.24 = 61.69 kN. Mcap = 241.6 x 221.24/1000 + 101.6 x 61.69/1000
+//   = 53.45 + 6.27 = 59.72 kNm (sagging: 83.5 kNm).
+//   Shear with the rows the moment needs: 2 x 0.4 x 91.875 x 2 + 2 x 91.875 = 330.75 kN.
+// Beam: imposed floor 20 kN/m and an imposed uplift u, splice 1 m from R1: sagging 1.6 x 20 x 2.5
+// = 80.0 kNm (checked against 83.5), hogging -1.6 x u x 2.5, shear 1.6 x 20 x 2 = 64.0 kN.
+TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
+{
+    struct Row {
+        const char* uplift;
+        double hogging; // kNm, hand
+        bool passes;
+        const char* momentLine;
+    } const rows[] = {
+        {"-14", -56.0, true, "Hogging moment capacity = 59.72 kNm >= 56.00 kNm OK"},
+        {"-16", -64.0, false, "Hogging moment capacity = 59.72 kNm < 64.00 kNm <e>FAIL<->"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.uplift);
+        items.ZapItems();
+        TBeam* b = addBeam("20");
+        addLiveUdl(b, "Uplift", r.uplift);
+        TStlBeam* s = steel(b);
+        s->SetSpliceType(sptBeamEndPlate);
+        auto* ep = dynamic_cast<TVTEPBeamSplice*>(s->Splice.get());
+        ASSERT_NE(ep, nullptr);
+        TEPSpliceData& d = ep->Data();
+        ThreePairsOfM20(d);
+        d.xPos1 = 1.0f;
+        b->SetEdited(true);
+        items.RefreshAll();
+
+        const QStringList& ts = ep->PrintLines;
+        const QString all = ts.join(QLatin1Char('\n'));
+        EXPECT_NEAR(d.BM1, 80.0f, 0.05f);
+        EXPECT_NEAR(d.SF1, 64.0f, 0.05f);
+        EXPECT_TRUE(ts.contains(QStringLiteral("No further checking necessary"))) << qPrintable(all);
+        EXPECT_TRUE(
+            ts.contains(QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 80.00 kNm (checked "
+                                       "above), hogging ") +
+                        QString::number(r.hogging, 'f', 2) +
+                        QStringLiteral(" kNm under another load pattern, at 1.000 m. from R1")))
+            << qPrintable(all);
+        EXPECT_TRUE(ts.contains(
+            QStringLiteral("m<\\>1</> = 38.0 mm; m<\\>2</>, top bolt row to 20% into top flange weld = 60 - "
+                           "(3.3 + 10.2 + 0.8 "
+                           "x 6) = 41.7 mm; <*>a<-> = 5.677; L<\\>eff</> top row alone = 207.3 mm")))
+            << qPrintable(all);
+        EXPECT_TRUE(ts.contains(QStringLiteral("Compressive resistance of bottom flange = 1.4 x 275 x 165 x "
+                                               "10.2/1000 = 648 kN")));
+        EXPECT_TRUE(ts.contains(
+            QStringLiteral("Top flange weld 6 mm < T/1.4 = 7.3 mm, not full strength: resistance = 220 x 0.7 "
+                           "x 6 x 306.2/1000 = "
+                           "283 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
+            << qPrintable(all);
+        EXPECT_TRUE(
+            ts.contains(QStringLiteral("Row 1: LA = 242 mm, F<\\>r</> = 221.24 kN, moment = 53.45 kNm")))
+            << qPrintable(all);
+        EXPECT_TRUE(
+            ts.contains(QStringLiteral("Row 2: LA = 102 mm, F<\\>r</> = #*61.69 kN, moment = 6.27 kNm")))
+            << qPrintable(all);
+        EXPECT_TRUE(ts.contains(QString::fromLatin1(r.momentLine))) << qPrintable(all);
+        EXPECT_TRUE(
+            ts.contains(QStringLiteral("Shear capacity with the rows in tension the hogging moment needs "
+                                       "= 330.75 kN >= 64.00 kN OK")))
+            << qPrintable(all);
+        EXPECT_EQ(ep->FailModes.contains(fmSpliceBending), !r.passes);
+        EXPECT_FALSE(ep->FailModes.contains(fmSpliceShear));
+        // A failing reversed sense fails the beam, the reason named above its verdict.
+        EXPECT_EQ(s->FailModes.contains(fmSpliceBending), !r.passes);
+        const QStringList plain = MarkupLinesToPlainText(s->PrintLines);
+        EXPECT_EQ(
+            plain.contains(QStringLiteral("Splice: Hogging moment capacity = 59.72 kNm < 64.00 kNm FAIL")),
+            !r.passes)
+            << qPrintable(plain.join(QLatin1Char('\n')));
     }
 }
 

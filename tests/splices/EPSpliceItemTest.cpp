@@ -20,19 +20,6 @@ namespace
 class EPSpliceItem : public SpliceFixture
 {
 protected:
-    static void defaultGeometry(TEPSpliceData& d)
-    {
-        d.EPPlateHt = 310;
-        d.EPPlateWid = 165;
-        d.EPPlateThk = 15;
-        d.EPBoltDiam = 20;
-        d.EPBoltPairs = 3;
-        d.EPBoltHPitch = 90;
-        d.EPBoltVPitch = 50;
-        d.EPBolt1Down = 60;
-        d.EPBolt2Down = 200;
-    }
-
     // A splice of beam 7 (305x165x40 UB, 6 m span) at x1 (and x2), with the beam's actions there.
     std::unique_ptr<TVTEPBeamSplice> beamSplice(float x1, std::pair<float, float> a1, float x2 = 0,
                                                 std::pair<float, float> a2 = {},
@@ -43,7 +30,7 @@ protected:
         if (x2 > 0)
             b.actions[static_cast<int>(std::lround(x2 * 1000))] = a2;
         auto s = std::make_unique<TVTEPBeamSplice>(BeamEPSplice, 7, 8, woSplice);
-        defaultGeometry(s->Data());
+        ThreePairsOfM20(s->Data());
         s->Data().xPos1 = x1;
         s->Data().xPos2 = x2;
         return s;

@@ -149,5 +149,65 @@ TEST_F(FPSpliceBeam, ThinPlatesOnAnUnrestrainedBeamFlagTheBeam)
     EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("? "))) << b->PrjMgrLine().toStdString();
 }
 
+// A moment that reverses at the splice: one flange plate size and one bolt layout top and bottom on
+// a doubly symmetric section resist either sense alike, so the check of the greater magnitude covers
+// the other, and the sheet says so with both figures. Dead 2 kN/m, imposed 11 kN/m and an imposed
+// uplift u, splice 1 m from R1 (M = w x 1 x 7/2): sagging (1.4 x 2 + 1.6 x 11) x 3.5 = 71.40 kNm,
+// hogging (1.0 x 2 + 1.6 u) x 3.5. By hand (BS 5950-1 as the sheet works it): flange net
+// 1.2 x (177.9 - 2 x 22) x 12.8 x 275/1000 = 565.6 kN, plate net 1.2 x 1890 x 275/1000 = 623.7 kN,
+// bolt shear 6 x 245 x 375/1000 = 551.25 kN (bearing 6 x 117.76 and 6 x 138 kN): Pax = 551.25 kN,
+// moment capacity 551.25 x (406.4 - 12.8)/1000 = 216.97 kNm in either sense.
+TEST_F(FPSpliceBeam, AReversingMomentIsCoveredBySymmetryWithItsFigures)
+{
+    struct Row {
+        const char* uplift; // kN/m imposed, or none
+        double checked;     // kNm, the greater magnitude
+        const char* line;   // the sheet's line, or none where nothing reverses
+    } const rows[] = {
+        {nullptr, 71.4, nullptr},
+        {"-6", 71.4,
+         "N.B. The moment at splice 1 (1.000 m. from R1) reverses: sagging 71.40 kNm, hogging -26.60 kNm "
+         "under "
+         "different load patterns. The flange plates and their bolts are alike top and bottom, so the splice "
+         "resists either sense alike: the moment capacity 217 kNm checked against 71.40 kNm covers 26.60 kNm "
+         "by "
+         "symmetry"},
+        {"-16", 82.6,
+         "N.B. The moment at splice 1 (1.000 m. from R1) reverses: sagging 71.40 kNm, hogging -82.60 kNm "
+         "under "
+         "different load patterns. The flange plates and their bolts are alike top and bottom, so the splice "
+         "resists either sense alike: the moment capacity 217 kNm checked against 82.60 kNm covers 71.40 kNm "
+         "by "
+         "symmetry"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.uplift ? r.uplift : "no uplift");
+        items.ZapItems();
+        TBeam* b = splicedBeam("2", "11", srcFull, 15);
+        if (r.uplift) {
+            TBeamLoadRec up;
+            up.TypChr = QLatin1Char('U');
+            up.Dur = duLive;
+            up.LdName = QStringLiteral("Uplift");
+            up.Ld1XP = QString::fromLatin1(r.uplift);
+            b->Loads().AddLoad(up);
+        }
+        items.RefreshAll();
+        TVTFPBeamSplice* s = splice(b);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(s->Data().BMDes, r.checked, 0.05);
+        EXPECT_NEAR(s->BMUlt, 216.97, 0.05);
+        EXPECT_TRUE(s->MemberOK()) << s->FailMsg(0).toStdString();
+        bool any = false;
+        for (const QString& l : s->PrintLines)
+            any = any || l.contains(QLatin1String("reverses"));
+        EXPECT_EQ(any, r.line != nullptr);
+        if (r.line) {
+            EXPECT_TRUE(s->PrintLines.contains(QString::fromLatin1(r.line)))
+                << qPrintable(s->PrintLines.join(QLatin1Char('\n')));
+        }
+    }
+}
+
 } // namespace
 } // namespace vt::test

@@ -126,4 +126,19 @@ protected:
     RecordingPrompts prompts;
 };
 
+// The end-plate splice of the hand calculations: plate 310 x 165 x 15, 3 pairs of M20 at 90 cross
+// centres, rows 60 and 200 below the top of the plate, pitch 50.
+inline void ThreePairsOfM20(TEPSpliceData& d)
+{
+    d.EPPlateHt = 310;
+    d.EPPlateWid = 165;
+    d.EPPlateThk = 15;
+    d.EPBoltDiam = 20;
+    d.EPBoltPairs = 3;
+    d.EPBoltHPitch = 90;
+    d.EPBoltVPitch = 50;
+    d.EPBolt1Down = 60;
+    d.EPBolt2Down = 200;
+}
+
 } // namespace vt::test

@@ -616,6 +616,46 @@ TEST_F(OpeningsProject, ReportGivesTheGoverningEndsLines)
                              "end nearest R1 = 35.00/41.97 kNm = 0.834"));
 }
 
+// An opening whose worst moment and worst shear come from different load patterns, the hogging
+// side the greater: 406x178x60 UB over 6 m, dead UDL 1 kN/m and an imposed uplift of 100 kN at 3 m
+// (a load typed as acting up), the 500 x 250 opening from 1.0 to 1.5 m. By hand:
+//   sagging (uplift off, dead x1.4): M(x) = 1.4 x 1 x x(6 - x)/2: 3.5 kNm at 1.0, 4.725 at 1.5;
+//   hogging (uplift x1.6, dead x1.0): M(x) = x(6 - x)/2 - 80x: -77.5 at 1.0, -116.625 at 1.5;
+//   shear: |3 - x - 80| = 78.0 kN at 1.0, 78.5 kN at 1.5 (the sagging pattern gives 2.8 and 2.1).
+// Each end takes the greater moment, named hogging, with the greatest shear: T0 = M x 1000/lever.
+TEST_F(OpeningsProject, TheHoggingSideReachesTheOpeningWithItsName)
+{
+    TBeam* b = addBeam(6.0, QStringLiteral("406x178x60 UB"));
+    b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("1")));
+    b->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("-100"), QStringLiteral("3")));
+    b->RedoAll();
+    TVTHoleList list(b->Id(), 5);
+    TVTHole* h = addOpening(list, 500, 250, 1.0f);
+    h->Recalc();
+    const struct {
+        double M, V; // kNm, kN, by hand
+    } ends[] = {{77.5, 78.0}, {116.625, 78.5}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(h->Ends[i].Mmax, ends[i].M, 1e-3);
+        EXPECT_TRUE(h->Ends[i].MHogging);
+        EXPECT_NEAR(h->Ends[i].Shear, ends[i].V, 1e-3);
+        EXPECT_NEAR(h->Ends[i].VmActual, 0.5 * ends[i].V, 1e-3);
+    }
+    const QStringList& l = h->Lines;
+    const QString all = l.join(QLatin1Char('\n'));
+    const bool r2 = !h->atR1;
+    EXPECT_TRUE(
+        l.contains(r2 ? QStringLiteral("Moment at end of opening nearest R2 = 116.6 kNm hogging   Shear = "
+                                       "78.50 kN")
+                      : QStringLiteral("Moment at end of opening nearest R1 = 77.50 kNm hogging   Shear = "
+                                       "78.00 kN")))
+        << qPrintable(all);
+    EXPECT_TRUE(all.contains(r2 ? QStringLiteral("in upper and lower sections = 116.6 x 1000/")
+                                : QStringLiteral("in upper and lower sections = 77.50 x 1000/")))
+        << qPrintable(all);
+}
+
 // 356x171x57 UB S275, 4.0 m, 50 + 56.25 kN/m (w 160), 400 x 200 at 0.800 m (dw 66.0, tee 79 mm,
 // vc = 0.6 x 275 x 0.9 x 8.1 x 79/1000 = 95.03 kN). R1 end: M(0.8) = 160 x 0.8 x 3.2/2 = 204.8,
 // V = 160 x 1.2 = 192.0, va = 96.0 > vc: tee shear fails there. R2 end: M(1.2) = 268.8, V = 128.0,

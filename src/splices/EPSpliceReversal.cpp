@@ -1,0 +1,134 @@
+#include "splices/EPSpliceReversal.h"
+
+#include "splices/EPSpliceLines.h"
+#include "splices/FPSpliceText.h"
+#include "splices/SpliceFormats.h"
+#include "splices/VTEPSplice.h"
+
+#include <cmath>
+
+namespace vt
+{
+
+namespace
+{
+
+QString mm1(double v)
+{
+    return splfmt::F1(v);
+}
+
+// A demand and its capacity printed with the digits that tell them apart: "capacity >= demand" or
+// "capacity < demand", with the note where they read alike.
+QString verdictPair(double capacity, double demand, const QString& unit)
+{
+    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, 2, capacity, 2);
+    const QString tie = splfmt::TieNote(demand, capacity, g);
+    const bool holds = capacity >= demand;
+    return splfmt::Fn(capacity, g.capacity) + unit +
+           (holds ? QStringLiteral(" >= ") : QStringLiteral(" < ")) + splfmt::Fn(demand, g.demand) + unit +
+           tie;
+}
+
+void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h,
+                   int position, float x, double sagging, double hogging, float shear)
+{
+    QStringList& out = sp.PrintLines;
+    if (out.isEmpty() || out.back() != QStringLiteral("<½>"))
+        out << QStringLiteral("<½>");
+    out << QStringLiteral("<e>Splice ") + QString::number(position) +
+               QStringLiteral(": the moment reverses<->: sagging ") + splfmt::Fn(sagging, 2) +
+               QStringLiteral(" kNm (checked above), hogging ") + splfmt::Fn(hogging, 2) +
+               QStringLiteral(" kNm under another load pattern, at ") + splfmt::Fn(x, 3) +
+               QStringLiteral(" m. from R1");
+    sp.AddSpacedPrintLine(
+        QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over: rows "
+                       "numbered from the top, the bottom pair in shear only, the compression zone at the "
+                       "centre of the bottom flange; design S.F. ") +
+        splfmt::Fn(std::fabs(shear), 2) + QStringLiteral(" kN (the greatest at the splice)"));
+    const EPTStub& ts = h.ts;
+    out << QStringLiteral("m<\\>1</> = ") + mm1(ts.m1) +
+               QStringLiteral(" mm; m<\\>2</>, top bolt row to 20% into "
+                              "top flange weld = ") +
+               QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + mm1(ts.ep) + QStringLiteral(" + ") +
+               mm1(in.T) + QStringLiteral(" + 0.8 x ") + QString::number(in.tfWeld) + QStringLiteral(") = ") +
+               mm1(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") + EPAlphaText(h.alpha) +
+               QStringLiteral("; L<\\>eff</> top row alone = ") +
+               mm1(h.rt.rows >= 1 ? h.rt.Leff[1][1] : 0.0f) + QStringLiteral(" mm");
+    out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
+               QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + mm1(in.T) +
+               QStringLiteral("/1000 = ") + splfmt::A(h.Pc) + QStringLiteral(" kN");
+    if (h.weldFullStrength)
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) +
+                   QStringLiteral(" mm >= T/1.4 = ") + mm1(h.weldFull) + QStringLiteral(" mm: full strength");
+    else
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) +
+                   QStringLiteral(" mm < T/1.4 = ") + mm1(h.weldFull) +
+                   QStringLiteral(" mm, not full strength: resistance = 220 x 0.7 x ") +
+                   QString::number(in.tfWeld) + QStringLiteral(" x ") + mm1(h.Lw) +
+                   QStringLiteral("/1000 = ") + splfmt::A(h.Fw) +
+                   QStringLiteral(" kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the "
+                                  "total bolt tension");
+    for (std::size_t i = 0; i < h.cap.rows.size(); ++i) {
+        const EPCapacityRow& r = h.cap.rows[i];
+        out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") +
+                   splfmt::F0(r.LA) + QStringLiteral(" mm, F<\\>r</> = ") +
+                   (r.compression ? QStringLiteral("#") : QString()) +
+                   (r.elastic ? QStringLiteral("*") : QString()) + splfmt::Fn(r.Fr, 2) +
+                   QStringLiteral(" kN, moment = ") + splfmt::Fn(r.Mr, 2) + QStringLiteral(" kNm");
+    }
+    if (h.cap.anyCompression || h.cap.anyElastic)
+        out << (h.cap.anyCompression ? QStringLiteral("# tension limited by ") +
+                                           (h.cap.Pc < h.Pc ? QStringLiteral("the top flange weld")
+                                                            : QStringLiteral("the bottom flange"))
+                                     : QString()) +
+                   (h.cap.anyCompression && h.cap.anyElastic ? QStringLiteral("; ") : QString()) +
+                   (h.cap.anyElastic ? QStringLiteral("* tension reduced to be within elastic limit")
+                                     : QString());
+
+    // The rows loaded only as far as the hogging moment needs, for the shear left to the bolts.
+    const float M = static_cast<float>(std::fabs(hogging));
+    const EPActionTable t = EPDesignActionTable(in, caps, h.rt, h.cap, M, shear);
+    const bool momentOK = h.cap.Mcap >= M && t.momentOK;
+    out << QStringLiteral("Hogging moment capacity = ") + verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm")) +
+               fpsplice::OKFailText(momentOK);
+    out << QStringLiteral("Shear capacity with the rows in tension the hogging moment needs = ") +
+               verdictPair(t.sumFv, std::fabs(shear), QStringLiteral(" kN")) +
+               fpsplice::OKFailText(t.shearOK);
+    if (!momentOK)
+        sp.AddFailMode(fmSpliceBending);
+    if (!t.shearOK)
+        sp.AddFailMode(fmSpliceShear);
+}
+
+} // namespace
+
+void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps)
+{
+    if (sp.GetSpliceType() != sptBeamEndPlate || in.pairs < 1 || in.pairs > kEPMaxPairs)
+        return;
+    TEPSpliceData& d = sp.Data();
+    struct Position {
+        int n;
+        float x, bm, sf;
+    };
+    std::vector<Position> positions{{1, d.xPos1, d.BM1, d.SF1}};
+    if (d.xPos2 > 0 && d.xPos2 != d.xPos1)
+        positions.push_back({2, d.xPos2, d.BM2, d.SF2});
+    bool any = false;
+    EPHogging h;
+    for (const Position& p : positions) {
+        // A hogging moment checked at the position fails it already (the design is for sagging).
+        if (!(std::isfinite(p.bm) && std::isfinite(p.sf)) || p.bm < 0)
+            continue;
+        const double other = sp.ReversedMomentAt(p.x, p.bm);
+        if (!(other < 0.0))
+            continue;
+        if (!any)
+            h = EPHoggingCapacity(in, caps);
+        any = true;
+        checkPosition(sp, in, caps, h, p.n, p.x, p.bm, other, p.sf);
+    }
+}
+
+} // namespace vt
