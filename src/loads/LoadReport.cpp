@@ -71,6 +71,23 @@ int SpanMomentDecimals(double moment, int pairDecimals)
     return std::max(pairDecimals, DecPlacesForValue(static_cast<float>(moment)));
 }
 
+SpanResultDecimals SpanResultDecimalsOf(TBeamLoadList& loads)
+{
+    const double m = loads.SpanMaxBM().LdValue;
+    double v = loads.SpanMaxSF(loMax).LdValue;
+    if (std::isnan(v))
+        v = 0.0;
+    SpanResultDecimals d;
+    d.shear = MeanMagnitudeDecimals(m, v);
+    d.moment = SpanMomentDecimals(m, d.shear);
+    d.hogging = d.moment;
+    if (loads.SpanHoggingChecked()) {
+        const double h = loads.SpanMaxHogBM().LdValue;
+        d.hogging = SpanMomentDecimals(h, MeanMagnitudeDecimals(h, v));
+    }
+    return d;
+}
+
 CantRootActions CantRoot(TBeamLoadList& loads, bool left)
 {
     CantRootActions r;
@@ -451,7 +468,8 @@ void LoadReportWriter::AddSpanResultLines()
     TValPos v = loads_.SpanMaxSF(loMax);
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
-    const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
+    const SpanResultDecimals dec = SpanResultDecimalsOf(loads_);
+    const int d = dec.shear;
     const bool down = AllLoadsActDown(loads_);
     const auto eqText = [&](TEquation eq, const TLoadPattern& p) {
         return eq == eqFactored && !down ? factoredText(p) : EquationName(eq);
@@ -459,14 +477,14 @@ void LoadReportWriter::AddSpanResultLines()
     if (SpanHasNoSagging(loads_))
         addSpacedLine(NoSaggingLine());
     else
-        addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) +
+        addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(dec.moment, m.LdValue) +
                       QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) +
                       QStringLiteral(")") + positionText(m.LdPos));
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
-        addLine(QStringLiteral("Maximum hogging B.M. = ") +
-                Fixed(MeanMagnitudeDecimals(h.LdValue, v.LdValue), h.LdValue) + QStringLiteral(" kNm (") +
-                eqText(h.Eqn, loads_.SpanMaxHogPattern()) + QStringLiteral(")") + positionText(h.LdPos));
+        addLine(QStringLiteral("Maximum hogging B.M. = ") + Fixed(dec.hogging, h.LdValue) +
+                QStringLiteral(" kNm (") + eqText(h.Eqn, loads_.SpanMaxHogPattern()) + QStringLiteral(")") +
+                positionText(h.LdPos));
     }
     print_ << QString();
     addLine(QStringLiteral("Maximum S.F. = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
@@ -497,13 +515,14 @@ void LoadReportWriter::AddCantBeamResultLines()
     TValPos v = loads_.SpanMaxSF(loMax);
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
-    const int d = MeanMagnitudeDecimals(m.LdValue, v.LdValue);
+    const SpanResultDecimals dec = SpanResultDecimalsOf(loads_);
+    const int d = dec.shear;
     if (SpanHasNoSagging(loads_))
         addLine(QStringLiteral("<e>Span:<-><!>") + NoSaggingLine(QStringLiteral("<!>")));
     else
-        addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") +
-                Fixed(SpanMomentDecimals(m.LdValue, d), m.LdValue) + QStringLiteral(" kNm") +
-                positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) + QStringLiteral(")") +
+        addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") + Fixed(dec.moment, m.LdValue) +
+                QStringLiteral(" kNm") + positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) +
+                QStringLiteral(")") +
                 (down ? QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)")
                       : QStringLiteral("<n> (") + PatternText(loads_, loads_.SpanMaxBMPattern()) +
                             QStringLiteral(")")));
@@ -511,11 +530,10 @@ void LoadReportWriter::AddCantBeamResultLines()
     // (or a load acting up hogs it): that pattern's moment, which the steel check checks too.
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
-        addLine(QStringLiteral("<!>Hogging B.M. =<!>") +
-                Fixed(MeanMagnitudeDecimals(h.LdValue, v.LdValue), h.LdValue) + QStringLiteral(" kNm") +
-                positionText(h.LdPos) + QStringLiteral(" (") + EquationName(h.Eqn) + QStringLiteral(")") +
-                QStringLiteral("<n> (") + PatternText(loads_, loads_.SpanMaxHogPattern()) +
-                QStringLiteral(")"));
+        addLine(QStringLiteral("<!>Hogging B.M. =<!>") + Fixed(dec.hogging, h.LdValue) +
+                QStringLiteral(" kNm") + positionText(h.LdPos) + QStringLiteral(" (") + EquationName(h.Eqn) +
+                QStringLiteral(")") + QStringLiteral("<n> (") +
+                PatternText(loads_, loads_.SpanMaxHogPattern()) + QStringLiteral(")"));
     }
     print_ << QString();
     addLine(

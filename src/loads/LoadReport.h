@@ -38,6 +38,14 @@ int MeanMagnitudeDecimals(double a, double b);
 // short span carrying a large shear reads "32.4 kNm" on both sheets, not "32 kNm" on this one.
 int SpanMomentDecimals(double moment, int pairDecimals);
 
+// The decimals the load sheet prints the span's results with: its greatest moment, its greatest
+// hogging moment (where the span is checked hogging) and its greatest shear. The steel check prints
+// the same values with at least these, so that one value reads alike on both sheets.
+struct SpanResultDecimals {
+    int moment = 0, hogging = 0, shear = 0;
+};
+SpanResultDecimals SpanResultDecimalsOf(TBeamLoadList& loads);
+
 // A cantilever's greatest factored moment and shear (kNm, kN; left: beyond R1, else beyond R2 or a
 // cantilever alone) with where they act and their patterns (at the root for loads acting down),
 // and the decimals the analysis prints them with, so that the steel check prints the same figure

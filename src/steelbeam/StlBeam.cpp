@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
+#include "loads/LoadReport.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
@@ -32,11 +33,6 @@ QString halfLine()
 QString sectionPrefix()
 {
     return QString(QChar(31)) + QChar(5);
-}
-
-float absF(double v)
-{
-    return static_cast<float>(std::fabs(v));
 }
 
 } // namespace
@@ -140,7 +136,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     TBeamLoadList& L = *Loads;
     const float span = static_cast<float>(L.Span());
     if (L.IsBeam() && !L.IsLHCantBeam() && !L.IsRHCantBeam()) {
-        CheckShear(absF(L.SpanMaxSF(loMax).LdValue));
+        CheckShear(std::fabs(L.SpanMaxSF(loMax).LdValue), SpanResultDecimalsOf(L).shear);
         if (go())
             CheckSpanLTB();
         if (go())
@@ -149,7 +145,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
             CheckDeflection(Data->SpanMaxDefXP, 0, span, static_cast<float>(L.SpanDefTotal()),
                             static_cast<float>(L.SpanDefLive()));
     } else if (L.IsCantOnly()) {
-        CheckShear(absF(L.RHCantMaxSF().LdValue));
+        CheckShear(std::fabs(L.RHCantMaxSF().LdValue), CantRoot(L, false).decimals);
         if (go())
             CheckCantLTB(2);
         if (go())
@@ -158,9 +154,20 @@ bool TStlBeam::recalcSteps(bool CheckAll)
             CheckDeflection(Data->CantR2MaxDefXP, 3, static_cast<float>(L.RHCantLen()),
                             static_cast<float>(L.RHCantDefTotal()), static_cast<float>(L.RHCantDefLive()));
     } else if (L.IsBeam() && L.IsCantBeam()) {
-        const float fv = std::max(
-            {absF(L.LHCantMaxSF().LdValue), absF(L.RHCantMaxSF().LdValue), absF(L.SpanMaxSF(loMax).LdValue)});
-        CheckShear(fv);
+        // The greatest of the span's shear and each cantilever's, with the digits its own lines of
+        // the load sheet print it with.
+        double fv = std::fabs(L.SpanMaxSF(loMax).LdValue);
+        int dp = SpanResultDecimalsOf(L).shear;
+        for (const bool left : {true, false}) {
+            if (!(left ? L.IsLHCantBeam() : L.IsRHCantBeam()))
+                continue;
+            const double root = std::fabs(left ? L.LHCantMaxSF().LdValue : L.RHCantMaxSF().LdValue);
+            if (root > fv) {
+                fv = root;
+                dp = CantRoot(L, left).decimals;
+            }
+        }
+        CheckShear(fv, dp);
         if (CheckAll) {
             DispLines << QString();
             PrintLines << halfLine();

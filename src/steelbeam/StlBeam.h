@@ -80,7 +80,9 @@ public:
 
     // --- the steps of Recalc ---
     // 4.2.3 shear against Fv (kN, magnitude); sets the run's Pv.
-    void CheckShear(float Fv);
+    // The shear check against the greatest factored shear Fv (kN); `sheetDecimals`: the digits the
+    // load sheet prints that shear with, the least it prints here with.
+    void CheckShear(double Fv, int sheetDecimals);
     // 4.4.5: shear buckling resistance of the unstiffened webs of all members, kN.
     float ShearBucklingCap();
     // The webs of one member that carry the shear (2 for a rectangular hollow section, else 1).

@@ -42,7 +42,7 @@ bool compactClass(TSectClass c)
 
 // ---- shear ---------------------------------------------------------------------------------------------
 
-void TStlBeam::CheckShear(float Fv)
+void TStlBeam::CheckShear(double Fv, int sheetDecimals)
 {
     TStlSection& sec = *ThisStl();
     const TStlGrade grade = Data->StlGrade;
@@ -69,10 +69,12 @@ void TStlBeam::CheckShear(float Fv)
         // Demand and capacity to the digits that tell them apart.
         const int base = MagDecimals(pv);
         const int dp = VerdictDecimalsUpTo(Fv, pv, base, kBeamVerdictDigits);
+        // The shear itself as the load sheet prints it, or with the verdict's digits where more.
+        const int fvDp = std::max(dp, sheetDecimals);
         // Alike to the last digit printed: which side the verdict takes.
         const QString tie = VerdictTieNote(Fv, pv, dp);
         PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");
-        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(dp, Fv) + QStringLiteral(" kN"));
+        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(fvDp, Fv) + QStringLiteral(" kN"));
         const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
         const QString grossText = sec.ShearAreaDesc() + QStringLiteral(" = 0.6 x ") + F0(py) +
                                   QStringLiteral(" x ") + m + sec.ShearAreaXP() + QStringLiteral("/1000 = ");
@@ -100,7 +102,7 @@ void TStlBeam::CheckShear(float Fv)
     }
     if (!ok)
         AddFailMode(fmShear);
-    else if (fCheckAll && pv > 0 && 100.0f * Fv / pv > static_cast<float>(Data->FlagIf))
+    else if (fCheckAll && pv > 0 && 100.0 * Fv / pv > static_cast<double>(Data->FlagIf))
         AddFlagMode(fmShear);
 }
 

@@ -312,7 +312,7 @@ TEST(LoadReport, LongCantileverMaximaNamedForWhatTheyAre)
          18.9,
          {"<e>Span:<-><!>Maximum B.M. =<!>10.08 kNm at 1.14 m. from R1 (factored)<n> (Cant DLs factored by "
           "1.0, Cant LLs ignored)",
-          "<!>Hogging B.M. =<!>-23.6 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
+          "<!>Hogging B.M. =<!>-23.63 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
           "<!>Maximum S.F. =<!>-31.22 kN at R2 (factored) <n>", "<!>S.F. at root =<!>18.90 kN (factored)"}},
         // No sagging anywhere: 3.0 m span, dead 4 kN/m over span and a 2.5 m cantilever with 10 kN at
         // its tip. Span loaded (x1.4), cantilever x1.0: R1 = 5.6 x 1.5 - (10 x 1.25 + 10 x 2.5)/3 =
@@ -597,7 +597,7 @@ TEST(LoadReport, UpliftAtTheLeftTipByHand)
     for (const char* line : {
              "<e>Span:<-><!>Maximum B.M. =<!>86.4 kNm at 0.49 m. from R1 (factored)<n> (LH cant DL x1.0, "
              "LL x1.6; span DL x1.4)",
-             "<!>Hogging B.M. =<!>-15.8 kNm at R1 (factored)<n> (LH cant DL x1.4, LL x0; span DL x1.0)",
+             "<!>Hogging B.M. =<!>-15.75 kNm at R1 (factored)<n> (LH cant DL x1.4, LL x0; span DL x1.0)",
              "<!>Maximum S.F. =<!>-49.2 kN at R2 (factored) <n>(LH cant DL x1.0, LL x1.6; span DL x1.4)",
              "<e>LH cantilever:<-><!>B.M. at root =<!>84.8 kNm (factored)<n> (LH cant DL x1.0, LL x1.6)",
              "<!>Maximum S.F. =<!>64.0 kN at -1.50 m. from R1 (factored)<n> (LH cant DL x1.0, LL x1.6)",

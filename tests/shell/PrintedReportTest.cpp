@@ -177,6 +177,70 @@ TEST(PrintedReports, OneValuePrintsAlikeOnTheBeamAndItsConnection)
     EXPECT_TRUE(conn.filter(QStringLiteral("14.12")).isEmpty()) << qPrintable(conn.join('\n'));
 }
 
+// One value prints alike wherever it stands: the steel check's greatest shear and moment are the
+// load sheet's figures of the same values, with at least the load sheet's digits (more only where
+// the verdict needs them). In the half-way project the load sheet prints 35.31 kNm and 14.13 kN
+// (two decimals: the mean of the pair is below 25), where the steel check printed 35.3 and 14.
+TEST(PrintedReports, TheSteelCheckPrintsTheLoadSheetsMomentAndShearAlike)
+{
+    static const QRegularExpression steelLine(
+        QStringLiteral(R"(^Maximum (B\.M\.|S\.F\.) = ([0-9,.]+) (kNm|kN)( hogging)?(\s|$))"));
+    static const QRegularExpression sheetFigure(QStringLiteral(
+        R"((Maximum (hogging )?B\.M\.|Hogging B\.M\.|B\.M\. at (cantilever )?root|Maximum S\.F\.|)"
+        R"(S\.F\. at (cantilever )?root) = (?<figure>-?[0-9,.]+) (?<unit>kNm|kN))"));
+    const auto decimals = [](const QString& t) {
+        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 0 : int(t.size() - dot - 1);
+    };
+    const auto number = [](QString t) { return std::fabs(t.remove(QLatin1Char(',')).toDouble()); };
+    int checked = 0;
+    for (const char* p : kProjects) {
+        const QStringList report = ReportOf(ProjectPath(p));
+        for (int n = 1; n < 100; ++n) {
+            const QStringList item = ItemReport(report, n);
+            if (item.isEmpty())
+                break;
+            // The load sheet's figures: its lines name a place or a pattern ("at", "factored").
+            std::vector<std::pair<QString, QString>> sheet; // (unit, figure)
+            for (const QString& line : item) {
+                if (!(line.contains(QLatin1String(" at ")) || line.contains(QLatin1String("(factored"))))
+                    continue;
+                for (auto it = sheetFigure.globalMatch(line); it.hasNext();) {
+                    const auto m = it.next();
+                    sheet.emplace_back(m.captured(QStringLiteral("unit")),
+                                       m.captured(QStringLiteral("figure")));
+                }
+            }
+            for (const QString& raw : item) {
+                const QString line = raw.trimmed();
+                const auto m = steelLine.match(line);
+                if (!m.hasMatch() || line.contains(QLatin1String(" at ")) ||
+                    line.contains(QLatin1String("(factored")))
+                    continue;
+                const QString steel = m.captured(2), unit = m.captured(3);
+                bool alike = false;
+                for (const auto& [u, fig] : sheet) {
+                    const int d = decimals(fig);
+                    if (u != unit || decimals(steel) < d)
+                        continue;
+                    // Rounded to the load sheet's digits, the steel check's figure is the sheet's.
+                    alike = alike ||
+                            QString::number(number(steel), 'f', d) == QString::number(number(fig), 'f', d);
+                }
+                ++checked;
+                EXPECT_TRUE(alike) << p << " item " << n << ": " << qPrintable(line) << "\n"
+                                   << qPrintable(item.join(QLatin1Char('\n')));
+            }
+        }
+    }
+    EXPECT_GE(checked, 20);
+    const QStringList beam = ItemReport(ReportOf(ProjectPath("connections/half-way.vt7")), 1);
+    EXPECT_EQ(beam.filter(QStringLiteral("Maximum S.F. = 14.13 kN")).size(), 2)
+        << qPrintable(beam.join('\n'));
+    EXPECT_EQ(beam.filter(QStringLiteral("Maximum B.M. = 35.31 kNm")).size(), 2)
+        << qPrintable(beam.join('\n'));
+}
+
 // A square root prints its sign: a line with the figures under a root reads as computed.
 TEST(PrintedReports, RootsKeepTheirSign)
 {

@@ -349,7 +349,7 @@ TEST_F(PrintedWorking, UpliftAtACantileverTipTakesEachLoadWhereItDoesHarm)
                        {{'R', duDead, "10", "-1.5", "4"}, {'P', duLive, "-40", "-1.5", nullptr}});
     const QStringList lines = plain(s->PrintLines);
     for (const char* line : {
-             "Maximum S.F. = 64 kN",
+             "Maximum S.F. = 64.0 kN",
              "Maximum B.M. = 15.75 kNm hogging (LH cant DL x1.4, LL x0; span DL x1.0)",
              "Maximum B.M. = 86.4 kNm (LH cant DL x1.0, LL x1.6; span DL x1.4)",
              "Root moment = 84.8 kNm (LH cant DL x1.0, LL x1.6)",

@@ -167,7 +167,7 @@ TEST_F(SectionCapacity, ShearAtItsCapacityReadsApartOrSaysWhichSideItTakes)
     for (const Case& c : cases) {
         s->PrintLines.clear();
         s->FailModes.clear();
-        s->CheckShear(c.fv);
+        s->CheckShear(c.fv, 0);
         QString demand, capacity, note, verdict;
         for (const QString& l : plain(s->PrintLines)) {
             if (const QRegularExpressionMatch m = demandRe.match(l); m.hasMatch())

@@ -43,13 +43,13 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
     expected += QStringList{
         QStringLiteral("Shear"),
         QString(),
-        QStringLiteral("Maximum S.F. = 72 kN"),
+        QStringLiteral("Maximum S.F. = 72.0 kN"),
         QString(),
         QStringLiteral("Shear capacity = 0.6 py.t.D = 0.6 x 275 x 8.5 x 453.4/1000 = 636 kN OK"),
         QString(),
         QStringLiteral("Bending"),
         QString(),
-        QStringLiteral("Maximum B.M. = 108 kNm "),
+        QStringLiteral("Maximum B.M. = 108.0 kNm "),
         QString(),
         QStringLiteral("Beam has full lateral restraint"),
         QString(),
@@ -67,9 +67,9 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
     EXPECT_EQ(plain(s->PrintLines), expected);
     EXPECT_EQ(plain(s->DispLines),
               (QStringList{
-                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 72 kN"),
+                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 72.0 kN"),
                   QString(), QStringLiteral("Shear capacity = 636 kN OK"), QString(),
-                  QStringLiteral("Maximum B.M. = 108 kNm "), QStringLiteral("Moment capacity = 404 kNm OK"),
+                  QStringLiteral("Maximum B.M. = 108.0 kNm "), QStringLiteral("Moment capacity = 404 kNm OK"),
                   QString(), QStringLiteral("LL deflection = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),
                   QStringLiteral("TL deflection = 4.2 mm  (L/1429)")}));
     EXPECT_TRUE(s->MemberOK());
@@ -132,7 +132,7 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
     expected += QStringList{
         QStringLiteral("Shear"),
         QString(),
-        QStringLiteral("Maximum S.F. = 16 kN"),
+        QStringLiteral("Maximum S.F. = 16.00 kN"),
         QString(),
         QStringLiteral("Shear capacity = 0.6 py.t.D = 0.6 x 275 x 8.5 x 453.4/1000 = 636 kN OK"),
         QString(),
@@ -156,7 +156,7 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
     EXPECT_EQ(plain(s->PrintLines), expected);
     EXPECT_EQ(plain(s->DispLines),
               (QStringList{
-                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 16 kN"),
+                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 16.00 kN"),
                   QString(), QStringLiteral("Shear capacity = 636 kN OK"),
                   QStringLiteral("Root moment = 32.00 kNm"), QStringLiteral("Moment capacity = 404 kNm OK"),
                   QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
