@@ -437,7 +437,7 @@ QString exprProblem(const QString& text, ColumnQuantity q, const QString* evalua
         const EvalResult e = TryEvaluateExpression(evaluated ? *evaluated : text);
         if (e.ok && effective && e.value <= 0.0)
             return ZeroEffectiveLengthReason();
-        if (e.ok && e.value > r.hi)
+        if (e.ok && effective && e.value > r.hi)
             return QStringLiteral("more than %1 %2").arg(QString::number(r.hi, 'f', 0), unit) + allowed;
         if (e.ok)
             if (const QString range = RangeReason(e.value, r.lo, r.hi, unit); !range.isEmpty())

@@ -306,10 +306,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const double hogM = std::fabs(hog.LdValue);
     const bool hogGoverns = hogChecked && hogM > sag;
     const double m = hogGoverns ? hogM : sag;
-    // Each moment with at least the digits the load sheet prints it with.
+    // Each moment with the digits the load sheet prints it with (never fewer than its own).
     const SpanResultDecimals sheet = SpanResultDecimalsOf(loads);
-    const auto sagText = [&](double v) { return F(std::max(sheet.moment, DecPlacesForValue(float(v))), v); };
-    const auto hogText = [&](double v) { return F(std::max(sheet.hogging, DecPlacesForValue(float(v))), v); };
     DemandLine demandAt;
     QString note, hogNote;
     const auto sagLine = [&](const QString& value) {
@@ -334,7 +332,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             hogNote =
                 QStringLiteral("(") + PatternText(loads, loads.SpanMaxHogPattern()) + QStringLiteral(")");
             if (!hogGoverns)
-                out.both(hogLine(hogText(hogM)));
+                out.both(hogLine(F(sheet.hogging, hogM)));
         }
         if (!hogGoverns)
             demandAt = {r.PrintLines.size(), r.DispLines.size()};
@@ -343,10 +341,10 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         if (hogGoverns && SpanHasNoSagging(loads))
             out.both(NoSaggingLine());
         else
-            out.both(sagLine(sagText(sag)));
+            out.both(sagLine(F(sheet.moment, sag)));
         if (hogGoverns) {
             demandAt = {r.PrintLines.size(), r.DispLines.size()};
-            out.both(hogLine(hogText(hogM)));
+            out.both(hogLine(F(sheet.hogging, hogM)));
         }
         if (s.FullyRestrained) {
             out.blank();
@@ -355,10 +353,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     }
     int verdictDp = -1;
     const double coexisting = hogGoverns ? loads.SFatNear(hog.LdPos) : loads.SFatMaxBM();
-    s.Mcx = r.MomCapacity(
-        std::fabs(static_cast<float>(coexisting)), m,
-        std::max(hogGoverns ? sheet.hogging : sheet.moment, DecPlacesForValue(static_cast<float>(m))),
-        &verdictDp);
+    s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(coexisting)), m,
+                          hogGoverns ? sheet.hogging : sheet.moment, &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
         demandAt.set(r, hogGoverns ? hogLine(F(verdictDp, m)) : sagLine(F(verdictDp, m)));
     if (!(s.Mcx >= m))
