@@ -63,7 +63,7 @@ const char* const kProjects[] = {
     "shipped:Sample.vt7",        "connections/report.vt7",   "connections/every-key.vt7",
     "connections/summaries.vt7", "columns/every-key.vt7",    "loads/layouts.vt7",
     "steelbeam/openings.vt7",    "steelbeam/fail-modes.vt7", "steelbeam/figures.vt7",
-    "shell/three-beams.vt7",     "connections/half-way.vt7",
+    "shell/three-beams.vt7",     "connections/half-way.vt7", "loads/uplift-chain.vt7",
 };
 
 QString ProjectPath(const char* p)
@@ -510,6 +510,104 @@ TEST(PrintedReports, ScriptOutputLinesStayLines)
     ASSERT_LT(at + 2, lines.size());
     EXPECT_EQ(lines[at + 1], QStringLiteral("Factored R1 = 66 kN"));
     EXPECT_EQ(lines[at + 2], QStringLiteral("Max BM = 99 kNm"));
+}
+
+// ---- uplift carried from item to item -------------------------------------------------------------
+
+// A canopy's wind uplift reaches every item that takes its reactions, and the items that take
+// theirs (tests/data/loads/uplift-chain.vt7, no own weight; BS 5950-1:2000 Table 2: dead 1.4 where
+// it harms and 1.0 where it relieves, imposed 1.6 where it harms and 0 where it relieves). By hand:
+// 1 canopy: span 4.0 m + 2.0 m right cantilever, dead 3 kN/m over 6 m, imposed -10 kN at the tip.
+//   R2 dead = 3 x 6 x 3/4 = 13.50 (span part 6.00, cantilever part 7.50), R1 dead = 4.50 (span
+//   6.00, cantilever -1.50); R2 imposed = -10 x 6/4 = -15.00, R1 imposed = +5.00.
+//   R2 greatest 1.4 x 13.50 = 18.90; R2 least 13.50 - 1.6 x 15.00 = -10.50; hogging at R2
+//   1.4 x 3 x 2^2/2 = 8.40 kNm.
+// 2 carrier: 4 m, #1R2D and #1R2L at 2.0 m: reactions 6.75 and -7.50 each end; sagging
+//   1.4 x 13.50 x 4/4 = 18.90 kNm; hogging (13.50 - 24.00) x 4/4 = -10.50 kNm; least reactions
+//   (13.50 - 24.00)/2 = -5.25 kN; at its splice (1.0 m) +9.45 and -5.25 kNm; imposed deflection
+//   -15 x 4^3/48 = -20.00 x 10^8/EI (upward). Its web cleat (item 5) carries -5.250 and 9.450 kN.
+// 3 second carrier: 4 m, #2R1D and #2R1L at 1.0 m: R1 parts 0.75 x 6.75 = 5.0625 and
+//   0.75 x -7.50 = -5.625; R1 least 5.0625 - 1.6 x 5.625 = -3.9375 kN = its hogging moment at 1.0 m;
+//   R2 least 1.6875 - 1.6 x 1.875 = -1.3125; with the canopy's R2 added at its bearing,
+//   -1.3125 + 13.50 - 24.00 = -11.8125 kN.
+// 4 column: #3R1D and #3R1L on face 1, 100 mm: 1.4 x 5.0625 = 7.0875 kN at 76.2 + 100 = 176.2 mm,
+//   1.2488 kNm; least axial load 5.0625 - 1.6 x 5.625 = -3.9375 kN, a tension.
+// 6 tip receiver: 4 m + 1 m, dead 2 kN/m over 5 m, canopy R2 at the tip: R1 greatest
+//   1.4 x 4 - 0.25 - 3.375 + 1.6 x 3.75 = 7.975; R1 least 4 - 1.4 x (0.25 + 3.375) = -1.075;
+//   R2 least 4 + 2.25 + 16.875 - 1.6 x 18.75 = -6.875; root 1.4 x (2 x 1^2/2 + 13.50) = -20.30 kNm;
+//   span maximum 7.975^2/(2 x 2.8) = 11.36 kNm at 7.975/2.8 = 2.85 m; imposed tip deflection
+//   15 x 1^2 x 5/3 = 25.00 x 10^8/EI upward.
+// 7 the same on a left cantilever, the references given without D or L ("#1R2"): each takes the
+//   reaction of its load's duration with its sign, the mirror image of item 6.
+// 8 canopy R1 at 1.0 m and R2 at 3.0 m on 4 m, dead 1 kN/m: R1 dead carried at 1.4 x 6.00 - 1.50 =
+//   6.90 and 6.00 - 1.4 x 1.50 = 3.90. Greatest R1 = 2.8 + 0.75 x (6.90 + 8.00) + 0.25 x 18.90 =
+//   18.70, R2 = 2.8 + 0.25 x 14.90 + 0.75 x 18.90 = 20.70; least R1 = 2 + 0.75 x 3.90 + 0.25 x
+//   (13.50 - 24.00) = 2.30, R2 = 2 + 0.25 x 3.90 + 0.75 x (13.50 - 24.00) = -4.90 (each reaction's
+//   parts taken where they harm, apart: never less than one pattern of the canopy would give).
+// 9 column, faces 1 and 2 (major axis, 176.2 mm) and 3 (minor, 2.9 + 100 = 102.9 mm): least axial
+//   load 13.50 + 20 + 13.50 - 1.6 x 15 x 2 = -1.00 kN, a tension; the net major moment
+//   13.50 x 0.1762 - 24.00 x 0.1762 - 28 x 0.1762 = -6.784 kNm; minor 18.90 x 0.1029 = 1.945 kNm.
+// 10 beam on the column's R1: 47.00 dead and -30.00 imposed; least reactions 23.50 - 24.00 = -0.50.
+TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
+{
+    const struct {
+        int item;
+        const char* line; // blanks simplified
+    } rows[] = {
+        {1, "Live/Variable (unfactored): -10.00 kN 5.00 -15.00 0.00"},
+        {1, "R2: span DL x1.4; RH cant DL x1.4, LL x0 18.90"},
+        {1, "span DL x1.0; RH cant DL x1.0, LL x1.6 -10.50 <-N.B."},
+        {1, "Hogging B.M. = -8.40 kNm at R2"},
+        {1, "N.B. Least factored reaction (uplift check) = -10.50 kN"},
+        {2, "P D Canopy R2 13.50 [B/F] 2 6.75 6.75"},
+        {2, "P L Canopy R2 -15.00 [B/F] 2 -7.50 -7.50"},
+        {2, "span DL x1.0, LL x1.6 -5.25 <- N.B."},
+        {2, "Maximum B.M. = 18.90 kNm (factored: span DL x1.4, LL x0) at 2.00 m. from R1"},
+        {2, "Maximum hogging B.M. = -10.50 kNm (factored: span DL x1.0, LL x1.6) at 2.00 m. from R1"},
+        {2, "Maximum B.M. = 10.50 kNm hogging (span DL x1.0, LL x1.6)"},
+        {2, "N.B. Least factored reaction (uplift check) = -5.25 kN"},
+        {2, "LL deflection = -20.00 x 1e8/(205,000 x 2,340.2) = -4.2 mm (L/959); upward 4.2 mm"},
+        {2, "Splice 1: the moment reverses: sagging 9.45 kNm (checked above), hogging -5.25 kNm"},
+        {5, "least factored reaction -5.250 kN, greatest 9.450 kN"},
+        {3, "P D Carrier R1 6.75 [B/F] 1 5.06 1.69"},
+        {3, "P L Carrier R1 -7.50 [B/F] 1 -5.63 -1.88"},
+        {3, "span DL x1.0, LL x1.6 -3.94 <- N.B."},
+        {3, "Maximum hogging B.M. = -3.94 kNm"},
+        {3, "N.B. Least factored load on bearing (uplift check) = -1.31 + -10.50 = -11.81 kN"},
+        {4, "1 D Second carrier R1 [B/F] 5.0625 7.0875 100 1.25"},
+        {4, "Least axial load (each load at the factor that lowers it) = 5.0625 - 9.0000 = -3.9375 kN: "
+            "tension"},
+        {6, "R1: span DL x1.4; RH cant DL x1.0, LL x1.6 7.98"},
+        {6, "span DL x1.0; RH cant DL x1.4, LL x0 -1.08 <- N.B."},
+        {6, "span DL x1.0; RH cant DL x1.0, LL x1.6 -6.88 <-N.B."},
+        {6, "RH cantilever: B.M. at root = -20.30 kNm"},
+        {6, "Maximum B.M. = 11.36 kNm at 2.85 m. from R1"},
+        {6, "LL deflection = -25.00 x 1e8/(205,000 x 2,340.2) = -5.2 mm (L/192); upward 5.2 mm"},
+        {7, "#1R2: no D or L given, taken as #1R2L, the live reaction of item 1"},
+        {7, "P L Canopy R2 -15.00 [B/F] -1 -18.75 3.75"},
+        {7, "LH cant DL x1.0, LL x1.6; span DL x1.0 -6.88 <- N.B."},
+        {7, "LH cantilever: B.M. at root = -20.30 kNm"},
+        {8, "Total load (factored): 39.40 kN 18.70 20.70"},
+        {8, "LL x0 down, x1.6 up 2.30 OK"},
+        {8, "LL x0 down, x1.6 up -4.90 <-N.B."},
+        {8, "Maximum B.M. = 20.06 kNm"},
+        {8, "Maximum hogging B.M. = -5.40 kNm"},
+        {9, "Least axial load (each load at the factor that lowers it) = 47.00 - 48.00 = -1.00 kN: tension"},
+        {9, "Mx/Mbs =6.784/45.92"},
+        {9, "My/py.Zy =1.945/14.45"},
+        {10, "P D Column 47.00 [B/F] 2 23.50 23.50"},
+        {10, "P L Column -30.00 [B/F] 2 -15.00 -15.00"},
+        {10, "span DL x1.0, LL x1.6 -0.50 <- N.B."},
+    };
+    const QStringList report = ReportOf(TestData("loads/uplift-chain.vt7"));
+    for (const auto& r : rows) {
+        const QStringList item = ItemReport(report, r.item);
+        const QString want = QString::fromUtf8(r.line);
+        bool found = false;
+        for (const QString& l : item)
+            found = found || l.simplified().contains(want);
+        EXPECT_TRUE(found) << "item " << r.item << ": " << r.line << "\n" << qPrintable(item.join('\n'));
+    }
 }
 
 } // namespace
