@@ -260,6 +260,9 @@ public:
     std::array<float, 3> StressRatio{};
     std::unique_ptr<TColumnData> Data;
     float SumStress = std::numeric_limits<float>::quiet_NaN();
+    // The sum as worked in double precision (the figure the sheet prints; above 1 wherever
+    // SumStress is); NaN where it was not worked out.
+    double SumStressWorked = std::numeric_limits<double>::quiet_NaN();
 
 protected:
     // Slab baseplate on concrete for the factored axial load (BS 5950-1 4.13.2.2).

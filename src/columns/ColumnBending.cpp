@@ -162,6 +162,12 @@ void TVTStanchion::CheckCombined()
     const double total = ratioF + ratioMx + ratioMy;
     SumStress = single(total, total > 1.0 || double(F) > pc);
     fQASumStress = SumStress;
+    // The ratios as worked, in double precision (their single-precision copies would print binary
+    // rounding, "1.0000001192"); one whose demand exceeds its capacity never reads as 1.
+    const auto worked = [](double r, bool exceeds) {
+        return exceeds && !(r > 1.0) ? std::nextafter(1.0, 2.0) : r;
+    };
+    SumStressWorked = std::isfinite(SumStress) ? worked(total, SumStress > 1.0f) : double(SumStress);
     if (!std::isfinite(SumStress)) {
         // A ratio that could not be worked out fails the member rather than passing it.
         AddFailMode(fmCannotHandle);
@@ -188,11 +194,6 @@ void TVTStanchion::CheckCombined()
     const int fc = FcFigure();
     if (fIds.pc < 0)
         fIds.pc = Fig.add(pc, Form::M4);
-    // The ratios as worked, in double precision (their single-precision copies would print binary
-    // rounding, "1.0000001192"); one whose demand exceeds its capacity never reads as 1.
-    const auto worked = [](double r, bool exceeds) {
-        return exceeds && !(r > 1.0) ? std::nextafter(1.0, 2.0) : r;
-    };
     const int r1 = ratioFig(worked(ratioF, double(F) > pc));
     Fig.formula(r1, {fc, fIds.pc}, ratio);
     PrintLines << QStringLiteral("!-44,-50,52");
@@ -233,7 +234,7 @@ void TVTStanchion::CheckCombined()
         AddLine(QStringLiteral("<!> =<\\>y</>.Z<\\>y</>/p<\\>y</>M<!>0.000<!>[3]"));
     }
     // The sum of the rows as printed, against 1 to the digits that tell it from 1.
-    const int sum = ratioFig(worked(total, SumStress > 1.0f));
+    const int sum = ratioFig(SumStressWorked);
     Fig.formula(sum, rows, [](const std::vector<double>& v) {
         double t = 0;
         for (double x : v)

@@ -2,6 +2,7 @@
 
 #include "columns/BaseColumn.h"
 #include "columns/ColumnData.h"
+#include "columns/ColumnFormats.h"
 #include "columns/ColumnLoads.h"
 #include "columns/ColumnRanges.h"
 #include "core/Evaluator.h"
@@ -103,19 +104,21 @@ bool ColumnGridRow::IsFace() const
     return isFacePos(Pos);
 }
 
-QString StressSumText(float sum)
+QString StressSumText(double sum)
 {
-    if (sum == 0.0f)
+    if (sum == 0.0)
         return QStringLiteral("0.00");
-    const float a = std::fabs(sum);
-    const int dec = a < 1.0f ? 3 : a < 10.0f ? 2 : a < 100.0f ? 1 : 0;
-    return FloatToStrDP(dec, true, sum);
+    const double a = std::fabs(sum);
+    // Below 10 three decimals and, near 1, as many more as tell the sum from 1: as the sheet
+    // prints it.
+    const int dec = a < 10.0 ? 3 : a < 100.0 ? 1 : 0;
+    return std::isfinite(sum) ? colfmt::SumAgainstOne(sum, dec, true) : FloatToStrDP(dec, true, sum);
 }
 
-StressPanel MakeStressPanel(float sum, const QString& failText)
+StressPanel MakeStressPanel(double sum, const QString& failText)
 {
     StressPanel p;
-    const bool sumFails = std::isnan(sum) || sum > 1.0f;
+    const bool sumFails = std::isnan(sum) || sum > 1.0;
     p.Fail = sumFails || !failText.isEmpty();
     // A column that was not designed has no sum: its reason alone, not "NAN".
     if (std::isnan(sum) && !failText.isEmpty()) {
@@ -276,12 +279,17 @@ bool ColumnEditModel::Gather()
             f.CheckName = name;
         }
         f.Base = data->GetBase();
-        const float sum = SendToMainFloat(Msg::wmGetColumnStressSum, itemId_);
+        // The sum as the column worked it (the sheet's figure); the message's single-precision
+        // reply only where the item does not answer.
+        double sum = SendToMainFloat(Msg::wmGetColumnStressSum, itemId_);
         QString failText;
-        if (auto* c =
-                dynamic_cast<TBaseStanchion*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId_))))
+        if (auto* c = dynamic_cast<TBaseStanchion*>(
+                ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId_)))) {
+            if (std::isfinite(c->SumStressWorked))
+                sum = c->SumStressWorked;
             if (c->MemberFails())
                 failText = c->FailMsg(0);
+        }
         panel_ = MakeStressPanel(sum, failText);
         f.Shape =
             CrossSectionShapeOf(ResultAsObject<TStlSection>(SendToMain(Msg::wmGetItemSteelSection, itemId_)));

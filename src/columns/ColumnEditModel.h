@@ -72,12 +72,12 @@ struct StressPanel {
     QString Text;
     bool Fail = false;
 };
-// "0.00" for 0; else with thousands separators and 3 decimals below 1, 2 below 10, 1 below 100,
-// none above.
-QString StressSumText(float sum);
+// "0.00" for 0; else with thousands separators and 3 decimals below 10, 1 below 100, none above;
+// near 1 as many more as tell it from 1 (colfmt::SumAgainstOne), as the sheet prints the sum.
+QString StressSumText(double sum);
 // OK up to 1.000, FAIL above it or for NaN, and FAIL with the failure text when the member fails
 // for another reason.
-StressPanel MakeStressPanel(float sum, const QString& failText);
+StressPanel MakeStressPanel(double sum, const QString& failText);
 
 // The check button's caption: the section's name with " x " written as "x".
 QString CheckButtonCaption(QString name);

@@ -2,6 +2,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 
 #include <cmath>
 
@@ -52,6 +53,14 @@ QString R(double v, double ref)
 QString Fixed(double v, int n)
 {
     return FloatToStrDP(n, false, v);
+}
+
+QString SumAgainstOne(double sum, int decimals, bool grouped)
+{
+    const int d = VerdictDecimalsUpTo(sum, 1.0, decimals, 6, &PrintedFigure);
+    // Exactly 1 reads as what it is: no words.
+    return FloatToStrDP(d, grouped, sum) +
+           (sum == 1.0 ? QString() : VerdictTieNote(sum, 1.0, d, 1, &PrintedFigure));
 }
 
 QString Trimmed(double v, int n)

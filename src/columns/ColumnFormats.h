@@ -29,5 +29,10 @@ QString Fixed(double v, int n);
 QString Trimmed(double v, int n);
 // Decimals for |v| as D (used by the load table and the baseplate load line).
 int DecimalsByMagnitude(double v);
+// A sum of stress ratios checked against 1: `decimals`, or as many more (up to six) as tell it
+// from 1, grouped where `grouped`; where it still reads as 1 the words that say which side of 1
+// it lies ("1.000000 (the same to the last digit printed; the demand is the larger, so it fails)"),
+// none for exactly 1.
+QString SumAgainstOne(double sum, int decimals, bool grouped = false);
 
 } // namespace vt::colfmt

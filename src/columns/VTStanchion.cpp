@@ -44,6 +44,7 @@ bool TVTStanchion::Calc(bool CheckAll)
     MomCapY = 0;
     PcCompResist = 0;
     SumStress = kStanchionNaN;
+    SumStressWorked = std::numeric_limits<double>::quiet_NaN();
     StressRatio = {0, 0, 0};
     fInputMissing = false;
     // An index that names no loaded section is reported as INVALID SECTION by the heading.
@@ -371,7 +372,8 @@ void TVTStanchion::addSlenderFigures(bool major)
     int& le = major ? fIds.lex : fIds.ley;
     int& r = major ? fIds.rx : fIds.ry;
     int& sr = major ? fIds.srx : fIds.sry;
-    le = Fig.add(major ? Lex : Ley, Form::Fixed, 2);
+    // A length worked in single precision (0.85 x 3.5 = 2.975f): the decimal it reads as.
+    le = Fig.addSingle(major ? Lex : Ley, Form::Fixed, 2);
     if (r < 0)
         r = Fig.addSingle(major ? StlSec->RadMajor : StlSec->RadMinor, Form::Prop);
     sr = Fig.add(major ? SRx : SRy, Form::M);
@@ -431,8 +433,10 @@ void TVTStanchion::AddSummaryLines(QStringList& ts)
                 QStringLiteral(" x ") + MaxIntStr(int(std::ceil(Data->GetBaseMinT())), Data->GetBaseT()) +
                 QStringLiteral("mm base plate");
     ts << sect;
+    // The sum as the check works and prints it (double precision, the digits that tell it from 1).
     ts << QStringLiteral("<!>Sum of stress ratios = ") +
-              colfmt::Fixed(SumStress, VerdictDecimals(SumStress, 1.0, 3)) +
+              (std::isfinite(SumStressWorked) ? colfmt::SumAgainstOne(SumStressWorked, 3)
+                                              : colfmt::Fixed(SumStress, 3)) +
               (SumStress <= 1.0f ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
     if (PRJInfo().SummaryNotes && !Data->Notes.isEmpty()) {
         ts << QString();

@@ -1,6 +1,7 @@
 #include "loads/AnalysisTable.h"
 
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 
@@ -13,17 +14,9 @@ QString FixedText(int decimals, double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("-");
-    QString s = QString::number(value, 'f', decimals);
-    bool allZero = true;
-    for (QChar c : s)
-        if (c.isDigit() && c != QLatin1Char('0'))
-            allZero = false;
-    if (allZero && s.startsWith(QLatin1Char('-')))
-        s.remove(0, 1);
-    const QChar dec = CurrentNumberLocale().decimalSeparator;
-    if (dec != QLatin1Char('.'))
-        s.replace(QLatin1Char('.'), dec);
-    return s;
+    // The sheets' writer: a figure prints here as on the loads report (half-way digits as their
+    // decimals read, no "-0").
+    return FloatToStrDP(decimals, false, value);
 }
 
 QString Min1DecText(double value)
@@ -203,14 +196,15 @@ QString TCustomBeam::AnalysisRow(int row, const ABlock& block)
     else
         x = span + l.RHCantLen() + 0.00001;
     const TLiveOn part = row <= 20 ? loSpanOnly : loCantOnly;
-    const float bm = static_cast<float>(l.BMat(x, part, kAllDurs, eqFactored));
-    const float sf = static_cast<float>(l.SFat(x, part, eqFactored));
+    // The analysis's own double figures: a moment or shear prints here as on the loads report.
+    const double bm = l.BMat(x, part, kAllDurs, eqFactored);
+    const double sf = l.SFat(x, part, eqFactored);
     const int dBM = TableDecimals(l.SpanMaxBM().LdValue);
     const int dSF = TableDecimals(l.SpanMaxSF(loMax).LdValue);
     const QString sep = QStringLiteral("<!>");
     QString t = sep + FixedText(3, x) + sep + FixedText(dBM, bm) + sep +
-                FixedText(dBM, bm * 1000.0f / block.Z) + sep + FixedText(dSF, sf) + sep +
-                FixedText(dSF, sf * 1000.0f / block.ShrArea);
+                FixedText(dBM, bm * 1000.0 / double(block.Z)) + sep + FixedText(dSF, sf) + sep +
+                FixedText(dSF, sf * 1000.0 / double(block.ShrArea));
     float dead = 0, live = 0, total = 0;
     if (row <= 20) {
         const size_t i = static_cast<size_t>(std::max(0, row));

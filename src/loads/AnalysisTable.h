@@ -16,8 +16,9 @@
 namespace vt
 {
 
-// Fixed-point text with `decimals` decimals in the user's locale, no thousands separators; a
-// value that rounds to zero has no minus sign, a figure that is not finite reads "-".
+// Fixed-point text with `decimals` decimals in the user's locale (FloatToStrDP: half-way digits
+// round as their decimals read), no thousands separators; a value that rounds to zero has no minus
+// sign, a figure that is not finite reads "-".
 QString FixedText(int decimals, double value);
 // Three decimals with trailing zeros removed, at least one decimal kept (5 gives "5.0").
 QString Min1DecText(double value);

@@ -8,12 +8,15 @@
 #include "loads/BeamLoadList.h"
 #include "loads/CustomBeam.h"
 #include "loads/DiagramOptions.h"
+#include "loads/LoadReport.h"
 #include "loads/UnreadLoads.h"
 
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vt
 {
@@ -24,6 +27,42 @@ namespace
 float AskFloat(Msg id, int item, float x)
 {
     return SendToMainFloat(id, item, FloatResult(x));
+}
+
+// The label of a peak: where the sheet prints the same moment or shear (its span maxima, its
+// cantilevers' root actions), that figure as the sheet prints it; else by its magnitude.
+QString PeakText(TBeamLoadList* loads, bool shear, double v)
+{
+    struct SheetFigure {
+        double value;
+        int decimals;
+    };
+    std::vector<SheetFigure> sheet;
+    if (loads) {
+        if (loads->IsBeam() && loads->Span() > 0.0) {
+            const SpanResultDecimals dec = SpanResultDecimalsOf(*loads);
+            if (shear) {
+                sheet.push_back({loads->SpanMaxSF(loMax).LdValue, dec.shear});
+            } else {
+                sheet.push_back({loads->SpanMaxBM().LdValue, dec.moment});
+                if (loads->SpanHoggingChecked())
+                    sheet.push_back({loads->SpanMaxHogBM().LdValue, dec.hogging});
+            }
+        }
+        const auto cantilever = [&](bool left) {
+            const CantRootActions root = CantRoot(*loads, left);
+            sheet.push_back({shear ? root.shear : root.moment, root.decimals});
+        };
+        if (loads->IsLHCantBeam())
+            cantilever(true);
+        if (loads->IsRHCantBeam() || loads->IsCantOnly())
+            cantilever(false);
+    }
+    for (const SheetFigure& f : sheet)
+        if (std::isfinite(f.value) &&
+            std::fabs(std::fabs(v) - std::fabs(f.value)) <= 1e-9 * std::max(1.0, std::fabs(f.value)))
+            return FloatToStrDP(f.decimals, false, std::copysign(std::fabs(f.value), v));
+    return FloatToStrDP(DecPlacesForValue(static_cast<float>(v)), false, v);
 }
 
 void DrawPolyline(QPainter& p, const std::vector<QPoint>& pts)
@@ -120,20 +159,22 @@ void TBMSFDiag::FillSeries()
             DataList[2].Caption = QStringLiteral("B.M. kNm (least, dashed)");
         }
     }
-    const auto sfAt = [&](float x) -> double {
+    // The beam's own double-precision ordinates (a peak prints as the sheet prints the value); the
+    // messages' single-precision replies only where there is no load list.
+    const auto sfAt = [&](double x) -> double {
         if (!loads)
-            return AskFloat(Msg::wmGetChartSFat, FId, x);
-        return static_cast<float>(Envelope ? loads->SFat(x) : loads->SFatUnder(x, all));
+            return AskFloat(Msg::wmGetChartSFat, FId, static_cast<float>(x));
+        return Envelope ? loads->SFat(x) : loads->SFatUnder(x, all);
     };
-    const auto bmAt = [&](float x, EnvelopeSide side) -> double {
+    const auto bmAt = [&](double x, EnvelopeSide side) -> double {
         if (!loads)
-            return AskFloat(Msg::wmGetChartBMat, FId, x);
-        return static_cast<float>(Envelope ? loads->EnvelopeBMat(x, side) : loads->BMatUnder(x, all));
+            return AskFloat(Msg::wmGetChartBMat, FId, static_cast<float>(x));
+        return Envelope ? loads->EnvelopeBMat(x, side) : loads->BMatUnder(x, all);
     };
 
     // Shear: either side of each support and point load, so the jumps stand upright.
     TChartList& sf = DataList[0];
-    auto addSF = [&](float x) { sf.AddPoint(x, sfAt(x)); };
+    auto addSF = [&](double x) { sf.AddPoint(x, sfAt(x)); };
     if (Span > 0.0f) {
         addSF(0.001f);
         for (int i = 0; i <= 50; ++i)
@@ -157,8 +198,8 @@ void TBMSFDiag::FillSeries()
     }
 
     // Moment: the greatest (one pattern: its only) and, for the envelope, the least.
-    std::vector<float> bmAtX;
-    auto addBM = [&](float x) { bmAtX.push_back(x); };
+    std::vector<double> bmAtX;
+    auto addBM = [&](double x) { bmAtX.push_back(x); };
     if (Span > 0.0f) {
         addBM(0.001f);
         for (int i = 0; i <= 50; ++i)
@@ -184,7 +225,7 @@ void TBMSFDiag::FillSeries()
     if (loads) {
         const auto place = [&](double x) {
             if (std::isfinite(x))
-                addBM(static_cast<float>(x));
+                addBM(x);
         };
         if (loads->IsBeam() && loads->Span() > 0.0) {
             place(loads->SpanMaxBM().LdPos);
@@ -198,7 +239,7 @@ void TBMSFDiag::FillSeries()
     }
     TChartList& bm = DataList[1];
     TChartList& least = DataList[2];
-    for (float x : bmAtX) {
+    for (double x : bmAtX) {
         bm.AddPoint(x, bmAt(x, EnvelopeSide::Max));
         if (Envelope)
             least.AddPoint(x, bmAt(x, EnvelopeSide::Min));
@@ -214,8 +255,7 @@ void TBMSFDiag::FillSeries()
         if (!best || best->Value == 0.0 || (greatest ? best->Value < 0.0 : best->Value > 0.0))
             return;
         const double v = best->Value;
-        Peaks.push_back(
-            {series, best->Dist, v, FloatToStrDP(DecPlacesForValue(static_cast<float>(v)), false, v)});
+        Peaks.push_back({series, best->Dist, v, PeakText(loads, series == 0, v)});
     };
     peakOf(0, true);
     peakOf(0, false);

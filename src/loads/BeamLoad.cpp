@@ -893,15 +893,14 @@ bool TCustomBeamLoad::Renumber(int oldId, int newId)
 
 namespace
 {
+// The sheets' writer (half-way digits round as their decimals read, the locale's decimal
+// separator, no grouping): a reaction in a load's row prints as the totals under the table print
+// it.
 QString Fixed(double v, int dec)
 {
     if (!std::isfinite(v))
         return QStringLiteral("?"); // never "nan" or "inf" in a report
-    const NumberLocale& loc = CurrentNumberLocale();
-    QString s = QString::number(v, 'f', dec);
-    if (loc.decimalSeparator != QLatin1Char('.'))
-        s.replace(QLatin1Char('.'), loc.decimalSeparator);
-    return s;
+    return FloatToStrDP(dec, false, v);
 }
 } // namespace
 

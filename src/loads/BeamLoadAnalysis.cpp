@@ -4,6 +4,7 @@
 #include "loads/BeamLoadList.h"
 
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -549,9 +550,8 @@ void TBeamLoadList::formatLoadDefs()
     for (auto& up : fLoads) {
         const double v = fSpan > 0.0 ? up->LdSpanDefTotal() : up->LdRHCantLoadRHCantDef(fRHCantLen);
         up->Txt(); // evaluated texts first
-        QString s = std::isfinite(v) ? QString::number(v, 'f', fDefDP) : QStringLiteral("?");
-        s.replace(QLatin1Char('.'), CurrentNumberLocale().decimalSeparator);
-        up->SetDeflectionText(s);
+        // As the totals under the table print theirs (the sheets' writer).
+        up->SetDeflectionText(std::isfinite(v) ? FloatToStrDP(fDefDP, false, v) : QStringLiteral("?"));
     }
 }
 

@@ -103,9 +103,11 @@ void TBeam::AddQALines(QStringList& ts)
         ts << P + R + QStringLiteral(" fact live,") + N(1.6 * live);
         ts << P + R + QStringLiteral(" fact total,") + N(1.4 * dead + 1.6 * live);
     };
-    reactions(QStringLiteral("R1"), R1UnfAllDeadLoads(), R1UnfAllLiveLoads());
+    // The reactions as the loads sheet worked and printed them (double precision; the item's
+    // single-precision copies printed 20.00 for a dead R1 of 20.005 kN the sheet prints 20.01).
+    reactions(QStringLiteral("R1"), L.R1UnfAllDeadLoads(), L.R1UnfAllLiveLoads());
     if (L.IsBeam()) {
-        reactions(QStringLiteral("R2"), R2UnfAllDeadLoads(), R2UnfAllLiveLoads());
+        reactions(QStringLiteral("R2"), L.R2UnfAllDeadLoads(), L.R2UnfAllLiveLoads());
         ts << P + QStringLiteral("span max BM,") + At(L.SpanMaxBM(), false);
         ts << P + QStringLiteral("span max SF,") + At(L.SpanMaxSF(loMax), false);
         ts << P + QStringLiteral("span DL deflection,") + N(L.SpanDefDead());

@@ -132,10 +132,10 @@ void TStlBeam::WebBearingBuckling()
         return;
     WebCheckInput in;
     // The worst factored reactions of the load patterns.
-    in.R1 = static_cast<float>(Loads->R1FactMax());
-    in.R2 = static_cast<float>(Loads->R2FactMax());
-    in.R1Least = static_cast<float>(Loads->R1FactMin());
-    in.R2Least = static_cast<float>(Loads->R2FactMin());
+    in.R1 = Loads->R1FactMax();
+    in.R2 = Loads->R2FactMax();
+    in.R1Least = Loads->R1FactMin();
+    in.R2Least = Loads->R2FactMin();
     in.members = NoOfSecs();
     in.checkR1 = Data->WebCheckR1;
     in.checkR2 = Data->WebCheckR2;

@@ -46,7 +46,7 @@ QString propText(double v)
 
 // The load per member: "120/2 = 60.0 kN" for twin members (the reaction with its sign, and with
 // the decimals the share needs), "60.0 kN" for one.
-QString perMemberText(float R, float F, int n)
+QString perMemberText(double R, double F, int n)
 {
     if (n == 1)
         return propText(F) + QStringLiteral(" kN");
@@ -128,7 +128,7 @@ bool runOnGiven(const WebEndGeometry& g)
 
 } // namespace
 
-int MinStiffBearing(float F, float C1, float C2, float C4, float d, bool continuous, int bMin)
+int MinStiffBearing(double F, float C1, float C2, float C4, float d, bool continuous, int bMin)
 {
     return firstEnough([&](int b) { return !(F > bucklingCapacity(C1, C2, C4, d, continuous, b)); }, bMin);
 }
@@ -160,7 +160,7 @@ float StiffBearingCovered(const WebEndGeometry& g, float width)
     return runOnGiven(g) ? width / 2.0f + std::min(g.runOn, width / 2.0f) : width;
 }
 
-int MinStiffBearingAt(float F, float C2, float C4, const WebEndGeometry& g, int bMin)
+int MinStiffBearingAt(double F, float C2, float C4, const WebEndGeometry& g, int bMin)
 {
     return firstEnough(
         [&](int b) {
@@ -179,14 +179,14 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
     }
     res.checked = true;
     const int n = std::max(in.members, 1);
-    const std::array<float, 2> R{in.R1, in.R2};
+    const std::array<double, 2> R{in.R1, in.R2};
     const std::array<bool, 2> cant{in.cantAtR1, in.cantAtR2};
     const std::array<bool, 2> wanted{in.checkR1, in.checkR2};
-    const float F1 = in.R1 / static_cast<float>(n);
-    const float F2 = in.R2 / static_cast<float>(n);
+    const double F1 = in.R1 / n;
+    const double F2 = in.R2 / n;
 
     // Equal reactions on a simple span: one end stands for both.
-    const bool standsForBoth = std::fabs(F1 - F2) <= 0.01f && !in.cantAtR1 && !in.cantAtR2;
+    const bool standsForBoth = std::fabs(F1 - F2) <= 0.01 && !in.cantAtR1 && !in.cantAtR2;
     int first = 1;
     int last = standsForBoth ? 1 : 2;
     if (in.checkR1 && !in.checkR2)
@@ -215,14 +215,14 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
     for (int i = first; i <= last; ++i) {
         const auto ix = static_cast<std::size_t>(i - 1);
         WebEndResult& e = res.ends[ix];
-        const float F = R[ix] / static_cast<float>(n);
+        const double F = R[ix] / n;
         // The least b: the bearing capacity with the most the web beyond it can give (n = 5 where the
         // beam runs on).
         const float kMost = cant[ix] ? 5.0f : 2.0f;
-        float bMin = (F - kMost * (in.T + in.r) * res.C2) / res.C2;
-        if (!(bMin > 0.0f))
-            bMin = 0.0f;
-        bMin = std::ceil(std::min(bMin, static_cast<float>(kSearchLimit)));
+        double bMin = (F - double(kMost * (in.T + in.r) * res.C2)) / double(res.C2);
+        if (!(bMin > 0.0))
+            bMin = 0.0;
+        bMin = std::ceil(std::min(bMin, static_cast<double>(kSearchLimit)));
         const int b = runOnGiven(geom[ix])
                           ? MinStiffBearingAt(F, res.C2, res.C4, geom[ix], static_cast<int>(bMin))
                           : MinStiffBearing(F, kMost * (in.T + in.r) * res.C2, res.C2, res.C4, in.d, cant[ix],
@@ -324,10 +324,10 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
         }
         // An end that lifts does not bear on its support: the web is not crushed there, and what
         // holds the end down is not designed here.
-        if (e.F < 0.0f) {
+        if (e.F < 0.0) {
             // The greatest reaction lifts the end; the least (the uplift pattern) lifts it most,
             // and that is the hold-down's load.
-            const float least = (i == 1 ? in.R1Least : in.R2Least) / static_cast<float>(n);
+            const double least = (i == 1 ? in.R1Least : in.R2Least) / n;
             const QString most = least < e.F ? QStringLiteral(" (") + propText(least) +
                                                    QStringLiteral(" kN with each load at the factor that "
                                                                   "lifts the end)")

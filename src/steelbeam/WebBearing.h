@@ -31,9 +31,11 @@ namespace vt
 {
 
 struct WebCheckInput {
-    float R1 = 0, R2 = 0; // maximum factored reactions, kN
+    // Maximum factored reactions, kN, as the beam worked them (double precision: the load printed
+    // and checked is the loads sheet's figure, never a single-precision copy).
+    double R1 = 0, R2 = 0;
     // Least factored reactions (the uplift patterns), kN: an end that lifts names its greatest lift.
-    float R1Least = 0, R2Least = 0;
+    double R1Least = 0, R2Least = 0;
     int members = 1; // identical members side by side (1..3)
     bool checkR1 = false, checkR2 = false;
     bool cantAtR1 = false, cantAtR2 = false; // the beam continues as a cantilever beyond R1 / R2
@@ -50,7 +52,7 @@ struct WebCheckInput {
 };
 
 struct WebEndResult {
-    float F = 0;  // load per member, kN
+    double F = 0; // load per member, kN (the reaction's share, in double precision)
     float C1 = 0; // kN
     float b1 = 0; // minimum stiff bearing length, whole mm
     float Pw = 0, ae = 0, K = 0, Px = 0;
@@ -84,7 +86,7 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines);
 
 // The smallest whole-millimetre b at or above bMin with F <= K(b) sqrt(C4 (C1 + b C2)); the same
 // result as trying bMin, bMin + 1, ... in turn. A load that is not a number gives bMin.
-int MinStiffBearing(float F, float C1, float C2, float C4, float d, bool continuous, int bMin);
+int MinStiffBearing(double F, float C1, float C2, float C4, float d, bool continuous, int bMin);
 
 // The web at one support: an end support, or one the member runs on past by `runOn` mm (infinite: a
 // cantilever of any length long enough for n = 5 and K = 1.0).
@@ -101,6 +103,6 @@ WebEndResult WebOverStiffBearing(const WebEndGeometry& g, float C2, float C4, in
 // the beam's flange: all of it at an end support, half of it and the run-on at a cantilever support.
 float StiffBearingCovered(const WebEndGeometry& g, float width);
 // The smallest whole-millimetre b at or above bMin whose web carries F (WebOverStiffBearing).
-int MinStiffBearingAt(float F, float C2, float C4, const WebEndGeometry& g, int bMin);
+int MinStiffBearingAt(double F, float C2, float C4, const WebEndGeometry& g, int bMin);
 
 } // namespace vt

@@ -553,15 +553,25 @@ TEST_F(ColumnEditModelTest, ApplyRecalculatesAndResetGivesTheMinimumPlate)
 TEST(ColumnStressPanel, JudgesAsTheReport)
 {
     const struct {
-        float sum;
+        double sum;
         QString fail;
         const char* text;
         bool failed;
     } rows[] = {
         {0.0f, {}, "Sum of stress ratios = 0.00 OK", false},
         {0.87f, {}, "Sum of stress ratios = 0.870 OK", false},
-        {1.0f, {}, "Sum of stress ratios = 1.00 OK", false},
-        {1.02f, {}, "Sum of stress ratios = 1.02 FAIL", true},
+        // Three decimals below 10, as the sheet prints the sum.
+        {1.0f, {}, "Sum of stress ratios = 1.000 OK", false},
+        {1.02f, {}, "Sum of stress ratios = 1.020 FAIL", true},
+        // Beside 1, the digits that tell it from 1 (a single-precision copy read "1.00").
+        {1.0000012, {}, "Sum of stress ratios = 1.000001 FAIL", true},
+        {0.99999949, {}, "Sum of stress ratios = 0.999999 OK", false},
+        {std::nextafter(1.0, 2.0),
+         {},
+         "Sum of stress ratios = 1.000000000 (the same to the last digit printed; the demand is the larger, "
+         "so "
+         "it fails) FAIL",
+         true},
         {std::nanf(""), {}, "Sum of stress ratios = NAN FAIL", true},
         {1234.0f, {}, "Sum of stress ratios = 1,234 FAIL", true},
         {0.87f, QStringLiteral("Member fails: slenderness"),

@@ -6,6 +6,7 @@
 #include "ColumnTestSupport.h"
 
 #include "../shell/PrintedFormula.h"
+#include "columns/ColumnEditModel.h"
 #include "columns/ColumnFigures.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
@@ -244,16 +245,22 @@ TEST_F(ColumnSheetTest, AtTheEdgeTheVerdictFollowsFromItsFigures)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The summary's and the editor panel's sum of stress ratios at the last load worked.
+        QString summarySum, panelSum;
         const auto sheet = [&](double dead, bool* ok) {
             auto col = column("203x203x46 UC", TStlGrade::S275, 4.0f, "1.0L", "1.0L");
             TBaseColLoad* d = addLoad(*col, {'A', duDead, ""});
-            d->SetLoadXP(QString::number(dead, 'g', 12));
+            d->SetLoadXP(QString::number(dead, 'g', 17));
             for (const LoadInput& l : c.others)
                 addLoad(*col, l);
             col->Calc(true);
             const QStringList lines = plain(col->PrintLines);
             const QString v = lineStarting(lines, QString::fromLatin1(c.verdictLine));
             *ok = v.endsWith(QLatin1String(" OK"));
+            QStringList summary;
+            col->AddSummaryLines(summary);
+            summarySum = lineStarting(plain(summary), QStringLiteral("Sum of stress ratios = "));
+            panelSum = MakeStressPanel(col->SumStressWorked, {}).Text;
             return lines;
         };
         double lo = 1, hi = 5000;
@@ -267,11 +274,13 @@ TEST_F(ColumnSheetTest, AtTheEdgeTheVerdictFollowsFromItsFigures)
             sheet(mid, &ok);
             (ok ? lo : hi) = mid;
         }
-        for (const double at : {lo * (1 - 1e-6), hi * (1 + 1e-6)}) {
+        // A millionth either side, and the last loads of the bisection themselves (a billionth
+        // apart: the sum there is 1 to about nine digits).
+        for (const double at : {lo * (1 - 1e-6), hi * (1 + 1e-6), lo, hi}) {
             SCOPED_TRACE(at);
             bool pass = false;
             const QStringList lines = sheet(at, &pass);
-            EXPECT_EQ(pass, at < lo) << "the verdict changes at the edge";
+            EXPECT_EQ(pass, at <= lo) << "the verdict changes at the edge";
             EXPECT_TRUE(faults(lines).isEmpty()) << qPrintable(faults(lines).join(QLatin1Char('\n')));
             const QString v = lineStarting(lines, QString::fromLatin1(c.verdictLine));
             if (QString::fromLatin1(c.verdictLine).startsWith(QLatin1String("Compression"))) {
@@ -282,12 +291,25 @@ TEST_F(ColumnSheetTest, AtTheEdgeTheVerdictFollowsFromItsFigures)
                 EXPECT_EQ(r->holds(), true) << qPrintable(v);
                 EXPECT_EQ(r->sign, pass ? QStringLiteral(">=") : QStringLiteral("<")) << qPrintable(v);
             } else {
-                static const QRegularExpression sum(QStringLiteral("= ([0-9.]+) (OK|FAIL)$"));
+                static const QRegularExpression sum(
+                    QStringLiteral("= ([0-9.]+)( \\(the same[^)]*\\))? (OK|FAIL)$"));
                 const QRegularExpressionMatch m = sum.match(v);
                 ASSERT_TRUE(m.hasMatch()) << qPrintable(v);
                 const double printed = m.captured(1).toDouble();
-                EXPECT_NE(printed, 1.0) << qPrintable(v);
-                EXPECT_EQ(printed <= 1.0, pass) << qPrintable(v);
+                if (m.captured(2).isEmpty()) {
+                    EXPECT_NE(printed, 1.0) << qPrintable(v);
+                    EXPECT_EQ(printed <= 1.0, pass) << qPrintable(v);
+                } else {
+                    // Still 1 to the last digit the sheet prints: the words say which side it lies.
+                    EXPECT_EQ(printed, 1.0) << qPrintable(v);
+                    EXPECT_EQ(m.captured(2).contains(QLatin1String("so it passes")), pass) << qPrintable(v);
+                }
+                // The summary and the editor's panel print the sheet's figure, with its verdict
+                // (they printed the single-precision copy: "1.000000 FAIL", "1.00 FAIL").
+                const QString figure =
+                    m.captured(1) + m.captured(2) + (pass ? QStringLiteral(" OK") : QStringLiteral(" FAIL"));
+                EXPECT_EQ(summarySum, QStringLiteral("Sum of stress ratios = ") + figure);
+                EXPECT_EQ(panelSum, QStringLiteral("Sum of stress ratios = ") + figure);
             }
         }
     }

@@ -2,6 +2,7 @@
 // regression checks of faults fixed in the analysis. Deflections are EI x deflection (kN m^3).
 
 #include "LoadRecSupport.h"
+#include "core/NumberText.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadMessages.h"
@@ -583,6 +584,42 @@ TEST(Table, TenColumnsAndRenumbering)
     EXPECT_TRUE(b.list.Load(1)->Ld1XP().startsWith(QStringLiteral("#13R")));
     b.list.Renumber(13, 0);
     EXPECT_TRUE(b.list.Load(1)->Ld1XP().startsWith(QStringLiteral("#?R")));
+}
+
+// A load's row prints its reactions as the totals under the table and the sheets print them:
+// half-way figures round as their decimals read, whichever side of the tie the binary value lies.
+// Span 10 m, simply supported; reactions by hand (w L/2, P b/L). 4.001 x 10/2 = 20.005 works out
+// at 20.004999999999995 for R1 and 20.005000000000006 for R2 in double (the row printed
+// "20.00  20.01").
+TEST(Table, HalfWayReactionsPrintAsTheirDecimalsRead)
+{
+    struct Case {
+        const char* source;
+        TBeamLoadRec load;
+        const char *r1, *r2;
+    } cases[] = {
+        {"UDL 4.001: R = 4.001 x 10/2 = 20.005", LoadRow('U', duLive, "4.001"), "20.01", "20.01"},
+        {"UDL 4.003: R = 20.015", LoadRow('U', duLive, "4.003"), "20.02", "20.02"},
+        {"UDL 0.201: R = 1.005", LoadRow('U', duDead, "0.201"), "1.01", "1.01"},
+        {"UDL 4.0009: R = 20.0045, below the tie", LoadRow('U', duDead, "4.0009"), "20.00", "20.00"},
+        {"UDL acting up -4.001: R = -20.005", LoadRow('U', duDead, "-4.001"), "-20.01", "-20.01"},
+        {"P 40.01 at 5: R = 40.01 x 5/10 = 20.005", LoadRow('P', duDead, "40.01", "5"), "20.01", "20.01"},
+        {"P 4.02 at 7.5: R1 = 4.02 x 2.5/10 = 1.005, R2 = 4.02 x 7.5/10 = 3.015",
+         LoadRow('P', duDead, "4.02", "7.5"), "1.01", "3.02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        Beam b(10);
+        TCustomBeamLoad* ld = b.add(c.load);
+        b.redo();
+        EXPECT_EQ(ld->Txt()[7], QString::fromLatin1(c.r1));
+        EXPECT_EQ(ld->Txt()[8], QString::fromLatin1(c.r2));
+        // The totals of the one load, through the sheets' writer: the same figures.
+        EXPECT_EQ(FloatToStrDP(2, false, b.list.R1UnfAllDeadLoads() + b.list.R1UnfAllLiveLoads()),
+                  QString::fromLatin1(c.r1));
+        EXPECT_EQ(FloatToStrDP(2, false, b.list.R2UnfAllDeadLoads() + b.list.R2UnfAllLiveLoads()),
+                  QString::fromLatin1(c.r2));
+    }
 }
 
 TEST(Sorting, LoadsOrderedByKind)

@@ -294,6 +294,48 @@ TEST_F(BalconyDiagrams, GreyLineAtR2OnlyWithARightCantilever)
     }
 }
 
+// A value prints on the diagrams as the loads sheet prints it, half-way digits included. A 4 m span
+// with a live UDL of 6.2515625 kN/m, by hand: unfactored R = 6.2515625 x 4/2 = 12.503125 kN
+// (12.50); factored 1.6 x 12.503125 = 20.005 kN, and the moment 1.6 x 6.2515625 x 4^2/8 = 20.005
+// kNm: half-way figures, 20.01 on the sheet (the diagram's single-precision copy, 20.0049991...,
+// printed 20.00). A 10 m span with a live UDL of 4.001 kN/m: R = 20.005 kN unfactored (20.01; its
+// R1 works out at 20.004999999999995 in double, its R2 at 20.005000000000006).
+TEST_F(BalconyDiagrams, HalfWayFiguresPrintAsOnTheSheet)
+{
+    TBeam* factored = sample.add(4, "Half-way factored");
+    factored->Loads().AddLoad(Rec('U', duLive, "Floor live", "6.2515625"));
+    TBeam* reactions = sample.add(10, "Half-way reactions");
+    reactions->Loads().AddLoad(Rec('U', duLive, "Floor live", "4.001"));
+    sample.items.RefreshAll();
+    const QString sheet = factored->DispLines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("20.01 kNm"))) << qPrintable(sheet);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("20.01 kN "))) << qPrintable(sheet);
+    {
+        RecordingDevice dev(1000, 600);
+        QPainter p(&dev);
+        TBMSFDiag d(4, QRect(0, 0, 1000, 600), &p);
+        d.Draw();
+        p.end();
+        const QStringList t = dev.engine.Texts();
+        // The shear at R1 and R2 and the moment at mid-span.
+        EXPECT_EQ(t.count(QStringLiteral("20.01")), 2) << qPrintable(t.join('|'));
+        EXPECT_EQ(t.count(QStringLiteral("-20.01")), 1) << qPrintable(t.join('|'));
+        EXPECT_FALSE(t.contains(QStringLiteral("20.00"))) << qPrintable(t.join('|'));
+    }
+    {
+        RecordingDevice dev(1000, 600);
+        QPainter p(&dev);
+        TLoadDiag d(5, QRect(0, 0, 1000, 600), &p);
+        d.ScaleY();
+        d.RecalcPointXY();
+        d.Draw();
+        p.end();
+        const QStringList t = dev.engine.Texts();
+        EXPECT_EQ(t.count(QStringLiteral("20.01 (L)")), 2) << qPrintable(t.join('|'));
+        EXPECT_FALSE(t.contains(QStringLiteral("20.00 (L)"))) << qPrintable(t.join('|'));
+    }
+}
+
 TEST_F(BalconyDiagrams, PicturesOfTheBeam)
 {
     TBMPRect size;

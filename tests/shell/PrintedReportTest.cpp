@@ -64,6 +64,7 @@ const char* const kProjects[] = {
     "connections/summaries.vt7", "columns/every-key.vt7",    "loads/layouts.vt7",
     "steelbeam/openings.vt7",    "steelbeam/fail-modes.vt7", "steelbeam/figures.vt7",
     "shell/three-beams.vt7",     "connections/half-way.vt7", "loads/uplift-chain.vt7",
+    "loads/half-way-row.vt7",
 };
 
 QString ProjectPath(const char* p)
@@ -175,6 +176,29 @@ TEST(PrintedReports, OneValuePrintsAlikeOnTheBeamAndItsConnection)
     EXPECT_TRUE(has(conn, "Factored shear at support, Fv = 14.13 kN")) << qPrintable(conn.join('\n'));
     EXPECT_TRUE(has(conn, "= 14.13/4 = 3.53 kN")) << qPrintable(conn.join('\n'));
     EXPECT_TRUE(conn.filter(QStringLiteral("14.12")).isEmpty()) << qPrintable(conn.join('\n'));
+}
+
+// One value prints alike wherever it stands: a load's row in the load table and the totals under it.
+// A 10 m beam with a live UDL of 4.001 kN/m: R1 = R2 = 4.001 x 10/2 = 20.005 kN by hand, 20.01 with
+// two decimals (half-way digits away from zero). In double R1 works out at 20.004999999999995 and
+// R2 at 20.005000000000006: the row printed "20.00  20.01" under totals of "20.01  20.01".
+TEST(PrintedReports, ALoadsRowPrintsItsReactionsAsTheTotalsDo)
+{
+    const QStringList beam = ItemReport(ReportOf(ProjectPath("loads/half-way-row.vt7")), 1);
+    ASSERT_FALSE(beam.isEmpty());
+    const auto line = [&](const char* start) {
+        for (const QString& l : beam)
+            if (l.simplified().startsWith(QString::fromLatin1(start)))
+                return l.simplified();
+        return QString();
+    };
+    EXPECT_EQ(line("U L Floor live"), QStringLiteral("U L Floor live 4.001 0 L 20.01 20.01 521"))
+        << qPrintable(beam.join('\n'));
+    EXPECT_EQ(line("Total load (unfactored)"),
+              QStringLiteral("Total load (unfactored): 40.0 kN 20.01 20.01 521"));
+    EXPECT_EQ(line("Live/Variable (unfactored)"),
+              QStringLiteral("Live/Variable (unfactored): 40.0 kN 20.01 20.01 521"));
+    EXPECT_TRUE(beam.filter(QStringLiteral("20.00")).isEmpty()) << qPrintable(beam.join('\n'));
 }
 
 // One value prints alike wherever it stands: the steel check's greatest shear and moment are the

@@ -72,6 +72,27 @@ TEST_F(BeamOutputs, QAReactionsAndDescription)
     EXPECT_FALSE(lineStarting(ts, U + ",Stl section,").isEmpty()); // the steel lines follow
 }
 
+// The QA file's reactions are the loads sheet's figures, half-way digits included. 10 m span, dead
+// 4.001 kN/m: R = 4.001 x 10/2 = 20.005 kN by hand, 20.01 (two decimals, half-way away from zero);
+// the sheet prints 20.01 for both (R1 works out at 20.004999999999995 in double), where the QA file
+// printed the single-precision copy 20.0049991..., 20.00. Factored 1.4 x 20.005 = 28.007: 28.01.
+TEST_F(BeamOutputs, QAReactionsAreTheSheetsFigures)
+{
+    TBeam* b = addBeam(10, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("4.001")));
+    items.RefreshAll();
+    QStringList ts;
+    b->AddQALines(ts);
+    const QString U = QString::number(b->UniqueId());
+    for (const char* r : {"R1", "R2"}) {
+        SCOPED_TRACE(r);
+        const QString key = U + QStringLiteral(",Beam ") + QString::fromLatin1(r);
+        EXPECT_EQ(lineStarting(ts, key + " unf dead,"), key + QStringLiteral(" unf dead,20.01"));
+        EXPECT_EQ(lineStarting(ts, key + " unf total,"), key + QStringLiteral(" unf total,20.01"));
+        EXPECT_EQ(lineStarting(ts, key + " fact dead,"), key + QStringLiteral(" fact dead,28.01"));
+    }
+}
+
 TEST_F(BeamOutputs, SummaryReactionDecimalsAndBlockPrefix)
 {
     struct Row {

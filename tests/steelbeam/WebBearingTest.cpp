@@ -46,6 +46,30 @@ protected:
     void SetUp() override { SetNumberLocale(NumberLocale::english()); }
 };
 
+// The load checked and printed is the beam's reaction as it worked it: 20.05 kN (half-way at one
+// decimal) prints 20.1 as the loads sheet prints it, where its single-precision copy (20.0499992...)
+// printed 20.0; twin members share 40.1 kN: 40.1/2 = 20.05, 20.1 kN each.
+TEST_F(WebBearingTest, TheLoadIsTheReactionAsWorked)
+{
+    const struct {
+        double R;
+        int members;
+        const char* line;
+    } rows[] = {
+        {20.05, 1, "Check unstiffened web capacity with load of 20.1 kN"},
+        {-20.05, 1, "Load -20.1 kN is upward"},
+        {40.1, 2, "Check unstiffened web capacity with load of 40.1/2 = 20.1 kN"},
+    };
+    for (const auto& row : rows) {
+        WebCheckInput in = input(k457x191x67, 0.0f, 0.0f);
+        in.R1 = in.R2 = in.R1Least = in.R2Least = row.R;
+        in.members = row.members;
+        const WebCheckResult r = WebBearingBuckling(in, true);
+        EXPECT_TRUE(r.lines.join(QLatin1Char('\n')).contains(QString::fromLatin1(row.line)))
+            << qPrintable(r.lines.join(QLatin1Char('\n')));
+    }
+}
+
 TEST_F(WebBearingTest, ConstantsAndStiffBearingOf457UB)
 {
     // C2 = 275 x 8.5/1000 = 2.3375; C1 = 2 x (12.7 + 10.2) x 2.3375 = 107.06;

@@ -14,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
+#include "loads/ReactionSource.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
@@ -121,7 +122,8 @@ QString ConnLoadText(double load)
 {
     if (!std::isfinite(load))
         return QStringLiteral("0");
-    QString t = QString::number(load, 'f', 3);
+    // The sheets' rounding (a half-way figure as its decimals read), "." for the evaluator.
+    QString t = FloatToDotStr(3, false, load);
     while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
         t.chop(1);
     return t;
@@ -607,8 +609,13 @@ void TConnEditDlg::supportedClick()
     gathering_ = was;
     const int item = ItemOfRow(lbSupported, lbSupported->currentRow());
     if (item > 0) {
-        const float r =
-            SendToMainFloat(rbR2->isChecked() ? Msg::wmGetItemR2Total : Msg::wmGetItemR1Total, item);
+        // The reaction as the beam worked it (the figure its sheet prints), not a single-precision
+        // copy; the message's reply where the item does not answer.
+        const int reactNo = rbR2->isChecked() ? 2 : 1;
+        TBaseItem* it = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, item, 0));
+        const double r =
+            it ? ItemReaction(*it, reactNo, ReactionKind::Total)
+               : double(SendToMainFloat(reactNo == 2 ? Msg::wmGetItemR2Total : Msg::wmGetItemR1Total, item));
         aeUserLoad->setText(ConnLoadText(std::isfinite(r) ? r : 0.0));
         loadChange();
     }
@@ -682,7 +689,9 @@ void TConnEditDlg::loadChange()
 {
     if (!gathering_)
         SetChanged(true);
-    const double v = ParseFloatStr(aeUserLoad->text().trimmed());
+    // Read as Apply reads it (the evaluator, "." decimals), whatever the locale.
+    const EvalResult entered = TryEvaluateExpression(aeUserLoad->text().trimmed());
+    const double v = entered.ok ? entered.value : 0.0;
     lReaction2->setText(QStringLiteral("Load carried by connection: ") +
                         ConnLoadText(std::isfinite(v) ? v : 0.0) + QStringLiteral(" kN"));
 }
@@ -711,7 +720,7 @@ void TConnEditDlg::UpdateDataLabels()
         lSupportedName->setText(QStringLiteral("Supported beam") +
                                 (beamItem > 0 ? QStringLiteral(" [%1]").arg(beamItem) : QString()) +
                                 QStringLiteral(": ") + s->LongName() + QStringLiteral("  (web thickness = ") +
-                                QString::number(s->WebT, 'f', 1) + QStringLiteral("mm) connects"));
+                                FloatToStrDP(1, false, s->WebT) + QStringLiteral("mm) connects"));
         // The beam's own flange zone (D - d)/2, up to a whole and then an even millimetre.
         m1_ = static_cast<int>(std::ceil(s->FlangeRad() - 1e-4f));
         if (m1_ % 2 != 0)
@@ -728,8 +737,8 @@ void TConnEditDlg::UpdateDataLabels()
             QStringLiteral(" of ") + (beamWeb ? QStringLiteral("beam") : QStringLiteral("column")) +
             (item > 0 ? QStringLiteral(" [%1]").arg(item) : QString()) + QStringLiteral(": ") +
             s->LongName() + QStringLiteral("  (") +
-            (flange ? QStringLiteral("flange thickness = ") + QString::number(s->FlangeT, 'f', 1)
-                    : QStringLiteral("web thickness = ") + QString::number(s->WebT, 'f', 1)) +
+            (flange ? QStringLiteral("flange thickness = ") + FloatToStrDP(1, false, s->FlangeT)
+                    : QStringLiteral("web thickness = ") + FloatToStrDP(1, false, s->WebT)) +
             QStringLiteral("mm)"));
         // The support's clearance depth below its flange at the beam end: (D - d)/2 less the part
         // of the root radius r the end clearance leaves free.

@@ -9,6 +9,7 @@
 #include "core/MainFlags.h"
 #include "core/MainLink.h"
 #include "core/MsgStringList.h"
+#include "core/NumberLocale.h"
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "fakes/FakeClock.h"
@@ -678,6 +679,34 @@ TEST_F(ConnEditor, ABeamItemGivesItsReactionAndDisablesTheLoad)
     d->SupportedList()->setCurrentRow(0);
     EXPECT_TRUE(d->Select1Button()->isEnabled());
     EXPECT_TRUE(d->Grade1()->isEnabled());
+}
+
+// The load box shows a reaction or a load with the sheets' rounding: a half-way figure at three
+// decimals as its decimals read (the binary value of 1.2345 lies below the tie and printed 1.234;
+// the sheet's writer gives 1.235), "." for the evaluator in any locale, trailing zeros dropped.
+TEST(ConnLoadTextRows, HalfWayFiguresAsTheirDecimalsRead)
+{
+    const struct {
+        double load;
+        const char* text;
+        const char* source;
+    } rows[] = {
+        {1.2345, "1.235", "half-way, binary value below the tie"},
+        {20.0005, "20.001", "half-way, binary value below the tie"},
+        {1.0005, "1.001", "half-way, binary value below the tie"},
+        {2.0015, "2.002", "half-way, binary value above the tie"},
+        {-20.0005, "-20.001", "upward load: away from zero"},
+        {20.0004, "20", "below the half: trailing zeros dropped"},
+        {66.5, "66.5", "trailing zeros dropped"},
+        {std::nan(""), "0", "no figure"},
+    };
+    NumberLocale comma;
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    SetNumberLocale(comma);
+    for (const auto& r : rows)
+        EXPECT_EQ(ConnLoadText(r.load), QString::fromLatin1(r.text)) << r.source;
+    SetNumberLocale(NumberLocale::english());
 }
 
 // 254x146x31 UB (D 251.4, d 219.0) into the web of a 406x178x54 UB (D 402.6, d 360.4, r 10.2),
