@@ -477,7 +477,7 @@ bool FPFlangeStrengthOK(const FPSizes& s, const FPLayoutSection& sec, const Spli
     if (!act.beamOwned)
         return true;
     const double M = designMoment(act);
-    const float force = FlangeForce(M, sec.D, sec.T);
+    const double force = FlangeForce(M, sec.D, sec.T);
     return c.PaxTension >= force && force <= c.Pr && BMUlt >= M;
 }
 
