@@ -324,16 +324,31 @@ float TCustomBeam::ChartSFat(float x)
 
 float TCustomBeam::SFat(float x)
 {
-    EnsureCalc();
-    return F(Loads().SFat(x, loAll, eqFactored));
+    return F(SFValueAt(x));
 }
 
 float TCustomBeam::DesignBMat(float x)
 {
+    return F(DesignBMValueAt(x));
+}
+
+double TCustomBeam::SpanValue()
+{
+    return Loads().Span();
+}
+
+double TCustomBeam::SFValueAt(double x)
+{
+    EnsureCalc();
+    return Loads().SFat(x, loAll, eqFactored);
+}
+
+double TCustomBeam::DesignBMValueAt(double x)
+{
     EnsureCalc();
     TBeamLoadList& l = Loads();
-    const float m1 = F(l.PatternBMat(x, eqFactored));
-    const float m2 = F(l.HoggingSpanBMat(x, kAllDurs, l.SpanMaxBM().Eqn));
+    const double m1 = l.PatternBMat(x, eqFactored);
+    const double m2 = l.HoggingSpanBMat(x, kAllDurs, l.SpanMaxBM().Eqn);
     return std::abs(m2) >= std::abs(m1) ? m2 : m1;
 }
 

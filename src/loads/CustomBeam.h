@@ -223,6 +223,12 @@ public:
     // position) or the span moment under the hogging pattern, whichever is larger in magnitude
     // (the hogging one when equal).
     float DesignBMat(float x);
+    // The span, the factored shear at x and the factored design moment at x in double precision, as
+    // the beam works them (the float forms above are their single-precision copies): what the
+    // beam's splice checks and prints.
+    double SpanValue();
+    double SFValueAt(double x);
+    double DesignBMValueAt(double x);
     float PLpercent();
     int PLCount();
     // Position of point load n (from 1); 0 beyond the count.

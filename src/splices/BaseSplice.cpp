@@ -225,6 +225,14 @@ SpliceActions TBaseSplice::LayoutActions()
     a.xPos1 = d.xPos1;
     a.xPos2 = d.xPos2;
     a.span = d.Span;
+    // Where another load pattern hogs a position whose checked moment sags, the layout carries both.
+    const auto hogging = [&](float x, double bm) {
+        const double other = x > 0 && std::isfinite(bm) && bm >= 0 ? ReversedMomentAt(x, bm) : 0.0;
+        return other < 0.0 ? other : 0.0;
+    };
+    a.hog1 = hogging(d.xPos1, d.BM1);
+    if (d.xPos2 > 0 && d.xPos2 != d.xPos1)
+        a.hog2 = hogging(d.xPos2, d.BM2);
     return a;
 }
 
@@ -416,7 +424,7 @@ namespace
 {
 // A design action of the preliminaries: with `decimals`, or its own [A] decimals where they are
 // not known (a moment or shear that is not a number).
-QString actionText(float v, int decimals)
+QString actionText(double v, int decimals)
 {
     return decimals < 0 ? splfmt::A(v) : splfmt::Fn(v, decimals);
 }

@@ -405,7 +405,7 @@ EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
 }
 
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
-                                  const EPCapacity& cap, float M, float V)
+                                  const EPCapacity& cap, double M, double V)
 {
     checkPairs(in);
     EPActionTable t;
@@ -415,7 +415,10 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
     if (la.size() != static_cast<std::size_t>(in.pairs))
         throw std::out_of_range("lever arms do not match the bolt pairs");
     t.elasticBase = rt.Pt.at(1);
-    float Mrem = M;
+    // The rows' full moments summed as the capacity table sums them: the moment is carried where
+    // that sum reaches it, so that the table and the capacity give one verdict.
+    float carried = 0;
+    bool reached = false;
     float C = cap.Pc;
     for (int k = 1; k <= in.pairs; ++k) {
         EPActionRow row;
@@ -427,13 +430,18 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
             row.flange = true;
         }
         row.Mr = f32(double(row.LA) * row.Fr / 1000.0);
-        if (row.Mr > Mrem) {
+        // The row that reaches the moment carries what is left of it; the rows above it none.
+        const float upTo = f32(double(carried) + row.Mr);
+        const bool beyond = reached ? row.Mr > 0.0f : double(upTo) > M;
+        if (beyond) {
+            const double left = reached ? 0.0 : M - double(t.Mused);
             row.required = true;
-            row.Fr = f32(double(Mrem) * 1000.0 / row.LA);
-            row.Mr = Mrem;
+            row.Fr = f32(left * 1000.0 / row.LA);
+            row.Mr = f32(left);
         }
+        reached = reached || double(upTo) >= M;
+        carried = upTo;
         t.Mused = f32(double(t.Mused) + row.Mr);
-        Mrem = f32(double(Mrem) - row.Mr);
         t.sumFr = f32(double(t.sumFr) + row.Fr);
         C = f32(double(C) - row.Fr);
         row.util = f32(row.Fr / (2.0 * caps.PtPrime));
@@ -447,10 +455,20 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
         t.anyElastic = t.anyElastic || row.elastic;
         t.rows.push_back(row);
     }
-    t.Mrem = Mrem;
-    t.momentOK = Mrem == 0.0f;
-    t.shearOK = t.sumFv >= std::fabs(V);
+    t.Mrem = reached ? 0.0f : f32(M - double(carried));
+    t.momentOK = reached;
+    t.shearOK = double(t.sumFv) >= std::fabs(V);
     return t;
+}
+
+EPHoggingVerdict EPCheckHogging(const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h, double M,
+                                double V)
+{
+    EPHoggingVerdict v;
+    v.t = EPDesignActionTable(in, caps, h.rt, h.cap, M, V);
+    v.momentOK = double(h.cap.Mcap) >= M && v.t.momentOK;
+    v.shearOK = v.t.shearOK;
+    return v;
 }
 
 } // namespace vt

@@ -189,9 +189,13 @@ struct EPActionTable {
     bool anyRequired = false, anyFlange = false, anyElastic = false;
     float elasticBase = 0; // as EPCapacity's
 };
-// The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign).
+// The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign). The rows'
+// figures are single precision; the design actions are the beam's doubles and are compared as they
+// are: the moment is carried where the rows' moments, summed as the capacity table sums them,
+// reach it (so the table and the capacity give one verdict), the row that reaches it carrying what
+// is left of it.
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
-                                  const EPCapacity& cap, float M, float V);
+                                  const EPCapacity& cap, double M, double V);
 
 // The splice under a hogging moment: the same plates and bolts with the top flange in tension and
 // the compression at the centre of the bottom flange (P207 as for sagging, turned over). Rows are
@@ -214,6 +218,15 @@ struct EPHogging {
     EPCapacity cap;                // cap.Pc: the limit on the total tension, min(Pc, Fw)
 };
 EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps);
+// The turned-over splice under a hogging moment of magnitude M (kNm) with the shear V (kN, any sign):
+// the moment within the hogging capacity and carried by the rows, the shear by the bolts left with
+// the rows in tension the moment needs.
+struct EPHoggingVerdict {
+    EPActionTable t;
+    bool momentOK = false, shearOK = false;
+};
+EPHoggingVerdict EPCheckHogging(const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h, double M,
+                                double V);
 
 // Shear capacity of one row (both bolts): a row in tension keeps 0.4 Ps a bolt (P207; with full
 // tension BS 5950-1 6.3.4.4, Fs/Ps + Ft/Pnom <= 1.4, leaves 0.4), a row without tension Ps; bearing

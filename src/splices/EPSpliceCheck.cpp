@@ -70,7 +70,7 @@ double shearRefOf(const TEPSpliceData& d)
 }
 
 // `capDigits`: the decimals the capacity table prints the capacities with.
-PositionDigits positionDigits(const TEPSpliceData& d, float BM, float SF, const EPCapacity& cap,
+PositionDigits positionDigits(const TEPSpliceData& d, double BM, double SF, const EPCapacity& cap,
                               const EPColumnDigits& capDigits)
 {
     const VerdictFigureDecimals m =
@@ -82,7 +82,7 @@ PositionDigits positionDigits(const TEPSpliceData& d, float BM, float SF, const 
 
 // The words after "No further checking necessary" where a design action and its capacity read the
 // same to the last digit printed (the action is not the larger: the position passes).
-QString positionTieNote(float BM, float SF, const EPCapacity& cap, const PositionDigits& g)
+QString positionTieNote(double BM, double SF, const EPCapacity& cap, const PositionDigits& g)
 {
     QString note = splfmt::TieNote(BM, cap.Mcap, {g.bm, g.mcap});
     if (note.isEmpty())
@@ -91,10 +91,12 @@ QString positionTieNote(float BM, float SF, const EPCapacity& cap, const Positio
 }
 
 // The positions of a beam splice whose actions are checked against the capacities.
-std::vector<std::pair<float, float>> checkedPositions(const TEPSpliceData& d, bool beamOwned)
+std::vector<std::pair<double, double>> checkedPositions(const TEPSpliceData& d, bool beamOwned)
 {
-    std::vector<std::pair<float, float>> out;
-    const auto usable = [](float bm, float sf) { return std::isfinite(bm) && std::isfinite(sf) && bm >= 0; };
+    std::vector<std::pair<double, double>> out;
+    const auto usable = [](double bm, double sf) {
+        return std::isfinite(bm) && std::isfinite(sf) && bm >= 0;
+    };
     if (beamOwned && usable(d.BM1, d.SF1))
         out.emplace_back(d.BM1, d.SF1);
     if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1) && usable(d.BM2, d.SF2))
@@ -333,7 +335,9 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     const QString cannotCheck =
         QStringLiteral("Splice cannot be checked: above calculation considers positive moments only");
     const QString hogging = QStringLiteral("<e>Splice not designed for a hogging moment: FAIL<->");
-    const auto actionsAreNumbers = [](float bm, float sf) { return std::isfinite(bm) && std::isfinite(sf); };
+    const auto actionsAreNumbers = [](double bm, double sf) {
+        return std::isfinite(bm) && std::isfinite(sf);
+    };
     const QString notNumbers = QStringLiteral("<e>Design actions at the splice are not known: FAIL<->");
 
     // Position 1: where the capacities fall short, the table of the actions, whose totals are

@@ -714,7 +714,7 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
     return out;
 }
 
-QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef,
+QString EPDesignActionLine(int position, double BM, double SF, double momentRef, double shearRef,
                            int bmDecimals, int sfDecimals)
 {
     const QString bm =

@@ -148,7 +148,7 @@ inline QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTab
 // The heading of a splice position's design actions; moments and shears by their mean magnitudes.
 // `bmDecimals`, `sfDecimals`: more decimals than the mean magnitudes give, where a capacity checked
 // against them asks for them (-1: none).
-QString EPDesignActionLine(int position, float BM, float SF, double momentRef, double shearRef,
+QString EPDesignActionLine(int position, double BM, double SF, double momentRef, double shearRef,
                            int bmDecimals = -1, int sfDecimals = -1);
 
 } // namespace vt

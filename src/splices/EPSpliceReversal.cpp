@@ -31,7 +31,7 @@ QString verdictPair(double capacity, double demand, const QString& unit)
 }
 
 void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h,
-                   int position, float x, double sagging, double hogging, float shear)
+                   int position, float x, double sagging, double hogging, double shear)
 {
     QStringList& out = sp.PrintLines;
     if (out.isEmpty() || out.back() != QStringLiteral("<½>"))
@@ -87,17 +87,16 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                                      : QString());
 
     // The rows loaded only as far as the hogging moment needs, for the shear left to the bolts.
-    const float M = static_cast<float>(std::fabs(hogging));
-    const EPActionTable t = EPDesignActionTable(in, caps, h.rt, h.cap, M, shear);
-    const bool momentOK = h.cap.Mcap >= M && t.momentOK;
+    const double M = std::fabs(hogging);
+    const EPHoggingVerdict v = EPCheckHogging(in, caps, h, M, shear);
     out << QStringLiteral("Hogging moment capacity = ") + verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm")) +
-               fpsplice::OKFailText(momentOK);
+               fpsplice::OKFailText(v.momentOK);
     out << QStringLiteral("Shear capacity with the rows in tension the hogging moment needs = ") +
-               verdictPair(t.sumFv, std::fabs(shear), QStringLiteral(" kN")) +
-               fpsplice::OKFailText(t.shearOK);
-    if (!momentOK)
+               verdictPair(v.t.sumFv, std::fabs(shear), QStringLiteral(" kN")) +
+               fpsplice::OKFailText(v.shearOK);
+    if (!v.momentOK)
         sp.AddFailMode(fmSpliceBending);
-    if (!t.shearOK)
+    if (!v.shearOK)
         sp.AddFailMode(fmSpliceShear);
 }
 
@@ -110,7 +109,8 @@ void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBo
     TEPSpliceData& d = sp.Data();
     struct Position {
         int n;
-        float x, bm, sf;
+        float x;
+        double bm, sf;
     };
     std::vector<Position> positions{{1, d.xPos1, d.BM1, d.SF1}};
     if (d.xPos2 > 0 && d.xPos2 != d.xPos1)

@@ -57,9 +57,9 @@ int HoleDiameter(int boltDiam)
     return boltDiam > 24 ? boltDiam + 3 : boltDiam + 2;
 }
 
-float FlangeForce(float momentKNm, float depth, float flangeT)
+double FlangeForce(double momentKNm, float depth, float flangeT)
 {
-    return momentKNm * 1000.0f / LeverArm(depth, flangeT);
+    return momentKNm * 1000.0 / double(LeverArm(depth, flangeT));
 }
 
 FlangeCapacities FlangeCapacity(const FlangeInput& in)

@@ -69,8 +69,9 @@ struct FlangeCapacities {
 
 FlangeCapacities FlangeCapacity(const FlangeInput& in);
 
-// Axial force in each flange from the design moment: M.1000/(Db - T), kN.
-float FlangeForce(float momentKNm, float depth, float flangeT);
+// Axial force in each flange from the design moment: M.1000/(Db - T), kN; in double, as the beam's
+// design moment is, so that the force is checked against the flange capacities as it is.
+double FlangeForce(double momentKNm, float depth, float flangeT);
 
 // ---- Strut action (minor-axis moduli with two holes) ----
 

@@ -358,7 +358,8 @@ void TVTFPSplice::FPReversedMomentLines()
     const TFPSpliceData& d = Data();
     const struct {
         int n;
-        float x, bm;
+        float x;
+        double bm;
     } positions[] = {{1, d.xPos1, d.BM1}, {2, d.xPos2, d.BM2}};
     for (const auto& p : positions) {
         if (!(p.x > 0) || (p.n == 2 && p.x == d.xPos1) || !std::isfinite(p.bm))

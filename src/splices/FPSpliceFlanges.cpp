@@ -50,7 +50,7 @@ struct FlangeDigits {
     int force = 0, tension = 0, block = 0;
 };
 
-FlangeDigits flangeDigits(float force, const FlangeCapacities& c)
+FlangeDigits flangeDigits(double force, const FlangeCapacities& c)
 {
     const VerdictFigureDecimals t =
         splfmt::VerdictDigits(force, splfmt::BDecimals(force), c.PaxTension, splfmt::ADecimals(c.PaxTension));

@@ -26,7 +26,7 @@ void TVTFPSplice::FPCheckWebPlates()
     try {
         TFPSpliceData& d = Data();
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
-        const float V = d.SFDes;
+        const double V = d.SFDes;
         WebPlateInput in;
         in.wid = d.FPWPWid;
         in.ht = d.FPWPHt;
@@ -128,7 +128,7 @@ void TVTFPSplice::FPCheckWebBolts()
         TFPSpliceData& d = Data();
         const TStlGrade grade = BeamGrade();
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
-        const float V = d.SFDes;
+        const double V = d.SFDes;
         WebBoltInput in;
         in.boltDiam = d.FPWPBoltDiam;
         in.At = BoltTensileArea(d.FPWPBoltDiam);

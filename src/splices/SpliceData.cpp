@@ -2,6 +2,7 @@
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "loads/CustomBeam.h"
 #include "project/FileValues.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
@@ -115,7 +116,7 @@ int dataTruncInt(double v)
     return static_cast<int>(std::trunc(v));
 }
 
-float absMax(float a, float b)
+double absMax(double a, double b)
 {
     return std::max(std::fabs(a), std::fabs(b));
 }
@@ -274,7 +275,10 @@ void TBaseSpliceData::GetSpanBMSF()
     QString loc;
     if (SendToMainStr(Msg::wmGetBeamLocation, owner, loc) >= 0)
         Location = loc;
-    Span = SendToMainFloat(Msg::wmGetBeamSpan, Id, 0);
+    // The beam itself gives the figures it worked (its doubles); the messages' replies are
+    // single-precision copies, taken only where no beam object answers.
+    auto* beam = dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, Id, 0)));
+    Span = beam ? beam->SpanValue() : double(SendToMainFloat(Msg::wmGetBeamSpan, Id, 0));
     // A position refused in the project file is kept as read: the other is not moved into its
     // place (the second splice would be lost when the file is saved).
     const bool refused = Owner && (Owner->RefusedValueOf(QStringLiteral("cx1")) ||
@@ -289,14 +293,21 @@ void TBaseSpliceData::GetSpanBMSF()
         BM2 = 0;
         SF2 = 0;
     }
-    BM1 = SendToMainFloat(Msg::wmGetDesignBMat, Id, floatParam(xPos1));
-    SF1 = SendToMainFloat(Msg::wmGetDesignSFat, Id, floatParam(xPos1));
+    const auto moment = [&](float x) {
+        return beam ? beam->DesignBMValueAt(x)
+                    : double(SendToMainFloat(Msg::wmGetDesignBMat, Id, floatParam(x)));
+    };
+    const auto shear = [&](float x) {
+        return beam ? beam->SFValueAt(x) : double(SendToMainFloat(Msg::wmGetDesignSFat, Id, floatParam(x)));
+    };
+    BM1 = moment(xPos1);
+    SF1 = shear(xPos1);
     if (xPos2 > 0) {
-        BM2 = SendToMainFloat(Msg::wmGetDesignBMat, Id, floatParam(xPos2));
-        SF2 = SendToMainFloat(Msg::wmGetDesignSFat, Id, floatParam(xPos2));
+        BM2 = moment(xPos2);
+        SF2 = shear(xPos2);
     }
     // No NaN may reach a comparison: a missing answer is no action.
-    for (float* v : {&Span, &BM1, &SF1, &BM2, &SF2})
+    for (double* v : {&Span, &BM1, &SF1, &BM2, &SF2})
         if (!std::isfinite(*v))
             *v = 0;
     BMDes = absMax(BM1, BM2);

@@ -45,19 +45,21 @@ public:
     TBaseSpliceData& operator=(const TBaseSpliceData&) = delete;
 
     // --- fields, in their declared order ---
-    float Span = 0; // span of the owning beam; 0 for a stand-alone splice
-    int Id = 0;     // item number of the owning splice item (the beam's for a beam-owned splice)
+    // The actions fetched from the beam (span, moments, shears) are the beam's own doubles: a verdict
+    // near its edge is not decided on a single-precision copy.
+    double Span = 0; // span of the owning beam; 0 for a stand-alone splice
+    int Id = 0;      // item number of the owning splice item (the beam's for a beam-owned splice)
     TSpliceType SplType = sptNone;
-    float BM1 = 0;   // factored moment at xPos1
-    float BM2 = 0;   // factored moment at xPos2; 0 without a second position
-    float BMDes = 0; // larger magnitude of BM1 and BM2
+    double BM1 = 0;   // factored moment at xPos1
+    double BM2 = 0;   // factored moment at xPos2; 0 without a second position
+    double BMDes = 0; // larger magnitude of BM1 and BM2
     TBoltGrade BoltGrade = TBoltGrade::bg88;
     TStlGrade PlateGrade = TStlGrade::S275; // plates are S275 throughout
     TStlGrade BeamGrade = TStlGrade::S275;  // grade of the spliced section
     QString Location;
-    float SF1 = 0;   // factored shear at xPos1
-    float SF2 = 0;   // factored shear at xPos2
-    float SFDes = 0; // larger magnitude of SF1 and SF2
+    double SF1 = 0;   // factored shear at xPos1
+    double SF2 = 0;   // factored shear at xPos2
+    double SFDes = 0; // larger magnitude of SF1 and SF2
     bool ShowLocOnDwg = false;
     // Catalogue index of the section; for a beam-owned splice -1 means "read the beam's again".
     int StlSecIdx = 0;

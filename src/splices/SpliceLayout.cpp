@@ -48,35 +48,54 @@ std::vector<int> plateSeriesFrom(int first)
 
 const QString kFail = QStringLiteral(" <e>FAIL<->");
 
-bool usable(float bm, float sf)
+bool usable(double bm, double sf)
 {
     return std::isfinite(bm) && std::isfinite(sf) && bm >= 0;
 }
 
 // The design moment and shear the layout carries (magnitudes; a value that is not a number is not
 // the layout's to carry).
-float designMoment(const SpliceActions& a)
+double designMoment(const SpliceActions& a)
 {
-    float m = 0;
-    for (float v : {a.BM1, a.xPos2 > 0 ? a.BM2 : 0.0f})
+    double m = 0;
+    for (double v : {a.BM1, a.xPos2 > 0 ? a.BM2 : 0.0})
         if (std::isfinite(v))
             m = std::max(m, std::fabs(v));
-    return a.beamOwned ? m : 0.0f;
+    return a.beamOwned ? m : 0.0;
 }
-float designShear(const SpliceActions& a)
+double designShear(const SpliceActions& a)
 {
-    float v = 0;
-    for (float s : {a.SF1, a.xPos2 > 0 ? a.SF2 : 0.0f})
+    double v = 0;
+    for (double s : {a.SF1, a.xPos2 > 0 ? a.SF2 : 0.0})
         if (std::isfinite(s))
             v = std::max(v, std::fabs(s));
-    return a.beamOwned ? v : 0.0f;
+    return a.beamOwned ? v : 0.0;
 }
 
-// "capacity < design = demand" with the digits that tell them apart.
-QString shortfall(float capacity, float demand, const char* unit)
+// A position whose checked moment sags while another load pattern hogs it: the hogging moment (kNm,
+// below 0) and the position's shear, which the splice turned over must carry.
+struct ReversedAction {
+    double hog = 0, sf = 0;
+};
+std::vector<ReversedAction> reversedActions(const SpliceActions& a)
+{
+    std::vector<ReversedAction> out;
+    if (!a.beamOwned)
+        return out;
+    if (a.hog1 < 0 && usable(a.BM1, a.SF1))
+        out.push_back({a.hog1, a.SF1});
+    if (a.xPos2 > 0 && a.xPos2 != a.xPos1 && a.hog2 < 0 && usable(a.BM2, a.SF2))
+        out.push_back({a.hog2, a.SF2});
+    return out;
+}
+
+// "capacity < design = demand" with the digits that tell them apart (at least `decimals`; -1: each
+// its own [A] decimals).
+QString shortfall(double capacity, double demand, const char* unit, int decimals = -1)
 {
     const VerdictFigureDecimals g =
-        splfmt::VerdictDigits(demand, splfmt::ADecimals(demand), capacity, splfmt::ADecimals(capacity));
+        splfmt::VerdictDigits(demand, decimals < 0 ? splfmt::ADecimals(demand) : decimals, capacity,
+                              decimals < 0 ? splfmt::ADecimals(capacity) : decimals);
     return splfmt::Fn(capacity, g.capacity) + QLatin1String(unit) + QStringLiteral(" < ") +
            splfmt::Fn(demand, g.demand) + QLatin1String(unit);
 }
@@ -99,17 +118,30 @@ EPLayoutStrength EPStrengthAtPositions(const EPSpliceInput& in, const SpliceActi
     const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
     s.Mcap = cap.Mcap;
     s.sumFv = cap.sumFv;
-    s.ok = true;
+    s.ok = s.sagOK = true;
     if (!a.beamOwned)
         return s;
     // Position 1: the capacities, or the rows loaded only as far as the moment needs.
     if (usable(a.BM1, a.SF1) && !(cap.Mcap >= a.BM1 && cap.sumFv >= std::fabs(a.SF1))) {
         const EPActionTable t = EPDesignActionTable(in, caps, rt, cap, a.BM1, a.SF1);
-        s.ok = t.momentOK && t.shearOK;
+        s.sagOK = t.momentOK && t.shearOK;
     }
     // Position 2, where its actions differ from the first.
     if (a.xPos2 > 0 && !(a.BM2 == a.BM1 && a.SF2 == a.SF1) && usable(a.BM2, a.SF2))
-        s.ok = s.ok && cap.Mcap >= a.BM2 && cap.sumFv >= std::fabs(a.SF2);
+        s.sagOK = s.sagOK && cap.Mcap >= a.BM2 && cap.sumFv >= std::fabs(a.SF2);
+    // A moment that reverses: the same plates and bolts turned over carry the hogging moment with
+    // the position's shear, as the design check checks them.
+    const std::vector<ReversedAction> reversed = reversedActions(a);
+    if (!reversed.empty()) {
+        const EPHogging h = EPHoggingCapacity(in, caps);
+        s.reverses = true;
+        s.McapHog = h.cap.Mcap;
+        for (const ReversedAction& r : reversed) {
+            const EPHoggingVerdict v = EPCheckHogging(in, caps, h, std::fabs(r.hog), r.sf);
+            s.hogOK = s.hogOK && v.momentOK && v.shearOK;
+        }
+    }
+    s.ok = s.sagOK && s.hogOK;
     return s;
 }
 
@@ -157,9 +189,10 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         pairs.push_back(given.pairs);
 
     bool detailed = false; // some candidate passed the detailing rules
-    EPSpliceInput least{}, strongest{};
+    EPSpliceInput least{}, strongest{}, strongestHog{};
     bool haveLeast = false;
-    EPLayoutStrength best;
+    EPLayoutStrength best, bestHog; // bestHog: of the layouts that carry the sagging actions
+    bool sagCarried = false;
     int mostPairsFitting = 0, closestPitch = pitches.front();
     for (int thk : thicknesses) {
         // BS 5950-1 6.2.2.5: no bolt further than 11te from an edge of the plate. The bolts spread
@@ -209,6 +242,12 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                     best = s;
                     strongest = c;
                 }
+                // Carries the sagging actions but not the hogging moment turned over.
+                if (s.sagOK && (!sagCarried || s.McapHog > bestHog.McapHog)) {
+                    bestHog = s;
+                    strongestHog = c;
+                }
+                sagCarried = sagCarried || s.sagOK;
             }
         }
     }
@@ -233,21 +272,54 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                 r.why << QStringLiteral("<!>") + line;
         return r;
     }
-    // Every layout that fits falls short of the design actions: the strongest of them.
-    const float M = designMoment(act), V = designShear(act);
-    QString carries;
-    if (best.Mcap < M)
-        carries = QStringLiteral("a moment capacity of ") + shortfall(best.Mcap, M, " kNm");
-    if (best.sumFv < V)
-        carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
-                   QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");
-    if (carries.isEmpty()) // the rows loaded as far as the moment needs leave too little shear
-        carries = QStringLiteral("too little shear with its rows loaded as the moment needs");
-    r.why << QStringLiteral("No end plate layout within the program's limits carries the design actions: "
-                            "the strongest, ") +
-                 QString::number(strongest.pairs) + QStringLiteral(" pairs of M") + QString::number(d) +
-                 QStringLiteral(" bolts in a ") + QString::number(strongest.plateThk) +
-                 QStringLiteral(" mm plate, has ") + carries + kFail;
+    if (sagCarried) {
+        // Layouts carry the sagging actions, none of them the hogging moment of another load pattern
+        // as well: a layout sized for one sense only is not laid out. The strongest turned over.
+        double hog = 0, hogShear = 0;
+        for (const ReversedAction& ra : reversedActions(act)) {
+            hog = std::max(hog, std::fabs(ra.hog));
+            hogShear = std::max(hogShear, std::fabs(ra.sf));
+        }
+        const EPBoltCaps hogCaps = EPBoltCapacities(strongestHog);
+        const EPHogging h = EPHoggingCapacity(strongestHog, hogCaps);
+        r.why << QStringLiteral("No end plate layout within the program's limits carries the hogging moment "
+                                "of ") +
+                     splfmt::Fn(hog, 2) +
+                     QStringLiteral(" kNm that another load pattern puts on the splice as well as the "
+                                    "sagging actions: the strongest turned over, ") +
+                     QString::number(strongestHog.pairs) + QStringLiteral(" pairs of M") +
+                     QString::number(d) + QStringLiteral(" bolts in a ") +
+                     QString::number(strongestHog.plateThk) + QStringLiteral(" mm plate, has ") +
+                     (double(bestHog.McapHog) < hog
+                          ? QStringLiteral("a hogging moment capacity of ") +
+                                shortfall(bestHog.McapHog, hog, " kNm", 2)
+                          : QStringLiteral("too little shear (") + splfmt::Fn(hogShear, 2) +
+                                QStringLiteral(" kN) with its rows loaded as the hogging moment needs")) +
+                     kFail;
+        // Turned over, the top flange's nominal weld may cap the bolt tension whatever the rows.
+        if (!h.weldFullStrength && h.Fw < h.Pc)
+            r.why << QStringLiteral("<!>Turned over, the top flange's ") +
+                         QString::number(strongestHog.tfWeld) +
+                         QStringLiteral(" mm fillet weld (below T/1.4 = ") + splfmt::F1(h.weldFull) +
+                         QStringLiteral(" mm, not full strength) limits the total bolt tension to ") +
+                         splfmt::A(h.Fw) + QStringLiteral(" kN, whatever the rows and plate");
+    } else {
+        // Every layout that fits falls short of the design actions: the strongest of them.
+        const double M = designMoment(act), V = designShear(act);
+        QString carries;
+        if (best.Mcap < M)
+            carries = QStringLiteral("a moment capacity of ") + shortfall(best.Mcap, M, " kNm");
+        if (best.sumFv < V)
+            carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
+                       QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");
+        if (carries.isEmpty()) // the rows loaded as far as the moment needs leave too little shear
+            carries = QStringLiteral("too little shear with its rows loaded as the moment needs");
+        r.why << QStringLiteral("No end plate layout within the program's limits carries the design actions: "
+                                "the strongest, ") +
+                     QString::number(strongest.pairs) + QStringLiteral(" pairs of M") + QString::number(d) +
+                     QStringLiteral(" bolts in a ") + QString::number(strongest.plateThk) +
+                     QStringLiteral(" mm plate, has ") + carries + kFail;
+    }
     const int thickest = given.plateThk > 0 ? given.plateThk : thicknesses.back();
     r.why << QStringLiteral("<!>Limits: ") +
                  (given.pairs > 0 ? QString::number(given.pairs) + QStringLiteral(" pairs as given")
@@ -404,15 +476,15 @@ bool FPFlangeStrengthOK(const FPSizes& s, const FPLayoutSection& sec, const Spli
         *Mcap = BMUlt;
     if (!act.beamOwned)
         return true;
-    const float M = designMoment(act);
-    const float force = FlangeForce(M, sec.D, sec.T);
+    const double M = designMoment(act);
+    const double force = FlangeForce(M, sec.D, sec.T);
     return c.PaxTension >= force && force <= c.Pr && BMUlt >= M;
 }
 
 bool FPWebStrengthOK(const FPSizes& s, const FPLayoutSection& sec, const SpliceActions& act, float* Vcap)
 {
     using namespace fpsplice;
-    const float V = designShear(act);
+    const double V = designShear(act);
     WebPlateInput wi;
     wi.wid = s.WPWid;
     wi.ht = s.WPHt;

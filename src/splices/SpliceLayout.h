@@ -29,11 +29,16 @@ namespace vt
 // stand-alone splice carries none.
 struct SpliceActions {
     bool beamOwned = false;
-    float BM1 = 0, SF1 = 0; // kNm, kN at the first position
-    float BM2 = 0, SF2 = 0; // at the second, when xPos2 > 0
+    double BM1 = 0, SF1 = 0; // kNm, kN at the first position
+    double BM2 = 0, SF2 = 0; // at the second, when xPos2 > 0
+    // Where the moment at a position sags and another load pattern hogs it: that hogging moment
+    // (kNm, below 0), which an end plate must carry turned over with the position's shear; 0
+    // where the moment does not reverse.
+    double hog1 = 0, hog2 = 0;
     float xPos2 = 0;
     // Flange-plate plates lie within the span: the positions (m from R1) and the span (m).
-    float xPos1 = 0, span = 0;
+    float xPos1 = 0;
+    double span = 0;
 };
 
 // Where the layout search stops.
@@ -53,11 +58,15 @@ struct EPLayoutResult {
 EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act);
 
 // The strength of an end-plate splice at its positions as the design check finds it: ok when every
-// position's actions are carried (a position with a hogging moment or actions that are not numbers
-// is not the layout's to carry). Mcap and sumFv are the splice's moment and shear capacities.
+// position's actions are carried, in both senses where the moment reverses (a position whose
+// checked moment hogs, or whose actions are not numbers, is not the layout's to carry). Mcap and
+// sumFv are the splice's moment and shear capacities; hogOK and McapHog the turned-over check's
+// verdict and moment capacity (hogOK true where no moment reverses).
 struct EPLayoutStrength {
     bool ok = false;
     float Mcap = 0, sumFv = 0;
+    bool sagOK = false, hogOK = true, reverses = false;
+    float McapHog = 0;
 };
 EPLayoutStrength EPStrengthAtPositions(const EPSpliceInput& in, const SpliceActions& act);
 

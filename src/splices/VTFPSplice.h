@@ -25,7 +25,7 @@ public:
     float Pax = 0;             // axial capacity of the flange connection, kN
     QString qMomCap;           // what governs Pax
     QString qShearCap;         // what governs SFUlt
-    float TensTot = 0;         // axial force in each flange from the design moment, kN
+    double TensTot = 0;        // axial force in each flange from the design moment, kN
 
     void AddSaveLines(QStringList& ts) override;
     int BoltShearStrength() const override;

@@ -4,6 +4,7 @@
 #include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "core/UserPrompts.h"
+#include "loads/CustomBeam.h"
 #include "project/StlSection.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
@@ -29,7 +30,12 @@ QString bmsfAt(int itemId, double pos)
 {
     if (!(pos > 0))
         return SpliceBMSFText(pos, 0, 0);
+    // The position as the splice stores it (single precision); the beam's own doubles at it, as the
+    // splice's sheet takes them, the messages' single-precision copies only without a beam object.
     const float p = static_cast<float>(pos);
+    if (auto* beam =
+            dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId, 0))))
+        return SpliceBMSFText(pos, beam->DesignBMValueAt(p), beam->SFValueAt(p));
     const double bm = ResultAsFloat(SendToMain(Msg::wmGetDesignBMat, itemId, floatBits(p)));
     const double sf = ResultAsFloat(SendToMain(Msg::wmGetDesignSFat, itemId, floatBits(p)));
     return SpliceBMSFText(pos, bm, sf);

@@ -92,6 +92,33 @@ protected:
         return ep;
     }
 
+    // A project of one beam (floor `floor`, an imposed uplift where given) whose end-plate splice is
+    // ThreePairsOfM20 1 m from R1, with `adjust` applied to its record, recalculated.
+    struct SplicedBeam {
+        TBeam* beam = nullptr;
+        TVTEPBeamSplice* splice = nullptr;
+    };
+    SplicedBeam threePairsAt1m(const char* floor, const char* uplift = nullptr,
+                               void (*adjust)(TEPSpliceData&) = nullptr)
+    {
+        items.ZapItems();
+        TBeam* b = addBeam(floor);
+        if (uplift)
+            addLiveUdl(b, "Uplift", uplift);
+        steel(b)->SetSpliceType(sptBeamEndPlate);
+        auto* ep = dynamic_cast<TVTEPBeamSplice*>(steel(b)->Splice.get());
+        EXPECT_NE(ep, nullptr);
+        if (ep == nullptr)
+            return {b, nullptr};
+        ThreePairsOfM20(ep->Data());
+        if (adjust)
+            adjust(ep->Data());
+        ep->Data().xPos1 = 1.0f;
+        b->SetEdited(true);
+        items.RefreshAll();
+        return {b, ep};
+    }
+
     MainWindowPort noWindow;
     MainLink link;
     ItemKindRegistry registry;
@@ -225,18 +252,10 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.uplift);
-        items.ZapItems();
-        TBeam* b = addBeam("20");
-        addLiveUdl(b, "Uplift", r.uplift);
-        TStlBeam* s = steel(b);
-        s->SetSpliceType(sptBeamEndPlate);
-        auto* ep = dynamic_cast<TVTEPBeamSplice*>(s->Splice.get());
+        auto [b, ep] = threePairsAt1m("20", r.uplift);
         ASSERT_NE(ep, nullptr);
-        TEPSpliceData& d = ep->Data();
-        ThreePairsOfM20(d);
-        d.xPos1 = 1.0f;
-        b->SetEdited(true);
-        items.RefreshAll();
+        TStlBeam* s = steel(b);
+        const TEPSpliceData& d = ep->Data();
 
         const QStringList& ts = ep->PrintLines;
         const QString all = ts.join(QLatin1Char('\n'));
@@ -282,6 +301,156 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
             !r.passes)
             << qPrintable(plain.join(QLatin1Char('\n')));
     }
+}
+
+// The bolt rows laid out for a moment that reverses at the splice: the layout steps through its
+// candidates until the splice carries the sagging actions and, turned over, the hogging moment of
+// another pattern; where no candidate does, nothing is laid out and the sheet says why.
+// Sizes given: plate 310 x 165 x 15, M20 8.8 at 90 cross centres, top row 60 mm down, rows 3- at
+// 50 mm; the pairs and the second row are the program's. The lowest row sits over the bottom flange
+// weld (8 mm): trunc(303.4 + 3.3 - (8 + 10.2 + 18.5)) = 270; n pairs: rows 60 and 270 - 50 (n - 2)
+// up to 270 (2: 60, 270; 3: 60, 220, 270; 4: 60, 170, 220, 270; 5: 60, 120 ... 270).
+// Hogging, by hand (T-stub of the top row as in TheHoggingSenseOfAReversingMomentIsCheckedByHand:
+// m1 38.0, e = n 37.5, m2 41.7, alpha 5.677, Lii 198.9, Liii 215.7, row 1 alone Leff 207.3 and
+// 221.24 kN (mode 2), lever arms from 301.6 mm down; the top flange's 6 mm weld limits the total
+// tension to 282.93 kN, so a second tension row takes at most 282.93 - 221.24 = 61.69 kN):
+//   2 pairs: row 1 only (the bottom pair in shear): 221.24 x 241.6/1000 = 53.45 kNm.
+//   3 pairs: row 2 at 220 (LA 81.6): alone min(mode 2 (2 x 198.9 x 15.469 + 2 x 37.5 x 137.2)/75.5
+//     = 217.78, web 2 x 45 tan 60 x 6 x 0.275 = 257.2); rows 1-2 Leff 107.9 + 99.4 + 160 = 367.3,
+//     mode 2 (2 x 367.3 x 15.469 + 4 x 37.5 x 137.2)/75.5 = 423.09 - 221.24 = 201.85; elastic
+//     221.24 x 81.6/241.6 = 74.72; the weld leaves 61.69: M = 53.45 + 61.69 x 0.0816 = 58.48 kNm.
+//   4 pairs: row 2 at 170 (LA 131.6) takes the 61.69 kN: 53.45 + 8.12 = 61.57 kNm.
+//   5 pairs: row 2 at 120 (LA 181.6): 53.45 + 11.20 = 64.65 kNm; 6 pairs would put row 2 10 mm
+//     under row 1.
+// Sagging with 2 pairs: the bottom row alone at least min(Li, Lii) = 198.9 mm, 217.78 kN at
+// 270 - (3.3 + 5.1) = 261.6 mm: at least 56.97 kNm; shear 2 x 0.4 x 91.875 + 2 x 91.875 = 257.25 kN.
+// Beam as above, splice 1 m from R1: sagging 1.6 w x 2.5, hogging -1.6 u x 2.5, shear 1.6 w x 2.
+TEST_F(EPSpliceBeam, TheLayoutCarriesAReversingMomentInBothSenses)
+{
+    struct Row {
+        const char* floor;
+        const char* uplift; // nullptr: none
+        int pairs;          // laid out; 0: none
+        const char* hogLine;
+    } const rows[] = {
+        // 55.0 kNm sagging alone: two pairs carry it (at least 56.97).
+        {"13.75", nullptr, 2, nullptr},
+        // and -54.0 kNm hogging: two pairs turned over carry 53.45 < 54.0; three carry 58.48.
+        {"13.75", "-13.5", 3, "Hogging moment capacity = 58.48 kNm >= 54.00 kNm OK"},
+        // -66.0 kNm hogging: more than five pairs turned over carry (64.65); six do not fit.
+        {"17.5", "-16.5", 0, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.floor) + " " + (r.uplift ? r.uplift : ""));
+        // The pairs and the second row left to the program.
+        auto [b, ep] = threePairsAt1m(r.floor, r.uplift, [](TEPSpliceData& d) {
+            d.EPBoltPairs = 0;
+            d.EPBolt2Down = 0;
+        });
+        ASSERT_NE(ep, nullptr);
+        TStlBeam* s = steel(b);
+        const TEPSpliceData& d = ep->Data();
+        const QStringList plain = MarkupLinesToPlainText(ep->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        if (r.pairs > 0) {
+            EXPECT_EQ(d.EPBoltPairs, r.pairs);
+            EXPECT_EQ(d.EPBolt2Down, 270 - 50 * (r.pairs - 2));
+            EXPECT_TRUE(plain.contains(QStringLiteral("Use S275 end plates 310 x 165 x 15 mm, ") +
+                                       QString::number(r.pairs) + QStringLiteral(" pairs of M20 8.8 bolts")))
+                << qPrintable(all);
+            EXPECT_TRUE(ep->MemberOK()) << qPrintable(all);
+            EXPECT_TRUE(s->MemberOK());
+            EXPECT_FALSE(all.contains(QLatin1String("FAIL"))) << qPrintable(all);
+        } else {
+            // Nothing is laid out or printed as designed; the sheet names the hogging moment and the
+            // most the candidates carry turned over, and why no more rows or plate mend it.
+            EXPECT_EQ(d.EPBoltPairs, 0);
+            EXPECT_FALSE(all.contains(QLatin1String("Use S275 end plates"))) << qPrintable(all);
+            EXPECT_TRUE(plain.contains(QStringLiteral(
+                "No end plate layout within the program's limits carries the hogging moment of 66.00 kNm "
+                "that another load pattern puts on the splice as well as the sagging actions: the "
+                "strongest turned over, 5 pairs of M20 bolts in a 15 mm plate, has a hogging moment "
+                "capacity of 64.65 kNm < 66.00 kNm FAIL")))
+                << qPrintable(all);
+            EXPECT_TRUE(plain.contains(
+                QStringLiteral(" Turned over, the top flange's 6 mm fillet weld (below T/1.4 = 7.3 mm, not "
+                               "full strength) limits the total bolt tension to 283 kN, whatever the rows "
+                               "and plate")))
+                << qPrintable(all);
+            EXPECT_TRUE(ep->FailModes.contains(fmSpliceDims));
+            EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
+        }
+        QString hogLine;
+        for (const QString& l : plain)
+            if (l.startsWith(QLatin1String("Hogging moment capacity")))
+                hogLine = l;
+        EXPECT_EQ(hogLine, r.hogLine ? QString::fromLatin1(r.hogLine) : QString());
+    }
+}
+
+// The splice takes the beam's moment and shear as the beam works them (double), not a single-
+// precision copy: at the verdict's edge the splice decides as the beam's figure says, and the printed
+// lines say which side it takes. The splice of FailingSecondPositionFailsTheBeam at 1 m (M = 4w for a
+// floor load w); its moment capacity Mcap (83.55 kNm, EPSpliceCalcTest) is the edge. A moment 1e-6
+// kNm above it is a single-precision copy equal to Mcap (the float spacing there is 7.6e-6), which
+// passed; it fails now, its figures alike to the last digit printed with the words that say so.
+// A half-way figure prints as the beam's double does: 26.15 kNm (w = 6.5375, V = 1.6 x 6.5375 x 2
+// = 20.92 kN) is 26.2 at one decimal (26.15 at two); its single-precision copy, 26.1499996, printed
+// 26.1 at one decimal.
+TEST_F(EPSpliceBeam, AtTheEdgeTheSpliceDecidesOnTheBeamsOwnMoment)
+{
+    const auto spliceFor = [&](const QString& floor) {
+        return threePairsAt1m(floor.toLatin1().constData()).splice;
+    };
+    TVTEPBeamSplice* first = spliceFor(QStringLiteral("20"));
+    ASSERT_NE(first, nullptr);
+    const double Mcap = first->BMUlt;
+    EXPECT_NEAR(Mcap, 83.55, 0.005);
+
+    const QString passes =
+        QStringLiteral(" (the same to the last digit printed; the demand is not the larger, so it passes)");
+    const QString fails =
+        QStringLiteral(" (the same to the last digit printed; the demand is the larger, so it fails)");
+    struct Row {
+        double above; // kNm over Mcap
+        bool ok;
+    } const rows[] = {{-1e-6, true}, {0.0, true}, {1e-6, false}, {1e-4, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.above);
+        const double M = Mcap + r.above;
+        TVTEPBeamSplice* ep = spliceFor(QString::number(M / 4.0, 'g', 17));
+        ASSERT_NE(ep, nullptr);
+        EXPECT_NEAR(ep->Data().BM1 - Mcap, r.above, 1e-9);
+        EXPECT_EQ(ep->MemberOK(), r.ok);
+        EXPECT_EQ(ep->FailModes.contains(fmSpliceBending), !r.ok);
+        const QStringList plain = MarkupLinesToPlainText(ep->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        if (r.ok) {
+            EXPECT_TRUE(plain.contains(QStringLiteral("No further checking necessary") + passes))
+                << qPrintable(all);
+            EXPECT_FALSE(all.contains(QLatin1String("FAIL"))) << qPrintable(all);
+        } else {
+            // The rows loaded as far as the moment needs carry all they can and fall short; where the
+            // figures read alike, the words say it fails.
+            bool totals = false;
+            for (const QString& l : plain)
+                totals =
+                    totals || (l.startsWith(QLatin1String("Totals")) && l.contains(QLatin1String("FAIL")));
+            EXPECT_TRUE(totals) << qPrintable(all);
+            EXPECT_EQ(all.contains(fails), r.above < 1e-5) << qPrintable(all);
+            EXPECT_FALSE(all.contains(passes)) << qPrintable(all);
+        }
+    }
+
+    TVTEPBeamSplice* half = spliceFor(QStringLiteral("6.5375"));
+    ASSERT_NE(half, nullptr);
+    EXPECT_DOUBLE_EQ(half->Data().BM1, 26.15);
+    const QStringList plain = MarkupLinesToPlainText(half->PrintLines);
+    EXPECT_TRUE(
+        plain.contains(QStringLiteral("Splice 1: 1.0 m. from R1. B.M.: 26.2 kNm   S.F.: 20.9 kN (factored)")))
+        << qPrintable(plain.join(QLatin1Char('\n')));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: Design moment:  26.15 kNm   Design SF: 20.92 kN")))
+        << qPrintable(plain.join(QLatin1Char('\n')));
 }
 
 // Twin and triple members are outside what the splice check handles: the beam's verdict names

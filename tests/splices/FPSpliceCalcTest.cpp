@@ -47,7 +47,7 @@ TEST(FPSpliceCalc, FlangeForceIsMomentOverLeverArm)
 {
     // 100 x 1000/(300 - 10) = 344.83 kN
     EXPECT_NEAR(FlangeForce(100, 300, 10), 344.83, 0.005);
-    EXPECT_EQ(FlangeForce(0, 300, 10), 0.0f);
+    EXPECT_EQ(FlangeForce(0, 300, 10), 0.0);
 }
 
 TEST(FPSpliceCalc, FlangeAndPlateTensionCapacities)
@@ -99,7 +99,7 @@ TEST(FPSpliceCalc, LeverArmIsTheDifferenceOfTheDimensionsAsGiven)
         in.flangeT = r.T;
         EXPECT_EQ(FlangeCapacity(in).LA, static_cast<float>(r.LA));
         // The flange force takes the same lever arm: M x 1000/(D - T).
-        EXPECT_EQ(FlangeForce(100, r.D, r.T), 100 * 1000.0f / static_cast<float>(r.LA));
+        EXPECT_EQ(FlangeForce(100, r.D, r.T), 100 * 1000.0 / double(static_cast<float>(r.LA)));
     }
 }
 

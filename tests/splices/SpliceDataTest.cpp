@@ -91,8 +91,8 @@ TEST_F(SpliceData, StandAloneRecordZeroesOnlySpanPositionsAndActions)
     d.xPos2 = 2;
     d.BM1 = d.BM2 = d.SF1 = d.SF2 = d.BMDes = d.SFDes = 10;
     d.GetSpanBMSF();
-    for (float v : {d.Span, d.xPos1, d.xPos2, d.BM1, d.BM2, d.SF1, d.SF2, d.BMDes, d.SFDes})
-        EXPECT_EQ(v, 0.0f);
+    for (double v : {d.Span, double(d.xPos1), double(d.xPos2), d.BM1, d.BM2, d.SF1, d.SF2, d.BMDes, d.SFDes})
+        EXPECT_EQ(v, 0.0);
     EXPECT_EQ(d.Location, QStringLiteral("Roof"));
     EXPECT_EQ(d.BeamGrade, TStlGrade::S355);
     EXPECT_EQ(d.GetStlSecIdx(), idx("406x178x60 UB"));
