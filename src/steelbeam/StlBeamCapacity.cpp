@@ -409,8 +409,12 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
             fText = FloatToStrFix(dp, F);
             pv06Text = FloatToStrFix(dp, pv06);
         }
-        AddSpacedPrintLine(QStringLiteral("As S.F. (") + fText + QStringLiteral(" kN) ") + place +
-                           QStringLiteral(" >") + QStringLiteral(" 0.6P<\\>v</> (") + pv06Text +
+        // The place before the shear where one is named, so that the shear stands beside its relation.
+        const QString shearAt =
+            at.isEmpty()
+                ? QStringLiteral("As S.F. (") + fText + QStringLiteral(" kN) ") + place
+                : QStringLiteral("As S.F. ") + at + QStringLiteral(" (") + fText + QStringLiteral(" kN)");
+        AddSpacedPrintLine(shearAt + QStringLiteral(" >") + QStringLiteral(" 0.6P<\\>v</> (") + pv06Text +
                            QStringLiteral(" kN), reduce moment capacity as per \u00A74.2.5.3"));
         const QString rhoLine =
             QStringLiteral(" cm<3>    Reduction factor, <*>r<-> = [2(F<\\>v</>/P<\\>v</>)-1]<2>") +
@@ -621,7 +625,7 @@ void TStlBeam::CheckMomentWithShear()
     const int dp = VerdictDecimalsUpTo(worst.m, cap, MagDecimals(cap), kBeamVerdictDigits);
     const QString line = QStringLiteral("Moment ") + at + QStringLiteral(" = ") + FloatToStrFix(dp, worst.m) +
                          (ok ? QStringLiteral(" kNm <= ") : QStringLiteral(" kNm > ")) +
-                         QStringLiteral("reduced moment capacity ") + FloatToStrFix(dp, cap) +
+                         QStringLiteral("M<\\>c</> reduced to allow for shear = ") + FloatToStrFix(dp, cap) +
                          QStringLiteral(" kNm") + PassMark(ok);
     PrintLines << QString() << line;
     DispLines << QString() << line;

@@ -258,7 +258,7 @@ TEST(EveryPatternTest, MomentWithHighShearAwayFromTheGreatestMomentFails)
          {LoadRec('U', duDead, "16"), LoadRec('P', duDead, "140", "7.6"), LoadRec('P', duDead, "75", "9.5")},
          295.49,
          135.80,
-         "Moment at R2 = 158 kNm > reduced moment capacity 136 kNm FAIL"},
+         "Moment at R2 = 158 kNm > Mc reduced to allow for shear = 136 kNm FAIL"},
         // Span 8 m: dead 193 kN at 0.6 m and at 7.4 m, dead 0.5 kN/m. x1.4: R1 = 270.2 + 2.8 = 273.0 kN;
         // at 0.6 m V = 273.0 - 0.42 = 272.58 kN, M = 273.0 x 0.6 - 0.7 x 0.6^2/2 = 163.67 kNm;
         // rho = (2 x 272.58/300.37 - 1)^2 = 0.6642, Mv = 275 x (623.08 - 0.6642 x 138.08)/1000 =
@@ -269,7 +269,7 @@ TEST(EveryPatternTest, MomentWithHighShearAwayFromTheGreatestMomentFails)
           LoadRec('U', duDead, "0.5")},
          272.58,
          146.13,
-         "Moment at 0.60 m. from R1 = 164 kNm > reduced moment capacity 146 kNm FAIL"},
+         "Moment at 0.60 m. from R1 = 164 kNm > Mc reduced to allow for shear = 146 kNm FAIL"},
     };
     for (const HighShearRow& r : rows) {
         SCOPED_TRACE(r.source);
@@ -295,6 +295,68 @@ TEST(EveryPatternTest, MomentWithHighShearAwayFromTheGreatestMomentFails)
             QStringLiteral("[2(") + QString::number(r.v, 'f', 1) + QStringLiteral("/300.4) - 1]");
         EXPECT_TRUE(b.plain().join('\n').contains(rho)) << qPrintable(rho);
         EXPECT_GT(bruteMomentShear(b.loads, everyLoadPattern(b.loads), s, 275, {0.6, 7.4, 7.6, 8, 9.5}), 1.1);
+    }
+}
+
+// The deflection under imposed load where imposed loads act both ways (Table 8 limits it whichever
+// way it goes): the loads that push the place down together, those that lift it together, never the
+// one taken off the other. 305x165x40 UB: EI = 205,000 x 8,502.6 cm4 = 17,430.3 kNm2.
+struct DeflectionRow {
+    const char* source; // the hand calculation
+    double span;
+    std::vector<TBeamLoadRec> loads;
+    const char* after;  // the line the deflection follows (the part's heading), or empty for the span
+    const char* figure; // the deflection by hand, as printed
+    bool fails;
+};
+
+TEST(EveryPatternTest, ImposedDeflectionEitherWayTakesTheLoadsThatActTogether)
+{
+    using test::LoadRec;
+    const DeflectionRow rows[] = {
+        // Span 6 m, imposed 20 kN/m down and imposed 16 kN/m up (wind): down alone 5 x 20 x 6^4/384 =
+        // 337.5 kNm3, 19.36 mm > 6000/360 = 16.67 mm; up alone 270 kNm3, 15.49 mm. The two together
+        // (3.87 mm) are no pattern of imposed load.
+        {"span 6 m, imposed 20 kN/m down and 16 kN/m up",
+         6,
+         {LoadRec('U', duLive, "20"), LoadRec('U', duLive, "-16")},
+         "",
+         "= 19.4 mm",
+         true},
+        // Canopy: span 4 m, right cantilever 2 m; imposed 3 kN/m down on the cantilever and an imposed
+        // uplift of 25 kN at its tip. Tip up: P a^2 (L + a)/3 = 25 x 2^2 x 6/3 = 200 kNm3, 11.47 mm >
+        // 2000/180 = 11.11 mm; tip down: w a^3 (4L + 3a)/24 = 3 x 8 x 22/24 = 22 kNm3. Taken together,
+        // 178 kNm3 (10.21 mm) would pass.
+        {"cantilever 2 m, imposed 3 kN/m down and an imposed uplift of 25 kN at the tip",
+         4,
+         {LoadRec('U', duDead, "0.5"), LoadRec('R', duLive, "3", "4", "6"), LoadRec('P', duLive, "-25", "6")},
+         "- Cantilever at R2 -",
+         "= -11.5 mm",
+         true},
+        // Loads acting down only keep their rule: the span's own imposed load, 5 x 10 x 6^4/384 = 168.75
+        // kNm3, 9.68 mm.
+        {"span 6 m, imposed 10 kN/m down", 6, {LoadRec('U', duLive, "10")}, "", "= 9.7 mm", false},
+    };
+    for (const DeflectionRow& r : rows) {
+        SCOPED_TRACE(r.source);
+        test::ShippedCatalogueBeam b("305x165x40 UB", r.span);
+        for (const TBeamLoadRec& l : r.loads)
+            b.loads.AddLoad(l);
+        b.loads.RedoAll();
+        b.calc->Data->RestCond = srcFull;
+        b.calc->Data->CantR2EffLXP = QStringLiteral("0");
+        b.calc->AutoSelect();
+        const QStringList lines = b.plain();
+        qsizetype from = 0;
+        if (*r.after)
+            from = lines.indexOf(QString::fromLatin1(r.after));
+        ASSERT_GE(from, 0);
+        QString line;
+        for (qsizetype i = from; i < lines.size() && line.isEmpty(); ++i)
+            if (lines[i].startsWith(QStringLiteral("LL deflection")))
+                line = lines[i];
+        EXPECT_TRUE(line.contains(QString::fromLatin1(r.figure))) << qPrintable(lines.join('\n'));
+        EXPECT_EQ(b.calc->FailModes.contains(*r.after ? fmCantDef : fmDeflection), r.fails);
     }
 }
 
