@@ -435,22 +435,56 @@ TValPos TBeamLoadList::cantMax(bool left, bool moment, bool factored)
 
 // ---- deflections ---------------------------------------------------------------------------------------
 
+namespace
+{
+
+// The imposed-load deflection of one place (EI x, downward positive) from the contributions of
+// each imposed load part, each present or absent as it harms (BS 5950-1 2.5.2, Table 8, which
+// limits the deflection under imposed load whichever way it goes): the parts that push the place
+// down together; where an imposed load acts up, also the parts that lift it together, and the
+// greater of the two. Loads that all act down are taken as they always were: the parts that push
+// the place down.
+struct LiveDeflection {
+    double down = 0.0, up = 0.0;
+    bool someActUp = false;
+    void add(double c, bool actsUp)
+    {
+        (c > 0.0 ? down : up) += c;
+        someActUp = someActUp || actsUp;
+    }
+    double worst() const { return someActUp && -up > down ? up : down; }
+};
+
+bool PartActsUp(TCustomBeamLoad& ld, PartIdx k)
+{
+    const LoadPart& p = ld.Part(k);
+    return p.used && (p.ws < 0.0 || p.we < 0.0);
+}
+
+} // namespace
+
 void TBeamLoadList::calcSpanDefs()
 {
-    double dead = 0.0, live = 0.0;
+    double dead = 0.0;
+    LiveDeflection live;
     for (auto& up : fLoads) {
-        if (up->IsDead())
-            dead += up->LdSpanDefDead();
-        else
-            live += up->LdSpanDefLive();
+        TCustomBeamLoad& ld = *up;
+        if (ld.IsDead()) {
+            dead += ld.LdSpanDefDead();
+        } else if (fSpan != 0.0) {
+            live.add(ld.LdLHCantLoadSpanDef(), PartActsUp(ld, pLH));
+            live.add(ld.LdSpanLoadSpanDef(), PartActsUp(ld, pSpan));
+            live.add(ld.LdRHCantLoadSpanDef(), PartActsUp(ld, pRH));
+        }
     }
-    if (dead > 1.0 && live > 1.0) {
+    double worst = live.worst();
+    if (dead > 1.0 && worst > 1.0) {
         dead = RoundHundredth(dead);
-        live = RoundHundredth(live);
+        worst = RoundHundredth(worst);
     }
     fSpanDef[0] = dead;
-    fSpanDef[1] = live;
-    fSpanDef[2] = dead + live;
+    fSpanDef[1] = worst;
+    fSpanDef[2] = dead + worst;
     fSpanDefValid = true;
 }
 
@@ -482,14 +516,19 @@ void TBeamLoadList::calcLHCantDefs()
     fLHDef[0] = fLHDef[1] = 0.0;
     if (fIsLHCantBeam) {
         const double p = fMinFrom;
+        LiveDeflection live;
         for (auto& up : fLoads) {
             TCustomBeamLoad& ld = *up;
-            const double c = ld.LdLHCantLoadLHCantDef(p) + ld.LdRHCantLoadLHCantDef(p);
-            if (ld.IsDead())
-                fLHDef[0] += c + ld.LdSpanLoadLHCantDef(p);
-            else
-                fLHDef[1] += c;
+            if (ld.IsDead()) {
+                fLHDef[0] +=
+                    ld.LdLHCantLoadLHCantDef(p) + ld.LdRHCantLoadLHCantDef(p) + ld.LdSpanLoadLHCantDef(p);
+            } else {
+                live.add(ld.LdLHCantLoadLHCantDef(p), PartActsUp(ld, pLH));
+                live.add(ld.LdSpanLoadLHCantDef(p), PartActsUp(ld, pSpan));
+                live.add(ld.LdRHCantLoadLHCantDef(p), PartActsUp(ld, pRH));
+            }
         }
+        fLHDef[1] = live.worst();
     }
     fLHDefValid = true;
 }
@@ -512,19 +551,28 @@ void TBeamLoadList::calcRHCantDefs()
 {
     fRHDef[0] = fRHDef[1] = 0.0;
     const double p = fMaxThru;
+    LiveDeflection live;
     if (fIsRHCantBeam) {
         for (auto& up : fLoads) {
             TCustomBeamLoad& ld = *up;
-            const double c = ld.LdLHCantLoadRHCantDef(p) + ld.LdRHCantLoadRHCantDef(p);
-            if (ld.IsDead())
-                fRHDef[0] += c + ld.LdSpanLoadRHCantDef(p);
-            else
-                fRHDef[1] += c;
+            if (ld.IsDead()) {
+                fRHDef[0] +=
+                    ld.LdLHCantLoadRHCantDef(p) + ld.LdRHCantLoadRHCantDef(p) + ld.LdSpanLoadRHCantDef(p);
+            } else {
+                live.add(ld.LdLHCantLoadRHCantDef(p), PartActsUp(ld, pLH));
+                live.add(ld.LdSpanLoadRHCantDef(p), PartActsUp(ld, pSpan));
+                live.add(ld.LdRHCantLoadRHCantDef(p), PartActsUp(ld, pRH));
+            }
         }
     } else if (fIsCantOnly) {
-        for (auto& up : fLoads)
-            fRHDef[up->IsDead() ? 0 : 1] += up->LdRHCantLoadRHCantDef(p);
+        for (auto& up : fLoads) {
+            if (up->IsDead())
+                fRHDef[0] += up->LdRHCantLoadRHCantDef(p);
+            else
+                live.add(up->LdRHCantLoadRHCantDef(p), PartActsUp(*up, pRH));
+        }
     }
+    fRHDef[1] = live.worst();
     fRHDefValid = true;
 }
 

@@ -112,6 +112,9 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     CBV.Z = static_cast<float>(n) * sec->ZMajor;
     CBV.EI = static_cast<float>(n) * sec->IMajor * 205000.0f / 100000.0f;
     fPv = 0;
+    fMaxShear = 0;
+    fPlainMc = 0;
+    fBendUtil = 0;
 
     if (CheckAll) {
         PrintLines.clear();
@@ -140,6 +143,8 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         if (go())
             CheckSpanLTB();
         if (go())
+            CheckMomentWithShear();
+        if (go())
             WebBearingBuckling();
         if (go())
             CheckDeflection(Data->SpanMaxDefXP, 0, span, static_cast<float>(L.SpanDefTotal()),
@@ -148,6 +153,8 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         CheckShear(std::fabs(L.RHCantMaxSF().LdValue), CantRoot(L, false).decimals);
         if (go())
             CheckCantLTB(2);
+        if (go())
+            CheckMomentWithShear();
         if (go())
             WebBearingBuckling();
         if (go())
@@ -200,6 +207,10 @@ bool TStlBeam::recalcSteps(bool CheckAll)
                                 static_cast<float>(L.RHCantDefTotal()),
                                 static_cast<float>(L.RHCantDefLive()));
         }
+        // The moment with its shear at every place of the span and the cantilevers, once each has
+        // been checked at its greatest moment.
+        if (go())
+            CheckMomentWithShear();
     }
 
     // The web openings: an opening that fails, or cannot be checked, fails the member; so does one

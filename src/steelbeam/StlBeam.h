@@ -93,7 +93,14 @@ public:
     // decimals to print M with again (else -1).
     float MomCapacity(float F, double M, int demandDecimals = -1, int* verdictDecimals = nullptr);
     // 4.2.5.3: moment capacity reduced for the shear F (kNm); lines written when Report is set.
-    float HighShearMomCap(bool Report, float Pv, float F);
+    // `at` places the shear in them ("at R2"); empty: at the position of the greatest moment.
+    float HighShearMomCap(bool Report, float Pv, float F, const QString& at = {});
+    // 4.2.5.3 wherever the shear exceeds 0.6Pv, not only where the moment is greatest: at every
+    // place of the span and of each cantilever (both sides of each support and load point), the
+    // envelope's greatest moment of either sign with the greatest shear beside it (never below any
+    // one pattern's pair). Where a place is used more than the moment checks above show, it is
+    // printed with its reduced capacity and fails the member where M > Mv.
+    void CheckMomentWithShear();
     // Imposed-load deflection against Limit ("L" the length); Kind 0 span of a beam without
     // cantilevers, 1 span with a cantilever, 2 left-hand cantilever, 3 right-hand cantilever or a
     // cantilever alone. DefTotal and DefLive are EI x deflection (kN m3).
@@ -171,6 +178,11 @@ private:
     TLtbRun ltbRun();
 
     float fPv = 0;
+    // What the bending checks of this run found: the greatest shear checked (kN), the moment
+    // capacity before any reduction for shear (kNm) and the greatest M/Mc printed.
+    double fMaxShear = 0;
+    float fPlainMc = 0;
+    double fBendUtil = 0;
     bool fCheckAll = false;
     bool fNoneSuitable = false; // the section reported is the heaviest allowed; none passed
     // Why none passed where web openings stopped the search (each opening named); empty otherwise.

@@ -5,6 +5,7 @@
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
+#include "loads/LoadReport.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <vector>
 
 namespace vt
 {
@@ -62,6 +65,7 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
     if (buckles)
         pv = vb;
     fPv = pv;
+    fMaxShear = Fv;
     fQAShearCap = pv;
     const bool ok = std::isfinite(pv) && Fv <= pv;
 
@@ -248,6 +252,7 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
             Mc = 1;
         }
 
+        fPlainMc = std::isfinite(Mc) ? Mc : 0.0f;
         // 4.2.5.3: high shear at the position of the design moment.
         if (F > 0.6f * fPv) {
             const float Mv = HighShearMomCap(fCheckAll, fPv, F);
@@ -263,6 +268,7 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
         if (!std::isfinite(Mc))
             Mc = 0; // a capacity that cannot be worked out carries nothing
         fQAMomCap = Mc;
+        fBendUtil = std::max(fBendUtil, Mc > 0 ? M / Mc : std::numeric_limits<double>::infinity());
         const bool ok = M <= Mc;
         if (!ok)
             AddFailMode(fmBending);
@@ -295,8 +301,9 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
     }
 }
 
-float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
+float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& at)
 {
+    const QString place = at.isEmpty() ? QStringLiteral("at position of max B.M.") : at;
     TStlSection& sec = *ThisStl();
     const TStlGrade grade = Data->StlGrade;
     const int n = NoOfSecs();
@@ -312,7 +319,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
                 VerdictFiguresUpTo(F, MagDecimals(F), Pv, MagDecimals(Pv), 1, kMost);
             const int most = std::max(d.demand, d.capacity);
             AddSpacedPrintLine(
-                QStringLiteral("Shear at position of max B.M. (") + FloatToStrFix(d.demand, F) +
+                QStringLiteral("Shear ") + place + QStringLiteral(" (") + FloatToStrFix(d.demand, F) +
                 (F > Pv ? QStringLiteral(" kN)  exceeds shear") : QStringLiteral(" kN)  equals shear")) +
                 QStringLiteral(" capacity (") + FloatToStrFix(d.capacity, Pv) + QStringLiteral(" kN)") +
                 (F > Pv ? VerdictTieNote(F, Pv, most) : QString()) + QStringLiteral(": moment capacity = 0"));
@@ -402,9 +409,12 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
             fText = FloatToStrFix(dp, F);
             pv06Text = FloatToStrFix(dp, pv06);
         }
-        AddSpacedPrintLine(QStringLiteral("As S.F. (") + fText +
-                           QStringLiteral(" kN) at position of max B.M. >") +
-                           QStringLiteral(" 0.6P<\\>v</> (") + pv06Text +
+        // The place before the shear where one is named, so that the shear stands beside its relation.
+        const QString shearAt =
+            at.isEmpty()
+                ? QStringLiteral("As S.F. (") + fText + QStringLiteral(" kN) ") + place
+                : QStringLiteral("As S.F. ") + at + QStringLiteral(" (") + fText + QStringLiteral(" kN)");
+        AddSpacedPrintLine(shearAt + QStringLiteral(" >") + QStringLiteral(" 0.6P<\\>v</> (") + pv06Text +
                            QStringLiteral(" kN), reduce moment capacity as per \u00A74.2.5.3"));
         const QString rhoLine =
             QStringLiteral(" cm<3>    Reduction factor, <*>r<-> = [2(F<\\>v</>/P<\\>v</>)-1]<2>") +
@@ -443,6 +453,182 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F)
     if (!line.isEmpty())
         PrintLines << line;
     return std::isfinite(result) ? result : 0.0f;
+}
+
+// ---- moment with coexisting shear at every place ----------------------------------------------------
+
+namespace
+{
+
+// A place of the member and the envelope's moment and shear there (kNm, kN, magnitudes), with M/Mv.
+struct ShearPlace {
+    double x = 0, m = 0, v = 0, util = 0;
+};
+
+} // namespace
+
+void TStlBeam::CheckMomentWithShear()
+{
+    TBeamLoadList& L = *Loads;
+    // Where no shear exceeds 0.6Pv the capacity is nowhere reduced: the checks above stand.
+    if (!(fPlainMc > 0.0f) || !(fPv > 0.0f) || !(fMaxShear > 0.6 * fPv))
+        return;
+    const bool cantOnly = L.IsCantOnly();
+    const double span = cantOnly ? 0.0 : L.Span();
+    const double lo = cantOnly ? 0.0 : -L.LHCantLen();
+    const double hi = cantOnly ? L.RHCantLen() : span + L.RHCantLen();
+    const double eps = 1e-9 * (1.0 + hi - lo);
+    const auto mv = [this](double v) {
+        const auto f = static_cast<float>(v);
+        if (!(f > 0.6f * fPv))
+            return static_cast<double>(fPlainMc);
+        return static_cast<double>(std::min(fPlainMc, HighShearMomCap(false, fPv, f)));
+    };
+    const auto utilOf = [&mv](double m, double v) {
+        const double cap = mv(v);
+        return cap > 0.0 ? m / cap : (m > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
+    };
+    const auto shearBeside = [&L, eps, lo, hi](double x) {
+        const double a = x - eps > lo ? std::fabs(L.SFat(x - eps)) : 0.0;
+        const double b = x + eps < hi ? std::fabs(L.SFat(x + eps)) : 0.0;
+        return std::max(a, b);
+    };
+    const auto momentAt = [&L](double x) {
+        return std::max(std::fabs(L.EnvelopeBMat(x, EnvelopeSide::Max)),
+                        std::fabs(L.EnvelopeBMat(x, EnvelopeSide::Min)));
+    };
+    ShearPlace worst;
+    worst.util = fBendUtil * (1.0 + 1e-9);
+    bool found = false;
+    const auto take = [&](double x, double m, double v) {
+        const double u = utilOf(m, v);
+        if (u > worst.util) {
+            worst = {x, m, v, u};
+            found = true;
+        }
+    };
+
+    // The ends of every load part: between two of them no point load acts and each pattern's shear
+    // runs one way, so the shear there is at most the greater beside the two ends.
+    std::vector<double> xs{lo, hi};
+    if (!cantOnly)
+        xs.insert(xs.end(), {0.0, span});
+    for (int i = 0; i < L.Count(); ++i) {
+        TCustomBeamLoad& ld = *L.Load(i);
+        if (ld.IsInvalid())
+            continue;
+        for (const PartIdx k : {pLH, pSpan, pRH}) {
+            const LoadPart& p = ld.Part(k);
+            if (p.used)
+                for (const double x : {p.from, p.thru})
+                    if (x > lo && x < hi)
+                        xs.push_back(x);
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+
+    // The span, a piece at a time: the greatest moment within a piece with the greater shear at its
+    // ends bounds every place in it. The piece of greatest bound is halved until it is 1 mm long:
+    // its bound is then the span's worst (within that millimetre), and every other piece's less.
+    struct Piece {
+        double a, b, x, m, v, util;
+    };
+    const auto piece = [&](double a, double b) {
+        const TPatternValue sag = L.SpanExtreme(a, b, EnvelopeSide::Max);
+        const TPatternValue hog = L.SpanExtreme(a, b, EnvelopeSide::Min);
+        const bool hogs = std::fabs(hog.value) > std::fabs(sag.value);
+        const double m = hogs ? std::fabs(hog.value) : std::fabs(sag.value);
+        const double v = std::max(std::fabs(L.SFat(a + eps)), std::fabs(L.SFat(b - eps)));
+        return Piece{a, b, hogs ? hog.pos : sag.pos, m, v, utilOf(m, v)};
+    };
+    const auto lessBound = [](const Piece& p, const Piece& q) { return p.util < q.util; };
+    std::vector<Piece> heap;
+    const auto push = [&](const Piece& p) {
+        if (!(p.util > worst.util))
+            return;
+        heap.push_back(p);
+        std::push_heap(heap.begin(), heap.end(), lessBound);
+    };
+    const double step = span / 24.0;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const double a = xs[i], b = xs[i + 1];
+        if (cantOnly || a < 0.0 || b > span || !(b > a))
+            continue;
+        const int n = std::max(1, static_cast<int>(std::ceil((b - a) / step)));
+        for (int j = 0; j < n; ++j)
+            push(piece(a + (b - a) * j / n, a + (b - a) * (j + 1) / n));
+    }
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), lessBound);
+        const Piece p = heap.back();
+        heap.pop_back();
+        if (!(p.util > worst.util))
+            break;
+        if (p.b - p.a <= 0.001) {
+            take(p.x, p.m, p.v);
+            break;
+        }
+        const double c = (p.a + p.b) / 2.0;
+        push(piece(p.a, c));
+        push(piece(c, p.b));
+    }
+    // The cantilevers, place by place: each part end (the root with the shear either side of the
+    // support) and twelve places along each.
+    std::vector<double> cantPlaces;
+    for (const double x : xs)
+        if (cantOnly || x <= 0.0 || x >= span)
+            cantPlaces.push_back(x);
+    for (const bool left : {true, false}) {
+        const double a = left ? lo : (cantOnly ? 0.0 : span), b = left ? 0.0 : hi;
+        if (left && (cantOnly || !L.IsLHCantBeam()))
+            continue;
+        if (!left && !cantOnly && !L.IsRHCantBeam())
+            continue;
+        for (int j = 1; j < 12; ++j)
+            cantPlaces.push_back(a + (b - a) * j / 12.0);
+    }
+    for (const double x : cantPlaces)
+        take(x, momentAt(x), shearBeside(x));
+    if (!found)
+        return;
+
+    const bool ok = worst.util <= 1.0;
+    if (!ok)
+        AddFailMode(fmBendShear);
+    else if (fCheckAll && 100.0 * worst.util > static_cast<double>(Data->FlagIf))
+        AddFlagMode(fmBendShear);
+    if (!fCheckAll)
+        return;
+    QString at;
+    if (cantOnly)
+        at = worst.x == 0.0
+                 ? QStringLiteral("at the root")
+                 : QStringLiteral("at ") + FloatToStrFix(2, worst.x) + QStringLiteral(" m. from the root");
+    else if (worst.x < 0.0)
+        at = QStringLiteral("at ") + FloatToStrFix(2, -worst.x) + QStringLiteral(" m. beyond R1");
+    else if (worst.x > span + 0.0005)
+        at = QStringLiteral("at ") + FloatToStrFix(2, worst.x - span) + QStringLiteral(" m. beyond R2");
+    else
+        at = StandardPositionText(worst.x, span).trimmed();
+    const auto F = static_cast<float>(worst.v);
+    PrintLines << QString() << QStringLiteral("<e>Moment with high shear");
+    AddSpacedPrintLine(
+        QStringLiteral("M = ") + FloatToStrMag(worst.m) + QStringLiteral(" kNm ") + at +
+        QStringLiteral(" with the shear beside it, each the greatest of every load pattern there"));
+    const double cap = worst.util > 0.0 ? worst.m / worst.util : 0.0;
+    if (F < fPv && HighShearMomCap(true, fPv, F, at) > fPlainMc)
+        PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrMag(fPlainMc) +
+                          QStringLiteral(" kNm, as above, is the lesser");
+    else if (!(F < fPv))
+        HighShearMomCap(true, fPv, F, at);
+    const int dp = VerdictDecimalsUpTo(worst.m, cap, MagDecimals(cap), kBeamVerdictDigits);
+    const QString line = QStringLiteral("Moment ") + at + QStringLiteral(" = ") + FloatToStrFix(dp, worst.m) +
+                         (ok ? QStringLiteral(" kNm <= ") : QStringLiteral(" kNm > ")) +
+                         QStringLiteral("M<\\>c</> reduced to allow for shear = ") + FloatToStrFix(dp, cap) +
+                         QStringLiteral(" kNm") + PassMark(ok);
+    PrintLines << QString() << line;
+    DispLines << QString() << line;
 }
 
 } // namespace vt

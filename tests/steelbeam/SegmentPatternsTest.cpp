@@ -3,11 +3,7 @@
 // the span's greatest sagging moment is still checked with the cantilever loaded and the span's
 // dead load at 1.0, which hogs the segment and raises mLT.Mx above its value with the span loaded.
 
-#include "SteelTestSupport.h"
-
-#include "core/PlainText.h"
-#include "project/SteelCatalogue.h"
-#include "steelbeam/StlBeam.h"
+#include "ShippedBeamFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,48 +13,6 @@ namespace vt
 {
 namespace
 {
-
-struct ShippedCatalogueBeam {
-    ShippedCatalogueBeam(const char* section, double span)
-    {
-        SteelCatalogue().Clear();
-        SteelCatalogue().SetDefaultDataFile(QStringLiteral("/nonexistent/UKSections.dta"));
-        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        LoadSteelDataFile(path);
-        FreeDefaultBeamSteelData();
-        DefaultBeamSteelData();
-        calc = std::make_unique<TStlBeam>(whStlBeam, 1, 1, woStlBeam);
-        calc->Loads = &loads;
-        calc->Data->SSort = TStlOrder::soCheck;
-        calc->Data->SetStlSecIdx(SectionIndexOf(QString::fromLatin1(section)));
-        calc->Data->StlGrade = TStlGrade::S275;
-        calc->Data->RestCond = srcNone;
-        calc->Data->RSup = {0, 5, 5};
-        calc->Data->FlagIf = 99;
-        calc->Data->Multi = 0;
-        loads.SetOwnerId(1);
-        loads.SetSpan(span);
-    }
-    ~ShippedCatalogueBeam() { SteelCatalogue().Clear(); }
-    QStringList plain() const
-    {
-        QStringList out;
-        for (const QString& l : calc->PrintLines)
-            out << MarkupToPlainText(l);
-        return out;
-    }
-    QString lineStarting(const QString& head) const
-    {
-        for (const QString& l : plain())
-            if (l.trimmed().startsWith(head))
-                return l.simplified();
-        return {};
-    }
-
-    test::RecordingPrompts prompts;
-    TBeamLoadList loads;
-    std::unique_ptr<TStlBeam> calc;
-};
 
 // 406x140x39 UB S275, span 10 m restrained at 1, 2, 3, 4 and 5 m; span: dead 70 kN at 2.0 m and dead
 // 1.12 kN/m; right cantilever 2.6 m: dead 14.7 kN/m and imposed 14.7 kN at its tip (LE 0.5L).
@@ -77,7 +31,7 @@ struct ShippedCatalogueBeam {
 // and only the hogging pattern shows that it fails by 14 %.
 TEST(SegmentPatternsTest, SegmentNextToACantileverFailsUnderTheHoggingPattern)
 {
-    ShippedCatalogueBeam b("406x140x39 UB", 10);
+    test::ShippedCatalogueBeam b("406x140x39 UB", 10);
     b.loads.AddLoad(test::LoadRec('P', duDead, "70", "2"));
     b.loads.AddLoad(test::LoadRec('U', duDead, "1.12"));
     b.loads.AddLoad(test::LoadRec('R', duDead, "14.7", "10", "12.6"));
@@ -117,7 +71,7 @@ TEST(SegmentPatternsTest, SegmentNextToACantileverFailsUnderTheHoggingPattern)
 // 1.4 x (4 x 2 + 100) = 151.2 kN, greater than the span's own 112.8 kN at R1.
 TEST(SegmentPatternsTest, ChecksTakeTheLargestOfTheNamedMaxima)
 {
-    ShippedCatalogueBeam b("457x191x67 UB", 6);
+    test::ShippedCatalogueBeam b("457x191x67 UB", 6);
     b.loads.AddLoad(test::LoadRec('U', duDead, "4"));
     b.loads.AddLoad(test::LoadRec('P', duLive, "100", "1.1"));
     b.loads.AddLoad(test::LoadRec('R', duDead, "4", "6", "8"));
