@@ -447,12 +447,25 @@ namespace
 struct LiveDeflection {
     double down = 0.0, up = 0.0;
     bool someActUp = false;
-    void add(double c, bool actsUp)
+    // Whether a part off the span (a cantilever's) adds to the downward or the upward sum.
+    bool cantDown = false, cantUp = false;
+    void add(double c, bool actsUp, bool offSpan = false)
     {
         (c > 0.0 ? down : up) += c;
+        if (offSpan && c != 0.0)
+            (c > 0.0 ? cantDown : cantUp) = true;
         someActUp = someActUp || actsUp;
     }
-    double worst() const { return someActUp && -up > down ? up : down; }
+    bool upGoverns() const { return someActUp && -up > down; }
+    double worst() const { return upGoverns() ? up : down; }
+    // What the worst takes: the span's loads only, or the loads wherever they push the span down
+    // (or lift it).
+    SpanLiveDeflectionLoads takes() const
+    {
+        if (upGoverns())
+            return cantUp ? SpanLiveDeflectionLoads::WhereTheyLift : SpanLiveDeflectionLoads::SpanOnly;
+        return cantDown ? SpanLiveDeflectionLoads::WhereTheyPushDown : SpanLiveDeflectionLoads::SpanOnly;
+    }
 };
 
 bool PartActsUp(TCustomBeamLoad& ld, PartIdx k)
@@ -472,11 +485,12 @@ void TBeamLoadList::calcSpanDefs()
         if (ld.IsDead()) {
             dead += ld.LdSpanDefDead();
         } else if (fSpan != 0.0) {
-            live.add(ld.LdLHCantLoadSpanDef(), PartActsUp(ld, pLH));
+            live.add(ld.LdLHCantLoadSpanDef(), PartActsUp(ld, pLH), true);
             live.add(ld.LdSpanLoadSpanDef(), PartActsUp(ld, pSpan));
-            live.add(ld.LdRHCantLoadSpanDef(), PartActsUp(ld, pRH));
+            live.add(ld.LdRHCantLoadSpanDef(), PartActsUp(ld, pRH), true);
         }
     }
+    fSpanDefLiveTakes = live.takes();
     double worst = live.worst();
     if (dead > 1.0 && worst > 1.0) {
         dead = RoundHundredth(dead);
@@ -500,6 +514,13 @@ double TBeamLoadList::SpanDefLive()
     if (!fSpanDefValid)
         calcSpanDefs();
     return fSpanDef[1];
+}
+
+SpanLiveDeflectionLoads TBeamLoadList::SpanDefLiveTakes()
+{
+    if (!fSpanDefValid)
+        calcSpanDefs();
+    return fSpanDefLiveTakes;
 }
 
 double TBeamLoadList::SpanDefTotal()

@@ -64,6 +64,10 @@ struct TLoadListInputs {
     bool operator==(const TLoadListInputs&) const = default;
 };
 
+// The imposed loads the span's mid-span live deflection takes: those on the span only, or also a
+// cantilever's where it pushes the span down (or lifts it, where the upward deflection governs).
+enum class SpanLiveDeflectionLoads { SpanOnly, WhereTheyPushDown, WhereTheyLift };
+
 class TBeamLoadList
 {
 public:
@@ -282,6 +286,8 @@ public:
     // ---- deflections (EI x, kN m^3, downward positive) ----
     double SpanDefDead();
     double SpanDefLive();
+    // The loads the span's live deflection takes (a cantilever's imposed load where it harms).
+    SpanLiveDeflectionLoads SpanDefLiveTakes();
     double SpanDefTotal();
     double LHCantDefDead();
     double LHCantDefLive();
@@ -407,6 +413,7 @@ private:
     std::array<TPatternValue, 4> fCantMax;
     std::array<bool, 4> fCantMaxValid{};
     double fSpanDef[3] = {0, 0, 0}, fLHDef[2] = {0, 0}, fRHDef[2] = {0, 0};
+    SpanLiveDeflectionLoads fSpanDefLiveTakes = SpanLiveDeflectionLoads::SpanOnly;
     bool fSpanDefValid = false, fLHDefValid = false, fRHDefValid = false;
 };
 

@@ -547,8 +547,19 @@ void LoadReportWriter::AddCantBeamResultLines()
         const int t = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
         addLine(QStringLiteral("<!>Mid-span deflections: Dead =<!>") + Fixed(t, loads_.SpanDefDead()) +
                 kDef8 + kEIUnits);
+        QString takes = QStringLiteral("Live loads on span only");
+        switch (loads_.SpanDefLiveTakes()) {
+        case SpanLiveDeflectionLoads::SpanOnly:
+            break;
+        case SpanLiveDeflectionLoads::WhereTheyPushDown:
+            takes = QStringLiteral("Live loads where they push the span down, on the span or a cantilever");
+            break;
+        case SpanLiveDeflectionLoads::WhereTheyLift:
+            takes = QStringLiteral("Live loads where they lift the span, on the span or a cantilever");
+            break;
+        }
         addLine(QStringLiteral("<!>Live =<!>") + Fixed(t, loads_.SpanDefLive()) + kDef8 +
-                QStringLiteral("<n> (Live loads on span only)"));
+                QStringLiteral("<n> (") + takes + QStringLiteral(")"));
         addLine(QStringLiteral("<!>Total =<!>") + Fixed(t, loads_.SpanDefTotal()) + kDef8);
     }
 

@@ -582,7 +582,9 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         int item;
         const char* line; // blanks simplified
     } rows[] = {
-        {1, "Live/Variable (unfactored): -10.00 kN 5.00 -15.00 0.00"},
+        // The tip's uplift sags the span: M = 10 x 2 = 20 kNm at R2, M L^2/16 = 20 x 4^2/16 = 20.
+        {1, "Live/Variable (unfactored): -10.00 kN 5.00 -15.00 20.00"},
+        {1, "Live = 20.00 x 10^8/EI (Live loads where they push the span down, on the span or a cantilever)"},
         {1, "R2: span DL x1.4; RH cant DL x1.4, LL x0 18.90"},
         {1, "span DL x1.0; RH cant DL x1.0, LL x1.6 -10.50 <-N.B."},
         {1, "Hogging B.M. = -8.40 kNm at R2"},
