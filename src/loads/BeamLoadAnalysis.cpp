@@ -491,6 +491,7 @@ void TBeamLoadList::calcSpanDefs()
         }
     }
     fSpanDefLiveTakes = live.takes();
+    fSpanDefLiveUp = live.upGoverns();
     double worst = live.worst();
     if (dead > 1.0 && worst > 1.0) {
         dead = RoundHundredth(dead);
@@ -594,6 +595,7 @@ void TBeamLoadList::calcRHCantDefs()
         }
     }
     fRHDef[1] = live.worst();
+    fRHDefLiveUp = live.upGoverns();
     fRHDefValid = true;
 }
 
@@ -616,8 +618,23 @@ void TBeamLoadList::formatLoadDefs()
     const double gov = fSpan > 0.0 ? SpanDefTotal() : RHCantDefTotal();
     const double a = std::abs(gov);
     fDefDP = a > 100.0 ? 0 : a > 25.0 ? 1 : a > 0.1 ? 2 : 3;
+    // A load's row: a dead load's deflection; a live load's parts that the live total takes (those
+    // moving the place the way the worst moves it), so that the rows add up to the totals under
+    // them. A figure that is not a number stays one, and prints "?".
+    const auto taken = [](bool upGoverns, double c) {
+        return (std::isnan(c) || (upGoverns ? c < 0.0 : c > 0.0)) ? c : 0.0;
+    };
     for (auto& up : fLoads) {
-        const double v = fSpan > 0.0 ? up->LdSpanDefTotal() : up->LdRHCantLoadRHCantDef(fRHCantLen);
+        TCustomBeamLoad& ld = *up;
+        double v = 0.0;
+        if (fSpan > 0.0)
+            v = ld.IsDead() ? ld.LdSpanDefDead()
+                            : taken(fSpanDefLiveUp, ld.LdLHCantLoadSpanDef()) +
+                                  taken(fSpanDefLiveUp, ld.LdSpanLoadSpanDef()) +
+                                  taken(fSpanDefLiveUp, ld.LdRHCantLoadSpanDef());
+        else
+            v = ld.IsDead() ? ld.LdRHCantLoadRHCantDef(fRHCantLen)
+                            : taken(fRHDefLiveUp, ld.LdRHCantLoadRHCantDef(fRHCantLen));
         up->Txt(); // evaluated texts first
         // As the totals under the table print theirs (the sheets' writer).
         up->SetDeflectionText(std::isfinite(v) ? FloatToStrDP(fDefDP, false, v) : QStringLiteral("?"));

@@ -414,6 +414,8 @@ private:
     std::array<bool, 4> fCantMaxValid{};
     double fSpanDef[3] = {0, 0, 0}, fLHDef[2] = {0, 0}, fRHDef[2] = {0, 0};
     SpanLiveDeflectionLoads fSpanDefLiveTakes = SpanLiveDeflectionLoads::SpanOnly;
+    // Whether the worst live deflection of the span (of the right tip) is upward.
+    bool fSpanDefLiveUp = false, fRHDefLiveUp = false;
     bool fSpanDefValid = false, fLHDefValid = false, fRHDefValid = false;
 };
 

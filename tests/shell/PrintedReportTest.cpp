@@ -583,6 +583,8 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         const char* line; // blanks simplified
     } rows[] = {
         // The tip's uplift sags the span: M = 10 x 2 = 20 kNm at R2, M L^2/16 = 20 x 4^2/16 = 20.
+        // A live load's row is the part of it the live total takes, so that the rows add up to it.
+        {1, "P L Wind uplift -10 6 5.00 -15.00 20.00"},
         {1, "Live/Variable (unfactored): -10.00 kN 5.00 -15.00 20.00"},
         {1, "Live = 20.00 x 10^8/EI (Live loads where they push the span down, on the span or a cantilever)"},
         {1, "R2: span DL x1.4; RH cant DL x1.4, LL x0 18.90"},
@@ -617,6 +619,11 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {7, "P L Canopy R2 -15.00 [B/F] -1 -18.75 3.75"},
         {7, "LH cant DL x1.0, LL x1.6; span DL x1.0 -6.88 <- N.B."},
         {7, "LH cantilever: B.M. at root = -20.30 kNm"},
+        // The canopy's R2 uplift at 3.0 m lifts mid-span by 15 x 1 x (3 x 4^2 - 4 x 1^2)/48 = 13.75;
+        // its R1 imposed load pushes it down 5 x 44/48 = 4.58, not taken with the lift.
+        {8, "P L Canopy R1 5.00 [B/F] 1 3.75 1.25 0.00"},
+        {8, "P L Canopy R2 -15.00 [B/F] 3 -3.75 -11.25 -13.75"},
+        {8, "Live/Variable (unfactored): -10.00 kN 0.00 -10.00 -13.75"},
         {8, "Total load (factored): 39.40 kN 18.70 20.70"},
         {8, "LL x0 down, x1.6 up 2.30 OK"},
         {8, "LL x0 down, x1.6 up -4.90 <-N.B."},
