@@ -258,15 +258,15 @@ WebBoltGroup WebBolts(const WebBoltInput& in)
     }
 
     // The line of n bolts at pitch p, e = phw/2 from the joint: elastic modulus n(n + 1)p/6.
-    const float n = static_cast<float>(in.pairs);
-    g.e = static_cast<float>(in.hPitch) / 2.0f;
-    g.Zb = n * (n + 1.0f) * static_cast<float>(in.vPitch) / 6.0f;
-    g.r1 = std::sqrt((g.e / g.Zb) * (g.e / g.Zb) + (1.0f / n) * (1.0f / n));
+    const double n = in.pairs;
+    g.e = in.hPitch / 2.0;
+    g.Zb = n * (n + 1.0) * in.vPitch / 6.0;
+    g.r1 = std::sqrt((g.e / g.Zb) * (g.e / g.Zb) + (1.0 / n) * (1.0 / n));
     if (in.shear > 0) {
         g.v = in.shear / n;
         g.w = in.shear * g.e / g.Zb;
     } else {
-        g.v = 1.0f / n;
+        g.v = 1.0 / n;
         g.w = g.e / g.Zb;
     }
     g.u = std::sqrt(g.v * g.v + g.w * g.w);

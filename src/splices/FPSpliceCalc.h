@@ -182,7 +182,7 @@ struct WebBoltInput {
     int pairs = 0;
     int vPitch = 0;
     int hPitch = 0;
-    float shear = 0; // V, kN (0 gives the per-kN form)
+    double shear = 0; // V, kN (0 gives the per-kN form)
 };
 
 enum class WebBoltGov { Shear, PlateBearing, WebBearing };
@@ -195,13 +195,15 @@ struct WebBoltGroup {
     float Pbw = 0;  // d.t.pbs, kN
     float Pw = 0;   // smallest of the three
     WebBoltGov governs = WebBoltGov::Shear;
-    float e = 0;        // phw/2, mm
-    float Zb = 0;       // n(n + 1)p/6, mm
-    float r1 = 0;       // sqrt((e/Zb)^2 + (1/n)^2), per kN of shear
-    float v = 0;        // V/n (or 1/n)
-    float w = 0;        // V.e/Zb (or e/Zb)
-    float u = 0;        // sqrt(v^2 + w^2), kN (or per kN)
-    float capacity = 0; // Pw/r1, kN
+    // The bolt line's loads in double from the shear as the beam worked it: the outermost bolt's
+    // load is compared with its capacity as it is, not rounded to single precision at the edge.
+    double e = 0;        // phw/2, mm
+    double Zb = 0;       // n(n + 1)p/6, mm
+    double r1 = 0;       // sqrt((e/Zb)^2 + (1/n)^2), per kN of shear
+    double v = 0;        // V/n (or 1/n)
+    double w = 0;        // V.e/Zb (or e/Zb)
+    double u = 0;        // sqrt(v^2 + w^2), kN (or per kN)
+    double capacity = 0; // Pw/r1, kN
 };
 
 WebBoltGroup WebBolts(const WebBoltInput& in);

@@ -195,7 +195,7 @@ void TVTFPSplice::FPCheckWebBolts()
         const QString e = splfmt::T(g.e);
         const double bolts = d.FPWPBoltPairs, eMm = ParseFloatStr(e);
         const double modulusExact = bolts * (bolts + 1) * d.FPWPBoltVPitch / 6.0;
-        const float capacity = g.capacity;
+        const double capacity = g.capacity;
         const auto cDecimals = [](double x) { return splfmt::CDecimals(x); };
         FigureSheet sheet;
         const int iZb = sheet.add(g.Zb, splfmt::BDecimals(g.Zb));

@@ -507,7 +507,7 @@ bool FPWebStrengthOK(const FPSizes& s, const FPLayoutSection& sec, const SpliceA
     bi.shear = V;
     const WebBoltGroup g = WebBolts(bi);
     if (Vcap)
-        *Vcap = std::min({p.Vc, p.Pr, g.capacity});
+        *Vcap = std::min({p.Vc, p.Pr, static_cast<float>(g.capacity)});
     if (!act.beamOwned)
         return true;
     return p.Vc >= V && p.Pr >= V && g.Pw >= g.u;

@@ -362,7 +362,7 @@ TEST(FPSpliceCalc, WebPlatesGrossShearWhenHolesAreFew)
     EXPECT_NEAR(s.Pr, 363.33, 0.01);
 }
 
-WebBoltInput WebBolts3(float shear)
+WebBoltInput WebBolts3(double shear)
 {
     WebBoltInput in;
     in.boltDiam = 20;
@@ -393,6 +393,19 @@ TEST(FPSpliceCalc, EccentricWebBoltLine)
     // r1 = sqrt((40/140)^2 + (1/3)^2) = 0.43902; 64.4/0.43902 = 146.69 kN.
     EXPECT_NEAR(g.r1, 0.43902, 0.00001);
     EXPECT_NEAR(g.capacity, 146.69, 0.01);
+}
+
+TEST(FPSpliceCalc, TheOutermostBoltsLoadIsWorkedInDoubleAtItsCapacitysEdge)
+{
+    // Pw = 64.4 kN (web bearing), r1 = 0.43902: a shear a part in 10^9 either side of Pw/r1 puts
+    // the outermost bolt's load on that side of Pw (single precision holds 7 figures only).
+    const double edge = WebBolts(WebBolts3(0)).capacity;
+    for (const double side : {-1.0, 1.0}) {
+        const WebBoltGroup g = WebBolts(WebBolts3(edge * (1.0 + side * 1e-9)));
+        const double Pw = g.Pw;
+        EXPECT_EQ(g.u > Pw, side > 0) << side;
+        EXPECT_NEAR(g.u / Pw, 1.0 + side * 1e-9, 1e-12) << side;
+    }
 }
 
 TEST(FPSpliceCalc, WebBoltLinePerKilonewtonWhenThereIsNoShear)
