@@ -574,7 +574,9 @@ void TStlBeam::CheckMomentWithShear()
         push(piece(c, p.b));
     }
     // The cantilevers, place by place: each part end (the root with the shear either side of the
-    // support) and twelve places along each.
+    // support) and twelve places along each. The root bounds the rest: a cantilever's moment and
+    // shear at a place come from the loads beyond it only, and each load's share of either grows
+    // toward the root, so the greatest of every pattern does too.
     std::vector<double> cantPlaces;
     for (const double x : xs)
         if (cantOnly || x <= 0.0 || x >= span)
