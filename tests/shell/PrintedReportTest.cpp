@@ -542,7 +542,7 @@ TEST(PrintedReports, ScriptOutputLinesStayLines)
 // theirs (tests/data/loads/uplift-chain.vt7, no own weight; BS 5950-1:2000 Table 2: dead 1.4 where
 // it harms and 1.0 where it relieves, imposed 1.6 where it harms and 0 where it relieves). By hand:
 // 1 canopy: span 4.0 m + 2.0 m right cantilever, dead 3 kN/m over 6 m, imposed -10 kN at the tip.
-//   R2 dead = 3 x 6 x 3/4 = 13.50 (span part 6.00, cantilever part 7.50), R1 dead = 4.50 (span
+//   R2 dead = 3 x 6 x 3/4 = 13.50 (6.00 from the span's load, 7.50 from the cantilever's), R1 dead = 4.50 (span
 //   6.00, cantilever -1.50); R2 imposed = -10 x 6/4 = -15.00, R1 imposed = +5.00.
 //   R2 greatest 1.4 x 13.50 = 18.90; R2 least 13.50 - 1.6 x 15.00 = -10.50; hogging at R2
 //   1.4 x 3 x 2^2/2 = 8.40 kNm.
@@ -550,7 +550,7 @@ TEST(PrintedReports, ScriptOutputLinesStayLines)
 //   1.4 x 13.50 x 4/4 = 18.90 kNm; hogging (13.50 - 24.00) x 4/4 = -10.50 kNm; least reactions
 //   (13.50 - 24.00)/2 = -5.25 kN; at its splice (1.0 m) +9.45 and -5.25 kNm; imposed deflection
 //   -15 x 4^3/48 = -20.00 x 10^8/EI (upward). Its web cleat (item 5) carries -5.250 and 9.450 kN.
-// 3 second carrier: 4 m, #2R1D and #2R1L at 1.0 m: R1 parts 0.75 x 6.75 = 5.0625 and
+// 3 second carrier: 4 m, #2R1D and #2R1L at 1.0 m: R1 takes 0.75 x 6.75 = 5.0625 and
 //   0.75 x -7.50 = -5.625; R1 least 5.0625 - 1.6 x 5.625 = -3.9375 kN = its hogging moment at 1.0 m;
 //   R2 least 1.6875 - 1.6 x 1.875 = -1.3125; with the canopy's R2 added at its bearing,
 //   -1.3125 + 13.50 - 24.00 = -11.8125 kN.
