@@ -246,7 +246,8 @@ public:
         return fSlopeR2;
     }
     // EI x midspan deflection from each part, and the load's dead, live and total contributions
-    // (live load on a cantilever never adds to the span deflection).
+    // (the live one its span part alone: the list decides which of a live load's parts the span's
+    // imposed deflection takes).
     double LdLHCantLoadSpanDef()
     {
         ensure();

@@ -474,25 +474,58 @@ bool PartActsUp(TCustomBeamLoad& ld, PartIdx k)
     return p.used && (p.ws < 0.0 || p.we < 0.0);
 }
 
+// What of one contribution c the worst takes once its way is known: c where it moves the place
+// that way, else nothing (a figure that is not a number stays one).
+double TakenBy(bool upGoverns, double c)
+{
+    return (std::isnan(c) || (upGoverns ? c < 0.0 : c > 0.0)) ? c : 0.0;
+}
+
+// A load's contributions to one place's deflection: its part on the left cantilever, on the span
+// and on the right cantilever.
+using Contributions = std::array<double, 3>;
+
+struct PlaceDeflection {
+    double dead = 0.0;
+    LiveDeflection live;
+};
+
+// One place's deflection: a dead load's contributions all, a live load's as LiveDeflection takes
+// them.
+template <class Of>
+PlaceDeflection DeflectionAt(const std::vector<std::unique_ptr<TCustomBeamLoad>>& loads, Of of)
+{
+    PlaceDeflection d;
+    for (const auto& up : loads) {
+        TCustomBeamLoad& ld = *up;
+        const Contributions c = of(ld);
+        if (ld.IsDead()) {
+            d.dead += c[0] + c[1] + c[2];
+        } else {
+            d.live.add(c[0], PartActsUp(ld, pLH), true);
+            d.live.add(c[1], PartActsUp(ld, pSpan));
+            d.live.add(c[2], PartActsUp(ld, pRH), true);
+        }
+    }
+    return d;
+}
+
 } // namespace
+
+Contributions TBeamLoadList::spanDefsOf(TCustomBeamLoad& ld) const
+{
+    if (fSpan == 0.0)
+        return {};
+    return {ld.LdLHCantLoadSpanDef(), ld.LdSpanLoadSpanDef(), ld.LdRHCantLoadSpanDef()};
+}
 
 void TBeamLoadList::calcSpanDefs()
 {
-    double dead = 0.0;
-    LiveDeflection live;
-    for (auto& up : fLoads) {
-        TCustomBeamLoad& ld = *up;
-        if (ld.IsDead()) {
-            dead += ld.LdSpanDefDead();
-        } else if (fSpan != 0.0) {
-            live.add(ld.LdLHCantLoadSpanDef(), PartActsUp(ld, pLH), true);
-            live.add(ld.LdSpanLoadSpanDef(), PartActsUp(ld, pSpan));
-            live.add(ld.LdRHCantLoadSpanDef(), PartActsUp(ld, pRH), true);
-        }
-    }
-    fSpanDefLiveTakes = live.takes();
-    fSpanDefLiveUp = live.upGoverns();
-    double worst = live.worst();
+    const PlaceDeflection d = DeflectionAt(fLoads, [this](TCustomBeamLoad& ld) { return spanDefsOf(ld); });
+    double dead = d.dead;
+    fSpanDefLiveTakes = d.live.takes();
+    fSpanDefLiveUp = d.live.upGoverns();
+    double worst = d.live.worst();
     if (dead > 1.0 && worst > 1.0) {
         dead = RoundHundredth(dead);
         worst = RoundHundredth(worst);
@@ -531,26 +564,20 @@ double TBeamLoadList::SpanDefTotal()
     return fSpanDef[2];
 }
 
-// Left tip (p = MinFrom): a live load counts with its cantilever parts only (live load on the
-// span lifts the tip), a dead load with all three.
+// Left tip (p = MinFrom): a dead load counts with all three parts; a live load's parts as
+// LiveDeflection takes them (live load on the span lifts the tip; where all act down, the
+// cantilevers' parts push it down).
 void TBeamLoadList::calcLHCantDefs()
 {
     fLHDef[0] = fLHDef[1] = 0.0;
     if (fIsLHCantBeam) {
         const double p = fMinFrom;
-        LiveDeflection live;
-        for (auto& up : fLoads) {
-            TCustomBeamLoad& ld = *up;
-            if (ld.IsDead()) {
-                fLHDef[0] +=
-                    ld.LdLHCantLoadLHCantDef(p) + ld.LdRHCantLoadLHCantDef(p) + ld.LdSpanLoadLHCantDef(p);
-            } else {
-                live.add(ld.LdLHCantLoadLHCantDef(p), PartActsUp(ld, pLH));
-                live.add(ld.LdSpanLoadLHCantDef(p), PartActsUp(ld, pSpan));
-                live.add(ld.LdRHCantLoadLHCantDef(p), PartActsUp(ld, pRH));
-            }
-        }
-        fLHDef[1] = live.worst();
+        const PlaceDeflection d = DeflectionAt(fLoads, [p](TCustomBeamLoad& ld) {
+            return Contributions{ld.LdLHCantLoadLHCantDef(p), ld.LdSpanLoadLHCantDef(p),
+                                 ld.LdRHCantLoadLHCantDef(p)};
+        });
+        fLHDef[0] = d.dead;
+        fLHDef[1] = d.live.worst();
     }
     fLHDefValid = true;
 }
@@ -569,33 +596,23 @@ double TBeamLoadList::LHCantDefLive()
     return fLHDef[1];
 }
 
+Contributions TBeamLoadList::rhTipDefsOf(TCustomBeamLoad& ld, double p) const
+{
+    if (fIsCantOnly)
+        return {0.0, 0.0, ld.LdRHCantLoadRHCantDef(p)};
+    return {ld.LdLHCantLoadRHCantDef(p), ld.LdSpanLoadRHCantDef(p), ld.LdRHCantLoadRHCantDef(p)};
+}
+
 void TBeamLoadList::calcRHCantDefs()
 {
-    fRHDef[0] = fRHDef[1] = 0.0;
-    const double p = fMaxThru;
-    LiveDeflection live;
-    if (fIsRHCantBeam) {
-        for (auto& up : fLoads) {
-            TCustomBeamLoad& ld = *up;
-            if (ld.IsDead()) {
-                fRHDef[0] +=
-                    ld.LdLHCantLoadRHCantDef(p) + ld.LdRHCantLoadRHCantDef(p) + ld.LdSpanLoadRHCantDef(p);
-            } else {
-                live.add(ld.LdLHCantLoadRHCantDef(p), PartActsUp(ld, pLH));
-                live.add(ld.LdSpanLoadRHCantDef(p), PartActsUp(ld, pSpan));
-                live.add(ld.LdRHCantLoadRHCantDef(p), PartActsUp(ld, pRH));
-            }
-        }
-    } else if (fIsCantOnly) {
-        for (auto& up : fLoads) {
-            if (up->IsDead())
-                fRHDef[0] += up->LdRHCantLoadRHCantDef(p);
-            else
-                live.add(up->LdRHCantLoadRHCantDef(p), PartActsUp(*up, pRH));
-        }
+    PlaceDeflection d;
+    if (fIsRHCantBeam || fIsCantOnly) {
+        const double p = fMaxThru;
+        d = DeflectionAt(fLoads, [this, p](TCustomBeamLoad& ld) { return rhTipDefsOf(ld, p); });
     }
-    fRHDef[1] = live.worst();
-    fRHDefLiveUp = live.upGoverns();
+    fRHDef[0] = d.dead;
+    fRHDef[1] = d.live.worst();
+    fRHDefLiveUp = d.live.upGoverns();
     fRHDefValid = true;
 }
 
@@ -621,20 +638,14 @@ void TBeamLoadList::formatLoadDefs()
     // A load's row: a dead load's deflection; a live load's parts that the live total takes (those
     // moving the place the way the worst moves it), so that the rows add up to the totals under
     // them. A figure that is not a number stays one, and prints "?".
-    const auto taken = [](bool upGoverns, double c) {
-        return (std::isnan(c) || (upGoverns ? c < 0.0 : c > 0.0)) ? c : 0.0;
-    };
+    const bool spanRows = fSpan > 0.0;
+    const bool upGoverns = spanRows ? fSpanDefLiveUp : fRHDefLiveUp;
     for (auto& up : fLoads) {
         TCustomBeamLoad& ld = *up;
-        double v = 0.0;
-        if (fSpan > 0.0)
-            v = ld.IsDead() ? ld.LdSpanDefDead()
-                            : taken(fSpanDefLiveUp, ld.LdLHCantLoadSpanDef()) +
-                                  taken(fSpanDefLiveUp, ld.LdSpanLoadSpanDef()) +
-                                  taken(fSpanDefLiveUp, ld.LdRHCantLoadSpanDef());
-        else
-            v = ld.IsDead() ? ld.LdRHCantLoadRHCantDef(fRHCantLen)
-                            : taken(fRHDefLiveUp, ld.LdRHCantLoadRHCantDef(fRHCantLen));
+        const Contributions c = spanRows ? spanDefsOf(ld) : rhTipDefsOf(ld, fRHCantLen);
+        const double v = ld.IsDead() ? c[0] + c[1] + c[2]
+                                     : TakenBy(upGoverns, c[0]) + TakenBy(upGoverns, c[1]) +
+                                           TakenBy(upGoverns, c[2]);
         up->Txt(); // evaluated texts first
         // As the totals under the table print theirs (the sheets' writer).
         up->SetDeflectionText(std::isfinite(v) ? FloatToStrDP(fDefDP, false, v) : QStringLiteral("?"));

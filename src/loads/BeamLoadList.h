@@ -364,6 +364,10 @@ private:
     double WorstShearAt(double x, int side, TLoadPattern* pattern = nullptr);
     bool hoggingChecked();
     void calcSpanDefs();
+    // A load's contributions to the deflection at mid-span and at the right tip p: from its part
+    // on the left cantilever, on the span and on the right cantilever.
+    std::array<double, 3> spanDefsOf(TCustomBeamLoad& ld) const;
+    std::array<double, 3> rhTipDefsOf(TCustomBeamLoad& ld, double p) const;
     void calcLHCantDefs();
     void calcRHCantDefs();
     void formatLoadDefs();
