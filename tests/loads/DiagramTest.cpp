@@ -179,6 +179,18 @@ protected:
         ADD_FAILURE() << "no point at " << x;
         return 0.0;
     }
+    // The texts the loading diagram of an item draws on a 1000 x 600 page.
+    static QStringList LoadingDiagramTexts(int item)
+    {
+        RecordingDevice dev(1000, 600);
+        QPainter p(&dev);
+        TLoadDiag d(item, QRect(0, 0, 1000, 600), &p);
+        d.ScaleY();
+        d.RecalcPointXY();
+        d.Draw();
+        p.end();
+        return dev.engine.Texts();
+    }
     SampleBeams sample;
 };
 
@@ -229,14 +241,7 @@ TEST_F(BalconyDiagrams, InvertedMomentsDrawSaggingBelowTheAxis)
 
 TEST_F(BalconyDiagrams, LoadingDiagramLabels)
 {
-    RecordingDevice dev(1000, 600);
-    QPainter p(&dev);
-    TLoadDiag d(2, QRect(0, 0, 1000, 600), &p);
-    d.ScaleY();
-    d.RecalcPointXY();
-    d.Draw();
-    p.end();
-    const QStringList t = dev.engine.Texts();
+    const QStringList t = LoadingDiagramTexts(2);
     EXPECT_EQ(t.count(QStringLiteral("12.00 (D)")), 2) << qPrintable(t.join(QLatin1Char('|')));
     TBeamLoadList& l = sample.beam(2)->Loads();
     const QString r1Live = FixedText(2, l.R1UnfAllLiveLoads()) + QStringLiteral(" (L)");
@@ -323,14 +328,7 @@ TEST_F(BalconyDiagrams, HalfWayFiguresPrintAsOnTheSheet)
         EXPECT_FALSE(t.contains(QStringLiteral("20.00"))) << qPrintable(t.join('|'));
     }
     {
-        RecordingDevice dev(1000, 600);
-        QPainter p(&dev);
-        TLoadDiag d(5, QRect(0, 0, 1000, 600), &p);
-        d.ScaleY();
-        d.RecalcPointXY();
-        d.Draw();
-        p.end();
-        const QStringList t = dev.engine.Texts();
+        const QStringList t = LoadingDiagramTexts(5);
         EXPECT_EQ(t.count(QStringLiteral("20.01 (L)")), 2) << qPrintable(t.join('|'));
         EXPECT_FALSE(t.contains(QStringLiteral("20.00 (L)"))) << qPrintable(t.join('|'));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A steel beam of the shipped section catalogue with its own load list, checked as it stands
-// (no selection), and its print lines as plain text.
+// A steel beam of a section catalogue (the shipped one, or a test's) with its own load list,
+// checked as it stands (no selection), and its print lines as plain text.
 
 #include "SteelTestSupport.h"
 
@@ -14,15 +14,16 @@
 namespace vt::test
 {
 
-struct ShippedCatalogueBeam {
-    ShippedCatalogueBeam(const char* section, double span)
+struct CatalogueBeam {
+    CatalogueBeam(const QString& dataFile, const char* section, double span)
     {
+        // The catalogue's properties whatever catalogue an earlier test left loaded.
         SteelCatalogue().Clear();
         SteelCatalogue().SetDefaultDataFile(QStringLiteral("/nonexistent/UKSections.dta"));
-        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        QString path = dataFile;
         LoadSteelDataFile(path);
-        FreeDefaultBeamSteelData();
-        DefaultBeamSteelData();
+        FreeDefaultBeamSteelData(); // no defaults left by an earlier test
+        DefaultBeamSteelData();     // a new beam's data starts from the program's defaults
         calc = std::make_unique<TStlBeam>(whStlBeam, 1, 1, woStlBeam);
         calc->Loads = &loads;
         calc->Data->SSort = TStlOrder::soCheck;
@@ -35,7 +36,6 @@ struct ShippedCatalogueBeam {
         loads.SetOwnerId(1);
         loads.SetSpan(span);
     }
-    ~ShippedCatalogueBeam() { SteelCatalogue().Clear(); }
     QStringList plain() const
     {
         QStringList out;
@@ -54,6 +54,15 @@ struct ShippedCatalogueBeam {
     RecordingPrompts prompts;
     TBeamLoadList loads;
     std::unique_ptr<TStlBeam> calc;
+};
+
+// The same on the shipped catalogue, which it unloads when done.
+struct ShippedCatalogueBeam : CatalogueBeam {
+    ShippedCatalogueBeam(const char* section, double span)
+        : CatalogueBeam(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta"), section, span)
+    {
+    }
+    ~ShippedCatalogueBeam() { SteelCatalogue().Clear(); }
 };
 
 } // namespace vt::test

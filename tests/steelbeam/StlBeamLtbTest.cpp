@@ -2,11 +2,7 @@
 // AutoSelect (restraints tidied once, segment moments after the own weight) and the report of
 // Recalc, on a catalogue of sections with their published properties.
 
-#include "SteelTestSupport.h"
-
-#include "core/PlainText.h"
-#include "project/SteelCatalogue.h"
-#include "steelbeam/StlBeam.h"
+#include "ShippedBeamFixture.h"
 
 #include <QFile>
 
@@ -17,40 +13,13 @@ namespace vt
 namespace
 {
 
-struct CatalogueBeam {
+// A beam on a catalogue of sections with their published properties.
+struct CatalogueBeam : test::CatalogueBeam {
     CatalogueBeam(const char* section, double span)
+        : test::CatalogueBeam(QStringLiteral(VANTROSE_TEST_DATA_DIR "/steel/bluebook.dta"), section, span)
     {
-        QString path = QStringLiteral(VANTROSE_TEST_DATA_DIR "/steel/bluebook.dta");
-        // The published properties whatever catalogue an earlier test left loaded.
-        SteelCatalogue().Clear();
-        SteelCatalogue().SetDefaultDataFile(QStringLiteral("/nonexistent/UKSections.dta"));
-        LoadSteelDataFile(path);
-        FreeDefaultBeamSteelData(); // no defaults left by an earlier test
-        DefaultBeamSteelData();     // a new beam's data starts from the program's defaults
-        calc = std::make_unique<TStlBeam>(whStlBeam, 1, 1, woStlBeam);
-        calc->Loads = &loads;
-        calc->Data->SSort = TStlOrder::soCheck;
-        calc->Data->SetStlSecIdx(SectionIndexOf(QString::fromLatin1(section)));
-        calc->Data->StlGrade = TStlGrade::S275;
-        calc->Data->RestCond = srcNone;
-        calc->Data->RSup = {0, 5, 5};
-        calc->Data->FlagIf = 99;
-        calc->Data->Multi = 0;
-        loads.SetOwnerId(1);
-        loads.SetSpan(span);
-    }
-    QStringList plain() const
-    {
-        QStringList out;
-        for (const QString& l : calc->PrintLines)
-            out << MarkupToPlainText(l);
-        return out;
     }
     bool printed(const QString& line) const { return calc->PrintLines.contains(line); }
-
-    test::RecordingPrompts prompts;
-    TBeamLoadList loads;
-    std::unique_ptr<TStlBeam> calc;
 };
 
 // The segment moments follow the own weight that the check path sets for the section: the
