@@ -574,9 +574,11 @@ void TStlBeam::CheckMomentWithShear()
         push(piece(c, p.b));
     }
     // The cantilevers, place by place: each part end (the root with the shear either side of the
-    // support) and twelve places along each. The root bounds the rest: a cantilever's moment and
-    // shear at a place come from the loads beyond it only, and each load's share of either grows
-    // toward the root, so the greatest of every pattern does too.
+    // support), the places of the cantilever's greatest moment and greatest shear, and twelve
+    // places along each. A cantilever's moment and shear at a place come from the loads beyond it
+    // only: where no load's intensity changes sign along it, each load's share of either grows
+    // toward the root, and the root bounds the rest. A load whose intensity changes sign can give
+    // its greatest moment or shear away from the root, where those places find it.
     std::vector<double> cantPlaces;
     for (const double x : xs)
         if (cantOnly || x <= 0.0 || x >= span)
@@ -589,6 +591,9 @@ void TStlBeam::CheckMomentWithShear()
             continue;
         for (int j = 1; j < 12; ++j)
             cantPlaces.push_back(a + (b - a) * j / 12.0);
+        for (const bool moment : {true, false})
+            if (const double x = L.CantMax(left, moment).pos; std::isfinite(x))
+                cantPlaces.push_back(x);
     }
     for (const double x : cantPlaces)
         take(x, momentAt(x), shearBeside(x));

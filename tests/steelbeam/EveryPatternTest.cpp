@@ -132,6 +132,18 @@ struct BeamCase {
 std::vector<BeamCase> everyPatternBeams()
 {
     using test::LoadRec;
+    // Both cantilevers, imposed uplift on the span and the right cantilever: checked with its loads
+    // stabilising and destabilising.
+    const std::vector<TBeamLoadRec> uplift{
+        LoadRec('R', duDead, "6", "-1.5", "7.8"), LoadRec('P', duLive, "25", "-1.5"),
+        LoadRec('P', duLive, "60", "2.2"),        LoadRec('U', duLive, "-7"),
+        LoadRec('R', duLive, "-9", "6", "7.8"),   LoadRec('P', duDead, "30", "4.7")};
+    const std::vector<const char*> upliftRestraints{"0.7", "3.3", "4.1"};
+    const std::vector<double> upliftPoints{-1.5, 0, 2.2, 4.7, 6, 7.8};
+    // An imposed load on the right cantilever from 60 kN/m down at its root to 60 kN/m up at its tip:
+    // its moment and shear along the cantilever are greatest away from the root.
+    TBeamLoadRec turning = LoadRec('V', duLive, "60", "5", "7.5");
+    turning.Ld2XP = QStringLiteral("-60");
     return {
         {"the 10 m beam with a loaded right cantilever (hogs the segment next to it)",
          "406x140x39 UB",
@@ -145,21 +157,18 @@ std::vector<BeamCase> everyPatternBeams()
          "m",
          "356x171x45 UB",
          6,
-         {LoadRec('R', duDead, "6", "-1.5", "7.8"), LoadRec('P', duLive, "25", "-1.5"),
-          LoadRec('P', duLive, "60", "2.2"), LoadRec('U', duLive, "-7"),
-          LoadRec('R', duLive, "-9", "6", "7.8"), LoadRec('P', duDead, "30", "4.7")},
-         {"0.7", "3.3", "4.1"},
+         uplift,
+         upliftRestraints,
          false,
-         {-1.5, 0, 2.2, 4.7, 6, 7.8}},
-        {"the same, loads destabilising",
-         "356x171x45 UB",
-         6,
-         {LoadRec('R', duDead, "6", "-1.5", "7.8"), LoadRec('P', duLive, "25", "-1.5"),
-          LoadRec('P', duLive, "60", "2.2"), LoadRec('U', duLive, "-7"),
-          LoadRec('R', duLive, "-9", "6", "7.8"), LoadRec('P', duDead, "30", "4.7")},
-         {"0.7", "3.3", "4.1"},
-         true,
-         {-1.5, 0, 2.2, 4.7, 6, 7.8}},
+         upliftPoints},
+        {"the same, loads destabilising", "356x171x45 UB", 6, uplift, upliftRestraints, true, upliftPoints},
+        {"an imposed load whose intensity changes sign along the right cantilever",
+         "254x146x31 UB",
+         5,
+         {LoadRec('U', duDead, "8"), LoadRec('P', duDead, "40", "2.5"), turning},
+         {"2.5"},
+         false,
+         {2.5, 5, 6.25, 7.5}},
         {"long cantilevers both sides of a short span, no restraint in the span",
          "457x191x67 UB",
          3,
