@@ -211,7 +211,7 @@ TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
         ASSERT_EQ(prompts.shown.size(), shown + 1);
         EXPECT_EQ(prompts.shown.back().text,
                   QStringLiteral("Invalid value entered. Number of bolt rows \"four\": not a number "
-                                 "(allowed: 0 to 15)"));
+                                 "(allowed: 1 to 15)"));
         EXPECT_TRUE(c->HasRefusedValues());
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
         d->BoltNo()->setText(QStringLiteral("3"));
@@ -406,15 +406,20 @@ TEST_F(ConnEditor, PlateZerosRefusedOrSaidWhatTheyDo)
         {d->FinPlateWeld(),
          "Invalid value entered. Fin plate weld size \"0\": less than 1 mm (allowed: 1 to 100 "
          "mm)"},
+        // No bolts is no bolt group (it was applied and saved, and only the sheet said so).
+        {d->BoltNo(), "Invalid value entered. Number of bolt rows \"0\": less than 1 (allowed: 1 to 15)"},
     };
+    const int bolts = fin->Data.Bolt.No;
     for (const auto& z : zeros) {
         SCOPED_TRACE(z.message);
         d->Undo();
         z.box->setText(QStringLiteral("0"));
         EXPECT_FALSE(d->Apply());
         EXPECT_EQ(prompts.shown.back().text, QString::fromUtf8(z.message));
+        EXPECT_EQ(d->focusWidget(), z.box);
         EXPECT_EQ(fin->Data.PlateThk, 8);
         EXPECT_EQ(fin->Data.WeldSize, 8);
+        EXPECT_EQ(fin->Data.Bolt.No, bolts);
     }
     d->Undo();
     const auto hints = d->findChildren<QLabel*>();
@@ -899,8 +904,8 @@ TEST_F(ConnEditor, SwitchingToAnotherItemAsksToCommitFirst)
     EXPECT_EQ(a->Data.Bolt.No, 3);
     EXPECT_EQ(d->ItemId(), b->Id());
     EXPECT_FALSE(d->Changed());
-    // A bolt count of 0 is marked, not refused; one row disables the pitch.
-    d->BoltNo()->setValue(0);
+    // A bolt count of 0 is marked as it is typed (and refused at Apply); one row disables the pitch.
+    d->BoltNo()->setText(QStringLiteral("0"));
     EXPECT_TRUE(d->BoltNo()->zeroMarked());
     d->BoltNo()->setValue(1);
     EXPECT_FALSE(d->BoltNo()->zeroMarked());
