@@ -192,13 +192,14 @@ double LengthAlongsideWeb(const TFlatWeb& web, int topCl, int L)
 namespace
 {
 
-// Why a top clearance puts the top of a plate or cleat off the flat web; empty when it is on it.
+// Why a top clearance puts the top of a plate or cleat above the flat web; empty when it does not
+// (a top below the flat web leaves a length below the lower root, which that limit names).
 QString TopOffTheWeb(const TFlatWeb& web, int topCl)
 {
     const QString cl = QString::number(topCl) + QStringLiteral(" mm top clearance");
-    switch (web.PartAt(topCl)) {
-    case TWebPart::flat:
+    if (!IsAboveFlatWeb(web.PartAt(topCl)))
         return {};
+    switch (web.PartAt(topCl)) {
     case TWebPart::aboveSection:
         return QStringLiteral("the ") + cl + QStringLiteral(" puts the top above the beam");
     case TWebPart::topNotch:
@@ -471,8 +472,6 @@ void TBaseConnect::CheckDetailing()
     const TFlatWeb flat = FlatWeb();
     const int topNotch = flat.topNotch;
     switch (flat.PartAt(Data.TopCl)) {
-    case TWebPart::flat:
-        break;
     case TWebPart::aboveSection:
         AddFailLine(QStringLiteral("Plate/cleat top is above the top of the beam: top clearance (") +
                     Num(Data.TopCl) + QStringLiteral("mm) is less than 0mm"));
@@ -482,13 +481,17 @@ void TBaseConnect::CheckDetailing()
                     Num(Data.TopCl) + QStringLiteral("mm) is less than the notch depth (") + Num(topNotch) +
                     QStringLiteral("mm)"));
         break;
-    default:
+    case TWebPart::topFlange:
+    case TWebPart::topRoot:
         // On the top flange or its root radius: no plate lies flat there and no weld is laid.
         AddFailLine(QStringLiteral("Plate/cleat top is on the beam's ") +
                     WebPartName(flat.PartAt(Data.TopCl)) + QStringLiteral(": top clearance (") +
                     Num(Data.TopCl) + QStringLiteral("mm) is less than T + r = ") + ConnTrimStr(flat.T) +
                     QStringLiteral(" + ") + ConnTrimStr(flat.r) + QStringLiteral(" = ") +
                     ConnTrimStr(flat.T + flat.r) + QStringLiteral("mm, where the flat of the web begins"));
+        break;
+    default:
+        // On the flat web, or below it (the rules of the plate's bottom name that).
         break;
     }
     if (limits && Data.ConnTo == cnBeamWeb && web <= 0) {

@@ -123,8 +123,8 @@ TBaseConnect::LengthLayout TBaseConnect::LayOutLength(int fixedBolts)
         }
     }
     // None within the limit: the least longer length that would pass with the limits lifted (up to
-    // the beam's depth), to say what is needed. A top off the flat web fails at any length.
-    const bool topOnWeb = FlatWeb().PartAt(Data.TopCl) == TWebPart::flat;
+    // the beam's depth), to say what is needed. A top above the flat web fails at any length.
+    const bool topOnWeb = !IsAboveFlatWeb(FlatWeb().PartAt(Data.TopCl));
     liftLengthLimits_ = true;
     for (int L = std::max(lay.least, longest + kLengthStep); topOnWeb && L <= StepUp(D); L += kLengthStep) {
         int n = 0;

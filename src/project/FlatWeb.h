@@ -29,6 +29,14 @@ enum class TWebPart {
     belowSection, // below the bottom of the section
 };
 
+// True for the parts above the flat web (the top flange, its root radius, the top notch, above the
+// section).
+inline bool IsAboveFlatWeb(TWebPart part)
+{
+    return part == TWebPart::aboveSection || part == TWebPart::topNotch || part == TWebPart::topFlange ||
+           part == TWebPart::topRoot;
+}
+
 struct TFlatWeb {
     double D = 0, T = 0, r = 0;        // the section, mm
     int topNotch = 0, bottomNotch = 0; // notch depths, mm (0: none)

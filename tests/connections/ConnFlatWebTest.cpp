@@ -385,6 +385,18 @@ TEST_F(ConnFlatWeb, CleatsAndFinPlatesOnTheFlangeOrRootAreRefusedByName)
                       .arg(r.top)
                       .arg(QLatin1String(r.part)));
     }
+    // A top below the flat web (which ends 453.4 - 22.9 = 430.5 mm down) puts the whole plate past
+    // the lower root: that rule names it, here beyond the beam; no length fits.
+    auto low = Make(WebCleat, QStringLiteral("457x191x67 UB"), kNotches[0], 435, 300);
+    EXPECT_FALSE(low->Check());
+    EXPECT_FALSE(Contains(low->DispLines, QStringLiteral("Plate/cleat top is")))
+        << low->DispLines.join('\n').toStdString();
+    EXPECT_TRUE(
+        Contains(low->DispLines, QStringLiteral("Plate/cleat extends 305 mm beyond beam lower root, below "
+                                                "the bottom of the beam: top clearance + length = 435 + "
+                                                "300 = 735mm")))
+        << low->DispLines.join('\n').toStdString();
+    EXPECT_LE(ConnLengthLimit(*b, nullptr, cnStnFlange, 435, 0, 0).mm, 0);
 }
 
 // Laid out from 0 across the same space (each section at each of its top clearances, the notch and

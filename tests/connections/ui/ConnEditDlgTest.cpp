@@ -766,6 +766,22 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     d->UpdateDataLabels();
     EXPECT_EQ(d->NotchDepthTop()->minimum(), 0);
     EXPECT_EQ(d->NotchLength()->minimum(), 0);
+    // Not notched, the flat web begins T + r = 8.6 + 7.6 = 16.2 mm below the top: 5 mm down is on the
+    // flange, 10 mm on the root radius, and no length lies on the flat web from there (it offered the
+    // length between the fillets).
+    for (const auto& [top, part] : {std::pair{5, "top flange"}, std::pair{10, "top root radius"}}) {
+        d->TopClearance()->setText(QString::number(top));
+        d->UpdateDataLabels();
+        EXPECT_EQ(
+            d->MaxCleatLabel()->text(),
+            QStringLiteral("Maximum cleat/plate length = 0mm (none alongside the web: the %1 mm top "
+                           "clearance puts the top on the beam's %2 (the flat web begins T + r = 16.2 mm "
+                           "below the top))")
+                .arg(top)
+                .arg(QLatin1String(part)));
+    }
+    d->TopClearance()->setText(QStringLiteral("40"));
+    d->UpdateDataLabels();
     const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/conn-editor");
     QDir().mkpath(dir);
     d->Pages()->setCurrentIndex(0);
