@@ -399,15 +399,19 @@ TEST_F(ConnFlatWeb, CleatsAndFinPlatesOnTheFlangeOrRootAreRefusedByName)
     EXPECT_LE(ConnLengthLimit(*b, nullptr, cnStnFlange, 435, 0, 0).mm, 0);
 }
 
-// Laid out from 0 across the same space (each section at each of its top clearances, the notch and
-// the kind taken in turn): the length laid out lies on the flat web, or, where the top is off it, no
-// length is laid out and the sheet says why, naming the top clearance and what it puts the top on.
+// Laid out from 0 across the same space (each section at every other one of its top clearances, the
+// next section at the others, the notch and the kind taken in turn; a layout tries many lengths, so
+// the space is halved): the length laid out lies on the flat web with both limits of its end
+// distances, or, where the top is off it, no length is laid out and the sheet says why, naming the
+// top clearance and what it puts the top on.
 TEST_F(ConnFlatWeb, TheLayoutFromZeroKeepsToTheFlatWebOrSaysWhyNoneFits)
 {
     int turn = 0, laidOut = 0, none = 0;
+    std::size_t parity = 0;
     for (TStlSection* s : UniversalSections()) {
         const QString beam = s->Name();
-        for (std::size_t slot = 0; slot < 7; ++slot, ++turn) {
+        parity ^= 1;
+        for (std::size_t slot = parity; slot < 7; slot += 2, ++turn) {
             const NotchCase& notch = kNotches[turn % 4];
             TItemTypes kind = kFlatWebKinds[(turn / 4) % 3];
             if (kind == FinPlate && AsGiven(s->Depth) > 610)
@@ -429,6 +433,11 @@ TEST_F(ConnFlatWeb, TheLayoutFromZeroKeepsToTheFlatWebOrSaysWhyNoneFits)
                 EXPECT_GE(top, web.top - 1e-6);
                 EXPECT_LE(top + L, web.bottom + 1e-6);
                 EXPECT_NEAR(c->WebLength(), L, 1e-9);
+                // Both limits of the end distances: at least 2d (fin plate) or 1.25 x 22, at most
+                // 11te (10 mm cleats 110 mm, 8 mm plates 88 mm), at the top bolt and the bottom one.
+                const int ends = L - (c->Data.Bolt.No - 1) * 70;
+                EXPECT_GE(ends / 2, kind == FinPlate ? 40 : 27.5);
+                EXPECT_LE(ends - ends / 2, kind == WebCleat ? 110 : 88);
             } else {
                 ++none;
                 EXPECT_TRUE(c->DetailingFailed());
@@ -442,8 +451,8 @@ TEST_F(ConnFlatWeb, TheLayoutFromZeroKeepsToTheFlatWebOrSaysWhyNoneFits)
             }
         }
     }
-    EXPECT_GT(laidOut, 100);
-    EXPECT_GT(none, 100);
+    EXPECT_GT(laidOut, 50);
+    EXPECT_GT(none, 50);
 }
 
 } // namespace
