@@ -465,16 +465,15 @@ void TBaseConnect::GetBeam()
             layout_ = Layout::fromZero;
         } else {
             // An untouched length the program laid out for another beam is laid out again for this
-            // one, unless it suits it: at least 0.6 D, between the fillets, clear of the lower root
-            // below the top clearance and above a bottom notch (the detailing rules).
+            // one, unless it suits it: at least 0.6 D, between the fillets, and on the flat web from
+            // the top clearance down (the detailing rules).
             const int oldLen = Data.PlateLen;
             const int oldBolts = Data.Bolt.No;
             // The section's dimensions as given, as the length limit takes them (ConnLengthLimit).
             const double D = AsGiven(sec->Depth);
-            const bool suits =
-                Data.PlateLen >= 0.6 * D && Data.PlateLen <= AsGiven(sec->DBF) &&
-                Data.PlateLen + Data.TopCl <= D - (AsGiven(sec->FlangeT) + AsGiven(sec->RootRad)) &&
-                (Data.ConnTo != cnBeamWeb || Data.PlateLen + Data.TopCl <= D - Data.NDB);
+            const bool suits = Data.PlateLen >= 0.6 * D && Data.PlateLen <= AsGiven(sec->DBF) &&
+                               ConnFlatWeb(*sec, Data.ConnTo, Data.NDT, Data.NDB)
+                                   .Holds(Data.TopCl, double(Data.TopCl) + Data.PlateLen);
             if (suits ? Data.KeepLaidOutFor(sec->Name()) : Data.ClearLaidOutFor(sec->Name())) {
                 layout_ = Layout::relay;
                 relayFromLen_ = oldLen;

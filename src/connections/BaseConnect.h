@@ -15,6 +15,7 @@
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
 #include "project/BaseItem.h"
+#include "project/FlatWeb.h"
 
 #include <QString>
 #include <QStringList>
@@ -152,15 +153,19 @@ TStlSection* NewConnectionBeam();
 
 // The step of the plate and cleat lengths the program lays out, mm.
 inline constexpr int kLengthStep = 10;
-// The length of a plate or cleat `L` long, its top `topCl` below the beam's top, that lies alongside
-// web that is there (mm): below the top notch `ndt` (the beam's top where not notched) and above the
-// bottom notch `ndb` of a beam `D` deep; 0 when none does.
-double LengthAlongsideWeb(double D, int topCl, int L, int ndt, int ndb);
-// The longest plate or cleat a supported beam takes (mm, on no step) and what limits it: between the
-// beam's fillets, clear of its lower root below the top clearance, and, into a supporting beam's web,
-// alongside the web below the top clearance and above the bottom notch and between the supporting
-// beam's fillets (the detailing rules of check 1 fail a longer one); 0 where the top clearance puts
-// the top above the top notch (or the beam). `support` may be null (no supporting-beam limit).
+// The flat of the supported beam's web that a plate or cleat lies on (project/FlatWeb.h), its
+// dimensions as given: from T + r below the top to T + r above the bottom, or, into a supporting
+// beam's web, from the top notch `ndt` and to the bottom notch `ndb` where they cut further in.
+TFlatWeb ConnFlatWeb(const TBaseStlSection& beam, TConnTo to, int ndt, int ndb);
+// The length of a plate or cleat `L` long, its top `topCl` below the beam's top, that lies on the
+// flat web (mm); 0 when none does.
+double LengthAlongsideWeb(const TFlatWeb& web, int topCl, int L);
+// The longest plate or cleat a supported beam takes (mm, on no step) and what limits it: on the flat
+// web below the top clearance (clear of the beam's lower root, or above the bottom notch into a
+// supporting beam's web), between the beam's fillets and between a supporting beam's fillets (the
+// detailing rules of check 1 fail a longer one); 0 where the top clearance puts the top off the flat
+// web (on the flange or root, in the top notch, or above the beam). `support` may be null (no
+// supporting-beam limit).
 struct TLengthLimit {
     double mm = 0;
     QString why; // e.g. "clear of the beam's lower root below the 20 mm top clearance"
@@ -363,8 +368,11 @@ public:
     double WebBottomEdgeDist() const;
     double WebMinEdgeDist() const;
     int WebEndDist() const; // e3
-    // The plate's (cleats') length alongside web that is there (LengthAlongsideWeb): what the welds,
-    // shear areas and every figure of the supported beam at the connection count.
+    // The flat web of the supported beam the plate (cleats) lies on (ConnFlatWeb), with the notch
+    // checked.
+    TFlatWeb FlatWeb() const;
+    // The plate's (cleats') length on the flat web (LengthAlongsideWeb): what the welds, shear areas
+    // and every figure of the supported beam at the connection count.
     double WebLength() const;
 
     void CheckBoltDiameter();
@@ -508,9 +516,10 @@ private:
 
     void noteChange(const QString& what, int from, int to);
     void addBoltDistanceRules(double e1, double e2, double e3, double et, double eb, double dh125);
-    // Fails detailing when the plate (or cleat leg) reaches further beyond its bolt line than the
-    // largest edge distance, 11 t e (BS 5950-1 6.2.2.5), naming its width and the largest it may be.
-    void checkPlateWidthAgainstBolts();
+    // Fails detailing when the plate (or cleat leg) reaches further beyond its bolt line, or its ends
+    // further beyond the top and bottom bolts, than the largest edge distance, 11 t e (BS 5950-1
+    // 6.2.2.5), naming the width or the end distance and the largest it may be.
+    void checkLargestEdgeDistances();
 
     bool loadMissing_ = false;
     bool loadUnread_ = false; // the entered load is not a number

@@ -225,7 +225,8 @@ void ConnPainter::Connector()
         break;
     case EndPlate:
         DrawConnectorEdge(C, M(face + 2), L.plateTop, M(L.beamEnd), L.plateBottom);
-        DrawWeldHatch(C, M(L.outerFace + 2), L.plateTop, M(L.outerFace + L.px(D.WeldSize)), L.plateBottom);
+        if (L.weldBottom > L.weldTop)
+            DrawWeldHatch(C, M(L.outerFace + 2), L.weldTop, M(L.outerFace + L.px(D.WeldSize)), L.weldBottom);
         DrawSectionedBolts(nutX, L.beamEnd);
         DrawBoltDims(L.boltDimLine);
         AddCaption(1, QStringLiteral("END PLATE CONNECTION"));
@@ -343,8 +344,10 @@ void ConnPainter::SectionConnector()
         DrawConnectorFace(C, M(L.plateEdgeL), L.plateTop, M(L.weldFaceL), L.plateBottom);
         DrawConnectorFace(C, M(L.weldFaceR), L.plateTop, M(L.plateEdgeR), L.plateBottom);
         beamSection();
-        DrawWeldHatch(C, M(L.weldFaceL), L.plateTop, M(L.webL), L.plateBottom);
-        DrawWeldHatch(C, M(L.webR), L.plateTop, M(L.weldFaceR), L.plateBottom);
+        if (L.weldBottom > L.weldTop) {
+            DrawWeldHatch(C, M(L.weldFaceL), L.weldTop, M(L.webL), L.weldBottom);
+            DrawWeldHatch(C, M(L.webR), L.weldTop, M(L.weldFaceR), L.weldBottom);
+        }
         DrawboltHeads(L.boltColL);
         DrawboltHeads(L.boltColR);
         // With one row the cross-centres stand midway between the plate top and the row.

@@ -7,6 +7,9 @@
 // bold title and a description across the top. The same drawing paints the drawing window, the
 // editor's preview, the pictures of the reports and the printed page.
 //
+// The plate, cleats and welds are drawn where the data puts them; the welds of an end plate are drawn
+// only where the plate lies on the flat of the web (project/FlatWeb.h), the weld the check counts.
+//
 // All lengths of the data are whole millimetres; the scale S is pixels per millimetre and px(v) is
 // v·S rounded to the nearest pixel (halves to even). With the print option cpLHBeam every
 // horizontal position becomes Left + Right − x (the left-hand end of the beam).
@@ -37,7 +40,7 @@ extern bool DwgPrinting;
 
 // The dimensions of a section the drawing uses, mm.
 struct ConnSectionDims {
-    double D = 0, B = 0, t = 0, T = 0;
+    double D = 0, B = 0, t = 0, T = 0, r = 0;
     QString LongName;
 };
 ConnSectionDims DimsOf(TBaseStlSection& sec);
@@ -63,6 +66,9 @@ struct ConnLayout {
     int beamTop = 0, beamTopInner = 0, beamBotInner = 0, beamBottom = 0;
     int topNotchBottom = 0, botNotchTop = 0;
     int plateTop = 0, plateBottom = 0;
+    // The end plate's welds to the beam web: along the plate where it lies on the flat web (the
+    // weld the check counts); weldTop == weldBottom where none does.
+    int weldTop = 0, weldBottom = 0;
     std::vector<int> rows;
     int outerFace = 0, plateEnd = 0, boltLine = 0, boltDimLine = 0, beamLabelX = 0, offsetDimY = 0;
     // Section view.

@@ -4,6 +4,7 @@
 #include "connections/BaseConnect.h"
 
 #include "core/MainLink.h"
+#include "project/FlatWeb.h"
 #include "project/StlSection.h"
 
 #include <algorithm>
@@ -78,11 +79,16 @@ double TBaseConnect::WebMinEdgeDist() const
     return std::min(WebTopEdgeDist(), WebBottomEdgeDist());
 }
 
+TFlatWeb TBaseConnect::FlatWeb() const
+{
+    if (!BeamStlSec)
+        return {};
+    return ConnFlatWeb(*BeamStlSec, Data.ConnTo, Data.NDT, Data.NDB);
+}
+
 double TBaseConnect::WebLength() const
 {
-    const double D = BeamStlSec ? AsGiven(BeamStlSec->Depth) : 0.0;
-    return LengthAlongsideWeb(D, Data.TopCl, Data.PlateLen, Data.ConnTo == cnBeamWeb ? Data.NDT : 0,
-                              Data.ConnTo == cnBeamWeb ? Data.NDB : 0);
+    return LengthAlongsideWeb(FlatWeb(), Data.TopCl, Data.PlateLen);
 }
 
 int TBaseConnect::WebEndDist() const
@@ -170,44 +176,67 @@ TNotchLeast NotchTaken(const TBaseStlSection& b, const TBaseStlSection& s, int e
     return taken;
 }
 
-double LengthAlongsideWeb(double D, int topCl, int L, int ndt, int ndb)
+TFlatWeb ConnFlatWeb(const TBaseStlSection& beam, TConnTo to, int ndt, int ndb)
 {
-    // The web that is there: below the top notch (the beam's top where not notched) and above the
-    // bottom notch (the beam's bottom).
-    const double top = std::max({0.0, double(ndt), double(topCl)});
-    const double bottom = std::min(double(topCl) + L, D - std::max(0, ndb));
-    return std::max(0.0, bottom - top);
+    // Only a beam framing into a supporting beam's web is notched.
+    const bool notched = to == cnBeamWeb;
+    return FlatWebOf(AsGiven(beam.Depth), AsGiven(beam.FlangeT), AsGiven(beam.RootRad), notched ? ndt : 0,
+                     notched ? ndb : 0);
 }
+
+double LengthAlongsideWeb(const TFlatWeb& web, int topCl, int L)
+{
+    return web.Alongside(double(topCl), double(topCl) + L);
+}
+
+namespace
+{
+
+// Why a top clearance puts the top of a plate or cleat above the flat web; empty when it does not
+// (a top below the flat web leaves a length below the lower root, which that limit names).
+QString TopOffTheWeb(const TFlatWeb& web, int topCl)
+{
+    const QString cl = QString::number(topCl) + QStringLiteral(" mm top clearance");
+    if (!IsAboveFlatWeb(web.PartAt(topCl)))
+        return {};
+    switch (web.PartAt(topCl)) {
+    case TWebPart::aboveSection:
+        return QStringLiteral("the ") + cl + QStringLiteral(" puts the top above the beam");
+    case TWebPart::topNotch:
+        return QStringLiteral("the ") + cl + QStringLiteral(" is less than the ") +
+               QString::number(web.topNotch) + QStringLiteral(" mm top notch");
+    default:
+        return QStringLiteral("the ") + cl + QStringLiteral(" puts the top on the beam's ") +
+               WebPartName(web.PartAt(topCl)) + QStringLiteral(" (the flat web begins T + r = ") +
+               ConnTrimStr(web.T + web.r) + QStringLiteral(" mm below the top)");
+    }
+}
+
+} // namespace
 
 TLengthLimit ConnLengthLimit(const TBaseStlSection& beam, const TBaseStlSection* support, TConnTo to,
                              int topCl, int ndt, int ndb)
 {
-    // The limits of the detailing rules of check 1, in the order they are tried.
-    const double D = AsGiven(beam.Depth);
-    const int topNotch = to == cnBeamWeb ? std::max(0, ndt) : 0;
-    if (topNotch > 0 && topCl < topNotch)
-        return {0.0, QStringLiteral("none alongside the web: the ") + QString::number(topCl) +
-                         QStringLiteral(" mm top clearance is less than the ") + QString::number(topNotch) +
-                         QStringLiteral(" mm top notch")};
-    if (topCl < 0)
-        return {0.0, QStringLiteral("none alongside the web: the ") + QString::number(topCl) +
-                         QStringLiteral(" mm top clearance puts the top above the beam")};
+    // The limits of the detailing rules of check 1, in the order they are tried: a top off the flat
+    // web leaves none; then the flat web below the top clearance, the beam's fillets and a
+    // supporting beam's fillets.
+    const TFlatWeb web = ConnFlatWeb(beam, to, ndt, ndb);
+    if (const QString off = TopOffTheWeb(web, topCl); !off.isEmpty())
+        return {0.0, QStringLiteral("none alongside the web: ") + off};
     TLengthLimit limit{AsGiven(beam.DBF), QStringLiteral("between the beam's fillets")};
     const auto tighter = [&limit](double mm, const QString& why) {
         if (mm < limit.mm)
             limit = {mm, why};
     };
-    tighter(D - (AsGiven(beam.FlangeT) + AsGiven(beam.RootRad)) - topCl,
-            QStringLiteral("clear of the beam's lower root below the ") + QString::number(topCl) +
-                QStringLiteral(" mm top clearance"));
-    if (to == cnBeamWeb) {
-        if (ndb > 0)
-            tighter(D - ndb - topCl, QStringLiteral("alongside the web below the ") + QString::number(topCl) +
-                                         QStringLiteral(" mm top clearance and above the ") +
-                                         QString::number(ndb) + QStringLiteral(" mm bottom notch"));
-        if (support)
-            tighter(AsGiven(support->DBF), QStringLiteral("between the supporting beam's fillets"));
-    }
+    const QString below = QString::number(topCl) + QStringLiteral(" mm top clearance");
+    if (web.bottomNotch > web.T + web.r)
+        tighter(web.bottom - topCl, QStringLiteral("alongside the web below the ") + below +
+                                        QStringLiteral(" and above the ") + QString::number(web.bottomNotch) +
+                                        QStringLiteral(" mm bottom notch"));
+    else
+        tighter(web.bottom - topCl, QStringLiteral("clear of the beam's lower root below the ") + below);
+    if (to == cnBeamWeb && support)
+        tighter(AsGiven(support->DBF), QStringLiteral("between the supporting beam's fillets"));
     return limit;
 }
 
@@ -321,10 +350,11 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     else if (!fin && e2 < dh125)
         rule(QStringLiteral("Cleat/plate side clearance"), e2, WholeMm(e2) + holeLimit, boltsFall, plate,
              holeRequired);
-    // The plate's (cleat leg's) free edge beyond its bolt line: BS 5950-1 6.2.2.5, an edge at most
-    // 11 t e from the nearest line of fasteners (t the plate, e = sqrt(275/py) of its grade). A plate
-    // wider than that is wider than the room its bolts hold, wherever it is fixed.
-    checkPlateWidthAgainstBolts();
+    // The plate's (cleat leg's) free edge beyond its bolt line and its ends beyond the top and bottom
+    // bolts: BS 5950-1 6.2.2.5, an edge at most 11 t e from the nearest line of fasteners (t the
+    // plate, e = sqrt(275/py) of its grade). A plate larger than that is larger than the room its bolts
+    // hold, wherever it is fixed.
+    checkLargestEdgeDistances();
     // Rule 10: the fin plate's bolts in the beam web, 2d from every edge (P212).
     const QString web = QStringLiteral("beam web");
     if (fin) {
@@ -351,30 +381,64 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
                  et <= eb ? QStringLiteral("the top bolt falls") : QStringLiteral("the bottom bolt falls"),
                  web, holeRequired);
     }
+    // The bolts through a column's flange (cleats and end plates; a fin plate is welded) lie on the
+    // flange: each bolt line at g/2 from the column's axis, its edge distance (B - g)/2 at least 1.25
+    // times the hole (Table 29, a rolled edge).
+    if (Data.ConnTo == cnStnFlange && !fin && SupStlSec && !SupStlSec->IsHollow()) {
+        const double g = Data.What == EndPlate
+                             ? double(Data.Offset)
+                             : 2.0 * Data.Offset + (BeamStlSec ? AsGiven(BeamStlSec->WebT) : 0.0);
+        const double es = (AsGiven(SupStlSec->Width) - g) / 2.0;
+        if (es < dh125)
+            rule(QStringLiteral("Column flange bolt edge distance"), es, ConnTrimStr(es) + holeLimit,
+                 boltsFall, QStringLiteral("column flange"), holeRequired);
+    }
 }
 
-void TBaseConnect::checkPlateWidthAgainstBolts()
+void TBaseConnect::checkLargestEdgeDistances()
 {
     const int W = Data.PlateWid, g = Data.Offset, t = Data.PlateThk;
     if (!(PlatePy > 0) || t <= 0)
         return;
     const double maxEdge = 11.0 * t * std::sqrt(275.0 / PlatePy);
-    // The edge beyond the bolt line: both edges of an end plate about its two bolt lines at g.
-    const bool endPlate = Data.What == EndPlate;
-    const double e2 = endPlate ? (static_cast<double>(W) - g) / 2.0 : static_cast<double>(W) - g;
-    if (!(e2 > maxEdge + 1e-9))
-        return;
     const QString limit = ConnTrimStr(maxEdge);
-    const QString largest = endPlate ? ConnTrimStr(g + 2 * maxEdge) : ConnTrimStr(g + maxEdge);
-    const QString part = Data.What == FinPlate   ? QStringLiteral("Fin plate width (")
-                         : Data.What == WebCleat ? QStringLiteral("Cleat leg (")
-                                                 : QStringLiteral("End plate width (");
-    const QString room = endPlate ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
-                                        Num(g) + QStringLiteral(" + 2 x ") + limit
-                                  : QStringLiteral("mm) exceeds bolt offset + 11t<*>e<-> = ") + Num(g) +
-                                        QStringLiteral(" + ") + limit;
-    AddFailLine(part + Num(W) + room + QStringLiteral(" = ") + largest +
-                QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
+    const bool endPlate = Data.What == EndPlate;
+    const QString part = Data.What == FinPlate   ? QStringLiteral("Fin plate")
+                         : Data.What == WebCleat ? QStringLiteral("Cleat")
+                                                 : QStringLiteral("End plate");
+    // Across: the edge beyond the bolt line; both edges of an end plate about its two bolt lines at g.
+    const double e2 = endPlate ? (static_cast<double>(W) - g) / 2.0 : static_cast<double>(W) - g;
+    if (e2 > maxEdge + 1e-9) {
+        const QString largest = endPlate ? ConnTrimStr(g + 2 * maxEdge) : ConnTrimStr(g + maxEdge);
+        const QString room = endPlate ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
+                                            Num(g) + QStringLiteral(" + 2 x ") + limit
+                                      : QStringLiteral("mm) exceeds bolt offset + 11t<*>e<-> = ") + Num(g) +
+                                            QStringLiteral(" + ") + limit;
+        AddFailLine(part + (Data.What == WebCleat ? QStringLiteral(" leg (") : QStringLiteral(" width (")) +
+                    Num(W) + room + QStringLiteral(" = ") + largest +
+                    QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
+    }
+    // Along: the top and bottom bolts to the ends of the plate (cleats). The bolts stand centred, the
+    // top one e1 = (L - (n - 1)p) div 2 down, so the bottom one is the further from its end when the
+    // group leaves an odd millimetre.
+    const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
+    if (n < 1)
+        return;
+    const long long group = (static_cast<long long>(n) - 1) * p;
+    const double top = PlateEndDist();
+    const double bottom = static_cast<double>(Data.PlateLen - group) - top;
+    const double e1 = std::max(top, bottom);
+    if (!(e1 > maxEdge + 1e-9))
+        return;
+    const long long longest = group + 2 * static_cast<long long>(std::floor(maxEdge + 1e-9));
+    AddFailLine(
+        part + QStringLiteral(" bolt end distance, e<\\>1</> (") + ConnTrimStr(e1) + QStringLiteral("mm") +
+        (bottom > top ? QStringLiteral(" at the bottom bolt") : QString()) +
+        QStringLiteral(") exceeds 11t<*>e<-> = ") + limit + QStringLiteral("mm (largest end distance): ") +
+        part.toLower() + (Data.What == WebCleat ? QStringLiteral("s") : QString()) +
+        QStringLiteral(" at most ") + QString::number(longest) + QStringLiteral("mm long for ") + Num(n) +
+        (n == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts at ") + Num(p) + QStringLiteral("mm")) +
+        QStringLiteral(" <r>[6.2.2.5]"));
 }
 
 void TBaseConnect::CheckDetailing()
@@ -400,18 +464,36 @@ void TBaseConnect::CheckDetailing()
     const double web = D - Data.NDT - Data.NDB;
     // (A trial for the length needed beyond the limits lifts the rules that limit the length.)
     const bool limits = !liftLengthLimits_;
-    // The plate (cleats) lies alongside web that is there: from its top, the top clearance below the
-    // beam's top, to its bottom, the top clearance and its length, it stays below the top notch (the
-    // beam's top where it is not notched) and above the bottom notch. No length mends a top above the
-    // top notch, so that rule is never lifted.
-    const int topNotch = Data.ConnTo == cnBeamWeb ? std::max(0, Data.NDT) : 0;
-    if (topNotch > 0 && Data.TopCl < topNotch)
+    // The plate (cleats) lies on the flat web: from its top, the top clearance below the beam's top,
+    // to its bottom, the top clearance and its length, it stays clear of the flanges and their root
+    // radii (T + r from the top and the bottom) and below the top notch and above the bottom notch
+    // where they cut further in. No length mends a top off the flat web, so that rule is never
+    // lifted.
+    const TFlatWeb flat = FlatWeb();
+    const int topNotch = flat.topNotch;
+    switch (flat.PartAt(Data.TopCl)) {
+    case TWebPart::aboveSection:
+        AddFailLine(QStringLiteral("Plate/cleat top is above the top of the beam: top clearance (") +
+                    Num(Data.TopCl) + QStringLiteral("mm) is less than 0mm"));
+        break;
+    case TWebPart::topNotch:
         AddFailLine(QStringLiteral("Plate/cleat top is above the top notch: top clearance (") +
                     Num(Data.TopCl) + QStringLiteral("mm) is less than the notch depth (") + Num(topNotch) +
                     QStringLiteral("mm)"));
-    else if (Data.TopCl < 0)
-        AddFailLine(QStringLiteral("Plate/cleat top is above the top of the beam: top clearance (") +
-                    Num(Data.TopCl) + QStringLiteral("mm) is less than 0mm"));
+        break;
+    case TWebPart::topFlange:
+    case TWebPart::topRoot:
+        // On the top flange or its root radius: no plate lies flat there and no weld is laid.
+        AddFailLine(QStringLiteral("Plate/cleat top is on the beam's ") +
+                    WebPartName(flat.PartAt(Data.TopCl)) + QStringLiteral(": top clearance (") +
+                    Num(Data.TopCl) + QStringLiteral("mm) is less than T + r = ") + ConnTrimStr(flat.T) +
+                    QStringLiteral(" + ") + ConnTrimStr(flat.r) + QStringLiteral(" = ") +
+                    ConnTrimStr(flat.T + flat.r) + QStringLiteral("mm, where the flat of the web begins"));
+        break;
+    default:
+        // On the flat web, or below it (the rules of the plate's bottom name that).
+        break;
+    }
     if (limits && Data.ConnTo == cnBeamWeb && web <= 0) {
         AddFailLine(QStringLiteral("Plate/cleat length is greater than remaining beam web: the notches "
                                    "leave no web") +
@@ -438,10 +520,24 @@ void TBaseConnect::CheckDetailing()
         if (!limits) {
             // (the lower root and the fillets not applied)
         } else if (AsGiven(b.DBF) >= L) {
-            const double x = L + Data.TopCl - (D - (AsGiven(b.FlangeT) + AsGiven(b.RootRad)));
-            if (x > 0)
+            // The bottom clear of the lower root radius: T + r above the beam's bottom.
+            const double rootTop = D - (flat.T + flat.r);
+            const double x = L + Data.TopCl - rootTop;
+            if (x > 0) {
+                // Where its bottom lies: on the root radius, in the flange or beyond the beam.
+                const TWebPart at = FlatWebOf(flat.D, flat.T, flat.r).PartAt(double(Data.TopCl) + L);
                 AddFailLine(QStringLiteral("Plate/cleat extends ") + Num(static_cast<int>(std::ceil(x))) +
-                            QStringLiteral(" mm beyond beam lower root"));
+                            QStringLiteral(" mm beyond beam lower root") +
+                            (at == TWebPart::belowSection ? QStringLiteral(", below the bottom of the beam")
+                                                          : QStringLiteral(", onto the ") + WebPartName(at)) +
+                            QStringLiteral(": top clearance + length = ") + Num(Data.TopCl) +
+                            QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") + Num(Data.TopCl + L) +
+                            QStringLiteral("mm is more than D - (T + r) = ") + ConnTrimStr(D) +
+                            QStringLiteral(" - ") + ConnTrimStr(flat.T + flat.r) + QStringLiteral(" = ") +
+                            ConnTrimStr(rootTop) + QStringLiteral("mm (at most ") +
+                            ConnTrimStr(std::max(0.0, rootTop - std::max(double(Data.TopCl), flat.top))) +
+                            QStringLiteral("mm long)"));
+            }
         } else {
             AddFailLine(QStringLiteral("Plate/cleats cannot be accommodated between beam fillets (limit = ") +
                         ConnDimStr(AsGiven(b.DBF)) + QStringLiteral("mm)"));

@@ -1,5 +1,6 @@
 #include "connections/ConnDraw.h"
 
+#include "project/FlatWeb.h"
 #include "project/StlSection.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ ConnSectionDims DimsOf(TBaseStlSection& sec)
     d.B = sec.Width;
     d.t = sec.WebT;
     d.T = sec.FlangeT;
+    d.r = sec.RootRad;
     d.LongName = sec.LongName();
     return d;
 }
@@ -146,6 +148,15 @@ ConnLayout ComputeConnLayout(const TConnData& data, const ConnSectionDims& beam,
     L.botNotchTop = data.NDB > 0 ? Y(Db - data.NDB) : L.beamBottom;
     L.plateTop = Y(data.TopCl);
     L.plateBottom = Y(data.TopCl + data.PlateLen);
+    {
+        // The welds along the flat web the plate lies on (a notch only into a supporting beam's web).
+        const bool notched = data.ConnTo == cnBeamWeb;
+        const TFlatWeb web = FlatWebOf(Db, Tb, beam.r, notched ? data.NDT : 0, notched ? data.NDB : 0);
+        const double from = std::max<double>(data.TopCl, web.top);
+        const double to = std::min<double>(double(data.TopCl) + data.PlateLen, web.bottom);
+        L.weldTop = Y(from);
+        L.weldBottom = to > from ? Y(to) : L.weldTop;
+    }
     const int n = std::max(0, static_cast<int>(data.Bolt.No));
     const int e = (data.PlateLen - (n - 1) * static_cast<int>(data.Bolt.Pitch)) / 2;
     for (int i = 0; i < n; ++i)

@@ -123,9 +123,10 @@ TBaseConnect::LengthLayout TBaseConnect::LayOutLength(int fixedBolts)
         }
     }
     // None within the limit: the least longer length that would pass with the limits lifted (up to
-    // the beam's depth), to say what is needed.
+    // the beam's depth), to say what is needed. A top above the flat web fails at any length.
+    const bool topOnWeb = !IsAboveFlatWeb(FlatWeb().PartAt(Data.TopCl));
     liftLengthLimits_ = true;
-    for (int L = std::max(lay.least, longest + kLengthStep); L <= StepUp(D); L += kLengthStep) {
+    for (int L = std::max(lay.least, longest + kLengthStep); topOnWeb && L <= StepUp(D); L += kLengthStep) {
         int n = 0;
         if (passesAt(L, n)) {
             lay.needed = L;

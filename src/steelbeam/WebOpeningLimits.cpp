@@ -1,6 +1,7 @@
 #include "steelbeam/WebOpeningLimits.h"
 
 #include "core/NumberText.h"
+#include "project/FlatWeb.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/SteelBeamText.h"
@@ -63,25 +64,47 @@ QString OpeningPositionProblem(const QString& top, int ht, double above, double 
     if (!std::isfinite(above) || !std::isfinite(below))
         return QStringLiteral("its top \"") + top.trimmed() +
                QStringLiteral("\" below the top of the beam is not a distance in mm");
+    // Within the flat web between the root radii first (a hair of rounding aside): an opening cut
+    // into a flange or a root radius is refused by that, not by the web depths it would leave.
+    const TFlatWeb web = FlatWebOf(2.0 * T + above + ht + below, T, r);
+    const double y = T + above;
+    const TWebPart topAt = web.PartAt(y), bottomAt = web.PartAt(y + ht);
+    if (topAt != TWebPart::flat || bottomAt != TWebPart::flat) {
+        QString where;
+        switch (topAt != TWebPart::flat ? topAt : bottomAt) {
+        case TWebPart::aboveSection:
+            where = QStringLiteral(" above the top of the beam");
+            break;
+        case TWebPart::topFlange:
+            where = QStringLiteral(" ") + mm(T - y) + QStringLiteral(" into the top flange");
+            break;
+        case TWebPart::topRoot:
+            where = QStringLiteral(" ") + mm(r - above) + QStringLiteral(" into the root radius above it");
+            break;
+        case TWebPart::bottomRoot:
+            where = QStringLiteral(" ") + mm(r - below) + QStringLiteral(" into the root radius below it");
+            break;
+        case TWebPart::bottomFlange:
+            where = QStringLiteral(" ") + mm(-below) + QStringLiteral(" into the bottom flange");
+            break;
+        default:
+            where = QStringLiteral(" below the bottom of the beam");
+            break;
+        }
+        return QStringLiteral("its top ") + top.trimmed() +
+               QStringLiteral("mm below the top of the beam puts the ") + QString::number(ht) +
+               QStringLiteral("mm deep opening") + where +
+               QStringLiteral(
+                   ": it must lie within the web between the root radii, its top at least T + r = ") +
+               mm(T + r) + QStringLiteral(" below the top of the beam and its bottom at least T + r = ") +
+               mm(T + r) + QStringLiteral(" above the bottom");
+    }
     if (!(above >= 0.5 * below && below >= 0.5 * above))
         return QStringLiteral("its top ") + top.trimmed() +
                QStringLiteral("mm below the top of the beam leaves web depths of ") + mm(above) +
                QStringLiteral(" above and ") + mm(below) +
                QStringLiteral(" below it, which may differ by a factor of two at most");
-    // Within the flat web: clear of the root radii by at least nothing (a hair of rounding aside).
-    constexpr double kTolerance_mm = 1e-6;
-    const bool topIn = above + kTolerance_mm < r, bottomIn = below + kTolerance_mm < r;
-    if (!topIn && !bottomIn)
-        return {};
-    const double into = topIn ? r - above : r - below;
-    return QStringLiteral("its top ") + top.trimmed() +
-           QStringLiteral("mm below the top of the beam puts the ") + QString::number(ht) +
-           QStringLiteral("mm deep opening ") + mm(into) +
-           (topIn ? QStringLiteral(" into the root radius above it")
-                  : QStringLiteral(" into the root radius below it")) +
-           QStringLiteral(": it must lie within the web between the root radii, its top at least T + r = ") +
-           mm(T + r) + QStringLiteral(" below the top of the beam and its bottom at least T + r = ") +
-           mm(T + r) + QStringLiteral(" above the bottom");
+    return {};
 }
 
 QString OpeningSpanProblem(double x1, int len, double spanM)

@@ -7,9 +7,11 @@
 // - stiffened: at most 2D long and the smaller of d - 50 and 0.7D deep (the stiffeners stand 8 mm
 //   off the opening's edges and need room clear of the root radii);
 // - placed so that the web depths above and below the opening differ by a factor of two at most;
-// - lying within the flat web between the root radii: its top at least T + r below the top of the
-//   section and its bottom at least T + r above the bottom (an opening cut into a root radius cuts
-//   away the fillet and flange that its tees are worked out with).
+// - lying within the flat web between the root radii (project/FlatWeb.h): its top at least T + r
+//   below the top of the section and its bottom at least T + r above the bottom (an opening cut
+//   into a root radius or a flange cuts away the fillet and flange that its tees are worked out
+//   with); one that does not is refused by that, naming the flange or root it cuts into, before
+//   the web depths it would leave are compared.
 // An opening longer or deeper than the unstiffened limits must be stiffened, and so must one whose
 // Vierendeel capacity falls short without stiffeners. Sizes are whole millimetres; each limit is
 // the whole part of its value, so an opening of whole millimetres is within it exactly when it is
@@ -45,9 +47,9 @@ QString OpeningSizeProblem(const OpeningSizeLimits& lim, const QString& section,
 // have them: deeper than a stiffened opening may be; empty when it can.
 QString OpeningStiffenerProblem(const OpeningSizeLimits& lim, const QString& section, int ht);
 // Why an opening `ht` mm deep whose clear web depths above (`above`) and below (`below`) it, mm,
-// flanges excluded, are not within a factor of two of each other, or reach into the root radius `r`
-// of the section (flange thickness `T`); `top` the typed distance from the top of the beam to the top
-// of the opening. Empty when it lies where the section takes it.
+// flanges excluded, reach into a flange or the root radius `r` of the section (flange thickness `T`),
+// or are not within a factor of two of each other; `top` the typed distance from the top of the beam
+// to the top of the opening. Empty when it lies where the section takes it.
 QString OpeningPositionProblem(const QString& top, int ht, double above, double below, double T, double r);
 
 // Why an opening from x1 m from R1, len mm long, does not lie within a span of spanM m: it starts

@@ -1,6 +1,7 @@
 // A cleat, fin plate or end plate lies alongside web that is there: from its top (the top
-// clearance) to its bottom (the top clearance and its length) below the top notch (the beam's top
-// where it is not notched) and above the bottom notch. The layout from 0 keeps to it, a typed size
+// clearance) to its bottom (the top clearance and its length) on the flat web, below the top notch
+// (T + r below the beam's top where it is not notched) and above the bottom notch (T + r above the
+// bottom). The layout from 0 keeps to it, a typed size
 // that breaks it fails detailing naming the size, the notch and the limit, and the welds, shear
 // areas and block shear of the supported beam count only the length alongside the web.
 
@@ -17,7 +18,8 @@ namespace
 // 457x191x67 UB (BS 4-1: D 453.4, t 8.5, T 12.7, r 10.2; d = 453.4 - 2 x 22.9 = 407.6) into the web
 // of a 533x210x92 UB (T 15.6, r 12.7, d 476.5) or onto the flange of a 203x203x46 UC. The least top
 // notch into the 533 UB is Trunc(15.6 + 12.7 + 2) = 30; no bottom notch is needed (453.4 is less
-// than 533.1 - 28.3 = 504.8), so one typed is kept. The limits below the top clearance c:
+// than 533.1 - 28.3 = 504.8), so one typed is kept. The flat web of the unnotched beam begins
+// T + r = 12.7 + 10.2 = 22.9 mm below the top. The limits below the top clearance c:
 //   lower root: 453.4 - 22.9 - c = 430.5 - c; fillets: 407.6; bottom notch b: 453.4 - b - c.
 struct WebRow {
     const char* source;
@@ -30,15 +32,25 @@ struct WebRow {
 
 const WebRow kWebRows[] = {
     {"no notch, 40 below the top: lower root 430.5 - 40 = 390.5", cnStnFlange, 0, 0, 40, 390,
-     "Plate/cleat extends 1 mm beyond beam lower root"},
-    {"no notch, at the top: between the fillets, d = 407.6", cnStnFlange, 0, 0, 0, 407,
-     "Plate/cleats cannot be accommodated between beam fillets (limit = 408mm)"},
+     "Plate/cleat extends 1 mm beyond beam lower root, onto the bottom root radius: top clearance + "
+     "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390.5mm long)"},
+    {"no notch, 23 below the top, the first whole mm of the flat web: lower root 430.5 - 23 = 407.5 (408 "
+     "is beyond d = 407.6 too)",
+     cnStnFlange, 0, 0, 23, 407, "Plate/cleats cannot be accommodated between beam fillets (limit = 408mm)"},
+    {"no notch, at the top: on the top flange", cnStnFlange, 0, 0, 0, 0,
+     "Plate/cleat top is on the beam's top flange: top clearance (0mm) is less than T + r = 12.7 + 10.2 "
+     "= 22.9mm, where the flat of the web begins"},
+    {"no notch, 15 below the top: on the top root radius (12.7 to 22.9)", cnStnFlange, 0, 0, 15, 0,
+     "Plate/cleat top is on the beam's top root radius: top clearance (15mm) is less than T + r = 12.7 + "
+     "10.2 = 22.9mm, where the flat of the web begins"},
     {"no notch, 10 above the top (a file's -10)", cnStnFlange, 0, 0, -10, 0,
      "Plate/cleat top is above the top of the beam: top clearance (-10mm) is less than 0mm"},
     {"top notch 30, 40 below the top: lower root 390.5", cnBeamWeb, 30, 0, 40, 390,
-     "Plate/cleat extends 1 mm beyond beam lower root"},
+     "Plate/cleat extends 1 mm beyond beam lower root, onto the bottom root radius: top clearance + "
+     "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390.5mm long)"},
     {"top notch 30, at the notch: lower root 430.5 - 30 = 400.5", cnBeamWeb, 30, 0, 30, 400,
-     "Plate/cleat extends 1 mm beyond beam lower root"},
+     "Plate/cleat extends 1 mm beyond beam lower root, onto the bottom root radius: top clearance + "
+     "length = 30 + 401 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 400.5mm long)"},
     {"top notch 30, 10 above the notch", cnBeamWeb, 30, 0, 20, 0,
      "Plate/cleat top is above the top notch: top clearance (20mm) is less than the notch depth (30mm)"},
     {"bottom notch 40 (top 30), 40 below the top: 453.4 - 40 - 40 = 373.4", cnBeamWeb, 0, 40, 40, 373,
@@ -64,9 +76,10 @@ constexpr double kD = 453.4;
 class ConnAlongsideWeb : public ConnTest
 {
 protected:
-    // The row's connection of the kind: 4 M20 8.8 bolts at 70 mm (the kinds' own plates of the first
-    // case: 90x90x10 cleats at a = 50, a 90 x 8 fin plate at a = 50, a 150 x 8 end plate at 90 mm
-    // cross-centres with 6 mm welds), no load unless given.
+    // The row's connection of the kind: M20 8.8 bolts at 70 mm, as many rows as the length holds (4
+    // for a length of 0; the kinds' own plates of the first case: 90x90x10 cleats at a = 50, a 90 x 8
+    // fin plate at a = 50, a 150 x 8 end plate at 90 mm cross-centres with 6 mm welds), no load unless
+    // given.
     std::unique_ptr<TBaseConnect> Make(TItemTypes kind, const WebRow& r, int length, float load = 0)
     {
         std::unique_ptr<TBaseConnect> c;
@@ -83,7 +96,7 @@ protected:
         c->Data.NDT = r.notchTop;
         c->Data.NDB = r.notchBottom;
         c->Data.TopCl = r.top;
-        c->Data.Bolt.No = 4;
+        c->Data.Bolt.No = static_cast<std::uint16_t>(length > 0 ? MostBoltRows(kind, length) : 4);
         c->Data.PlateLen = length;
         c->Data.ConnLoad = load;
         if (length == 0)
@@ -122,8 +135,10 @@ TEST_F(ConnAlongsideWeb, TheLongestThatFitsPassesAndOneMillimetreMoreFailsNaming
                                                QString::number(r.longest) + QStringLiteral(" - 2 x 6) = ") +
                                                QString::number(2 * (r.longest - 12)) + QStringLiteral("mm")));
                 } else if (r.to == cnBeamWeb) {
-                    // Bottom bolt: the top clearance, e1 = (L - 210) div 2 and 3 x 70 below the top.
-                    const int bottomBolt = r.top + (r.longest - 210) / 2 + 210;
+                    // Bottom bolt: the top clearance, e1 = (L - (n - 1)70) div 2 and (n - 1) x 70
+                    // below the top.
+                    const int group = (c->Data.Bolt.No - 1) * 70;
+                    const int bottomBolt = r.top + (r.longest - group) / 2 + group;
                     EXPECT_DOUBLE_EQ(c->Check4.Lv, bottomBolt - top);
                 }
             } else {
@@ -277,15 +292,26 @@ TEST_F(ConnAlongsideWeb, TheLengthLimitTakesTheClearanceAndBothNotches)
     EXPECT_EQ(l.mm, 0);
     EXPECT_EQ(l.why, QStringLiteral(
                          "none alongside the web: the 10 mm top clearance is less than the 17 mm top notch"));
-    // A column is not notched: only a top above the beam's own top is refused.
+    // A column is not notched: the top is refused above the flat web of the beam itself (T + r =
+    // 7.8 + 7.6 = 15.4 mm below its top).
     l = ConnLengthLimit(*fin, nullptr, cnStnFlange, -5, 17, 40);
     EXPECT_EQ(l.mm, 0);
+    l = ConnLengthLimit(*fin, nullptr, cnStnFlange, 10, 17, 40);
+    EXPECT_EQ(l.mm, 0);
+    EXPECT_EQ(l.why,
+              QStringLiteral("none alongside the web: the 10 mm top clearance puts the top on the beam's "
+                             "top root radius (the flat web begins T + r = 15.4 mm below the top)"));
     EXPECT_NEAR(ConnLengthLimit(*fin, nullptr, cnStnFlange, 20, 17, 40).mm, 167.8, 1e-4);
-    // Alongside the web, by hand: 203.2 deep, 20 below the top, 150 long.
-    EXPECT_NEAR(LengthAlongsideWeb(203.2, 20, 150, 17, 40), 143.2, 1e-9); // bottom notch at 163.2
-    EXPECT_NEAR(LengthAlongsideWeb(203.2, 10, 150, 17, 40), 143, 1e-9);   // from 17 to 160
-    EXPECT_NEAR(LengthAlongsideWeb(203.2, 20, 100, 17, 40), 100, 1e-9);   // all of it
-    EXPECT_NEAR(LengthAlongsideWeb(203.2, 170, 100, 17, 40), 0, 1e-9);    // all in the notch
+    // Alongside the web, by hand: 203.2 deep, notched 17 and 40 (the flat web from 17 to 163.2).
+    const TFlatWeb notched = FlatWebOf(203.2, 7.8, 7.6, 17, 40);
+    EXPECT_NEAR(LengthAlongsideWeb(notched, 20, 150), 143.2, 1e-9); // bottom notch at 163.2
+    EXPECT_NEAR(LengthAlongsideWeb(notched, 10, 150), 143, 1e-9);   // from 17 to 160
+    EXPECT_NEAR(LengthAlongsideWeb(notched, 20, 100), 100, 1e-9);   // all of it
+    EXPECT_NEAR(LengthAlongsideWeb(notched, 170, 100), 0, 1e-9);    // all in the notch
+    // Not notched: the flat web from 15.4 to 203.2 - 15.4 = 187.8.
+    const TFlatWeb plain = FlatWebOf(203.2, 7.8, 7.6);
+    EXPECT_NEAR(LengthAlongsideWeb(plain, 10, 150), 144.6, 1e-9); // from 15.4 to 160
+    EXPECT_NEAR(LengthAlongsideWeb(plain, 5, 200), 172.4, 1e-9);  // d, the whole flat web
 }
 
 } // namespace

@@ -444,6 +444,7 @@ TEST_F(ConnTest, AHalfWayFigurePrintsAsEverySheetPrintsIt)
     auto c = Fin();
     c->Data.SupportedSecName = QStringLiteral("457x191x67 UB");
     c->Data.SupportSecName = QStringLiteral("254x254x73 UC");
+    c->Data.TopCl = 30; // on the flat web (T + r = 12.7 + 10.2 = 22.9 mm)
     c->Data.PlateLen = 300;
     c->Data.PlateThk = 10;
     c->Data.Bolt.No = 4;

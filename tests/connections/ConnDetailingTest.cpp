@@ -246,6 +246,128 @@ TEST_F(ConnTest, PlateWiderThanItsBoltsHoldFailsNamingBothSizes)
     }
 }
 
+// The same limit along the plate: the top and bottom bolts at most 11 t e from the plate's (cleats')
+// ends. Fault pinned: a 300 x 90 x 8 fin plate with 2 M20 bolts at 70 mm on a 457x191x67 UB passed
+// detailing with its bolts (300 - 70)/2 = 115 mm from its top and bottom (11te = 88 mm), as did an
+// end plate (88 mm) and 10 mm cleats (110 mm). The bolts stand centred with the top one e1 = (L - (n -
+// 1)p) div 2 down, so an odd millimetre puts the bottom one 1 mm further: with 2 bolts at 70 an 8 mm
+// plate is at most 70 + 2 x 88 = 246 mm long, 10 mm cleats 70 + 2 x 110 = 290 mm; a 20 mm fin plate
+// (py 265) 70 + 2 x 224 = 518 mm (11 x 20 x sqrt(275/265) = 224.1). On a 406x178x54 UB (D 402.6, T
+// 10.9, r 10.2, d 360.4; 0.6D = 241.6) 30 mm below the top, or the 457x191x67 UB and a
+// 610x229x101 UB for the 20 mm plate, onto a 203x203x46 UC's flange.
+TEST_F(ConnTest, PlateEndsBeyondTheirBoltsFailNamingTheDistanceAnd11te)
+{
+    const struct {
+        const char* source;
+        TItemTypes kind;
+        const char* beam;
+        int length, bolts, thickness;
+        const char* line; // empty: the ends are within the limit
+    } rows[] = {
+        {"fin plate at 11te, (246 - 70)/2 = 88", FinPlate, "406x178x54 UB", 246, 2, 8, ""},
+        {"fin plate 1 mm beyond: 88 at the top bolt, 89 at the bottom", FinPlate, "406x178x54 UB", 247, 2, 8,
+         "Fin plate bolt end distance, e<\\>1</> (89mm at the bottom bolt) exceeds 11t<*>e<-> = 88mm "
+         "(largest end distance): fin plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+        {"the issue's fin plate, 115 from both ends", FinPlate, "457x191x67 UB", 300, 2, 8,
+         "Fin plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88mm (largest end distance): "
+         "fin plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+        {"fin plate with 3 bolts at 11te, 140 + 176", FinPlate, "406x178x54 UB", 316, 3, 8, ""},
+        {"fin plate with 3 bolts, 1 mm beyond", FinPlate, "406x178x54 UB", 317, 3, 8,
+         "Fin plate bolt end distance, e<\\>1</> (89mm at the bottom bolt) exceeds 11t<*>e<-> = 88mm "
+         "(largest end distance): fin plate at most 316mm long for 3 bolts at 70mm <r>[6.2.2.5]"},
+        {"20 mm fin plate at 11te, py 265: 70 + 2 x 224", FinPlate, "610x229x101 UB", 518, 2, 20, ""},
+        {"20 mm fin plate 1 mm beyond: 225 > 224.1", FinPlate, "610x229x101 UB", 519, 2, 20,
+         "Fin plate bolt end distance, e<\\>1</> (225mm at the bottom bolt) exceeds 11t<*>e<-> = 224.1mm "
+         "(largest end distance): fin plate at most 518mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+        {"end plate at 11te", EndPlate, "406x178x54 UB", 246, 2, 8, ""},
+        {"end plate 1 mm beyond", EndPlate, "406x178x54 UB", 247, 2, 8,
+         "End plate bolt end distance, e<\\>1</> (89mm at the bottom bolt) exceeds 11t<*>e<-> = 88mm "
+         "(largest end distance): end plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+        {"the issue's end plate, 115 from both ends", EndPlate, "457x191x67 UB", 300, 2, 8,
+         "End plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88mm (largest end distance): "
+         "end plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+        {"10 mm cleats at 11te, 70 + 2 x 110", WebCleat, "406x178x54 UB", 290, 2, 10, ""},
+        {"10 mm cleats 1 mm beyond", WebCleat, "406x178x54 UB", 291, 2, 10,
+         "Cleat bolt end distance, e<\\>1</> (111mm at the bottom bolt) exceeds 11t<*>e<-> = 110mm "
+         "(largest end distance): cleats at most 290mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+        {"the issue's 10 mm cleats, 115 from both ends", WebCleat, "457x191x67 UB", 300, 2, 10,
+         "Cleat bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 110mm (largest end distance): "
+         "cleats at most 290mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        std::unique_ptr<TBaseConnect> c = r.kind == FinPlate   ? std::unique_ptr<TBaseConnect>(Fin())
+                                          : r.kind == EndPlate ? std::unique_ptr<TBaseConnect>(EndPlateCase())
+                                                               : std::unique_ptr<TBaseConnect>(Cleats());
+        c->Data.SupportedSecName = QString::fromLatin1(r.beam);
+        c->Data.TopCl = 30;
+        c->Data.PlateLen = r.length;
+        c->Data.Bolt.No = static_cast<std::uint16_t>(r.bolts);
+        c->Data.PlateThk = r.thickness;
+        c->Check();
+        const bool over = *r.line != 0;
+        EXPECT_EQ(Contains(c->DispLines, QStringLiteral("(largest end distance)")), over)
+            << c->DispLines.join(QLatin1Char('\n')).toStdString();
+        if (over) {
+            EXPECT_TRUE(c->DispLines.contains(QString::fromLatin1(r.line)))
+                << c->DispLines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(c->Ult[1], kUltDetailing);
+        } else if (r.thickness <= 10) {
+            // Every other rule holds for these plates: the plate passes.
+            EXPECT_FALSE(c->DetailingFailed()) << c->DispLines.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The bolts through a column's flange lie on it, each at least 1.25 x 22 = 27.5 mm from its edge
+// (Table 29, a rolled edge). Fault pinned: cleats of any leg and gauge passed onto any column flange,
+// their bolts at the flange's edge or beyond it. By hand, onto a 152x152x23 UC (B 152.2) from a
+// 254x146x31 UB (t 6.0): cleats at a = 50 put their bolt lines g = 2 x 50 + 6 = 106 mm apart, (152.2 -
+// 106)/2 = 23.1 mm from the edges; 120 mm cleats at a = 80, g = 166, fall 6.9 mm outside; an end
+// plate at 90 mm cross-centres leaves 31.1 mm, at 100 mm 26.1 mm; onto the 203x203x46 UC (B 203.6)
+// the cleats at a = 50 leave 48.8 mm.
+TEST_F(ConnTest, BoltsThroughAColumnFlangeLieOnIt)
+{
+    const struct {
+        const char* source;
+        TItemTypes kind;
+        const char* column;
+        int leg, offset;
+        const char* line; // empty: on the flange
+    } rows[] = {
+        {"cleats at a = 50 on the 152 UC: 23.1 mm", WebCleat, "152x152x23 UC", 90, 50,
+         "Column flange bolt edge distance (23.1mm) is less than 1.25 x hole diameter (27.5mm) <r>[Table "
+         "29]"},
+        {"120 cleats at a = 80: 6.9 mm outside the flange", WebCleat, "152x152x23 UC", 120, 80,
+         "Column flange bolt edge distance: the bolts fall outside the column flange by 7 mm (1.25 x hole "
+         "diameter = 27.5mm required) <r>[Table 29]"},
+        {"cleats at a = 50 on the 203 UC: 48.8 mm", WebCleat, "203x203x46 UC", 90, 50, ""},
+        {"end plate at 90 on the 152 UC: 31.1 mm", EndPlate, "152x152x23 UC", 150, 90, ""},
+        {"end plate at 100 on the 152 UC: 26.1 mm", EndPlate, "152x152x23 UC", 160, 100,
+         "Column flange bolt edge distance (26.1mm) is less than 1.25 x hole diameter (27.5mm) <r>[Table "
+         "29]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        std::unique_ptr<TBaseConnect> c = r.kind == EndPlate ? std::unique_ptr<TBaseConnect>(EndPlateCase())
+                                                             : std::unique_ptr<TBaseConnect>(Cleats());
+        c->Data.SupportSecName = QString::fromLatin1(r.column);
+        c->Data.PlateWid = r.leg;
+        c->Data.Offset = r.offset;
+        c->Check();
+        const bool fails = *r.line != 0;
+        EXPECT_EQ(Contains(c->DispLines, QStringLiteral("Column flange bolt edge distance")), fails)
+            << c->DispLines.join(QLatin1Char('\n')).toStdString();
+        if (fails) {
+            EXPECT_TRUE(c->DispLines.contains(QString::fromLatin1(r.line)))
+                << c->DispLines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(c->Ult[1], kUltDetailing);
+        } else {
+            EXPECT_FALSE(c->DetailingFailed()) << c->DispLines.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 TEST_F(ConnTest, OneBoltFinPlateHasNoCapacity)
 {
     auto c = Fin();
@@ -443,7 +565,9 @@ TEST_F(ConnTest, LoadFollowsTheBeamReaction)
     const struct {
         const char* text;
         const char* reason;
-    } reasons[] = {{"9e+-1", "exponent"}, {"1,5", "decimal comma"}, {"5abc", "not a number"},
+    } reasons[] = {{"9e+-1", "exponent"},
+                   {"1,5", "decimal comma"},
+                   {"5abc", "not a number"},
                    {"12..5", "more than one decimal point"}};
     for (const auto& r : reasons) {
         const QString why = ConnLoadEntryProblem(QString::fromLatin1(r.text));

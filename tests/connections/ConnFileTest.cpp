@@ -159,9 +159,11 @@ TEST_F(ConnProject, ReopenedProgramSizesFollowANewBeam)
         bool worked;
     } cases[] = {
         {"a new fin plate on the default beam", [](TBaseConnect&) {}, "305x165x40 UB", 190, 2, true},
-        {"laid out for 305x165x40 UB, then 457x191x67 UB (190 < 0.6 D = 272.0)",
+        {"laid out for 305x165x40 UB, then 457x191x67 UB (190 < 0.6 D = 272.0), 30 mm below the top (on "
+         "its flat web, T + r = 22.9)",
          [](TBaseConnect& c) {
              c.Data.SupportedSecName = QStringLiteral("305x165x40 UB");
+             c.Data.TopCl = 30;
              c.SetEdited(true);
              c.Check();
          },

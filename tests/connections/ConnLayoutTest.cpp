@@ -145,6 +145,12 @@ TEST_F(ConnLayout, ALengthOfZeroIsTheLeastThatPassesOrTheSheetSaysNoneFits)
                                 .arg(top)
                                 .arg(c->Data.NDT)))
                             << c->Data.LaidOutNote.toStdString();
+                    } else if (top < beam->FlangeT + beam->RootRad) {
+                        EXPECT_TRUE(c->Data.LaidOutNote.contains(
+                            QStringLiteral("(none alongside the web: the %1 mm top clearance puts the top on "
+                                           "the beam's top ")
+                                .arg(top)))
+                            << c->Data.LaidOutNote.toStdString();
                     }
                     EXPECT_FALSE(carries);
                     EXPECT_TRUE(c->Fails());
@@ -160,10 +166,12 @@ TEST_F(ConnLayout, ALengthOfZeroIsTheLeastThatPassesOrTheSheetSaysNoneFits)
                             << "a length within the limit passes: " << len;
                 }
             }
-    // Item 10 at 10 and 20 mm below the top starts above its 30 mm top notch: no length lies
-    // alongside the web there (6 of the 27), the rest are laid out where a length passes.
-    EXPECT_GE(laidOut, 17);
-    EXPECT_GE(noneFits, 6);
+    // No length lies on the flat web where the top is off it (15 of the 27): item 10 at 10 and 20 mm
+    // below the top starts above its 30 mm top notch, item 8 there on the 457x191x67 UB's top flange
+    // and root radius (T + r = 22.9 mm), item 9 at 10 mm on the 203x133x25 UB's root radius (T + r =
+    // 15.4 mm); the rest are laid out where a length passes.
+    EXPECT_GE(laidOut, 8);
+    EXPECT_GE(noneFits, 15);
 }
 
 // The fin plate, by hand: 203x133x25 UB (D 203.2, T 7.8, r 7.6, d 172.4), 2 M20 bolts at
@@ -197,7 +205,11 @@ TEST_F(ConnLayout, TheSampleFinPlateIsLaidOutAndSaidByHand)
     EXPECT_TRUE(c->PrintLines.contains(c->Data.LaidOutNote));
     // The length needed is checked: its detailing names the limit it breaks.
     EXPECT_EQ(c->Data.PlateLen, 150);
-    EXPECT_TRUE(c->DispLines.contains(QStringLiteral("Plate/cleat extends 13 mm beyond beam lower root")));
+    EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
+        "Plate/cleat extends 13 mm beyond beam lower root, onto the bottom flange: top clearance + "
+        "length = 50 + 150 = 200mm is more than D - (T + r) = 203.2 - 15.4 = 187.8mm (at most "
+        "137.8mm long)")))
+        << c->DispLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(c->Fails());
     // A length typed is the engineer's: nothing is laid out or said.
     c->Data.LengthFromZero = false;
@@ -211,8 +223,8 @@ TEST_F(ConnLayout, TheSampleFinPlateIsLaidOutAndSaidByHand)
 
 // The limit the layout and the editor's "Maximum cleat/plate length" name is the detailing rules'
 // own: a length on it passes them, 1 mm more fails (the sample's fin plate at 20 mm, 167.8 mm; at
-// 10 mm the fillets, 172.4 mm; into a supporting beam's web, alongside the web below the top
-// clearance and above the bottom notch).
+// 10 mm none, the top on the root radius between T = 7.8 and T + r = 15.4 mm; into a supporting
+// beam's web, alongside the web below the top clearance and above the bottom notch).
 TEST_F(ConnLayout, TheLengthLimitIsTheDetailingRulesOwn)
 {
     const TStlSection* fin = FindSection(QStringLiteral("203x133x25 UB"));
@@ -222,8 +234,10 @@ TEST_F(ConnLayout, TheLengthLimitIsTheDetailingRulesOwn)
     EXPECT_NEAR(l.mm, 167.8, 1e-4);
     EXPECT_EQ(l.why, QStringLiteral("clear of the beam's lower root below the 20 mm top clearance"));
     l = ConnLengthLimit(*fin, uc, cnStnWeb, 10, 0, 0);
-    EXPECT_NEAR(l.mm, 172.4, 1e-4);
-    EXPECT_EQ(l.why, QStringLiteral("between the beam's fillets"));
+    EXPECT_EQ(l.mm, 0);
+    EXPECT_EQ(l.why,
+              QStringLiteral("none alongside the web: the 10 mm top clearance puts the top on the beam's "
+                             "top root radius (the flat web begins T + r = 15.4 mm below the top)"));
     const TStlSection* b457 = FindSection(QStringLiteral("457x191x67 UB"));
     const TStlSection* b254 = FindSection(QStringLiteral("254x146x31 UB"));
     ASSERT_TRUE(b457 && b254);

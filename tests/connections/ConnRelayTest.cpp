@@ -8,7 +8,10 @@
 // which the default 160 mm length fails: 190 mm, which holds two rows of M20 at 70 mm (e1 = 60 mm;
 // three would leave 25 mm, below 1.25 x 22 = 27.5 mm for cleats and an end plate, 2d = 40 mm for a
 // fin plate), and carries the 10 kN of a new connection. (It was about 0.6 D in 70 mm steps: 240 mm
-// with 3 bolts.) Four bolts typed: 3 x 70 + 2 x 27.5 = 265 mm, 270 mm on the step.
+// with 3 bolts.) Four bolts typed: 3 x 70 + 2 x 27.5 = 265 mm, 270 mm on the step. The support is a
+// 203x203x46 UC: the default 152x152x37 UC's flange (154.4 mm wide) leaves cleat bolts 2 x 50 + 6.0 =
+// 106 mm apart ((154.4 - 106)/2 = 24.2 mm) closer to its edges than 1.25 x 22 = 27.5 mm
+// (Table 29), which fails cleats there at any length.
 
 #include "ConnTestSupport.h"
 
@@ -63,6 +66,7 @@ TEST_F(ConnRelay, UntouchedSizesFollowANewSupportedBeam)
         SCOPED_TRACE(k.kind);
         prompts.shown.clear();
         auto c = k.make(k.what);
+        c->Data.SupportSecName = QStringLiteral("203x203x46 UC");
         ASSERT_EQ(c->Data.PlateLen, 160);
         ASSERT_EQ(c->Data.Bolt.No, 2);
         ASSERT_NE(c->Data.SupportedSecName, QStringLiteral("305x165x40 UB"));
@@ -155,6 +159,7 @@ TEST_F(ConnRelay, SizesGivenAreKept)
         SCOPED_TRACE(row.source);
         prompts.shown.clear();
         TVTWebCleatConn c(WebCleat, 3, 3, woConn);
+        c.Data.SupportSecName = QStringLiteral("203x203x46 UC");
         c.Check();
         row.give(c);
         c.Data.SupportedSecName = QStringLiteral("305x165x40 UB");

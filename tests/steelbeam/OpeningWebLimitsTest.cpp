@@ -69,6 +69,21 @@ const PlaceCase kPlaces[] = {
      "35.6",
      "its top 35.6mm below the top of the beam leaves web depths of 22.9mm above and 133.1mm below it, "
      "which may differ by a factor of two at most"},
+    // Fault pinned: an opening whose top lies in the flange was refused as leaving "web depths of
+    // -0.7mm above"; the rule it breaks is the flange and root (T + r), named before the factor of two.
+    {"67 UB, 200 deep, top 12: 0.7 into the 12.7 top flange", k67UB, 200, "12",
+     "its top 12mm below the top of the beam puts the 200mm deep opening 0.7mm into the top flange: it "
+     "must lie within the web between the root radii, its top at least T + r = 22.9mm below the top of "
+     "the beam and its bottom at least T + r = 22.9mm above the bottom"},
+    {"67 UB, 200 deep, top 245: bottom at 445, 4.3 into the bottom flange (from 440.7)", k67UB, 200, "245",
+     "its top 245mm below the top of the beam puts the 200mm deep opening 4.3mm into the bottom flange: it "
+     "must lie within the web between the root radii, its top at least T + r = 22.9mm below the top of "
+     "the beam and its bottom at least T + r = 22.9mm above the bottom"},
+    {"67 UB, 272 deep, top 20: web 7.3 above (r = 10.2) and 148.7 below, the root named first", k67UB, 272,
+     "20",
+     "its top 20mm below the top of the beam puts the 272mm deep opening 2.9mm into the root radius above "
+     "it: it must lie within the web between the root radii, its top at least T + r = 22.9mm below the top "
+     "of the beam and its bottom at least T + r = 22.9mm above the bottom"},
 };
 
 TEST(OpeningWebLimits, OpeningLiesWithinTheWebBetweenTheRootRadii)

@@ -268,10 +268,12 @@ const LimitCase kLimits[] = {
     {"812 long: within 2D, stiffened", "406x178x60 UB", 812, 180, "=", ""},
     {"longer than 1.5D needs stiffening and deeper than 0.7D cannot have it", "406x178x60 UB", 610, 290, "=",
      "610 x 290mm is larger than %1"},
-    {"top 20 mm down: web 7.2 above (20 - 12.8), 273.6 below (406.4 - 25.6 - 7.2 - 100)", "406x178x60 UB",
-     300, 100, "20",
-     "its top 20mm below the top of the beam leaves web depths of 7.2mm above and 273.6mm below it, which "
-     "may differ by a factor of two at most"},
+    {"top 20 mm down: web 7.2 above (20 - 12.8), 273.6 below (406.4 - 25.6 - 7.2 - 100); the top 3.0 mm "
+     "into the 10.2 mm root radius, named before the factor of two",
+     "406x178x60 UB", 300, 100, "20",
+     "its top 20mm below the top of the beam puts the 100mm deep opening 3.0mm into the root radius above "
+     "it: it must lie within the web between the root radii, its top at least T + r = 23.0mm below the top "
+     "of the beam and its bottom at least T + r = 23.0mm above the bottom"},
     {"top 106 mm down: 93.2 above, 187.6 below, just over twice", "406x178x60 UB", 300, 100, "106",
      "its top 106mm below the top of the beam leaves web depths of 93.2mm above and 187.6mm below it, which "
      "may differ by a factor of two at most"},

@@ -205,7 +205,8 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
 
     auto* bolts = new QHBoxLayout;
     bolts->addWidget(Label("Use", page));
-    aseBoltNo = new ConnSpin(1, 0, 15, QString(), page); // a 0 is marked, not refused
+    // 1 to 15 rows: a count of 0 is no bolt group (refused at Apply naming the field and the range).
+    aseBoltNo = new ConnSpin(1, 1, 15, QString(), page);
     bolts->addWidget(aseBoltNo);
     bolts->addWidget(Label("No sets of", page));
     coBoltDiam = new QComboBox(page);

@@ -211,7 +211,7 @@ TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
         ASSERT_EQ(prompts.shown.size(), shown + 1);
         EXPECT_EQ(prompts.shown.back().text,
                   QStringLiteral("Invalid value entered. Number of bolt rows \"four\": not a number "
-                                 "(allowed: 0 to 15)"));
+                                 "(allowed: 1 to 15)"));
         EXPECT_TRUE(c->HasRefusedValues());
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
         d->BoltNo()->setText(QStringLiteral("3"));
@@ -406,15 +406,20 @@ TEST_F(ConnEditor, PlateZerosRefusedOrSaidWhatTheyDo)
         {d->FinPlateWeld(),
          "Invalid value entered. Fin plate weld size \"0\": less than 1 mm (allowed: 1 to 100 "
          "mm)"},
+        // No bolts is no bolt group (it was applied and saved, and only the sheet said so).
+        {d->BoltNo(), "Invalid value entered. Number of bolt rows \"0\": less than 1 (allowed: 1 to 15)"},
     };
+    const int bolts = fin->Data.Bolt.No;
     for (const auto& z : zeros) {
         SCOPED_TRACE(z.message);
         d->Undo();
         z.box->setText(QStringLiteral("0"));
         EXPECT_FALSE(d->Apply());
         EXPECT_EQ(prompts.shown.back().text, QString::fromUtf8(z.message));
+        EXPECT_EQ(d->focusWidget(), z.box);
         EXPECT_EQ(fin->Data.PlateThk, 8);
         EXPECT_EQ(fin->Data.WeldSize, 8);
+        EXPECT_EQ(fin->Data.Bolt.No, bolts);
     }
     d->Undo();
     const auto hints = d->findChildren<QLabel*>();
@@ -761,6 +766,22 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     d->UpdateDataLabels();
     EXPECT_EQ(d->NotchDepthTop()->minimum(), 0);
     EXPECT_EQ(d->NotchLength()->minimum(), 0);
+    // Not notched, the flat web begins T + r = 8.6 + 7.6 = 16.2 mm below the top: 5 mm down is on the
+    // flange, 10 mm on the root radius, and no length lies on the flat web from there (it offered the
+    // length between the fillets).
+    for (const auto& [top, part] : {std::pair{5, "top flange"}, std::pair{10, "top root radius"}}) {
+        d->TopClearance()->setText(QString::number(top));
+        d->UpdateDataLabels();
+        EXPECT_EQ(
+            d->MaxCleatLabel()->text(),
+            QStringLiteral("Maximum cleat/plate length = 0mm (none alongside the web: the %1 mm top "
+                           "clearance puts the top on the beam's %2 (the flat web begins T + r = 16.2 mm "
+                           "below the top))")
+                .arg(top)
+                .arg(QLatin1String(part)));
+    }
+    d->TopClearance()->setText(QStringLiteral("40"));
+    d->UpdateDataLabels();
     const QString dir = QStringLiteral(VANTROSE_BINARY_DIR "/conn-editor");
     QDir().mkpath(dir);
     d->Pages()->setCurrentIndex(0);
@@ -899,8 +920,8 @@ TEST_F(ConnEditor, SwitchingToAnotherItemAsksToCommitFirst)
     EXPECT_EQ(a->Data.Bolt.No, 3);
     EXPECT_EQ(d->ItemId(), b->Id());
     EXPECT_FALSE(d->Changed());
-    // A bolt count of 0 is marked, not refused; one row disables the pitch.
-    d->BoltNo()->setValue(0);
+    // A bolt count of 0 is marked as it is typed (and refused at Apply); one row disables the pitch.
+    d->BoltNo()->setText(QStringLiteral("0"));
     EXPECT_TRUE(d->BoltNo()->zeroMarked());
     d->BoltNo()->setValue(1);
     EXPECT_FALSE(d->BoltNo()->zeroMarked());

@@ -76,7 +76,9 @@ TEST(ConnWindow, DetailsSummaryAndTheSupportedBeam)
     win.show();
 
     // Item 1 a 6 m beam (dead 10, live 5 kN/m: factored R1 = 1.4 x 30 + 1.6 x 15 = 66 kN) of
-    // 305x165x40 UB, item 2 its angle cleats (3 rows of M20) to a column flange.
+    // 305x165x40 UB, item 2 its angle cleats (3 rows of M20) to a 203x203x46 UC's flange (the default
+    // 152x152x37 UC's, 154.4 mm wide, leaves the cleats' bolts 2 x 50 + 6.0 = 106 mm apart 24.2 mm from
+    // its edges, less than 1.25 x 22 = 27.5 mm).
     TItemList& items = GetItemList();
     auto* beam = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
     ASSERT_NE(beam, nullptr);
@@ -102,6 +104,7 @@ TEST(ConnWindow, DetailsSummaryAndTheSupportedBeam)
     auto* conn = dynamic_cast<TBaseConnect*>(items.CreateItem(WebCleat));
     ASSERT_NE(conn, nullptr);
     conn->Data.BeamNo = 1;
+    conn->Data.SupportSecName = QStringLiteral("203x203x46 UC");
     conn->Data.Bolt.No = 3;
     conn->Data.PlateLen = 230;
     conn->Data.Location = QStringLiteral("Grid A");
