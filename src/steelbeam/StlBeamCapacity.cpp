@@ -254,10 +254,15 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
 
         fPlainMc = std::isfinite(Mc) ? Mc : 0.0f;
         // 4.2.5.3: high shear at the position of the design moment.
-        if (F > 0.6f * fPv) {
-            const float Mv = HighShearMomCap(fCheckAll, fPv, F);
+        // The reduced capacity's working is printed below, once the verdict has said how many digits
+        // the capacity it takes is printed with.
+        const bool highShear = F > 0.6f * fPv;
+        bool reduced = false;
+        if (highShear) {
+            const float Mv = HighShearMomCap(false, fPv, F);
             if (!(Mc <= Mv)) {
                 Mc = Mv;
+                reduced = true;
                 T = QStringLiteral("(reduced to allow for shear at max B.M.)");
             }
             if (!(M <= Mv))
@@ -280,6 +285,8 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
             const int base = std::max(MagDecimals(Mc), demandDecimals);
             const int dp = VerdictDecimalsUpTo(M, Mc, base, kBeamVerdictDigits);
             const QString mc = dp > base ? FloatToStrFix(dp, Mc) : FloatToStrMag(Mc);
+            if (highShear)
+                HighShearMomCap(true, fPv, F, {}, reduced ? (dp > base ? dp : MagDecimals(Mc)) : -1);
             if (verdictDecimals && dp > base)
                 *verdictDecimals = dp;
             const QString tie = VerdictTieNote(M, Mc, dp);
@@ -301,7 +308,7 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
     }
 }
 
-float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& at)
+float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& at, int resultDecimals)
 {
     const QString place = at.isEmpty() ? QStringLiteral("at position of max B.M.") : at;
     TStlSection& sec = *ThisStl();
@@ -392,7 +399,10 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
         sheet.formula(iMc, {iRho, iSv}, [=](const std::vector<double>& v) {
             return pyn * (modulusFigure - v[0] * v[1] / svShare) / 1000.0;
         });
-    sheet.settle();
+    // The capacity as the verdict prints it: the working gives that figure from its own figures.
+    if (resultDecimals >= 0)
+        sheet.atLeast(iMc, resultDecimals);
+    sheet.settle(kBeamVerdictDigits);
     const QString resultText = FloatToStrFix(sheet.decimals(iMc), result);
     const QString fv = FloatToStrFix(sheet.decimals(iF), F), pv = FloatToStrFix(sheet.decimals(iPv), Pv);
     const QString rhoText = FloatToStrFix(sheet.decimals(iRho), rho);
@@ -623,13 +633,15 @@ void TStlBeam::CheckMomentWithShear()
     AddSpacedPrintLine(
         QStringLiteral("M = ") + FloatToStrMag(worst.m) + QStringLiteral(" kNm ") + at +
         QStringLiteral(" with the shear beside it, each the greatest of every load pattern there"));
-    const double cap = worst.util > 0.0 ? worst.m / worst.util : 0.0;
-    if (F < fPv && HighShearMomCap(true, fPv, F, at) > fPlainMc)
-        PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrMag(fPlainMc) +
+    // The capacity the verdict takes (the lesser of the plain and the reduced), and the digits it is
+    // printed with: the working above it prints it alike.
+    const double cap = mv(worst.v);
+    const int dp = VerdictDecimalsUpTo(worst.m, cap, MagDecimals(cap), kBeamVerdictDigits);
+    if (F < fPv && HighShearMomCap(true, fPv, F, at, dp) > fPlainMc)
+        PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrFix(dp, fPlainMc) +
                           QStringLiteral(" kNm, as above, is the lesser");
     else if (!(F < fPv))
         HighShearMomCap(true, fPv, F, at);
-    const int dp = VerdictDecimalsUpTo(worst.m, cap, MagDecimals(cap), kBeamVerdictDigits);
     const QString line = QStringLiteral("Moment ") + at + QStringLiteral(" = ") + FloatToStrFix(dp, worst.m) +
                          (ok ? QStringLiteral(" kNm <= ") : QStringLiteral(" kNm > ")) +
                          QStringLiteral("M<\\>c</> reduced to allow for shear = ") + FloatToStrFix(dp, cap) +
