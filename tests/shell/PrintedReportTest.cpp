@@ -542,9 +542,10 @@ TEST(PrintedReports, ScriptOutputLinesStayLines)
 // theirs (tests/data/loads/uplift-chain.vt7, no own weight; BS 5950-1:2000 Table 2: dead 1.4 where
 // it harms and 1.0 where it relieves, imposed 1.6 where it harms and 0 where it relieves). By hand:
 // 1 canopy: span 4.0 m + 2.0 m right cantilever, dead 3 kN/m over 6 m, imposed -10 kN at the tip.
-//   R2 dead = 3 x 6 x 3/4 = 13.50 (6.00 from the span's load, 7.50 from the cantilever's), R1 dead = 4.50
-//   (span 6.00, cantilever -1.50); R2 imposed = -10 x 6/4 = -15.00, R1 imposed = +5.00. R2 greatest 1.4
-//   x 13.50 = 18.90; R2 least 13.50 - 1.6 x 15.00 = -10.50; hogging at R2 1.4 x 3 x 2^2/2 = 8.40 kNm.
+//   R2 dead = 3 x 6 x 3/4 = 13.50 (6.00 from the span's load, 7.50 from the cantilever's), R1 dead = 4.50 (span
+//   6.00, cantilever -1.50); R2 imposed = -10 x 6/4 = -15.00, R1 imposed = +5.00.
+//   R2 greatest 1.4 x 13.50 = 18.90; R2 least 13.50 - 1.6 x 15.00 = -10.50; hogging at R2
+//   1.4 x 3 x 2^2/2 = 8.40 kNm.
 // 2 carrier: 4 m, #1R2D and #1R2L at 2.0 m: reactions 6.75 and -7.50 each end; sagging
 //   1.4 x 13.50 x 4/4 = 18.90 kNm; hogging (13.50 - 24.00) x 4/4 = -10.50 kNm; least reactions
 //   (13.50 - 24.00)/2 = -5.25 kN; at its splice (1.0 m) +9.45 and -5.25 kNm; imposed deflection
