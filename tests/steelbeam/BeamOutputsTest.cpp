@@ -200,9 +200,10 @@ TEST_F(BeamOutputs, SummaryReactionsAreTheLoadsSheetsFigures)
         b->AddSummaryLines(ts);
         ASSERT_GE(ts.size(), 3);
         const QString summary = ts.at(2);
-        if (r.reactions)
+        if (r.reactions) {
             EXPECT_EQ(summary, QStringLiteral("<!>Reactions (unfactored/factored):  ") +
                                    QString::fromLatin1(r.reactions));
+        }
         // The sheet's figures: its unfactored total row, its factored row or worst-case lines.
         QStringList sheet;
         for (const QString& l : b->PrintLines)

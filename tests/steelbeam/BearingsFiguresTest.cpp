@@ -321,7 +321,7 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
 // factored reaction (-113.91 kN, where the worst is the least lift, -73.7 kN), with each additional
 // load at the factor that lifts the end (dead x 1.0 where it holds the end down, x 1.4 where it acts
 // up; imposed x 0 or x 1.6). By hand: -113.91 + 2 x 1.0 + 3 x 0 = -111.91 kN; -113.91 - 5 x 1.4 -
-// 4 x 1.6 = -113.91 - 7.00 - 6.40 = -127.31 kN.
+// 4 x 1.6 = -113.91 - 7.00 - 6.40 = -127.31 kN (loads above 100 kN print whole).
 TEST_F(BearingsFiguresTest, AnEndThatLiftsGivesTheHoldDownItsGreatestLift)
 {
     struct Row {
@@ -330,9 +330,9 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsGivesTheHoldDownItsGreatestLift)
         const char* live;
         const char* total; // the load on the bearing, as printed
     } const rows[] = {
-        {"no additional load", nullptr, nullptr, "-113.91"},
-        {"a wall that holds the end down", "2", "3", "-111.91"},
-        {"additional loads acting up", "-5", "-4", "-127.31"},
+        {"no additional load", nullptr, nullptr, "-114"},
+        {"a wall that holds the end down", "2", "3", "-112"},
+        {"additional loads acting up", "-5", "-4", "-127"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -358,16 +358,16 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsGivesTheHoldDownItsGreatestLift)
         for (const QString& l : b.PrintLines)
             p << MarkupToPlainText(l);
         const QString all = p.join(QLatin1Char('\n'));
-        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -113.91 kN")))
-            << qPrintable(all);
+        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -114 kN"))) << qPrintable(all);
         EXPECT_FALSE(all.contains(QLatin1String("-73.7"))) << qPrintable(all);
         EXPECT_TRUE(p.contains(QStringLiteral("Factored load on bearing = ") + QString::fromLatin1(r.total) +
                                QStringLiteral(" kN (upward): the end lifts - bearing not checked; hold-down "
                                               "required (not designed)")))
             << qPrintable(all);
-        if (r.dead)
-            EXPECT_TRUE(AnyContains(p, QStringLiteral("Total factored load on bearing = -113.91 + ")))
+        if (r.dead) {
+            EXPECT_TRUE(AnyContains(p, QStringLiteral("Total factored load on bearing = -114 + ")))
                 << qPrintable(all);
+        }
         EXPECT_TRUE(b.fEndLifts);
         EXPECT_TRUE(b.fOK);
         CheckFormulas(b.PrintLines, r.name);

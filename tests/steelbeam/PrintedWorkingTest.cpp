@@ -365,9 +365,6 @@ TEST_F(PrintedWorking, UpliftAtACantileverTipTakesEachLoadWhereItDoesHarm)
     EXPECT_TRUE(wrongFormulas(s).isEmpty()) << qPrintable(wrongFormulas(s).join('\n'));
 }
 
-} // namespace
-} // namespace vt
-
 // The reduced moment capacity (4.2.5.3) at its verdict's edge, over the section families (a plastic
 // rolled I-section alone and in twins, a column section, a compact and a slender hollow section):
 // a dead point load at a from R1 puts the greatest moment M = F.a beside the shear F = P(L - a)/L,
@@ -433,10 +430,14 @@ TEST_F(PrintedWorking, ReducedMomentCapacityWorkingGivesTheVerdictsFigure)
                            v.hasMatch() && !result.isEmpty()) {
                     ++pairs;
                     EXPECT_EQ(result, v.captured(1)) << qPrintable(lines.join(QLatin1Char('\n')));
-                    // The verdict as its printed figures give it.
+                    // The verdict as its printed figures give it (where they read the same to the
+                    // last digit the capacity carries, the words say which side it takes).
                     const bool ok = v.captured(2) == QLatin1String("OK");
-                    EXPECT_EQ(ok, number(shown) <= number(v.captured(1)))
-                        << qPrintable(shown) << " against " << qPrintable(line);
+                    if (line.contains(QLatin1String("the same to the last digit printed")))
+                        EXPECT_EQ(number(shown), number(v.captured(1))) << qPrintable(line);
+                    else
+                        EXPECT_EQ(ok, number(shown) <= number(v.captured(1)))
+                            << qPrintable(shown) << " against " << qPrintable(line);
                     EXPECT_EQ(ok, !fails(s));
                     result.clear();
                 }
@@ -447,3 +448,6 @@ TEST_F(PrintedWorking, ReducedMomentCapacityWorkingGivesTheVerdictsFigure)
         }
     }
 }
+
+} // namespace
+} // namespace vt

@@ -207,10 +207,10 @@ TEST_F(StlBeamBearingsTest, MemberFailsNamesOnlyTheBearingCheckThatFailed)
                 return l.startsWith(QLatin1String("Factored stress under plate = 150 x 1000/"));
             });
             ASSERT_NE(stress, plain.end()) << qPrintable(all);
-            EXPECT_TRUE(stress->endsWith(QLatin1String(" = 0.30 N/mm\u00B2 OK"))) << qPrintable(*stress);
+            EXPECT_TRUE(stress->endsWith(QStringLiteral(" = 0.30 N/mm\u00B2 OK"))) << qPrintable(*stress);
         }
         EXPECT_FALSE(all.contains(QLatin1String("stress under plate = ")) &&
-                     all.contains(QLatin1String("N/mm\u00B2 FAIL")));
+                     all.contains(QStringLiteral("N/mm\u00B2 FAIL")));
     }
 }
 
