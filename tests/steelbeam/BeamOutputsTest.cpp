@@ -154,7 +154,7 @@ TEST_F(BeamOutputs, SummaryReactionsAreTheLoadsSheetsFigures)
         {"canopy, right cantilever",
          4.0,
          0.0,
-         {{'U', duDead, "2", "0", "6"},
+         {{'R', duDead, "2", "0", "6"},
           {'P', duLive, "40", "6", nullptr},
           {'P', duLive, "-20", "6", nullptr}},
          "R1: -7.00/20.60 kN; R2: 39.00/108.60 kN"},
