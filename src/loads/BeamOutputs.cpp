@@ -157,7 +157,9 @@ void TBeam::AddSummaryLines(QStringList& ts)
     const qsizetype B = ts.size();
     TBeamLoadList& L = Loads();
     EnsureCalc();
-    const double R1u = L.ReactR1(eqNoFactor), R2u = L.ReactR2(eqNoFactor);
+    // The reactions as the loads sheet gives them, by its rule: unfactored with every load applied
+    // (its "Total load (unfactored)" row), factored the greatest of the load patterns.
+    const double R1u = L.ReactR1(eqNoFactorAllLoads), R2u = L.ReactR2(eqNoFactorAllLoads);
     const double R1f = L.ReactR1(eqFactored), R2f = L.ReactR2(eqFactored);
     const int d = (R1u <= 100 || R2u <= 100) ? 2 : 1;
     QString location = L.Location();

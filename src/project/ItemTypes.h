@@ -144,12 +144,15 @@ enum TFailMode : std::uint8_t {
     fmTeeAxial,
     fmVierendeel,
     fmFurtherCheck,
-    fmBearing, // bearing stress on masonry exceeded, or masonry not valid
+    fmBearing, // bearing stress on masonry exceeded
     fmTeeShear,
     fmUnreadInput,   // an input of the item could not be read: nothing was checked against it
     fmOpeningLimits, // a web opening larger, or further off centre, than the section takes
+    // a padstone or plate not designed: no size within the program's limits carries its load, its
+    // masonry code is not valid, or its load is not a number
+    fmBearingNotDesigned,
 };
-inline constexpr int kFailModeCount = 30;
+inline constexpr int kFailModeCount = 31;
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);

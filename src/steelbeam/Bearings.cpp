@@ -305,11 +305,13 @@ void TBearings::Redo()
     int stage = 1;
     try {
         redoStages(stage);
+        fOK = !fStressExceeded && !fNotDesigned;
     } catch (const std::exception& e) {
         ShowTaskMessage(QStringLiteral("Bearing Redo error"),
                         QStringLiteral("Steel") + QStringLiteral(" bearing redo error: ") +
                             QString::fromUtf8(e.what()),
                         QStringLiteral("Error ") + QString::number(stage));
+        fOK = !fStressExceeded && !fNotDesigned;
     }
 }
 
@@ -329,6 +331,8 @@ void TBearings::redoStages(int& stage)
         D.DetailLines(2).clear();
     }
     fOK = true;
+    fStressExceeded = false;
+    fNotDesigned = false;
     fEndLifts = false;
     fReinforcementUnchecked = {false, false};
     // Every size is taken as typed until the design of its end takes another.
@@ -378,6 +382,8 @@ void TBearings::redoStages(int& stage)
     std::array<bool, 2> worstGoverns{};
     // What the summary of a padstone or plate under an end that lifts adds to its sizes.
     std::array<QString, 2> liftNote;
+    // The ends that lift under every pattern (their figures are the greatest lift's).
+    std::array<bool, 2> lifts{};
     for (int end = 1; end <= 2; ++end) {
         stage = 2;
         const std::size_t i = TBearingData::idx(end);
@@ -426,6 +432,20 @@ void TBearings::redoStages(int& stage)
                 liftNote[i] = QStringLiteral(" - end can lift: hold-down required (not designed)");
             D.SummaryLine[i] += liftNote[i];
             fEndLifts = fEndLifts || total[i] < 0.0f || leastTotal[i] < 0.0f;
+            // An end that lifts under every pattern is held down, not borne: what holds it down
+            // takes its greatest lift, so the reaction, the additional load and the total the sheet
+            // gives are the least (each load at the factor that lifts the end), never the least lift.
+            if (total[i] < 0.0f && leastTotal[i] < total[i]) {
+                lifts[i] = true;
+                react[i] = least[i];
+                D.FactReact[i] = react[i];
+                worstGoverns[i] = !(std::fabs(react[i] - (1.4 * dead[i] + 1.6 * live[i])) <=
+                                    1e-5 * std::max(1.0, std::fabs(react[i])));
+                factAddDead[i] = leastAddDead[i];
+                factAddLive[i] = leastAddLive[i];
+                factAdd[i] = leastAddDead[i] + leastAddLive[i];
+                total[i] = leastTotal[i];
+            }
         }
     }
     if (D.BTyp[0] == kBearNone && D.BTyp[1] == kBearNone)
@@ -503,13 +523,15 @@ void TBearings::redoStages(int& stage)
         EndLines& e = L[i];
         // The load on the bearing: each figure printed alike in every line it stands in (the
         // reaction, the additional load, the total), with the digits its formulas need.
-        const bool withAdd = D.IncAddLoad[i] && factAdd[i] > 0.0;
+        // At an end that lifts, an additional load is printed also where it adds to the lift.
+        const bool withAdd = D.IncAddLoad[i] && (factAdd[i] > 0.0 || (lifts[i] && factAdd[i] != 0.0));
         const double ad = addDead[i];
         const double al = addLive[i];
         const bool addDeadAsItsItem = factAddDead[i] != 1.4 * ad;
         // Terms printed each with its own factor: an imposed load not at 1.6, or a dead load acting
         // up that its item factors otherwise than 1.4.
-        const bool addAsTerms = factAddLive[i] != 1.6 * al || (addDeadAsItsItem && ad < 0.0);
+        // At an end that lifts each term is at the factor that lifts it.
+        const bool addAsTerms = lifts[i] || factAddLive[i] != 1.6 * al || (addDeadAsItsItem && ad < 0.0);
         FigureSheet sheet;
         const int iDead = sheet.add(dead[i], 2);
         const int iLive = sheet.add(live[i], 2);
@@ -593,7 +615,7 @@ void TBearings::redoStages(int& stage)
         if (code.size() > 10) {
             if (!MasonryCodeValid(code)) {
                 e.invalid = QStringLiteral("Masonry code ") + code + QStringLiteral(" is not valid");
-                fOK = false;
+                fNotDesigned = true;
                 if (!invalidNoticeGiven)
                     WarningMsg(e.invalid);
                 invalidNoticeGiven = true;
@@ -650,7 +672,7 @@ void TBearings::redoStages(int& stage)
                           QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
                           BearingVerdict(false);
                     D.NotDesigned[i] = true;
-                    fOK = false;
+                    fNotDesigned = true;
                     return;
                 }
                 if (forWeb > 100.0) {
@@ -685,8 +707,9 @@ void TBearings::redoStages(int& stage)
             const int strengthOwn = fromCode ? 2 : typedStrengthDecimals(fm);
             e.G = strengthLine(strengthOwn);
             if (!std::isfinite(total[i])) {
-                e.H = QStringLiteral("Factored load on bearing is not a number") + BearingVerdict(false);
-                fOK = false;
+                e.H = QStringLiteral("Factored load on bearing is not a number - not designed") +
+                      BearingVerdict(false);
+                fNotDesigned = true;
                 return;
             }
             // An end that lifts puts no stress on the masonry: the padstone or plate is not checked
@@ -754,7 +777,7 @@ void TBearings::redoStages(int& stage)
                       QString::number(kMaxBearingSizeMm) + QStringLiteral(" mm) - not designed") +
                       BearingVerdict(false);
                 D.NotDesigned[i] = true;
-                fOK = false;
+                fNotDesigned = true;
                 return;
             }
             // A length that the masonry does not take is raised to the least size on its step
@@ -771,7 +794,7 @@ void TBearings::redoStages(int& stage)
             const float stress = stressAt(len);
             const bool ok = stress <= fm;
             if (!ok)
-                fOK = false;
+                fStressExceeded = true;
             const int stressDec = strengthDigits(stress, fm, strengthOwn);
             e.G = strengthLine(stressDec);
             e.H = QStringLiteral("Factored stress under padstone = ") +
@@ -821,7 +844,7 @@ void TBearings::redoStages(int& stage)
                                 QString::number(kMaxBearingHeightMm) + QStringLiteral(" mm) - not designed") +
                                 BearingVerdict(false);
                             D.NotDesigned[i] = true;
-                            fOK = false;
+                            fNotDesigned = true;
                             return;
                         }
                         ht = static_cast<int>(needed);
@@ -865,8 +888,10 @@ void TBearings::redoStages(int& stage)
                       BearingVerdict(false);
                 e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
                       BearingVerdict(f <= fm);
+                if (!(f <= fm))
+                    fStressExceeded = true;
                 D.NotDesigned[i] = true;
-                fOK = false;
+                fNotDesigned = true;
                 return;
             }
             // A thickness typed is kept when it is at least the thinnest plate taken (5 mm) and
@@ -895,9 +920,11 @@ void TBearings::redoStages(int& stage)
                       BearingVerdict(false);
                 e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
                       BearingVerdict(f <= fm);
+                if (!(f <= fm))
+                    fStressExceeded = true;
                 htWhy.clear();
                 D.NotDesigned[i] = true;
-                fOK = false;
+                fNotDesigned = true;
                 return;
             }
             ht = T;

@@ -25,12 +25,15 @@
 // UsedHt), and each taken otherwise than typed is said with both (SizeNotes), on the sheet and in
 // the editor.
 //
-// A bearing stress above the masonry strength, a masonry code that is not valid, or a bearing that
-// would have to be larger than any the program takes (longer or wider than 5,000 mm, a padstone
-// higher than 5,000 mm, as the project file and the editor hold them, or a plate thicker than
-// 150 mm, beyond which Table 9 gives no design strength) leaves fOK
-// false: the beam fails "bearing stress on masonry exceeded". An end that cannot be made is not
-// designed: its sheet says what it would need and the limit, and shows no sizes as laid out.
+// A bearing stress above the masonry strength sets fStressExceeded: the beam fails "bearing stress
+// on masonry exceeded". A masonry code that is not valid, a load on the bearing that is not a
+// number, or a bearing that would have to be larger than any the program takes (longer or wider
+// than 5,000 mm, a padstone higher than 5,000 mm, as the project file and the editor hold them, or
+// a plate thicker than 150 mm, beyond which Table 9 gives no design strength) sets fNotDesigned:
+// the beam fails "bearing not designed". Each names only the check that failed on the sheet (a
+// plate too thick over a stress that is OK is not a stress exceeded). An end that cannot be made is
+// not designed: its sheet says what it would need and the limit, and shows no sizes as laid out.
+// fOK is false when either is set.
 
 #include "steelbeam/BearingData.h"
 
@@ -82,6 +85,10 @@ public:
 
     int fId = 0;
     bool fOK = true;
+    // Why fOK is false (set by Redo): a bearing stress above the masonry's strength; an end not
+    // designed (no size within the program's limits, a masonry code not valid, a load not a number).
+    bool fStressExceeded = false;
+    bool fNotDesigned = false;
     // A padstone or plate is under an end that lifts under its worst or its least loads: the bearing
     // there is not checked for it and the hold-down it needs is not designed (set by Redo).
     bool fEndLifts = false;

@@ -94,7 +94,9 @@ public:
     float MomCapacity(float F, double M, int demandDecimals = -1, int* verdictDecimals = nullptr);
     // 4.2.5.3: moment capacity reduced for the shear F (kNm); lines written when Report is set.
     // `at` places the shear in them ("at R2"); empty: at the position of the greatest moment.
-    float HighShearMomCap(bool Report, float Pv, float F, const QString& at = {});
+    // resultDecimals: the decimals the verdict prints the reduced capacity with (its working prints
+    // it alike, with figures that give it to that digit); negative: its own decimals.
+    float HighShearMomCap(bool Report, float Pv, float F, const QString& at = {}, int resultDecimals = -1);
     // 4.2.5.3 wherever the shear exceeds 0.6Pv, not only where the moment is greatest: at every
     // place of the span and of each cantilever (both sides of each support and load point), the
     // envelope's greatest moment of either sign with the greatest shear beside it (never below any

@@ -82,8 +82,12 @@ void TBaseStlBeam::RedoBearings()
         DispLines += b.DispLines;
         PrintLines += b.PrintLines;
     }
-    if (!b.fOK)
+    // Each failure by what failed on the sheet: a stress above the masonry's strength, or an end
+    // not designed.
+    if (b.fStressExceeded)
         AddFailMode(fmBearing);
+    if (b.fNotDesigned)
+        AddFailMode(fmBearingNotDesigned);
     // Not a failure of the member, but the engineer must see it: the beam is flagged.
     if (b.fEndLifts)
         AddFlagMode(fmUplift);

@@ -23,6 +23,18 @@ namespace vt
 namespace
 {
 
+// The most decimals beyond `base` that a verdict prints a capacity worked in single precision with:
+// those of its sixth significant digit (the digits beyond show the binary rounding of its
+// arithmetic, not the engineering; where the demand and the capacity read the same to them, the
+// tie note says which side the verdict takes).
+int SingleCapacityExtraDecimals(double capacity, int base)
+{
+    int whole = 1;
+    for (double a = std::fabs(capacity); a >= 10.0 && whole < 12; a /= 10.0)
+        ++whole;
+    return std::clamp(6 - whole - base, 0, kBeamVerdictDigits);
+}
+
 QString F0(double x)
 {
     return FloatToStrFix(0, x);
@@ -254,10 +266,15 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
 
         fPlainMc = std::isfinite(Mc) ? Mc : 0.0f;
         // 4.2.5.3: high shear at the position of the design moment.
-        if (F > 0.6f * fPv) {
-            const float Mv = HighShearMomCap(fCheckAll, fPv, F);
+        // The reduced capacity's working is printed below, once the verdict has said how many digits
+        // the capacity it takes is printed with.
+        const bool highShear = F > 0.6f * fPv;
+        bool reduced = false;
+        if (highShear) {
+            const float Mv = HighShearMomCap(false, fPv, F);
             if (!(Mc <= Mv)) {
                 Mc = Mv;
+                reduced = true;
                 T = QStringLiteral("(reduced to allow for shear at max B.M.)");
             }
             if (!(M <= Mv))
@@ -278,8 +295,11 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
             // Where the moment and the capacity would read the same, both get the digits that tell
             // them apart (the caller prints the moment again with them).
             const int base = std::max(MagDecimals(Mc), demandDecimals);
-            const int dp = VerdictDecimalsUpTo(M, Mc, base, kBeamVerdictDigits);
+            const int dp = VerdictDecimalsUpTo(
+                M, Mc, base, reduced ? SingleCapacityExtraDecimals(Mc, base) : kBeamVerdictDigits);
             const QString mc = dp > base ? FloatToStrFix(dp, Mc) : FloatToStrMag(Mc);
+            if (highShear)
+                HighShearMomCap(true, fPv, F, {}, reduced ? (dp > base ? dp : MagDecimals(Mc)) : -1);
             if (verdictDecimals && dp > base)
                 *verdictDecimals = dp;
             const QString tie = VerdictTieNote(M, Mc, dp);
@@ -301,7 +321,7 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
     }
 }
 
-float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& at)
+float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& at, int resultDecimals)
 {
     const QString place = at.isEmpty() ? QStringLiteral("at position of max B.M.") : at;
     TStlSection& sec = *ThisStl();
@@ -382,18 +402,38 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     const int iRho = sheet.add(rho, 3), iSv = sheet.add(Sv, DecPlacesForValue(Sv));
     const int iAv = sheet.add(av, DecPlacesForValue(av)), iMc = sheet.add(result, DecPlacesForValue(result));
     const double modulusFigure = ParseFloatStr(modulusText), depthFigure = ParseFloatStr(CapF1(sec.Depth));
+    // An effective modulus (semi-compact Sx,eff, slender Zx,eff) is worked out, not read from the
+    // section tables: a figure of the working, with the digits its result needs.
+    const bool workedModulus = known && !compactClass(cls);
+    const int modulusOwn = [&modulusText]() {
+        const qsizetype dot = modulusText.indexOf(CurrentNumberLocale().decimalSeparator);
+        return dot < 0 ? 0 : static_cast<int>(modulusText.size() - dot - 1);
+    }();
+    const int iMod = workedModulus ? sheet.add(modulus, modulusOwn) : -1;
+    if (iMod >= 0)
+        sheet.most(iMod, SingleFigureDecimals(modulus));
     sheet.formula(iRho, {iF, iPv},
                   [](const std::vector<double>& v) { return std::pow(2.0 * v[0] / v[1] - 1.0, 2.0); });
     if (sec.IsHollow())
         sheet.formula(iSv, {iAv},
                       [depthFigure](const std::vector<double>& v) { return v[0] * depthFigure / 4000.0; });
     const double pyn = factor * py * n, svShare = elasticSv ? 1.5 : 1.0;
-    if (known)
+    if (known && iMod >= 0)
+        sheet.formula(iMc, {iRho, iSv, iMod}, [=](const std::vector<double>& v) {
+            return pyn * (v[2] - v[0] * v[1] / svShare) / 1000.0;
+        });
+    else if (known)
         sheet.formula(iMc, {iRho, iSv}, [=](const std::vector<double>& v) {
             return pyn * (modulusFigure - v[0] * v[1] / svShare) / 1000.0;
         });
-    sheet.settle();
+    // The capacity as the verdict prints it: the working gives that figure from its own figures.
+    if (resultDecimals >= 0)
+        sheet.atLeast(iMc, resultDecimals);
+    sheet.settle(kBeamVerdictDigits);
     const QString resultText = FloatToStrFix(sheet.decimals(iMc), result);
+    const QString modulusShown = iMod >= 0 && sheet.decimals(iMod) > modulusOwn
+                                     ? FloatToStrDP(sheet.decimals(iMod), true, modulus)
+                                     : modulusText;
     const QString fv = FloatToStrFix(sheet.decimals(iF), F), pv = FloatToStrFix(sheet.decimals(iPv), Pv);
     const QString rhoText = FloatToStrFix(sheet.decimals(iRho), rho);
     const QString svFigure = FloatToStrFix(sheet.decimals(iSv), Sv);
@@ -444,10 +484,10 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
         line = QStringLiteral("M<\\>c</> =") +
                (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
                QStringLiteral(" 1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + pyN +
-               QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText + tail +
+               QStringLiteral(" x (") + modulusShown + QStringLiteral(" - ") + rhoText + tail +
                QStringLiteral("/1.5)/1000 = ") + resultText + QStringLiteral(" kNm");
     else
-        line = H + head + pyN + QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText +
+        line = H + head + pyN + QStringLiteral(" x (") + modulusShown + QStringLiteral(" - ") + rhoText +
                tail + (elasticSv ? QStringLiteral("/1.5") : QString()) + QStringLiteral(")/1000 = ") +
                resultText + QStringLiteral(" kNm");
     if (!line.isEmpty())
@@ -623,17 +663,23 @@ void TStlBeam::CheckMomentWithShear()
     AddSpacedPrintLine(
         QStringLiteral("M = ") + FloatToStrMag(worst.m) + QStringLiteral(" kNm ") + at +
         QStringLiteral(" with the shear beside it, each the greatest of every load pattern there"));
-    const double cap = worst.util > 0.0 ? worst.m / worst.util : 0.0;
-    if (F < fPv && HighShearMomCap(true, fPv, F, at) > fPlainMc)
-        PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrMag(fPlainMc) +
+    // The capacity the verdict takes (the lesser of the plain and the reduced), and the digits it is
+    // printed with: the working above it prints it alike.
+    const double cap = mv(worst.v);
+    const int capBase = MagDecimals(cap);
+    const int dp =
+        VerdictDecimalsUpTo(worst.m, cap, capBase,
+                            cap != static_cast<double>(fPlainMc) ? SingleCapacityExtraDecimals(cap, capBase)
+                                                                 : kBeamVerdictDigits);
+    if (F < fPv && HighShearMomCap(true, fPv, F, at, dp) > fPlainMc)
+        PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrFix(dp, fPlainMc) +
                           QStringLiteral(" kNm, as above, is the lesser");
     else if (!(F < fPv))
         HighShearMomCap(true, fPv, F, at);
-    const int dp = VerdictDecimalsUpTo(worst.m, cap, MagDecimals(cap), kBeamVerdictDigits);
     const QString line = QStringLiteral("Moment ") + at + QStringLiteral(" = ") + FloatToStrFix(dp, worst.m) +
                          (ok ? QStringLiteral(" kNm <= ") : QStringLiteral(" kNm > ")) +
                          QStringLiteral("M<\\>c</> reduced to allow for shear = ") + FloatToStrFix(dp, cap) +
-                         QStringLiteral(" kNm") + PassMark(ok);
+                         QStringLiteral(" kNm") + VerdictTieNote(worst.m, cap, dp) + PassMark(ok);
     PrintLines << QString() << line;
     DispLines << QString() << line;
 }

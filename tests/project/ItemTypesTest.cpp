@@ -122,7 +122,11 @@ TEST(ItemTypes, FailModeTextsAndSet)
     // A web opening outside its section's limits comes after every older mode too.
     EXPECT_EQ(static_cast<int>(fmOpeningLimits), 29);
     EXPECT_EQ(FailModeText(fmOpeningLimits), QStringLiteral("opening outside the section's limits"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(30)).isEmpty());
+    // A bearing that is not designed (no size within the limits, a masonry code not valid) is named
+    // as such, apart from a bearing stress exceeded.
+    EXPECT_EQ(static_cast<int>(fmBearingNotDesigned), 30);
+    EXPECT_EQ(FailModeText(fmBearingNotDesigned), QStringLiteral("bearing not designed"));
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(31)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

@@ -3,9 +3,14 @@
 
 #include "SteelBeamTestSupport.h"
 
+#include "core/PlainText.h"
 #include "loads/BeamLoadList.h"
 #include "platform/Xml.h"
 #include "steelbeam/Bearings.h"
+
+#include <QRegularExpression>
+
+#include <vector>
 
 namespace vt
 {
@@ -118,6 +123,116 @@ TEST_F(BeamOutputs, SummaryReactionDecimalsAndBlockPrefix)
         EXPECT_EQ(ts.at(3),
                   QStringLiteral("<!>Reactions (unfactored/factored):  ") + QString::fromLatin1(r.reactions));
         EXPECT_TRUE(ts.at(4).startsWith(QStringLiteral("<!>Use "))); // the steel block
+        items.ZapItems();
+    }
+}
+
+// The summary's reactions are the loads sheet's, by the sheet's rule, over every shape of beam
+// (cantilever at neither end, the left, the right, both) with loads acting down and up. The canopy
+// by hand (span 4 m, right cantilever 2 m, dead 2 kN/m over 6 m, imposed +40 kN "snow" and -20 kN
+// "wind up" at the tip): dead R1 = 12 x (4 - 3)/4 = 3, R2 = 12 x 3/4 = 9; imposed R1 = -40 x 2/4
+// + 20 x 2/4 = -10, R2 = 40 x 6/4 - 20 x 6/4 = 30. Unfactored, all loads applied: R1 = -7.00, R2 =
+// 39.00 (the summary gave 3.00 at R1, the dead load alone, a figure on no sheet). Factored, the
+// greatest: R1 = 1.4 x 4 x 2 x 2/4 - 1.0 x 2 x 2 x 1/4 + 1.6 x 20 x 2/4 = 5.6 - 1.0 + 16 = 20.60;
+// R2 = 1.4 x 9 + 1.6 x 60 = 108.60.
+TEST_F(BeamOutputs, SummaryReactionsAreTheLoadsSheetsFigures)
+{
+    struct Load {
+        char typ;
+        TLoadDur dur;
+        const char* value;
+        const char* from;
+        const char* thru;
+    };
+    struct Row {
+        const char* name;
+        double span, lh;
+        std::vector<Load> loads;
+        const char* reactions; // by hand, where worked
+    };
+    const std::vector<Row> rows = {
+        {"canopy, right cantilever",
+         4.0,
+         0.0,
+         {{'R', duDead, "2", "0", "6"},
+          {'P', duLive, "40", "6", nullptr},
+          {'P', duLive, "-20", "6", nullptr}},
+         "R1: -7.00/20.60 kN; R2: 39.00/108.60 kN"},
+        {"simple span, loads down",
+         6.0,
+         0.0,
+         {{'U', duDead, "10", nullptr, nullptr}, {'U', duLive, "5", nullptr, nullptr}},
+         nullptr},
+        {"simple span, wind up",
+         6.0,
+         0.0,
+         {{'U', duDead, "3", nullptr, nullptr}, {'P', duLive, "-30", "2", nullptr}},
+         nullptr},
+        {"left cantilever",
+         5.0,
+         1.5,
+         {{'R', duDead, "4", "-1.5", "5"}, {'P', duLive, "25", "-1.5", nullptr}},
+         nullptr},
+        {"both cantilevers",
+         5.0,
+         1.0,
+         {{'R', duDead, "4", "-1", "7"},
+          {'P', duLive, "25", "-1", nullptr},
+          {'P', duLive, "-15", "7", nullptr}},
+         nullptr},
+    };
+    const auto numbers = [](const QString& line) {
+        static const QRegularExpression n(QStringLiteral("-?[0-9][0-9,]*\\.[0-9]+"));
+        std::vector<double> out;
+        for (auto it = n.globalMatch(line); it.hasNext();)
+            out.push_back(it.next().captured(0).remove(QLatin1Char(',')).toDouble());
+        return out;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TBeam* b = addBeam(r.span, QStringLiteral("254x146x31 UB"));
+        for (const Load& l : r.loads)
+            b->Loads().AddLoad(SteelRec(l.typ, l.dur, QString::fromLatin1(l.value),
+                                        l.from ? QString::fromLatin1(l.from) : QString(),
+                                        l.thru ? QString::fromLatin1(l.thru) : QString()));
+        items.RefreshAll();
+        QStringList ts;
+        b->AddSummaryLines(ts);
+        ASSERT_GE(ts.size(), 3);
+        const QString summary = ts.at(2);
+        if (r.reactions) {
+            EXPECT_EQ(summary, QStringLiteral("<!>Reactions (unfactored/factored):  ") +
+                                   QString::fromLatin1(r.reactions));
+        }
+        // The sheet's figures: its unfactored total row, its factored row or worst-case lines.
+        QStringList sheet;
+        for (const QString& l : b->PrintLines)
+            sheet << MarkupToPlainText(l);
+        std::vector<double> unf, fact;
+        for (const QString& l : sheet) {
+            if (l.contains(QLatin1String("Total load (unfactored"))) {
+                const std::vector<double> v = numbers(l.section(QLatin1String("):"), 1));
+                unf = {v.at(0), v.at(1)};
+            } else if (l.contains(QLatin1String("Total load (factored)"))) {
+                const std::vector<double> v = numbers(l.section(QLatin1String("kN"), 1));
+                fact = {v.at(0), v.at(1)};
+            } else if (l.trimmed().startsWith(QLatin1String("R1: ")) ||
+                       l.trimmed().startsWith(QLatin1String("R2: "))) {
+                if (!l.contains(QLatin1String("(unfactored")))
+                    fact.push_back(numbers(l).back());
+            }
+        }
+        ASSERT_EQ(unf.size(), 2u) << qPrintable(sheet.join(QLatin1Char('\n')));
+        ASSERT_EQ(fact.size(), 2u) << qPrintable(sheet.join(QLatin1Char('\n')));
+        const std::vector<double> s = numbers(summary);
+        ASSERT_EQ(s.size(), 4u) << qPrintable(summary);
+        // The summary prints 2 decimals, or 1 where both unfactored reactions exceed 100 kN.
+        const double half =
+            summary.contains(QRegularExpression(QStringLiteral("\\.[0-9]{2}\\b"))) ? 0.005 : 0.05;
+        EXPECT_NEAR(s[0], unf[0], half + 1e-9) << qPrintable(summary);
+        EXPECT_NEAR(s[1], fact[0], half + 1e-9) << qPrintable(summary);
+        EXPECT_NEAR(s[2], unf[1], half + 1e-9) << qPrintable(summary);
+        EXPECT_NEAR(s[3], fact[1], half + 1e-9) << qPrintable(summary);
         items.ZapItems();
     }
 }

@@ -317,6 +317,63 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
     }
 }
 
+// An end that lifts under every pattern gives what holds it down its greatest lift: the least
+// factored reaction (-113.91 kN, where the worst is the least lift, -73.7 kN), with each additional
+// load at the factor that lifts the end (dead x 1.0 where it holds the end down, x 1.4 where it acts
+// up; imposed x 0 or x 1.6). By hand: -113.91 + 2 x 1.0 + 3 x 0 = -111.91 kN; -113.91 - 5 x 1.4 -
+// 4 x 1.6 = -113.91 - 7.00 - 6.40 = -127.31 kN (loads above 100 kN print whole).
+TEST_F(BearingsFiguresTest, AnEndThatLiftsGivesTheHoldDownItsGreatestLift)
+{
+    struct Row {
+        const char* name;
+        const char* dead;
+        const char* live;
+        const char* total; // the load on the bearing, as printed
+    } const rows[] = {
+        {"no additional load", nullptr, nullptr, "-114"},
+        {"a wall that holds the end down", "2", "3", "-112"},
+        {"additional loads acting up", "-5", "-4", "-127"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        beam = test::FakeBeam{};
+        beam.section = section.get();
+        beam.rhCant = 2.0f;
+        beam.worst1 = -73.7f;
+        link.setHandler(Msg::wmGetBeamR1FactMin, [](MsgParam w, MsgParam) -> MsgResult {
+            return w == kItem ? FloatResult(-113.91f) : 0;
+        });
+        ResetBearingDefaults();
+        TBearings b(btSteel, kItem);
+        TBearingData& d = b.Data;
+        PutPadstone(d, 0, 600, 215, 0, 0.7f);
+        if (r.dead) {
+            d.IncAddLoad[0] = true;
+            d.AddLoadDesc[0] = QStringLiteral("Wall");
+            d.AddLoadDeadXP[0] = QString::fromLatin1(r.dead);
+            d.AddLoadLiveXP[0] = QString::fromLatin1(r.live);
+        }
+        b.Redo();
+        QStringList p;
+        for (const QString& l : b.PrintLines)
+            p << MarkupToPlainText(l);
+        const QString all = p.join(QLatin1Char('\n'));
+        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -114 kN"))) << qPrintable(all);
+        EXPECT_FALSE(all.contains(QLatin1String("-73.7"))) << qPrintable(all);
+        EXPECT_TRUE(p.contains(QStringLiteral("Factored load on bearing = ") + QString::fromLatin1(r.total) +
+                               QStringLiteral(" kN (upward): the end lifts - bearing not checked; hold-down "
+                                              "required (not designed)")))
+            << qPrintable(all);
+        if (r.dead) {
+            EXPECT_TRUE(AnyContains(p, QStringLiteral("Total factored load on bearing = -114 + ")))
+                << qPrintable(all);
+        }
+        EXPECT_TRUE(b.fEndLifts);
+        EXPECT_TRUE(b.fOK);
+        CheckFormulas(b.PrintLines, r.name);
+    }
+}
+
 // An end that bears under its worst loads but lifts under its least (the loads report's uplift
 // check) is designed for the bearing stress, and says that it needs holding down too: least load
 // = least factored reaction + additional dead load (x 1.0, it holds the end down).

@@ -55,7 +55,8 @@ QStringList WebAndBearingLines(const QStringList& print)
 //   R1 worst = 1.4 x 2 x 4/2 + 1.0 x 40 x (4 - 6)/4 = 5.6 - 20 = -14.4 kN (the dead load on the
 //   cantilever at 1.0, as it relieves R1); R2 worst = 1.4 x (4 + 40 x 6/4) = 89.6 kN;
 //   R1 least = 4 - 1.4 x 20 = -24 kN: the web line names it (the hold-down's load), -12.0 kN a member
-//   for twins.
+//   for twins, and so do the bearing's reaction and load lines (the hold-down takes the greatest
+//   lift, not the least).
 TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSummary)
 {
     struct Row {
@@ -104,12 +105,14 @@ TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSu
         const QString all = lines.join(QLatin1Char('\n'));
         EXPECT_TRUE(lines.contains(QString::fromUtf8(r.load))) << qPrintable(all);
         EXPECT_TRUE(lines.contains(QString::fromUtf8(r.web))) << qPrintable(all);
-        EXPECT_TRUE(lines.contains(QStringLiteral("Worst case factored reaction = -14.40 kN")))
+        // The hold-down takes the greatest lift, R1 least = -24 kN (not the least lift, -14.4 kN).
+        EXPECT_TRUE(lines.contains(QStringLiteral("Worst case factored reaction = -24.00 kN")))
             << qPrintable(all);
         EXPECT_TRUE(
-            lines.contains(QStringLiteral("Factored load on bearing = -14.40 kN (upward): the end lifts - "
+            lines.contains(QStringLiteral("Factored load on bearing = -24.00 kN (upward): the end lifts - "
                                           "bearing not checked; hold-down required (not designed)")))
             << qPrintable(all);
+        EXPECT_NEAR(d.FactReact[0], -24.0, 1e-9);
         // R1's bearing is neither passed nor sized; R2 bears and is designed.
         EXPECT_FALSE(all.contains(QLatin1String("0.00 N/mm\u00B2 OK")));
         EXPECT_EQ(d.BearLen[0], 440);

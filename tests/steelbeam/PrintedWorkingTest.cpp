@@ -365,5 +365,89 @@ TEST_F(PrintedWorking, UpliftAtACantileverTipTakesEachLoadWhereItDoesHarm)
     EXPECT_TRUE(wrongFormulas(s).isEmpty()) << qPrintable(wrongFormulas(s).join('\n'));
 }
 
+// The reduced moment capacity (4.2.5.3) at its verdict's edge, over the section families (a plastic
+// rolled I-section alone and in twins, a column section, a compact and a slender hollow section):
+// a dead point load at a from R1 puts the greatest moment M = F.a beside the shear F = P(L - a)/L,
+// with 0.6Pv < F < Pv at the edge (a = 0.9Mc/(0.8Pv)); the load is halved in on the edge where M
+// meets Mv = py(Sx - rho.Sv), each side of it checked. The working of Mv prints the capacity as the
+// verdict that takes it prints it (never 154 above a verdict of 153.8462), its figures give it to
+// that digit, and the demand and the capacity as printed give the verdict printed.
+TEST_F(PrintedWorking, ReducedMomentCapacityWorkingGivesTheVerdictsFigure)
+{
+    const TStlGrade S275 = TStlGrade::S275, S355 = TStlGrade::S355;
+    struct Case {
+        const char* section;
+        TStlGrade grade;
+        int members;
+    } const cases[] = {
+        {"305x165x40 UB", S275, 1},   {"203x133x25 UB", S355, 2}, {"203x203x46 UC", S275, 1},
+        {"200x100x6.3 RHS", S355, 1}, {"300x200x5 RHS", S355, 1},
+    };
+    static const QRegularExpression working(QStringLiteral("^Mc =.*p\\S*y.*\\)/1000 = ([0-9.,]+) kNm$"));
+    static const QRegularExpression verdict(QStringLiteral(
+        "reduced to allow for shear(?: at max B\\.M\\.\\))? = ([0-9.,]+) kNm(?: .*)? (OK|FAIL)$"));
+    static const QRegularExpression demand(
+        QStringLiteral("^(?:Maximum B\\.M\\.|Moment (?!capacity)[^=]*) = ([0-9.,]+) kNm"));
+    const auto number = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
+    const double span = 4.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        TStlBeam* first = beam(span, c.section, c.grade, c.members, {{'P', duDead, "1", "1", nullptr}});
+        const double mc = first->fQAMomCap, pv = first->Pv();
+        ASSERT_GT(mc, 0.0);
+        ASSERT_GT(pv, 0.0);
+        const double a = std::round(0.9 * mc / (0.8 * pv) * 1000.0) / 1000.0;
+        const QByteArray at = QByteArray::number(a, 'f', 3);
+        // The factored load P = 1.4 x the dead load typed.
+        const auto run = [&](double p) {
+            const QByteArray v = QByteArray::number(p / 1.4, 'f', 9);
+            return beam(span, c.section, c.grade, c.members,
+                        {{'P', duDead, v.constData(), at.constData(), nullptr}});
+        };
+        const auto fails = [](TStlBeam* s) {
+            return s->FailModes.contains(fmBending) || s->FailModes.contains(fmBendShear);
+        };
+        double lo = 0.6 * pv * span / (span - a) * 1.01, hi = pv * span / (span - a) * 0.99;
+        ASSERT_FALSE(fails(run(lo)));
+        ASSERT_TRUE(fails(run(hi)));
+        for (int k = 0; k < 40 && hi - lo > 1e-7 * hi; ++k) {
+            const double mid = (lo + hi) / 2.0;
+            (fails(run(mid)) ? hi : lo) = mid;
+        }
+        for (const double p : {lo, hi}) {
+            TStlBeam* s = run(p);
+            const QStringList lines = plain(s->PrintLines);
+            QString result, shown;
+            int pairs = 0;
+            for (const QString& line : lines) {
+                if (const QRegularExpressionMatch d = demand.match(line); d.hasMatch())
+                    shown = d.captured(1);
+                if (const QRegularExpressionMatch w = working.match(line); w.hasMatch()) {
+                    result = w.captured(1);
+                } else if (line.contains(QLatin1String("is the lesser"))) {
+                    result.clear();
+                } else if (const QRegularExpressionMatch v = verdict.match(line);
+                           v.hasMatch() && !result.isEmpty()) {
+                    ++pairs;
+                    EXPECT_EQ(result, v.captured(1)) << qPrintable(lines.join(QLatin1Char('\n')));
+                    // The verdict as its printed figures give it (where they read the same to the
+                    // last digit the capacity carries, the words say which side it takes).
+                    const bool ok = v.captured(2) == QLatin1String("OK");
+                    if (line.contains(QLatin1String("the same to the last digit printed")))
+                        EXPECT_EQ(number(shown), number(v.captured(1))) << qPrintable(line);
+                    else
+                        EXPECT_EQ(ok, number(shown) <= number(v.captured(1)))
+                            << qPrintable(shown) << " against " << qPrintable(line);
+                    EXPECT_EQ(ok, !fails(s));
+                    result.clear();
+                }
+            }
+            EXPECT_GE(pairs, 1) << qPrintable(lines.join(QLatin1Char('\n')));
+            const QStringList wrong = wrongFormulas(s);
+            EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
+        }
+    }
+}
+
 } // namespace
 } // namespace vt

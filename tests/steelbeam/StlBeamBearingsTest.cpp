@@ -3,6 +3,7 @@
 
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
+#include "core/PlainText.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
 #include "loads/BeamLoadList.h"
@@ -130,8 +131,9 @@ TEST_F(StlBeamBearingsTest, BearingStressFailsTheMember)
 {
     // 14.03 kN on a 200 x 100 mm padstone (stress 0.7014 > 0.7 N/mm2): the length is raised to the
     // least the masonry takes, 225 mm, and passes. 150 kN on a padstone 25 mm wide needs 150000/(25 x
-    // 0.7) = 8571 mm, longer than any taken: "bearing stress on masonry exceeded" joins the member's
-    // failures. G = 20.04 kN at midspan: R1 = 1.4 x 10.02 = 14.028 kN.
+    // 0.7) = 8571 mm, longer than any taken: "bearing not designed" joins the member's failures (no
+    // stress is worked out, so none is said to be exceeded). G = 20.04 kN at midspan: R1 = 1.4 x
+    // 10.02 = 14.028 kN.
     TStlBeam& calc = beam(FindSection(QStringLiteral("305x165x40 UB")), "20.04", nullptr);
     TBearings& b = calc.Bearings();
     b.Data.BTyp[0] = kBearPadstone;
@@ -150,11 +152,66 @@ TEST_F(StlBeamBearingsTest, BearingStressFailsTheMember)
     h.Data.BearLen[0] = 200;
     h.Data.BearHt[0] = 300;
     heavy.Recalc(true);
-    EXPECT_TRUE(heavy.FailModes.contains(fmBearing));
-    EXPECT_EQ(heavy.FailMsg(0), QStringLiteral("Member fails: Bearing stress on masonry exceeded"));
-    EXPECT_TRUE(
-        heavy.PrintLines.contains(QStringLiteral("<e>Member fails: Bearing stress on masonry exceeded")));
+    EXPECT_TRUE(heavy.FailModes.contains(fmBearingNotDesigned));
+    EXPECT_FALSE(heavy.FailModes.contains(fmBearing));
+    EXPECT_EQ(heavy.FailMsg(0), QStringLiteral("Member fails: Bearing not designed"));
+    EXPECT_TRUE(heavy.PrintLines.contains(QStringLiteral("<e>Member fails: Bearing not designed")));
     EXPECT_TRUE(heavy.GetCaption().startsWith(QStringLiteral("!!! ")));
+}
+
+// "Member fails" names only the checks that failed on the sheet above it. 150 kN on a plate 5000 x
+// 100 mm: stress 150000/(5000 x 100) = 0.30 N/mm2 <= 0.7, OK; projection c = (5000 - 40.64)/2 =
+// 2479.7 mm, m = 0.30 x 2479.7^2/2 = 922,337 Nmm/mm, and at 150 mm (the thickest plate BS 5950-1
+// Table 9 gives a strength for, py = 225 N/mm2) fb = 6 x 922,337/150^2 = 246.0 > 225: no plate is
+// thick enough. The bearing is not designed; its stress is not exceeded. A masonry code that is
+// not valid leaves the bearing undesigned as well.
+TEST_F(StlBeamBearingsTest, MemberFailsNamesOnlyTheBearingCheckThatFailed)
+{
+    struct Row {
+        const char* name;
+        int len;
+        float strength;
+        const char* code;
+        const char* failing; // the line above that fails, plain
+    } const rows[] = {
+        {"plate thicker than 150 mm", 5000, 0.7f, "", "Required plate thickness = "},
+        {"masonry code not valid", 440, 0.7f, "99999_10.4_140", "Masonry code 99999_10.4_140 is not valid"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        items.ZapItems();
+        TStlBeam& calc = beam305();
+        calc.Data->WebCheckR1 = calc.Data->WebCheckR2 = false;
+        TBearings& b = calc.Bearings();
+        b.Data.BTyp[0] = kBearPlate;
+        b.Data.BearWid[0] = 100;
+        b.Data.BearLen[0] = r.len;
+        b.Data.BearHt[0] = 0;
+        b.Data.MasRef[0] = QString::fromLatin1(r.code);
+        b.Data.MasonryStress[0] = r.strength;
+        calc.Recalc(true);
+        QStringList plain;
+        for (const QString& l : calc.PrintLines)
+            plain << MarkupToPlainText(l);
+        const QString all = plain.join(QLatin1Char('\n'));
+        EXPECT_FALSE(calc.FailModes.contains(fmBearing)) << qPrintable(all);
+        EXPECT_TRUE(calc.FailModes.contains(fmBearingNotDesigned)) << qPrintable(all);
+        EXPECT_EQ(calc.FailMsg(0), QStringLiteral("Member fails: Bearing not designed"));
+        const auto failing = std::find_if(plain.begin(), plain.end(), [&](const QString& l) {
+            return l.startsWith(QString::fromLatin1(r.failing));
+        });
+        ASSERT_NE(failing, plain.end()) << qPrintable(all);
+        if (r.len == 5000) {
+            EXPECT_TRUE(failing->endsWith(QLatin1String("not designed FAIL"))) << qPrintable(*failing);
+            const auto stress = std::find_if(plain.begin(), plain.end(), [](const QString& l) {
+                return l.startsWith(QLatin1String("Factored stress under plate = 150 x 1000/"));
+            });
+            ASSERT_NE(stress, plain.end()) << qPrintable(all);
+            EXPECT_TRUE(stress->endsWith(QStringLiteral(" = 0.30 N/mm\u00B2 OK"))) << qPrintable(*stress);
+        }
+        EXPECT_FALSE(all.contains(QLatin1String("stress under plate = ")) &&
+                     all.contains(QStringLiteral("N/mm\u00B2 FAIL")));
+    }
 }
 
 // A reinforced padstone lower than its projection is a check the program leaves undone: the beam is
