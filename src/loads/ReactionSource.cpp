@@ -218,6 +218,18 @@ QString ReactionMissingText(const QString& ref, const QString& missing)
     return QStringLiteral("reaction %1 not available: %2").arg(ref.trimmed(), missing);
 }
 
+namespace
+{
+
+// The most decimals a figure of a factored-value working may take: a few more than its result has,
+// so that the figures as printed always give the result to its last digit.
+int FigureDecimalsAllowed(int resultDecimals)
+{
+    return std::max(6, resultDecimals + 4);
+}
+
+} // namespace
+
 QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals)
 {
     const ReactionRef r = ParseReactionRef(ref);
@@ -233,7 +245,7 @@ QString BroughtForwardFactoredNote(const QString& ref, double given, double fact
         const std::vector<int> dec = FormulaFigureDecimals(
             {kDeadFactorOfItems, full, 1.0, std::fabs(atOne)}, {-1, decimals, -1, decimals},
             [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
-            decimals);
+            decimals, FigureDecimalsAllowed(decimals));
         return head + QStringLiteral("1.4 x ") + FloatToStrDP(dec[1], false, full) +
                (sign < 0.0 ? QStringLiteral(" - 1.0 x ") : QStringLiteral(" + 1.0 x ")) +
                FloatToStrDP(dec[3], false, std::fabs(atOne)) + QStringLiteral(" = ") +
@@ -297,6 +309,20 @@ BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGrea
     f.greatest = f.greatestSpecial ? itemGreatest : ownGreatest;
     f.least = f.leastSpecial ? itemLeast : ownLeast;
     f.given = f.value = unfactored;
+    f.rowHi = rowHi;
+    f.rowLo = rowLo;
+    // The parts from the two factored values: greatest = hi x down + lo x up and least = lo x down +
+    // hi x up (hi > lo >= 0).
+    if (const double det = rowHi * rowHi - rowLo * rowLo; det > 0.0) {
+        f.down = (rowHi * f.greatest - rowLo * f.least) / det;
+        f.up = (rowHi * f.least - rowLo * f.greatest) / det;
+        // A part the item does not have (its rounding alone) is none.
+        const double scale = 1e-6 * (std::fabs(f.greatest) + std::fabs(f.least));
+        if (std::fabs(f.down) <= scale)
+            f.down = 0.0;
+        if (std::fabs(f.up) <= scale)
+            f.up = 0.0;
+    }
     if (unfactored == 0.0 && (f.greatest != 0.0 || f.least != 0.0))
         // Nothing to factor: the factored value of greater magnitude as a load at the row's factor.
         f.value = (std::fabs(f.greatest) >= std::fabs(f.least) ? f.greatest : f.least) / rowHi;
@@ -331,7 +357,7 @@ QString BroughtForwardRangeNote(const QString& ref, const BroughtForwardFactors&
         const std::vector<int> dec = FormulaFigureDecimals(
             {fDown, down, fUp, std::fabs(up)}, {-1, decimals, -1, decimals},
             [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
-            decimals);
+            decimals, FigureDecimalsAllowed(decimals));
         QString t;
         if (fDown != 0.0)
             t = FloatToStrDP(1, false, fDown) + QStringLiteral(" x ") + FloatToStrDP(dec[1], false, down);
