@@ -125,8 +125,9 @@ bool TBeamLoadList::LoadsActDown()
         TCustomBeamLoad& ld = *up;
         if (ld.IsInvalid())
             continue;
-        // A reaction brought forward that its item can turn into a lift (a factor below 0 on it).
-        if (ld.LoFactor() < 0.0)
+        // A reaction brought forward that its item can turn into a lift (a factor below 0 on it), or
+        // whose item gives it a part that lifts (a load acting up, however the parts add up).
+        if (ld.LoFactor() < 0.0 || ld.SenseShares()[1] != 0.0)
             fDown = false;
         for (int k = 0; k < 3 && fDown; ++k) {
             const LoadPart& p = ld.Part(PartIdx(k));

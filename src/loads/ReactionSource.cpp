@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vt
 {
@@ -228,6 +229,36 @@ int FigureDecimalsAllowed(int resultDecimals)
     return std::max(6, resultDecimals + 4);
 }
 
+// The decimals of the figures of a working "a x b +/- c x d = result" (FormulaFigureDecimals), and
+// then, while the figures as printed work out to a value half-way between two results of its
+// decimals (which reads either way), one more decimal on each figure that takes them.
+std::vector<int> WorkingDecimals(const std::vector<double>& values, const std::vector<int>& decimals,
+                                 const std::function<double(const std::vector<double>&)>& formula,
+                                 double result, int resultDecimals)
+{
+    const int most = FigureDecimalsAllowed(resultDecimals);
+    std::vector<int> dec = FormulaFigureDecimals(values, decimals, formula, result, resultDecimals, most);
+    const double printed = PrintedFigure(result, resultDecimals);
+    const double half = 0.5 * std::pow(10.0, -double(std::clamp(resultDecimals, 0, 18)));
+    for (;;) {
+        std::vector<double> figures(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            figures[i] = PrintedFigure(values[i], dec[i]);
+        const double worked = formula(figures);
+        if (!std::isfinite(worked) || std::fabs(worked - printed) < half * (1 - 1e-6))
+            break;
+        bool more = false;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (dec[i] >= 0 && dec[i] < most) {
+                ++dec[i];
+                more = true;
+            }
+        if (!more)
+            break;
+    }
+    return dec;
+}
+
 } // namespace
 
 QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals)
@@ -242,10 +273,10 @@ QString BroughtForwardFactoredNote(const QString& ref, double given, double fact
         const double full = (factored - given) / (kDeadFactorOfItems - 1.0);
         const double atOne = given - full;
         const double sign = atOne < 0.0 ? -1.0 : 1.0;
-        const std::vector<int> dec = FormulaFigureDecimals(
+        const std::vector<int> dec = WorkingDecimals(
             {kDeadFactorOfItems, full, 1.0, std::fabs(atOne)}, {-1, decimals, -1, decimals},
             [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
-            decimals, FigureDecimalsAllowed(decimals));
+            decimals);
         return head + QStringLiteral("1.4 x ") + FloatToStrDP(dec[1], false, full) +
                (sign < 0.0 ? QStringLiteral(" - 1.0 x ") : QStringLiteral(" + 1.0 x ")) +
                FloatToStrDP(dec[3], false, std::fabs(atOne)) + QStringLiteral(" = ") +
@@ -354,10 +385,10 @@ QString BroughtForwardRangeNote(const QString& ref, const BroughtForwardFactors&
     // load that lifts it, each at its factor on that side.
     const auto side = [decimals](double factored, double fDown, double down, double fUp, double up) {
         const double sign = up < 0.0 ? -1.0 : 1.0;
-        const std::vector<int> dec = FormulaFigureDecimals(
+        const std::vector<int> dec = WorkingDecimals(
             {fDown, down, fUp, std::fabs(up)}, {-1, decimals, -1, decimals},
             [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
-            decimals, FigureDecimalsAllowed(decimals));
+            decimals);
         QString t;
         if (fDown != 0.0)
             t = FloatToStrDP(1, false, fDown) + QStringLiteral(" x ") + FloatToStrDP(dec[1], false, down);

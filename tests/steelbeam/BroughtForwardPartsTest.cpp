@@ -179,7 +179,7 @@ TEST(BroughtForwardParts, SnowAndWindUpOfACanopyTakenApartByHand)
         << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("span DL x1.4, LL x1.6 down, x0 up"))) << qPrintable(text);
     all << b.plain();
-    static const QRegularExpression factor(QStringLiteral("(?:^|[ /(])x(-?[0-9]+(?:\\.[0-9]+)?)"));
+    static const QRegularExpression factor(QStringLiteral("(?:DL |LL |, |/)x(-?[0-9]+(?:\\.[0-9]+)?)"));
     for (const QString& l : all)
         for (auto m = factor.globalMatch(l); m.hasNext();) {
             const QString f = m.next().captured(1);
@@ -302,6 +302,54 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
             t.ReactionEnvelope(2, EnvelopeSide::Min, &pt);
             EXPECT_EQ(PatternText(g, pg), PatternText(t, pt));
         }
+    }
+}
+
+// Every "factored as item N takes it" working gives its result from its figures as printed, to the
+// last digit, whatever the digits asked for: a sweep of dead reactions with a part that lifts, at
+// 2 to 8 decimals (a column prints its loads with up to 7).
+TEST(BroughtForwardParts, FactoredAsItemTakesItWorkingsGiveTheirResults)
+{
+    static const QRegularExpression working(
+        QStringLiteral("(-?[0-9.]+ x [0-9.]+(?: [-+] [0-9.]+ x [0-9.]+)*) = (-?[0-9.]+) kN"));
+    static const QRegularExpression term(QStringLiteral("([-+]?) ?([0-9.]+) x ([0-9.]+)"));
+    const auto check = [](const QString& note, int decimals) {
+        int n = 0;
+        for (auto m = working.globalMatch(note); m.hasNext(); ++n) {
+            const auto w = m.next();
+            double sum = 0;
+            for (auto t = term.globalMatch(w.captured(1)); t.hasNext();) {
+                const auto tm = t.next();
+                const double v = tm.captured(2).toDouble() * tm.captured(3).toDouble();
+                sum += tm.captured(1) == QStringLiteral("-") ? -v : v;
+            }
+            // Within half a unit of the last digit, never on the half (which reads either way).
+            const double half = 0.5 * std::pow(10.0, -decimals);
+            EXPECT_LT(std::fabs(sum - w.captured(2).toDouble()), half * (1 - 1e-6)) << qPrintable(note);
+        }
+        EXPECT_GT(n, 0) << qPrintable(note);
+    };
+    // The case by hand: 1.4 x 12.636532851 - 1.0 x 0.022332749 = 17.6688132424; at 7 decimals the
+    // figures 12.6365329 and 0.0223327 would give 17.66881336, not 17.6688132.
+    {
+        const double down = 12.636532851, up = -0.022332749;
+        const QString note =
+            BroughtForwardFactoredNote(QStringLiteral("#1R1D"), down + up, 1.4 * down + up, 7);
+        EXPECT_TRUE(note.contains(QStringLiteral("= 17.6688132 kN"))) << qPrintable(note);
+        check(note, 7);
+    }
+    std::mt19937 rng(1080);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 0; i < 400; ++i) {
+        const double down = 0.5 + 200 * u(rng), up = -(0.001 + 60 * u(rng) * u(rng));
+        const int decimals = 2 + i % 7;
+        const QString ref = QStringLiteral("#1R2D");
+        check(BroughtForwardFactoredNote(ref, down + up, 1.4 * down + up, decimals), decimals);
+        const BroughtForwardFactors f =
+            BroughtForwardFactorsOf(down + up, 1.4 * down + up, down + 1.4 * up, 1.4, 1.0);
+        check(BroughtForwardRangeNote(ref, f, decimals), decimals);
+        const BroughtForwardFactors l = BroughtForwardFactorsOf(down + up, 1.6 * down, 1.6 * up, 1.6, 0.0);
+        check(BroughtForwardRangeNote(QStringLiteral("#1R2L"), l, decimals), decimals);
     }
 }
 
