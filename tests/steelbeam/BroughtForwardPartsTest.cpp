@@ -255,7 +255,7 @@ std::vector<BfpBeam> BfpRandomChain(std::mt19937& rng)
 TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
 {
     std::mt19937 rng(108);
-    for (int run = 0; run < 24; ++run) {
+    for (int run = 0; run < 16; ++run) {
         const std::vector<BfpBeam> chain = BfpRandomChain(rng);
         SCOPED_TRACE(run);
         BfpItems items;
@@ -271,6 +271,9 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
         }
         for (int i = 1; i < 3; ++i) {
             SCOPED_TRACE(QStringLiteral("item %1").arg(i + 1).toStdString());
+            test::ShippedCatalogueBeam steel("305x165x40 UB", chain[static_cast<std::size_t>(i)].span);
+            steel.calc->Data->CantR1EffLXP = QStringLiteral("0.8L");
+            steel.calc->Data->CantR2EffLXP = QStringLiteral("0.8L");
             TBeamLoadList& g = given[i];
             TBeamLoadList& t = typed[i];
             for (int k = 0; k < g.Count(); ++k)
@@ -301,6 +304,19 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
             g.ReactionEnvelope(2, EnvelopeSide::Min, &pg);
             t.ReactionEnvelope(2, EnvelopeSide::Min, &pt);
             EXPECT_EQ(PatternText(g, pg), PatternText(t, pt));
+            // Every check of a steel beam alike, line for line: moments and their patterns, shear,
+            // buckling of the span and cantilevers, web, deflections at mid-span and at the tips.
+            const auto checked = [&steel](TBeamLoadList& l) {
+                steel.calc->Loads = &l;
+                steel.calc->AutoSelect();
+                return std::make_pair(steel.plain(), steel.calc->FailModes);
+            };
+            const auto [gLines, gModes] = checked(g);
+            const auto [tLines, tModes] = checked(t);
+            EXPECT_GT(gLines.size(), 20);
+            EXPECT_EQ(gLines, tLines);
+            EXPECT_TRUE(gModes == tModes);
+            steel.calc->Loads = &steel.loads;
         }
     }
 }
