@@ -144,6 +144,18 @@ public:
         ensure();
         return fBF.special() ? &fBF : nullptr;
     }
+    // The shares of the load's value that push down and that lift, each a load of its own wherever
+    // the sense of a load decides (an imposed load's deflection, the parts a reaction gives on, the
+    // pattern's names): a reaction brought forward whose item pushes its support down under some
+    // loads and lifts it under others carries the two apart, {down / value, up / value}; any other
+    // load is one, {1, 0}.
+    std::array<double, 2> SenseShares()
+    {
+        ensure();
+        if (!fBF.special() || !fBF.twoSenses() || fLd1Val == 0.0)
+            return {1.0, 0.0};
+        return {fBF.down / fLd1Val, fBF.up / fLd1Val};
+    }
     double Ld1Val()
     {
         ensure();

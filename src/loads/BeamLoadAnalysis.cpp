@@ -146,11 +146,13 @@ double TBeamLoadList::UnfLivePart(int reactNo, bool down)
         TCustomBeamLoad& ld = *up;
         if (ld.IsDead() || ld.IsInvalid())
             continue;
-        for (int k = 0; k < 3; ++k) {
-            const double c = reactNo == 1 ? ld.LdR1Part(PartIdx(k)) : ld.LdR2Part(PartIdx(k));
-            if ((c > 0.0) == down && c != 0.0)
-                sum += c;
-        }
+        // A reaction brought forward that pushes and lifts gives each part on apart.
+        for (const double share : ld.SenseShares())
+            for (int k = 0; k < 3; ++k) {
+                const double c = share * (reactNo == 1 ? ld.LdR1Part(PartIdx(k)) : ld.LdR2Part(PartIdx(k)));
+                if ((c > 0.0) == down && c != 0.0)
+                    sum += c;
+            }
     }
     return sum;
 }
@@ -501,11 +503,22 @@ PlaceDeflection DeflectionAt(const std::vector<std::unique_ptr<TCustomBeamLoad>>
         const Contributions c = of(ld);
         if (ld.IsDead()) {
             d.dead += c[0] + c[1] + c[2];
-        } else {
+            continue;
+        }
+        // A reaction brought forward whose item pushes and lifts: each part a load of its own, the
+        // part that lifts a load acting up.
+        const std::array<double, 2> s = ld.SenseShares();
+        if (s[1] == 0.0) {
             d.live.add(c[0], PartActsUp(ld, pLH), true);
             d.live.add(c[1], PartActsUp(ld, pSpan));
             d.live.add(c[2], PartActsUp(ld, pRH), true);
+            continue;
         }
+        const double v = ld.Ld1Val();
+        for (const double share : s)
+            for (int k = 0; k < 3; ++k)
+                if (ld.Part(PartIdx(k)).used)
+                    d.live.add(c[static_cast<std::size_t>(k)] * share, v * share < 0.0, k != pSpan);
     }
     return d;
 }
@@ -643,9 +656,15 @@ void TBeamLoadList::formatLoadDefs()
     for (auto& up : fLoads) {
         TCustomBeamLoad& ld = *up;
         const Contributions c = spanRows ? spanDefsOf(ld) : rhTipDefsOf(ld, fRHCantLen);
-        const double v = ld.IsDead() ? c[0] + c[1] + c[2]
-                                     : TakenBy(upGoverns, c[0]) + TakenBy(upGoverns, c[1]) +
-                                           TakenBy(upGoverns, c[2]);
+        double v = 0.0;
+        if (ld.IsDead()) {
+            v = c[0] + c[1] + c[2];
+        } else {
+            for (const double share : ld.SenseShares())
+                if (share != 0.0)
+                    v += TakenBy(upGoverns, c[0] * share) + TakenBy(upGoverns, c[1] * share) +
+                         TakenBy(upGoverns, c[2] * share);
+        }
         up->Txt(); // evaluated texts first
         // As the totals under the table print theirs (the sheets' writer).
         up->SetDeflectionText(std::isfinite(v) ? FloatToStrDP(fDefDP, false, v) : QStringLiteral("?"));

@@ -81,6 +81,22 @@ QString GroupText(const char* name, const std::vector<std::pair<double, Directio
     return t + fs.join(QLatin1Char('/'));
 }
 
+// The Table 2 factors the parts of a reaction brought forward take in a pattern whose factored
+// value of it is `factored`: the part that pushes down at the greater factor and the part that
+// lifts at the lesser where the value is its greatest (the reaction harms), the other way round
+// where it is its least; a part the reaction has not is left out.
+std::vector<std::pair<double, Direction>> TableFactorsOf(const BroughtForwardFactors& bf, double factored)
+{
+    const bool greatest = std::fabs(factored - bf.greatest) <= std::fabs(factored - bf.least);
+    std::vector<std::pair<double, Direction>> out;
+    const double down = bf.down, up = bf.up;
+    if (down != 0.0 || up == 0.0)
+        out.push_back({greatest ? bf.rowHi : bf.rowLo, Direction::Down});
+    if (up != 0.0)
+        out.push_back({greatest ? bf.rowLo : bf.rowHi, Direction::Up});
+    return out;
+}
+
 } // namespace
 
 bool AllLoadsActDown(TBeamLoadList& list)
@@ -109,8 +125,9 @@ bool TBeamLoadList::LoadsActDown()
         TCustomBeamLoad& ld = *up;
         if (ld.IsInvalid())
             continue;
-        // A reaction brought forward that its item can turn into a lift (a factor below 0 on it).
-        if (ld.LoFactor() < 0.0)
+        // A reaction brought forward that its item can turn into a lift (a factor below 0 on it), or
+        // whose item gives it a part that lifts (a load acting up, however the parts add up).
+        if (ld.LoFactor() < 0.0 || ld.SenseShares()[1] != 0.0)
             fDown = false;
         for (int k = 0; k < 3 && fDown; ++k) {
             const LoadPart& p = ld.Part(PartIdx(k));
@@ -134,8 +151,16 @@ QString PatternText(TBeamLoadList& list, const TLoadPattern& pattern)
                 continue;
             TCustomBeamLoad& ld = *list.Load(i);
             const LoadPart& p = ld.Part(PartIdx(k));
-            (ld.IsDead() ? dead : live)
-                .push_back({pattern.f[ui][static_cast<std::size_t>(k)], DirectionOf(p)});
+            auto& group = ld.IsDead() ? dead : live;
+            const double f = pattern.f[ui][static_cast<std::size_t>(k)];
+            if (const BroughtForwardFactors* bf = ld.BroughtForward()) {
+                // A reaction brought forward at its item's own factored values: named by the
+                // factors its parts take, never by their quotient on its value.
+                for (const auto& part : TableFactorsOf(*bf, f * ld.Ld1Val()))
+                    group.push_back(part);
+                continue;
+            }
+            group.push_back({f, DirectionOf(p)});
         }
         QStringList groups;
         for (const QString& g : {GroupText("DL", dead), GroupText("LL", live)})

@@ -69,7 +69,8 @@ struct TPatternValue {
 };
 
 // Every valid load part acts downward under every pattern (no intensity or point load below 0, and
-// no reaction brought forward that its item can turn into a lift: no factor below 0): today's
+// no reaction brought forward that its item can turn into a lift, or that carries a part that lifts
+// its item's support, a load acting up however the parts add up): today's
 // patterns (span loaded, dead load alone at x1.0 on the cantilevers) are then the envelope's.
 bool AllLoadsActDown(TBeamLoadList& list);
 

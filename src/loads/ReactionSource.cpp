@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vt
 {
@@ -218,6 +219,48 @@ QString ReactionMissingText(const QString& ref, const QString& missing)
     return QStringLiteral("reaction %1 not available: %2").arg(ref.trimmed(), missing);
 }
 
+namespace
+{
+
+// The most decimals a figure of a factored-value working may take: a few more than its result has,
+// so that the figures as printed always give the result to its last digit.
+int FigureDecimalsAllowed(int resultDecimals)
+{
+    return std::max(6, resultDecimals + 4);
+}
+
+// The decimals of the figures of a working "a x b +/- c x d = result" (FormulaFigureDecimals), and
+// then, while the figures as printed work out to a value half-way between two results of its
+// decimals (which reads either way), one more decimal on each figure that takes them.
+std::vector<int> WorkingDecimals(const std::vector<double>& values, const std::vector<int>& decimals,
+                                 const std::function<double(const std::vector<double>&)>& formula,
+                                 double result, int resultDecimals)
+{
+    const int most = FigureDecimalsAllowed(resultDecimals);
+    std::vector<int> dec = FormulaFigureDecimals(values, decimals, formula, result, resultDecimals, most);
+    const double printed = PrintedFigure(result, resultDecimals);
+    const double half = 0.5 * std::pow(10.0, -double(std::clamp(resultDecimals, 0, 18)));
+    for (;;) {
+        std::vector<double> figures(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            figures[i] = PrintedFigure(values[i], dec[i]);
+        const double worked = formula(figures);
+        if (!std::isfinite(worked) || std::fabs(worked - printed) < half * (1 - 1e-6))
+            break;
+        bool more = false;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (dec[i] >= 0 && dec[i] < most) {
+                ++dec[i];
+                more = true;
+            }
+        if (!more)
+            break;
+    }
+    return dec;
+}
+
+} // namespace
+
 QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals)
 {
     const ReactionRef r = ParseReactionRef(ref);
@@ -230,7 +273,7 @@ QString BroughtForwardFactoredNote(const QString& ref, double given, double fact
         const double full = (factored - given) / (kDeadFactorOfItems - 1.0);
         const double atOne = given - full;
         const double sign = atOne < 0.0 ? -1.0 : 1.0;
-        const std::vector<int> dec = FormulaFigureDecimals(
+        const std::vector<int> dec = WorkingDecimals(
             {kDeadFactorOfItems, full, 1.0, std::fabs(atOne)}, {-1, decimals, -1, decimals},
             [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
             decimals);
@@ -297,6 +340,20 @@ BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGrea
     f.greatest = f.greatestSpecial ? itemGreatest : ownGreatest;
     f.least = f.leastSpecial ? itemLeast : ownLeast;
     f.given = f.value = unfactored;
+    f.rowHi = rowHi;
+    f.rowLo = rowLo;
+    // The parts from the two factored values: greatest = hi x down + lo x up and least = lo x down +
+    // hi x up (hi > lo >= 0).
+    if (const double det = rowHi * rowHi - rowLo * rowLo; det > 0.0) {
+        f.down = (rowHi * f.greatest - rowLo * f.least) / det;
+        f.up = (rowHi * f.least - rowLo * f.greatest) / det;
+        // A part the item does not have (its rounding alone) is none.
+        const double scale = 1e-6 * (std::fabs(f.greatest) + std::fabs(f.least));
+        if (std::fabs(f.down) <= scale)
+            f.down = 0.0;
+        if (std::fabs(f.up) <= scale)
+            f.up = 0.0;
+    }
     if (unfactored == 0.0 && (f.greatest != 0.0 || f.least != 0.0))
         // Nothing to factor: the factored value of greater magnitude as a load at the row's factor.
         f.value = (std::fabs(f.greatest) >= std::fabs(f.least) ? f.greatest : f.least) / rowHi;
@@ -328,7 +385,7 @@ QString BroughtForwardRangeNote(const QString& ref, const BroughtForwardFactors&
     // load that lifts it, each at its factor on that side.
     const auto side = [decimals](double factored, double fDown, double down, double fUp, double up) {
         const double sign = up < 0.0 ? -1.0 : 1.0;
-        const std::vector<int> dec = FormulaFigureDecimals(
+        const std::vector<int> dec = WorkingDecimals(
             {fDown, down, fUp, std::fabs(up)}, {-1, decimals, -1, decimals},
             [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
             decimals);

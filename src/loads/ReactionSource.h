@@ -169,7 +169,17 @@ struct BroughtForwardFactors {
     double lo = 1.0, hi = 1.4;
     double greatest = 0.0, least = 0.0;
     bool greatestSpecial = false, leastSpecial = false;
+    // The reaction's two parts, unfactored, each a load of its own at the row's factors (BS 5950-1
+    // Table 2): `down` the load of the item that pushes its support down, `up` (0 or less) the
+    // load that lifts it; greatest = rowHi x down + rowLo x up, least = rowLo x down + rowHi x up.
+    // Every consumer takes them apart (strength, deflection, the load table, the pattern names),
+    // never their sum alone.
+    double down = 0.0, up = 0.0;
+    double rowHi = 1.4, rowLo = 1.0;
     bool special() const { return greatestSpecial || leastSpecial; }
+    // Both parts are there: the reaction pushes down under some loads of its item and lifts under
+    // others.
+    bool twoSenses() const { return down != 0.0 && up != 0.0; }
 };
 BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGreatest, double itemLeast,
                                               double rowHi, double rowLo);
