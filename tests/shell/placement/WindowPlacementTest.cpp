@@ -410,6 +410,51 @@ TEST_F(WindowPlacement, EditorKeepsItsPlaceWhenItChangesPage)
             k.showPage(p % n);
             settle();
             EXPECT_EQ(editor->frameGeometry(), placed) << "page " << p % n;
+            expectClearOfMainControls(editor, QStringLiteral("page %1").arg(p % n));
+        }
+        closeEditors();
+    }
+}
+
+// The editor of a new item (the project menu's Add entries, as a new user adds items) opens whole,
+// clear of the toolbar and the project manager, and stays clear on every page it shows.
+TEST_F(WindowPlacement, EditorOfANewItemOpensClearOfTheMainControlsOnEveryPage)
+{
+    ASSERT_TRUE(ok);
+    const struct {
+        const char* action;
+        std::function<QWidget*()> editor;
+        std::function<int()> pages;
+        std::function<void(int)> showPage;
+    } rows[] = {
+        {"acProjectAddSteelBeam", [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return CurrentBeamEditor()->Tabs()->count(); },
+         [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"acProjectAddLoadsOnlyBeam", [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return CurrentBeamEditor()->Tabs()->count(); },
+         [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"acProjectAddStanch", [] { return static_cast<QWidget*>(CurrentColumnEditor()); },
+         [] { return CurrentColumnEditor()->Tabs()->count(); },
+         [](int p) { CurrentColumnEditor()->ClickTab(p); }},
+        {"acProjectAddFPSplice", [] { return static_cast<QWidget*>(CurrentFPSpliceEditor()); },
+         [] { return 1; }, [](int) {}},
+        {"acProjectAddEPSplice", [] { return static_cast<QWidget*>(CurrentEPSpliceEditor()); },
+         [] { return 1; }, [](int) {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.action);
+        win->Actions().Action(QString::fromLatin1(r.action))->trigger();
+        settle();
+        QWidget* editor = r.editor();
+        ASSERT_NE(editor, nullptr);
+        expectEditorWhole(editor, QString::fromLatin1(r.action));
+        expectClearOfMainControls(editor, QString::fromLatin1(r.action));
+        const int n = r.pages();
+        for (int p = 1; p <= n; ++p) {
+            r.showPage(p % n);
+            settle();
+            expectClearOfMainControls(editor,
+                                      QString::fromLatin1(r.action) + QStringLiteral(" page %1").arg(p % n));
         }
         closeEditors();
     }
