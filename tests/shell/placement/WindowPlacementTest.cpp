@@ -611,6 +611,38 @@ TEST_F(WindowPlacement, EditorStaysInFrontAfterItsWarning)
     closeEditors();
 }
 
+// Tile All asked from the main window while an editor holds changes: the editor asks its question,
+// and after Cancel the keys are the editor's again (they went to the main window until the editor
+// was clicked).
+TEST_F(WindowPlacement, AnEditorKeptOpenAtTileAllsQuestionHasTheKeys)
+{
+    ASSERT_TRUE(ok);
+    edit(9);
+    TConnEditDlg* editor = CurrentConnEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SupportedList()->setCurrentRow(0);
+    settle();
+    ASSERT_TRUE(editor->LoadEdit()->isEnabled());
+    editor->LoadEdit()->setText(QStringLiteral("55"));
+    emit editor->LoadEdit()->textEdited(editor->LoadEdit()->text());
+    ASSERT_TRUE(editor->ApplyButton()->isEnabled());
+    win->activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), win.get());
+    modals.seen.clear();
+    win->Actions().Action(QStringLiteral("acProjectTileAll"))->trigger();
+    settle();
+    ASSERT_GE(modals.seen.size(), 1u);
+    EXPECT_EQ(modals.seen[0].owner, editor) << "the editor's question belongs to the editor";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), editor);
+    EXPECT_TRUE(editor->isAncestorOf(QApplication::focusWidget()));
+    editor->LoadEdit()->setText(QString());
+    emit editor->LoadEdit()->textEdited(QString());
+    modals.accept << editor->windowTitle();
+    closeEditors();
+}
+
 struct ItemWindowKind {
     const char* name;
     std::function<void(WindowPlacement&)> open;
