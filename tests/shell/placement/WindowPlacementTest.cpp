@@ -637,9 +637,6 @@ TEST_F(WindowPlacement, AnEditorKeptOpenAtTileAllsQuestionHasTheKeys)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), editor);
     EXPECT_TRUE(editor->isAncestorOf(QApplication::focusWidget()));
-    editor->LoadEdit()->setText(QString());
-    emit editor->LoadEdit()->textEdited(QString());
-    modals.accept << editor->windowTitle();
     closeEditors();
 }
 
