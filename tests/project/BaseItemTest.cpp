@@ -282,7 +282,7 @@ TEST(Notes, MergeNotes)
         // A "<" in a re-flowed note is text too.
         {{"x<y;", "z & w"}, 0, false, {QString("<n><@>x<") + QChar(kMarkupBreak) + "y; z & w"}},
         // Angle brackets around a non-code character are text.
-        {{"a <P> b", "c"}, 0, false, {"<n><@>a <P> b c"}},
+        {{"a <P> b", "c"}, 0, false, {QString("<n><@>a <") + QChar(kMarkupBreak) + "P> b c"}},
         {{"", " "}, 0, true, {}},
     };
     for (const Row& r : rows) {
