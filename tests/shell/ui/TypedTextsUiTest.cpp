@@ -200,7 +200,9 @@ TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHo
             e->end(false);
             const QString was = e->text();
             TypeKeys(e, QStringLiteral("x") + omega + QStringLiteral("y"));
-            EXPECT_EQ(e->text(), was + QStringLiteral("xy")) << qPrintable(e->objectName());
+            // (A box that takes capitals only shows "XY".)
+            EXPECT_EQ(e->text().compare(was + QStringLiteral("xy"), Qt::CaseInsensitive), 0)
+                << qPrintable(e->objectName() + QStringLiteral(": ") + e->text());
             EXPECT_EQ(refusals(), before + 1) << qPrintable(e->objectName());
             ++tried;
         }
