@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt::ui
@@ -205,8 +206,15 @@ int QtUserPrompts::confirmChanges(const QString& caption, const QString& message
     runModal(*dialog);
     // The owner may have gone while the question ran (its children go with it).
     delete dialog.data();
-    if (editor && editor->isVisible() && Editors().AnyOpen())
+    if (editor && editor->isVisible() && Editors().AnyOpen()) {
         FocusEditorForm(editor);
+        // Once more after what the answer posted (the item still edited shown again in the main
+        // window), so that the keys stay the editor's.
+        QTimer::singleShot(0, editor, [editor] {
+            if (editor && editor->isVisible() && Editors().AnyOpen())
+                FocusEditorForm(editor);
+        });
+    }
     return result;
 }
 
