@@ -6,15 +6,17 @@
 #include <cstring>
 #include <utility>
 
-namespace vt {
+namespace vt
+{
 
-namespace {
+namespace
+{
 
 // 0x80..0x9F as Windows maps them; 0xFFFD marks the undefined bytes.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD,
-    0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
-    0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                            0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 // The 27 characters above U+00FF that Windows-1252 holds, sorted, with their bytes.
 struct HighEntry {
@@ -178,6 +180,45 @@ Cp1252Encoded EncodeCp1252(const QString& text)
     Cp1252Encoded result;
     result.unencodable = AppendCp1252(text, result.bytes, &result.firstUnencodableIndex);
     return result;
+}
+
+QList<char32_t> CharsOutsideCp1252(QStringView text)
+{
+    QList<char32_t> out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t ch = text.at(i).unicode();
+        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (Cp1252ByteFor(ch) < 0 && !out.contains(ch))
+            out.append(ch);
+    }
+    return out;
+}
+
+QList<char32_t> CharsOutsideCp1252(const QStringList& texts)
+{
+    QList<char32_t> out;
+    for (const QString& t : texts)
+        for (char32_t ch : CharsOutsideCp1252(t))
+            if (!out.contains(ch))
+                out.append(ch);
+    return out;
+}
+
+QString NameChars(const QList<char32_t>& chars)
+{
+    QStringList names;
+    for (char32_t ch : chars) {
+        // A lone surrogate or a control character is named by its code only.
+        const bool printable = !(ch >= 0xD800 && ch <= 0xDFFF) && QChar::isPrint(ch);
+        const QString code = QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper();
+        names << (printable ? QLatin1Char('"') + QString::fromUcs4(&ch, 1) + QStringLiteral("\" (") + code +
+                                  QLatin1Char(')')
+                            : code);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace vt

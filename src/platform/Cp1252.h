@@ -5,11 +5,13 @@
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as U+FFFD. Never Latin-1: that would misread 0x80..0x9F.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-namespace vt {
+namespace vt
+{
 
 // Decodes Windows-1252 bytes; undefined bytes become U+FFFD.
 QString DecodeCp1252(const QByteArray& bytes);
@@ -21,8 +23,8 @@ QStringList DecodeCp1252Lines(const QByteArray& bytes);
 
 struct Cp1252Encoded {
     QByteArray bytes;
-    int unencodable = 0;   // characters with no Windows-1252 byte, each written as '?'
-    int firstUnencodableIndex = -1;  // index in the text of the first such character, -1 for none
+    int unencodable = 0;            // characters with no Windows-1252 byte, each written as '?'
+    int firstUnencodableIndex = -1; // index in the text of the first such character, -1 for none
 };
 
 // Encodes text as Windows-1252; characters outside it are written as '?' and counted.
@@ -40,5 +42,15 @@ char* WriteCp1252(QStringView text, char* out, int& unencodable, int* firstUnenc
 int Cp1252ByteFor(char32_t ch);
 // The character of one byte (U+FFFD for the undefined bytes).
 char32_t Cp1252CharFor(unsigned char byte);
+
+// The characters of `text` that Windows-1252 cannot hold, each once, in the order they first
+// appear (a character beyond U+FFFF, a surrogate pair, counts as one). Empty when the text can be
+// stored as it is.
+QList<char32_t> CharsOutsideCp1252(QStringView text);
+// The same over several texts.
+QList<char32_t> CharsOutsideCp1252(const QStringList& texts);
+// Names characters for a message: each as itself in quotes with its code ("Ω" (U+03A9)), joined
+// with ", ".
+QString NameChars(const QList<char32_t>& chars);
 
 } // namespace vt

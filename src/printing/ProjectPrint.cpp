@@ -108,7 +108,8 @@ std::vector<ReportBlock> PrintSheetBlocks(const std::vector<PrintSheet>& sheets)
         b.htmlFrom = htmlFrom;
         b.newPage = true;
         b.caption = s.caption;
-        b.continues = !s.firstOfItem;
+        // The summary (item 0) carries its own heading: it starts the print, it continues nothing.
+        b.continues = !s.firstOfItem && s.itemId > 0;
         if (s.columnSection) {
             b.itemId = s.itemId;
             b.columnSection = true;

@@ -233,8 +233,10 @@ public:
             NewPage();
         fBlockOnPage = true;
         fCaption = b.caption;
-        if (b.continues && fY == 0)
+        // The first block of a print continues nothing printed: its first page is never "(continued)".
+        if (b.continues && fY == 0 && fBlocks > 0)
             Continued();
+        ++fBlocks;
         if (b.htmlFrom >= 0 && b.htmlFrom <= b.lines.size()) {
             Lines(b.lines.mid(0, b.htmlFrom));
             Html(b.lines.mid(b.htmlFrom).join(QLatin1Char('\n')));
@@ -781,6 +783,7 @@ private:
     int fPages = 1;
     int fY = 0;
     bool fBlockOnPage = false; // a block has started on this page
+    int fBlocks = 0;           // the blocks begun in this print
     QString fCaption;          // the item of the block being printed
     bool fContinuing = false;  // the caption of a continued page is being printed
 };

@@ -1,6 +1,7 @@
 #include "project/BaseItem.h"
 
 #include "core/PlainText.h"
+#include "core/TextUtils.h"
 
 #include "core/UserPrompts.h"
 
@@ -413,9 +414,12 @@ void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blan
     bool tagged = false;
     for (const QString& line : *notes)
         tagged = tagged || HasMarkupCode(line);
+    // Notes are the engineer's own words: they print as typed, each "<" as text (ReportQuoted), so
+    // "<b>bold</b> & café" prints those characters. Notes that look like markup keep their lines.
     if (tagged) {
         try {
-            list->append(*notes);
+            for (const QString& line : *notes)
+                list->append(ReportQuoted(line));
         } catch (const std::exception& e) {
             ShowError(QStringLiteral("Error merging tagged notes: ") + QString::fromStdString(e.what()));
         }
@@ -445,9 +449,9 @@ void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blan
 
         const QStringList paragraphs = text.split(para);
         for (qsizetype i = 0; i + 1 < paragraphs.size(); ++i)
-            list->append(paragraphs[i].isEmpty() ? QString() : prefix + paragraphs[i]);
+            list->append(paragraphs[i].isEmpty() ? QString() : prefix + ReportQuoted(paragraphs[i]));
         if (!paragraphs.last().isEmpty())
-            list->append(prefix + paragraphs.last());
+            list->append(prefix + ReportQuoted(paragraphs.last()));
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Error merging untagged notes: ") + QString::fromStdString(e.what()));
     }

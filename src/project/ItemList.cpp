@@ -2,6 +2,7 @@
 #include "project/CalcItem.h"
 #include "project/FileValues.h"
 #include "project/ItemRefresh.h"
+#include "project/ProjectWriter.h"
 
 #include "core/TextUtils.h"
 #include "core/UserPrompts.h"
@@ -766,6 +767,7 @@ void TItemList::ZapItems()
         CurrentItemIndex = -1;
         ReadWithErrors = false;
         PinnedBackupOf.clear();
+        ForgetAgreedQuestionMarks();
         SendToMain(Msg::wmPrjMgrUpdate, 1799);
         SendToMain(Msg::wmCloseItemWindows, 1797, 18);
         SendToMain(Msg::wmCloseItemWindows, 1798, 17);

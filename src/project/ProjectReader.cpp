@@ -12,6 +12,7 @@
 #include "project/ItemList.h"
 #include "project/ProjectFileLayout.h"
 #include "project/ProjectValues.h"
+#include "project/ProjectWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -502,6 +503,7 @@ bool TItemList::ReadProjectFile(const QString& fn)
     PRJInfo().ForgetKeptLines();
     ReadWithErrors = false;
     PinnedBackupOf.clear();
+    ForgetAgreedQuestionMarks();
     state().lastRefusal.clear();
     ReadFolder = QFileInfo(fn).absolutePath();
     QFile f(fn);

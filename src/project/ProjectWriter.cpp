@@ -26,6 +26,14 @@ namespace vt
 namespace
 {
 
+// The lines holding characters a project file cannot hold that the engineer agreed to save with
+// "?" in their place: a later save of the same lines does not ask again.
+QStringList& AgreedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
 const QString kRule = QLatin1Char('{') + QString(50, QLatin1Char('=')) + QLatin1Char('}');
 
 void ShowBox(const QString& title, const QString& text, const QString& footer, PromptIcon icon,
@@ -117,8 +125,7 @@ AtomicSaveResult SaveBytesAtomically(const QString& fn, const QByteArray& bytes,
         const int answer = Prompts().messageDlgCentred(
             QStringLiteral("File ") + fn + QStringLiteral(" exists\nand is marked as read-only\n OVERWRITE?"),
             MsgDlgType::Warning, pbYes | pbNo, 0);
-        if (answer != mrYes ||
-            !QFile::setPermissions(fn, QFile::permissions(fn) | QFileDevice::WriteOwner)) {
+        if (answer != mrYes || !QFile::setPermissions(fn, QFile::permissions(fn) | QFileDevice::WriteOwner)) {
             r.stage = AtomicSaveResult::ReadOnlyRefused;
             r.error = QStringLiteral("the file is read-only");
             return r;
@@ -152,6 +159,11 @@ AtomicSaveResult SaveBytesAtomically(const QString& fn, const QByteArray& bytes,
         return r;
     }
     return r;
+}
+
+void ForgetAgreedQuestionMarks()
+{
+    AgreedLines().clear();
 }
 
 EncodedLines EncodeFileLines(const QStringList& lines)
@@ -194,8 +206,8 @@ void TItemList::AddSaveLines(QStringList& ts)
     const QString initials = CurrentUserInitials();
     const QString by = date + QStringLiteral(" by ") + initials;
 
-    ts << QChar(kHeaderCodeCurrent) + QStringLiteral(" Vantrose 7 project file created ") + date + QLatin1Char(' ') +
-              TimeStrHMS() + QStringLiteral(" by ") + initials + QLatin1Char(' ') +
+    ts << QChar(kHeaderCodeCurrent) + QStringLiteral(" Vantrose 7 project file created ") + date +
+              QLatin1Char(' ') + TimeStrHMS() + QStringLiteral(" by ") + initials + QLatin1Char(' ') +
               VersionTagOfHeader(kHeaderCodeCurrent);
     ts << QStringLiteral("{Version ") + ProgramBuildText() + QLatin1Char('}') << QString();
 
@@ -258,10 +270,11 @@ bool TItemList::SaveFile(const QString& fn)
         return false;
     const QString footer = QStringLiteral("File name: ") + fn;
     if (!QFileInfo(fn).absoluteDir().exists()) {
-        ShowBox(QStringLiteral("Project save not possible"),
-                QStringLiteral("The specified drive and/or folder is not accessible. Please try saving under a "
-                               "different name or to a different drive or folder"),
-                footer, PromptIcon::Error);
+        ShowBox(
+            QStringLiteral("Project save not possible"),
+            QStringLiteral("The specified drive and/or folder is not accessible. Please try saving under a "
+                           "different name or to a different drive or folder"),
+            footer, PromptIcon::Error);
         return false;
     }
     Prompts().flashMessage(QStringLiteral("Saving project as"), fn, 0);
@@ -272,8 +285,12 @@ bool TItemList::SaveFile(const QString& fn)
     AddSaveLines(lines);
     const EncodedLines encoded = EncodeFileLines(lines);
     if (!encoded.linesWithUnencodable.isEmpty()) {
-        // Name the blocks (items, or the project details) that held such characters.
+        // Said before anything is written: name the characters and the blocks (items, or the
+        // project details) that hold them, and save only when the engineer agrees to "?" in their
+        // place. Lines agreed to before are not asked about again.
         QStringList where;
+        QStringList asked;
+        QList<char32_t> chars;
         QString block = QStringLiteral("Project details");
         int next = 0;
         for (int i = 0; i < lines.size() && next < encoded.linesWithUnencodable.size(); ++i) {
@@ -281,15 +298,32 @@ bool TItemList::SaveFile(const QString& fn)
             if (l.startsWith(QLatin1String("Item "), Qt::CaseInsensitive) && l.contains(QLatin1Char('=')))
                 block = l.section(QLatin1Char('='), 0, 0).trimmed();
             if (encoded.linesWithUnencodable.at(next) == i) {
+                ++next;
+                if (AgreedLines().contains(l))
+                    continue;
+                asked << l;
                 if (!where.contains(block))
                     where << block;
-                ++next;
+                for (char32_t ch : CharsOutsideCp1252(l))
+                    if (!chars.contains(ch))
+                        chars << ch;
             }
         }
-        ShowBox(QStringLiteral("Warning"),
-                QStringLiteral("Some characters cannot be stored in a project file and were saved as \"?\": ") +
-                    where.join(QStringLiteral(", ")),
-                footer, PromptIcon::Warning);
+        if (!asked.isEmpty()) {
+            const int answer =
+                TaskMessage(QStringLiteral("Characters a project file cannot hold"),
+                            QStringLiteral("A project file stores Windows-1252 text and cannot hold ") +
+                                NameChars(chars) + QStringLiteral(" in ") + where.join(QStringLiteral(", ")) +
+                                QStringLiteral(". Save with \"?\" in their place?"),
+                            footer, pbYes | pbNo, PromptIcon::Warning, 0, {}, 0);
+            if (answer != mrYes) {
+                ShowBox(QStringLiteral("Project not saved"),
+                        QStringLiteral("Nothing was written. Replace those characters, then save."), footer,
+                        PromptIcon::Information);
+                return false;
+            }
+            AgreedLines() << asked;
+        }
     }
 
     // After a read with errors the file as read stays in the backup: the first save makes it, and
@@ -301,22 +335,24 @@ bool TItemList::SaveFile(const QString& fn)
     case AtomicSaveResult::Done:
         break;
     case AtomicSaveResult::NoFolder:
-        ShowBox(QStringLiteral("Project save not possible"),
-                QStringLiteral("The specified drive and/or folder is not accessible. Please try saving under a "
-                               "different name or to a different drive or folder"),
-                footer, PromptIcon::Error);
+        ShowBox(
+            QStringLiteral("Project save not possible"),
+            QStringLiteral("The specified drive and/or folder is not accessible. Please try saving under a "
+                           "different name or to a different drive or folder"),
+            footer, PromptIcon::Error);
         return false;
     case AtomicSaveResult::ReadOnlyRefused:
     case AtomicSaveResult::Backup:
-        ShowBox(QStringLiteral("Project save cancelled"),
-                QStringLiteral("File could not be backed up. Please try saving under a different name or to a "
-                               "different drive or folder"),
-                footer, PromptIcon::Error, r.error);
+        ShowBox(
+            QStringLiteral("Project save cancelled"),
+            QStringLiteral("File could not be backed up. Please try saving under a different name or to a "
+                           "different drive or folder"),
+            footer, PromptIcon::Error, r.error);
         return false;
     case AtomicSaveResult::Write:
     case AtomicSaveResult::Rename:
-        ShowBox(QStringLiteral("Project not saved"), QStringLiteral("Could not create file"), fn, PromptIcon::Error,
-                r.error);
+        ShowBox(QStringLiteral("Project not saved"), QStringLiteral("Could not create file"), fn,
+                PromptIcon::Error, r.error);
         return false;
     }
     if (ReadWithErrors)

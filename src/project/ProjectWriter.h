@@ -29,8 +29,9 @@ struct AtomicSaveResult {
 };
 
 // Writes bytes to fn through a temporary file in the same folder. With makeBackup, an existing fn
-// is first copied to its backup name (BackupFileName of core/FileOps.h; the older backup replaced), so that fn names either the old
-// or the new file at every moment. A read-only fn is confirmed first (the "OVERWRITE?" question).
+// is first copied to its backup name (BackupFileName of core/FileOps.h; the older backup replaced), so that
+// fn names either the old or the new file at every moment. A read-only fn is confirmed first (the
+// "OVERWRITE?" question).
 AtomicSaveResult SaveBytesAtomically(const QString& fn, const QByteArray& bytes, bool makeBackup);
 
 // Windows-1252 bytes of the lines, each ended by CR LF. A line break inside a line would break the
@@ -41,5 +42,8 @@ struct EncodedLines {
     QList<int> linesWithUnencodable;
 };
 EncodedLines EncodeFileLines(const QStringList& lines);
+// A save asks before it writes "?" for characters a project file cannot hold, and does not ask
+// again about the lines agreed to; a new or re-read project starts with none agreed.
+void ForgetAgreedQuestionMarks();
 
 } // namespace vt

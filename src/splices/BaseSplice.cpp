@@ -207,6 +207,15 @@ bool TBaseSplice::Recalc(bool CheckAll)
             AddFailMode(fSectionRefused ? fmCannotHandle : fmSpliceDims);
         }
     }
+    // The engineer's notes close the sheet, as typed (a copy: the stored notes keep their lines).
+    fNotesLine = -1;
+    QStringList notes = GetNotes();
+    TrimNotes(notes);
+    if (!notes.isEmpty()) {
+        PrintLines << QString();
+        fNotesLine = PrintLines.size();
+        MergeNotes(&notes, &PrintLines, 0, true);
+    }
     SetEdited(false);
     // An open report window shows the new lines (a beam's splice recalculates with its beam).
     SpliceWindows().updateReport(*this);
@@ -254,10 +263,12 @@ QStringList TBaseSplice::FailReasonLines() const
     auto& self = const_cast<TBaseSplice&>(*this);
     const TBaseSpliceData& d = self.SpliceData();
     const QString fail = QStringLiteral(" <e>FAIL<->");
+    // The calculation's own lines, not the notes after them.
+    const QStringList calcLines = fNotesLine >= 0 ? PrintLines.mid(0, fNotesLine) : PrintLines;
     // Dimensions refused or a section that cannot be spliced: the failed detailing checks.
     if (FailModes.contains(fmSpliceDims) || FailModes.contains(fmCannotHandle) ||
         FailModes.contains(fmNoSection))
-        for (const QString& line : PrintLines) {
+        for (const QString& line : calcLines) {
             const QString plain = MarkupToPlainText(line).trimmed();
             if ((plain.contains(QLatin1String("FAIL")) ||
                  plain.startsWith(QLatin1String("Splice not checked")) ||
@@ -295,7 +306,7 @@ QStringList TBaseSplice::FailReasonLines() const
             ownLines = true;
     }
     if (ownLines)
-        for (const QString& line : PrintLines) {
+        for (const QString& line : calcLines) {
             const QString plain = MarkupToPlainText(line).trimmed();
             if (plain.contains(QLatin1String("FAIL")) && !plain.startsWith(QLatin1String("Member fails")) &&
                 !out.contains(QStringLiteral("Splice: ") + plain))

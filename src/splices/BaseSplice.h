@@ -205,6 +205,7 @@ private:
     std::vector<TaskMessageArgs> fNotices;
     int fRecalcDepth = 0;
     qsizetype fDesignLine = -1; // index in PrintLines of the line stating the design actions
+    qsizetype fNotesLine = -1;  // index in PrintLines where the engineer's notes begin (-1: none)
     int fDesignBmDecimals = -1, fDesignSfDecimals = -1;
 };
 

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 TEST(Cp1252, DecodesWindowsRangeAndUndefinedBytes)
 {
-    struct Case { unsigned char byte; char32_t ch; } cases[] = {
-        {0x41, U'A'}, {0x80, U'\u20AC'}, {0x81, 0xFFFD}, {0x8D, 0xFFFD}, {0x8F, 0xFFFD}, {0x90, 0xFFFD},
-        {0x9D, 0xFFFD}, {0x96, U'\u2013'}, {0x9F, U'\u0178'}, {0xA3, U'\u00A3'}, {0xAC, U'\u00AC'}, {0xFF, U'\u00FF'},
+    struct Case {
+        unsigned char byte;
+        char32_t ch;
+    } cases[] = {
+        {0x41, U'A'},      {0x80, U'\u20AC'}, {0x81, 0xFFFD},    {0x8D, 0xFFFD},
+        {0x8F, 0xFFFD},    {0x90, 0xFFFD},    {0x9D, 0xFFFD},    {0x96, U'\u2013'},
+        {0x9F, U'\u0178'}, {0xA3, U'\u00A3'}, {0xAC, U'\u00AC'}, {0xFF, U'\u00FF'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cp1252CharFor(c.byte), c.ch) << int(c.byte);
@@ -33,6 +39,35 @@ TEST(Cp1252, ReportsUnencodableCharacters)
     EXPECT_EQ(e.bytes, QByteArray("ab?c?"));
     EXPECT_EQ(e.unencodable, 2);
     EXPECT_EQ(e.firstUnencodableIndex, 2);
+}
+
+TEST(Cp1252, NamesTheCharactersAFileCannotHold)
+{
+    struct Case {
+        QString text;
+        QList<char32_t> outside;
+        QString named;
+    } cases[] = {
+        // Every character Windows-1252 holds passes, the euro and the accented letters included.
+        {QStringLiteral("Note one; <b>bold</b> & caf\u00e9 \u20ac \u00a3"), {}, {}},
+        // Each once, in the order typed; a character beyond U+FFFF is one character.
+        {QStringLiteral("\u03b5 \u03a9 \u4e2d \u03b5"),
+         {0x3B5, 0x3A9, 0x4E2D},
+         QStringLiteral("\"\u03b5\" (U+03B5), \"\u03a9\" (U+03A9), \"\u4e2d\" (U+4E2D)")},
+        {QStringLiteral("a\U0001F600b"), {0x1F600}, QStringLiteral("\"\U0001F600\" (U+1F600)")},
+        // The replacement character of an undefined byte read cannot be written back either.
+        {QString(QChar(0xFFFD)), {0xFFFD}, QStringLiteral("\"\uFFFD\" (U+FFFD)")},
+        // A lone surrogate is named by its code only.
+        {QString(QChar(0xD800)), {0xD800}, QStringLiteral("U+D800")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CharsOutsideCp1252(c.text), c.outside) << c.text.toStdString();
+        EXPECT_EQ(NameChars(CharsOutsideCp1252(c.text)), c.named) << c.text.toStdString();
+        // Every character reported is one the encoder writes as "?".
+        EXPECT_EQ(EncodeCp1252(c.text).unencodable > 0, !c.outside.isEmpty());
+    }
+    EXPECT_EQ(CharsOutsideCp1252(QStringList{QStringLiteral("\u03a9x"), QStringLiteral("y\u03a9\u4e2d")}),
+              (QList<char32_t>{0x3A9, 0x4E2D}));
 }
 
 TEST(Cp1252, EveryUtf16UnitAgreesWithTheByteTable)

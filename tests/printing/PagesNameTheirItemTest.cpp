@@ -89,6 +89,43 @@ TEST(PagesNameTheirItem, ABlockGoingOnToAnotherPageNamesItsItemThere)
     EXPECT_TRUE(openingsBelow);
 }
 
+// The first page of a print is never "(continued)": the project summary starts Print Project (it
+// continues no item), and a print whose first block is an item's later sheet starts it afresh; its
+// own later pages are named "(continued)".
+TEST(PagesNameTheirItem, TheFirstPageContinuesNothing)
+{
+    PrintSheet summary;
+    summary.caption = QStringLiteral("Project Summary");
+    summary.lines = QStringList{QStringLiteral("<h>Vantrose 7 Project Summary"), QString()};
+    for (int i = 1; i <= 150; ++i)
+        summary.lines << QStringLiteral("Summary line %1").arg(i);
+    PrintSheet sheet;
+    sheet.itemId = 4;
+    sheet.option = 16;
+    sheet.caption = QStringLiteral("4: BEAM CHECK");
+    sheet.lines = QStringList{QStringLiteral("Web openings")};
+    const std::vector<ReportBlock> blocks = PrintSheetBlocks({summary, sheet});
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_FALSE(blocks[0].continues) << "the summary continues nothing";
+    EXPECT_TRUE(blocks[1].continues) << "an item's later sheet continues it";
+
+    for (const std::vector<ReportBlock>& print : {blocks, std::vector<ReportBlock>{blocks[1], blocks[0]}}) {
+        std::vector<PagePlacement> placed;
+        const std::vector<QImage> pages =
+            ReportPageImages(QSize(600, 800), 100, print, ChartOptions{}, nullptr, &placed);
+        ASSERT_GE(pages.size(), 3u);
+        const std::map<int, QString> firstText = FirstTextOfPages(placed);
+        EXPECT_FALSE(firstText.at(1).contains(QStringLiteral("(continued)")))
+            << firstText.at(1).toStdString();
+        // The summary's second page names it.
+        bool summaryContinued = false;
+        for (const auto& [page, text] : firstText)
+            summaryContinued =
+                summaryContinued || (page > 1 && text == QStringLiteral("Project Summary (continued)"));
+        EXPECT_TRUE(summaryContinued);
+    }
+}
+
 // A single print of a window starts with its item's caption; a window that already starts with it
 // is not given it twice.
 TEST(PagesNameTheirItem, AWindowsPrintStartsWithItsCaption)
@@ -148,6 +185,8 @@ TEST(PagesNameTheirItem, EverySampleProjectPageNamesItsItem)
                                       << pages[p].left(400).toStdString();
         continued += page.contains(QStringLiteral("(continued)")) ? 1 : 0;
     }
+    EXPECT_FALSE(pages.value(0).contains(QStringLiteral("(continued)")))
+        << pages.value(0).left(400).toStdString();
     EXPECT_GT(continued, 0) << "the sample has items over more than one page";
 }
 

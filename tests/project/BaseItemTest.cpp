@@ -1,4 +1,5 @@
 #include "FakeProject.h"
+#include "core/TextUtils.h"
 
 #include <functional>
 
@@ -268,10 +269,20 @@ TEST(Notes, MergeNotes)
         {{"one line  ", "", ""}, 1, false, {"<]><n><@>one line"}},
         {{"x ", "y"}, 2, false, {"<}><n><@>x y"}},
         {{"x", " y"}, 0, false, {"<n><@>x y"}},
-        // Notes holding a markup code are copied line by line.
-        {{"<e>Heading", "", "plain"}, 0, true, {"<e>Heading", "", "plain"}},
+        // Notes that look like markup keep their lines, and print as typed: "<" is text.
+        {{"<e>Heading", "", "plain"},
+         0,
+         true,
+         {QString("<") + QChar(kMarkupBreak) + "e>Heading", "", "plain"}},
+        {{"Note one; <b>bold</b> & caf\u00e9"},
+         1,
+         false,
+         {QString("Note one; <") + QChar(kMarkupBreak) + "b>bold<" + QChar(kMarkupBreak) +
+          "/b> & caf\u00e9"}},
+        // A "<" in a re-flowed note is text too.
+        {{"x<y;", "z & w"}, 0, false, {QString("<n><@>x<") + QChar(kMarkupBreak) + "y; z & w"}},
         // Angle brackets around a non-code character are text.
-        {{"a <P> b", "c"}, 0, false, {"<n><@>a <P> b c"}},
+        {{"a <P> b", "c"}, 0, false, {QString("<n><@>a <") + QChar(kMarkupBreak) + "P> b c"}},
         {{"", " "}, 0, true, {}},
     };
     for (const Row& r : rows) {

@@ -126,7 +126,8 @@ TEST_F(ProjectFileWriter, BytesAreWindows1252WithCrLfAndNoBom)
     const QByteArray bytes = ReadBytes(fn);
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(static_cast<unsigned char>(bytes.at(0)), 0xA1); // "¡", no byte-order mark
-    EXPECT_TRUE(bytes.contains(QByteArray("jt2 [Job]=Caf\xE9 \x80" "5\r\n")));
+    EXPECT_TRUE(bytes.contains(QByteArray("jt2 [Job]=Caf\xE9 \x80"
+                                          "5\r\n")));
     EXPECT_TRUE(bytes.contains(QByteArray("\r\n\xE0  [project started]=")));
     EXPECT_TRUE(bytes.endsWith("lines written]\r\n"));
     // Every line break is CR LF.
@@ -170,8 +171,9 @@ TEST_F(ProjectFileWriter, RoundTripIsByteIdentical)
 
     FakePageItem* a = AddPage(QStringLiteral("Bay 2; x"));
     a->location = QStringLiteral("Bay 2; x");
-    a->notes = {QStringLiteral("{not a comment} and \"quotes\" 'single'"), QStringLiteral("\u00AC; \u20AC 12.5 \u00B2 \u00B5m"),
-                QStringLiteral(""), QStringLiteral("tab\tand grave ` kept")};
+    a->notes = {QStringLiteral("{not a comment} and \"quotes\" 'single'"),
+                QStringLiteral("\u00AC; \u20AC 12.5 \u00B2 \u00B5m"), QStringLiteral(""),
+                QStringLiteral("tab\tand grave ` kept")};
     a->flag = true;
     FakePageItem* b = AddPage(QStringLiteral("Stra\u00DFe \u00C9tage"), UTP);
     b->location = QStringLiteral("\"starts with a quote; and a semicolon");
@@ -194,20 +196,48 @@ TEST_F(ProjectFileWriter, RoundTripIsByteIdentical)
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
 }
 
-TEST_F(ProjectFileWriter, CharactersOutsideWindows1252BecomeQuestionMarksWithOneWarningNamingTheItem)
+TEST_F(ProjectFileWriter, CharactersOutsideWindows1252AreNamedBeforeAnythingIsWritten)
 {
     AddPage(QStringLiteral("plain"));
     FakePageItem* p = AddPage(QStringLiteral("Greek \u03C3 and \u2713"));
     p->notes << QStringLiteral("\u4E2D\u6587");
     const QString fn = PathOf(QStringLiteral("chars.vt7"));
+    ASSERT_TRUE(WriteBytes(fn, "old project\r\n"));
+    const auto questions = [&] {
+        std::vector<RecordingPrompts::Shown> out;
+        for (const auto& s : prompts.shown)
+            if (s.title == QStringLiteral("Characters a project file cannot hold"))
+                out.push_back(s);
+        return out;
+    };
+
+    // No: nothing is written, the file stays as it was.
+    prompts.answers.push_back(mrNo);
+    EXPECT_FALSE(list.SaveFile(fn));
+    EXPECT_EQ(ReadBytes(fn), QByteArray("old project\r\n"));
+    ASSERT_EQ(questions().size(), 1u);
+    const auto q = questions().front();
+    // The question names each character and the item, and only that item.
+    for (const char* named : {"\"\u03C3\" (U+03C3)", "\"\u2713\" (U+2713)", "\"\u4E2D\" (U+4E2D)",
+                              "\"\u6587\" (U+6587)", "Item 2"})
+        EXPECT_TRUE(q.text.contains(QString::fromUtf8(named))) << named;
+    EXPECT_FALSE(q.text.contains(QStringLiteral("Item 1")));
+    EXPECT_EQ(q.buttons, pbYes | pbNo);
+
+    // Yes: saved with "?" in their place.
+    prompts.answers.push_back(mrYes);
     ASSERT_TRUE(list.SaveFile(fn));
     EXPECT_TRUE(ReadBytes(fn).contains("pt [title]=Greek ? and ?\r\n"));
-    ASSERT_EQ(CountShown(QStringLiteral("saved as \"?\"")), 1);
-    for (const auto& s : prompts.shown)
-        if (s.text.contains(QStringLiteral("saved as \"?\""))) {
-            EXPECT_TRUE(s.text.contains(QStringLiteral("Item 2")));
-            EXPECT_FALSE(s.text.contains(QStringLiteral("Item 1")));
-        }
+    EXPECT_EQ(questions().size(), 2u);
+    // A later save of the same lines does not ask again; a new such character does.
+    ASSERT_TRUE(list.SaveFile(fn));
+    EXPECT_EQ(questions().size(), 2u);
+    AddPage(QStringLiteral("\u03A9 page"));
+    prompts.answers.push_back(mrYes);
+    ASSERT_TRUE(list.SaveFile(fn));
+    ASSERT_EQ(questions().size(), 3u);
+    EXPECT_TRUE(questions().back().text.contains(QStringLiteral("Item 3")));
+    EXPECT_FALSE(questions().back().text.contains(QStringLiteral("Item 2")));
 }
 
 TEST_F(ProjectFileWriter, BackupNames)
@@ -216,8 +246,12 @@ TEST_F(ProjectFileWriter, BackupNames)
         const char* path;
         const char* backup;
     } cases[] = {
-        {"x.vt7", "x.~t7"}, {"x.", "x.~"}, {"x", "x.~"}, {"x.~t7", "x.~t7~"},
-        {"/a.b/Beam.vt7", "/a.b/Beam.~t7"}, {"/a.b/Beam", "/a.b/Beam.~"},
+        {"x.vt7", "x.~t7"},
+        {"x.", "x.~"},
+        {"x", "x.~"},
+        {"x.~t7", "x.~t7~"},
+        {"/a.b/Beam.vt7", "/a.b/Beam.~t7"},
+        {"/a.b/Beam", "/a.b/Beam.~"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BackupFileName(QString::fromLatin1(c.path)), QString::fromLatin1(c.backup)) << c.path;

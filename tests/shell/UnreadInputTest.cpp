@@ -376,7 +376,14 @@ TEST_P(RefusedFieldCases, ItemFailsNamingTheFieldAndSavesItAsRead)
     expectMarkedFailing(c.item, c.what);
     const QStringList lines = report(c.item);
     ASSERT_FALSE(lines.isEmpty()) << c.what;
-    EXPECT_EQ(lines.last(), QString::fromLatin1(c.failLine)) << c.what;
+    // The calculation's last line, before the engineer's notes that close a splice's sheet (the
+    // sample's end plate splice has notes).
+    QStringList sheet = lines;
+    while (!sheet.isEmpty() &&
+           (sheet.last().isEmpty() || sheet.last().contains(QStringLiteral("Bolts pretensioned"))))
+        sheet.removeLast();
+    ASSERT_FALSE(sheet.isEmpty()) << c.what;
+    EXPECT_EQ(sheet.last(), QString::fromLatin1(c.failLine)) << c.what;
     const QString body = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(body.contains(QStringLiteral("Input cannot be read"))) << c.what << ":\n" << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << c.what << ":\n" << qPrintable(body);

@@ -82,6 +82,11 @@ QString Unmarked(const QString& caption)
     return out;
 }
 
+bool HidesUnderline(QChar c)
+{
+    return QStringView(u"gjpqy").contains(c);
+}
+
 QString CaptionWithFreeLetter(const QString& caption, QString& taken)
 {
     const QChar own = MarkedLetter(caption);
@@ -90,17 +95,20 @@ QString CaptionWithFreeLetter(const QString& caption, QString& taken)
         return caption;
     }
     const QString plain = Unmarked(caption);
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        const QChar c = plain.at(i);
-        if (c == QLatin1Char('&')) {
-            ++i; // "&&" is a shown ampersand
-            continue;
+    // A letter whose underline can be seen first: the underline under a descender ("g", "j", "p",
+    // "q", "y") is lost in it, so those are taken only when nothing else is free.
+    for (const bool descenders : {false, true})
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            const QChar c = plain.at(i);
+            if (c == QLatin1Char('&')) {
+                ++i; // "&&" is a shown ampersand
+                continue;
+            }
+            if (!c.isLetterOrNumber() || taken.contains(c.toLower()) || HidesUnderline(c) != descenders)
+                continue;
+            taken += c.toLower();
+            return plain.left(i) + QLatin1Char('&') + plain.mid(i);
         }
-        if (!c.isLetterOrNumber() || taken.contains(c.toLower()))
-            continue;
-        taken += c.toLower();
-        return plain.left(i) + QLatin1Char('&') + plain.mid(i);
-    }
     return caption;
 }
 

@@ -19,8 +19,11 @@ QChar MarkedLetter(const QString& caption);
 // The caption without its mark ("&Configuration" -> "Configuration"; "&&" stays).
 QString Unmarked(const QString& caption);
 
+// True for a letter whose underline its descender hides (lower-case g, j, p, q, y).
+bool HidesUnderline(QChar c);
 // The caption with a letter marked: its own when `taken` (lower-case letters) does not hold it,
-// else the first letter or digit of the caption that is free; unchanged when none is free.
+// else the first letter or digit of the caption that is free and shows its underline (one that
+// hides it only when no other is free); unchanged when none is free.
 // The letter given is added to `taken`.
 QString CaptionWithFreeLetter(const QString& caption, QString& taken);
 

@@ -278,6 +278,10 @@ void PlaceWindow(QWidget* window, const std::optional<QRect>& bounds, const QWid
         window->resize(bounds->size());
     }
     placeForm(window, mainWindow);
+    // An item editor, wherever it is placed from (opened, kept, a page that changes its size),
+    // leaves the main window's toolbar and project manager in reach.
+    if (dynamic_cast<ItemEditor*>(window))
+        KeepMainControlsReachable(window);
 }
 
 QPoint KeptPlace(const QWidget* form)
@@ -337,7 +341,14 @@ void KeepMainControlsReachable(QWidget* editor)
     const QScreen* screen = FormMonitor(editor);
     if (!screen)
         return;
-    const QRect frame = editor->frameGeometry();
+    QRect frame = editor->frameGeometry();
+    // Before the window manager has framed the editor (as it opens) its frame is not known: on a
+    // platform that draws title bars, the title bar it is about to get is counted, so that the
+    // title bar does not land over the toolbar once it is drawn.
+    if (frame == editor->geometry() &&
+        !QGuiApplication::platformName().startsWith(QLatin1String("offscreen")) &&
+        !QGuiApplication::platformName().startsWith(QLatin1String("minimal")))
+        frame.setTop(frame.top() - editor->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor));
     const QSize border = frame.size() - editor->size();
     const QRect work = screen->availableGeometry();
     // An editor that goes below the toolbar and is taller than the room there lowers its

@@ -34,8 +34,10 @@ void OpenEditors::Open(ItemEditor* editor)
             e->CloseEditor();
     open_.removeAll(editor);
     open_.append(editor);
-    // Its pages show typed texts (a location, a description, a section name as read) as typed.
+    // Its pages show typed texts (a location, a description, a section name as read) as typed,
+    // and its inputs take only what the project file can hold.
     ui::ShowLabelsAsTyped(editor->Form());
+    ui::KeepProjectTexts(editor->Form());
 }
 
 void OpenEditors::Add(ItemEditor* editor)
@@ -45,6 +47,7 @@ void OpenEditors::Add(ItemEditor* editor)
     open_.removeAll(editor);
     open_.append(editor);
     ui::ShowLabelsAsTyped(editor->Form());
+    ui::KeepProjectTexts(editor->Form());
 }
 
 void OpenEditors::Closed(ItemEditor* editor)

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/ui/ButtonLetters.h"
 #include "core/ui/FlashMessage.h"
+#include "core/ui/ItemEditors.h"
 #include "core/ui/TaskDialog.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt::ui
@@ -155,7 +157,13 @@ bool QtUserPrompts::inputQuery(const QString& caption, const QString& prompt, QS
 int QtUserPrompts::confirmChanges(const QString& caption, const QString& message, int helpContext)
 {
     Q_UNUSED(helpContext);
-    QPointer<QDialog> dialog = new QDialog(dialogOwner());
+    // The question is the open editor's (asked as it closes, whichever window asked it to: Tile
+    // All, New, another item): it belongs to the editor, and an editor kept open by the answer
+    // (Cancel) has the keys again, on its own field, not the main window.
+    QPointer<QWidget> editor;
+    if (ItemEditor* e = Editors().Last(); e && e->Form() && e->Form()->isVisible())
+        editor = e->Form();
+    QPointer<QDialog> dialog = new QDialog(editor ? editor.data() : dialogOwner());
     dialog->setObjectName(QStringLiteral("ConfirmChanges"));
     dialog->setWindowTitle(caption);
     QFont font = dialog->font();
@@ -198,6 +206,15 @@ int QtUserPrompts::confirmChanges(const QString& caption, const QString& message
     runModal(*dialog);
     // The owner may have gone while the question ran (its children go with it).
     delete dialog.data();
+    if (editor && editor->isVisible() && Editors().AnyOpen()) {
+        FocusEditorForm(editor);
+        // Once more after what the answer posted (the item still edited shown again in the main
+        // window), so that the keys stay the editor's.
+        QTimer::singleShot(0, editor, [editor] {
+            if (editor && editor->isVisible() && Editors().AnyOpen())
+                FocusEditorForm(editor);
+        });
+    }
     return result;
 }
 

@@ -21,6 +21,17 @@ namespace vt::ui
 // is built: the item editors are covered when they open (OpenEditors::Open).
 void ShowLabelsAsTyped(QWidget* root);
 
+// Every text input under root (root included: line edits, the edit of an editable combo box, plain
+// and rich text edits) keeps what a project file can hold: a character Windows-1252 has no byte for
+// (ε, Ω, 中) is refused where it is typed or pasted, and a message names it, so that no save turns
+// it into "?" later. The rest of what was typed or pasted stays, the caret where it was. An input
+// whose text is stored elsewhere (a user text page's own file, which may be UTF-8) is left alone
+// when it carries the property kAnyTextProperty. Called on a form once it is built: the item
+// editors are covered when they open (OpenEditors::Open). Inputs added to the form later are
+// covered by calling it again; an input is guarded once.
+inline constexpr const char* kAnyTextProperty = "vtAnyText";
+void KeepProjectTexts(QWidget* root);
+
 // A tool tip's text that shows as it is: unchanged when Qt would show it as plain text anyway,
 // otherwise escaped into rich text that keeps every character, blank and line break.
 QString PlainToolTip(const QString& text);

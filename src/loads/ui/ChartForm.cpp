@@ -74,7 +74,7 @@ TChartForm::TChartForm(QMdiArea* area, int tag, int otherCommand, int leftId, in
         SetSettingInt(topId, 0);
 
     // Menus.
-    fGraph = new QMenu(QStringLiteral("Grap&h"), this);
+    fGraph = new QMenu(QStringLiteral("Gr&aph"), this);
     fMngShowLoads = fGraph->addAction(QStringLiteral("Show &loads"));
     fMngShowLoads->setShortcut(QKeySequence(QStringLiteral("Alt+L")));
     fMnShowOtherChart = fGraph->addAction(QStringLiteral("Other chart"));

@@ -7,7 +7,9 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedText.h"
 #include "notes/NotesLibraryView.h"
+#include "platform/Cp1252.h"
 #include "project/MsgCalls.h"
 
 #include <QCheckBox>
@@ -104,6 +106,8 @@ TTextEditor::TTextEditor(QWidget* parent) : QDialog(parent)
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A user text page's file takes any character: the memo is checked at Apply, by the page's kind.
+    memo_->setProperty(ui::kAnyTextProperty, true);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -276,8 +280,8 @@ bool TTextEditor::SetItemId(int v)
         const int answer = ConfirmChanges(windowTitle(), QStringLiteral("Text has changed"), 0);
         if (answer == mrCancel || answer == 0)
             return false;
-        if (answer == mrYes)
-            Apply();
+        if (answer == mrYes && !Apply())
+            return false;
     }
     fItemId_ = v;
     if (v >= 0)
@@ -296,12 +300,38 @@ void TTextEditor::Reload()
     SetTextChanged(false);
 }
 
-void TTextEditor::Apply()
+bool TTextEditor::Apply()
 {
     // Without a list (an item that is not a text page) there is nothing to apply to.
     if (!tsTextPtr_)
-        return;
-    *tsTextPtr_ = TrimEditorLines(MemoLines());
+        return true;
+    const QStringList lines = TrimEditorLines(MemoLines());
+    if (projectFileText_) {
+        const QList<char32_t> bad = CharsOutsideCp1252(lines);
+        if (!bad.isEmpty()) {
+            // The first such character selected, so that the engineer sees which and where.
+            const QString text = memo_->toPlainText();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const char32_t first = bad.front();
+                const qsizetype len = first > 0xFFFF ? 2 : 1;
+                if (CharsOutsideCp1252(QStringView(text).mid(i, len)).value(0) == first) {
+                    QTextCursor c = memo_->textCursor();
+                    c.setPosition(int(i));
+                    c.setPosition(int(i + len), QTextCursor::KeepAnchor);
+                    memo_->setTextCursor(c);
+                    break;
+                }
+            }
+            ShowTaskMessage(
+                QStringLiteral("Text not applied"),
+                QStringLiteral("A project file cannot hold ") + NameChars(bad) +
+                    QStringLiteral(" (it stores Windows-1252 text). Replace or delete it, then apply."),
+                windowTitle());
+            memo_->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    *tsTextPtr_ = lines;
     if (cbLinkLines_->isEnabled())
         SetTextPageLinkLines(fItemId_, cbLinkLines_->isChecked());
     SetTextChanged(false);
@@ -310,11 +340,13 @@ void TTextEditor::Apply()
         SaveTextPage(fItemId_);
     }
     PostToMain(Msg::wmPrjMgrUpdate);
+    return true;
 }
 
 void TTextEditor::applyClicked()
 {
-    Apply();
+    if (!Apply())
+        return;
     PostToMain(Msg::wmPrjMgrUpdate);
     if (fItemId_ < 0)
         accept();
@@ -323,6 +355,7 @@ void TTextEditor::applyClicked()
 void TTextEditor::StartModal(const QString& caption, const QString& text)
 {
     modal_ = true;
+    projectFileText_ = true;
     cbLinkLines_->setChecked(true);
     cbLinkLines_->setEnabled(false);
     privateLines_ = text.isEmpty() ? QStringList{} : text.split(QStringLiteral("\r\n"));
@@ -353,7 +386,10 @@ void TTextEditor::closeEvent(QCloseEvent* event)
             return;
         }
         if (answer == mrYes) {
-            Apply();
+            if (!Apply()) {
+                event->ignore();
+                return;
+            }
             keep = modal_;
         } else {
             SetTextChanged(false);
@@ -426,6 +462,7 @@ TTextEditor* EditTextPage(const QString& fileName, int id)
         editor->activateWindow();
         return editor;
     }
+    editor->SetProjectFileText(fileName.isEmpty());
     // The form every item editor's caption takes: "ITEM 13: PROJECT TEXT".
     editor->setWindowTitle(QStringLiteral("ITEM ") + QString::number(id) + QStringLiteral(": ") +
                            (fileName.isEmpty() ? QStringLiteral("PROJECT TEXT")

@@ -49,7 +49,12 @@ public:
     bool TextChanged() const { return fTextChanged_; }
     void SetTextChanged(bool value);
     // Apply: the memo's lines trimmed into the edited list, then (for an item) shown and saved.
-    void Apply();
+    // Text bound for the project file (project text, and the notes of modal use) that holds a
+    // character the file cannot hold is refused, naming it, with the first such character selected:
+    // nothing is applied and false is the answer. A user text page's own file holds any character.
+    bool Apply();
+    // The text edited is stored in the project file (project text, notes), not in a file of its own.
+    void SetProjectFileText(bool value) { projectFileText_ = value; }
     // Undo: the memo reloaded from the edited list.
     void Reload();
     // The memo's lines.
@@ -92,6 +97,7 @@ private:
     bool fTextChanged_ = false;
     bool loading_ = false;
     bool modal_ = false;
+    bool projectFileText_ = true;
     bool closing_ = false; // inside closeEvent: reject() closes the dialog itself
     QStringList* tsTextPtr_ = nullptr;
     QStringList privateLines_;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
@@ -375,6 +376,35 @@ MarkupStyle TViewer::reportStyle()
     return st;
 }
 
+int TViewer::tabbedLinesRight() const
+{
+    // A line whose text goes on at a tab stop ("<!>", "<#>": the summary's columns) reaches further
+    // than its characters count: the right end of its text as drawn, so that the window scrolls to
+    // the end of its last column instead of cutting it off.
+    int right = 0;
+    try {
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        probe.setDotsPerMeterX(qRound(body_->logicalDpiX() / 0.0254));
+        probe.setDotsPerMeterY(qRound(body_->logicalDpiY() / 0.0254));
+        QPainter painter(&probe);
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const QString& line = lines_.at(i);
+            if (!line.contains(QLatin1String("<!>")) && !line.contains(QLatin1String("<#>")))
+                continue;
+            const MarkupLineKind kind = ClassifyMarkupLine(line, style_.dialect);
+            if ((kind != MarkupLineKind::Text && kind != MarkupLineKind::Prefixed) ||
+                line.contains(kMarkupWrapCode))
+                continue;
+            const QString text = kind == MarkupLineKind::Prefixed ? StripLinePrefix(line) : line;
+            right = std::max(
+                right, MarkupLineRight(painter, text, layout_, style_, layout_.tabsBefore(int(i), lines_)));
+        }
+    } catch (const std::exception&) {
+        return 0; // the counted extent stands
+    }
+    return right;
+}
+
 bool TViewer::CalcLayout()
 {
     if (isMinimized())
@@ -391,8 +421,8 @@ bool TViewer::CalcLayout()
                     QStringLiteral("Error calculating scroll bar range: ") + QString::fromUtf8(e.what()), {});
     }
     const QFontMetrics fm(style_.font(MarkupFontSlot::Normal).font, body_);
-    horz_ = HorzViewerBar(layout_.horizontalExtent(), layout_.metrics().charWidth, clientW,
-                          fm.averageCharWidth(), horz_.position);
+    horz_ = HorzViewerBar(std::max(layout_.horizontalExtent(), tabbedLinesRight()),
+                          layout_.metrics().charWidth, clientW, fm.averageCharWidth(), horz_.position);
     vert_ = VertViewerBar(layout_.contentHeight(), layout_.metrics().lineSpace, clientH, fm.height(),
                           vert_.position);
     applyBarsToWidgets();
@@ -799,7 +829,7 @@ namespace
 
 // Every title of the menu bar has an Alt letter of its own, and none is a key of the active
 // window's entries (Alt+C is Check on a steel or column window, Alt+P its Print). The window's
-// menu keeps its letter first ("Grap&h"), then the bar's own menus; a title whose letter is
+// menu keeps its letter first ("Gr&aph"), then the bar's own menus; a title whose letter is
 // taken, or that has none ("Column"), takes the first free letter of its caption
 // ("Co&nfiguration", "H&elp"). The titles get their own letters back when another window is active.
 void GiveMenuTitlesLetters(QMenuBar* bar, QMdiSubWindow* active)

@@ -122,6 +122,8 @@ private:
     void queueExitSizeMove();
     void placeBars();
     void applyBarsToWidgets();
+    // The right end of the furthest text drawn at a tab stop, in the body's pixels (0: none).
+    int tabbedLinesRight() const;
     MarkupStyle reportStyle();
     void noteFailure(const QString& title, const QString& text, const QString& footer);
     void showNotices();

@@ -325,7 +325,7 @@ void MainActions::buildMenus()
     file->addSeparator();
     file->addAction(a("acFileExit"));
 
-    QMenu* project = menu("Pro&ject", 1200);
+    QMenu* project = menu("&Project", 1200);
     project->addAction(a("acProjectInfo"));
     project->addAction(a("acProjectManager"));
     project->addAction(a("acProjectSummary"));

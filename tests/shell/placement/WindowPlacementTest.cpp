@@ -410,6 +410,51 @@ TEST_F(WindowPlacement, EditorKeepsItsPlaceWhenItChangesPage)
             k.showPage(p % n);
             settle();
             EXPECT_EQ(editor->frameGeometry(), placed) << "page " << p % n;
+            expectClearOfMainControls(editor, QStringLiteral("page %1").arg(p % n));
+        }
+        closeEditors();
+    }
+}
+
+// The editor of a new item (the project menu's Add entries, as a new user adds items) opens whole,
+// clear of the toolbar and the project manager, and stays clear on every page it shows.
+TEST_F(WindowPlacement, EditorOfANewItemOpensClearOfTheMainControlsOnEveryPage)
+{
+    ASSERT_TRUE(ok);
+    const struct {
+        const char* action;
+        std::function<QWidget*()> editor;
+        std::function<int()> pages;
+        std::function<void(int)> showPage;
+    } rows[] = {
+        {"acProjectAddSteelBeam", [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return CurrentBeamEditor()->Tabs()->count(); },
+         [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"acProjectAddLoadsOnlyBeam", [] { return static_cast<QWidget*>(CurrentBeamEditor()); },
+         [] { return CurrentBeamEditor()->Tabs()->count(); },
+         [](int p) { CurrentBeamEditor()->ClickTab(p); }},
+        {"acProjectAddStanch", [] { return static_cast<QWidget*>(CurrentColumnEditor()); },
+         [] { return CurrentColumnEditor()->Tabs()->count(); },
+         [](int p) { CurrentColumnEditor()->ClickTab(p); }},
+        {"acProjectAddFPSplice", [] { return static_cast<QWidget*>(CurrentFPSpliceEditor()); },
+         [] { return 1; }, [](int) {}},
+        {"acProjectAddEPSplice", [] { return static_cast<QWidget*>(CurrentEPSpliceEditor()); },
+         [] { return 1; }, [](int) {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.action);
+        win->Actions().Action(QString::fromLatin1(r.action))->trigger();
+        settle();
+        QWidget* editor = r.editor();
+        ASSERT_NE(editor, nullptr);
+        expectEditorWhole(editor, QString::fromLatin1(r.action));
+        expectClearOfMainControls(editor, QString::fromLatin1(r.action));
+        const int n = r.pages();
+        for (int p = 1; p <= n; ++p) {
+            r.showPage(p % n);
+            settle();
+            expectClearOfMainControls(editor,
+                                      QString::fromLatin1(r.action) + QStringLiteral(" page %1").arg(p % n));
         }
         closeEditors();
     }
@@ -563,6 +608,35 @@ TEST_F(WindowPlacement, EditorStaysInFrontAfterItsWarning)
     EXPECT_TRUE(screen.contains(modals.seen[0].frame)) << Rect(modals.seen[0].frame).toStdString();
     EXPECT_EQ(QApplication::activeWindow(), editor);
     EXPECT_TRUE(editor->isVisible());
+    closeEditors();
+}
+
+// Tile All asked from the main window while an editor holds changes: the editor asks its question,
+// and after Cancel the keys are the editor's again (they went to the main window until the editor
+// was clicked).
+TEST_F(WindowPlacement, AnEditorKeptOpenAtTileAllsQuestionHasTheKeys)
+{
+    ASSERT_TRUE(ok);
+    edit(9);
+    TConnEditDlg* editor = CurrentConnEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SupportedList()->setCurrentRow(0);
+    settle();
+    ASSERT_TRUE(editor->LoadEdit()->isEnabled());
+    editor->LoadEdit()->setText(QStringLiteral("55"));
+    emit editor->LoadEdit()->textEdited(editor->LoadEdit()->text());
+    ASSERT_TRUE(editor->ApplyButton()->isEnabled());
+    win->activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), win.get());
+    modals.seen.clear();
+    win->Actions().Action(QStringLiteral("acProjectTileAll"))->trigger();
+    settle();
+    ASSERT_GE(modals.seen.size(), 1u);
+    EXPECT_EQ(modals.seen[0].owner, editor) << "the editor's question belongs to the editor";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), editor);
+    EXPECT_TRUE(editor->isAncestorOf(QApplication::focusWidget()));
     closeEditors();
 }
 

@@ -672,7 +672,7 @@ TEST_F(WindowsFixture, DiagramActionsOpenTheActiveBeamsDiagrams)
     MergeViewerMenu(win.menuBar(), bmsf, 0);
     bool merged = false;
     for (QAction* a : win.menuBar()->actions())
-        merged = merged || a->text() == QStringLiteral("Grap&h");
+        merged = merged || a->text() == QStringLiteral("Gr&aph");
     EXPECT_TRUE(merged);
 
     SetBeamWindowPort(nullptr);

@@ -8,6 +8,7 @@
 #include "core/ui/TypedText.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/ShippedSample.h"
+#include "notes/ui/TextEditor.h"
 #include "platform/Cp1252.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
@@ -20,8 +21,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -31,6 +35,19 @@ using namespace vt;
 
 namespace
 {
+
+// Types the text into the widget key by key, as a keyboard does (each key's text with it).
+void TypeKeys(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key =
+            c.isLetter() && c.unicode() < 0x80 ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
 
 // What a label or a tool tip shows of its text: Qt reads a text that looks like HTML as rich text.
 QString Shown(const QString& text, Qt::TextFormat format)
@@ -145,6 +162,92 @@ TEST_F(TypedTextsOnScreen, StatusBarEditorsAndHintsShowTextsAsTyped)
         win->Children().CloseEditors();
         settle();
     }
+}
+
+// Every text input of every item editor, typed into as a user types, refuses a character a project
+// file cannot hold (Windows-1252) where it is typed, naming it, and keeps the rest; the text
+// editor of a project text page refuses it at Apply, the page keeping its lines. Fault pinned: a
+// text page took "\u03B5 \u03A9 \u4E2D" as typed, and the save wrote "?" and only then said so.
+TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHold)
+{
+    ASSERT_TRUE(ok);
+    const QString omega = QStringLiteral("\u03A9");
+    const auto refusals = [this] {
+        int n = 0;
+        for (const auto& s : prompts.shown)
+            n += s.title == QStringLiteral("Character not stored") &&
+                         s.text.contains(QStringLiteral("\"\u03A9\" (U+03A9)"))
+                     ? 1
+                     : 0;
+        return n;
+    };
+    for (int id : {1, 4, 7, 8, 9, 10, 14, 15}) {
+        SCOPED_TRACE(id);
+        GetItemList().ItemId(id)->Edit();
+        settle();
+        ItemEditor* ed = Editors().Last();
+        ASSERT_NE(ed, nullptr);
+        QWidget* form = ed->Form();
+        ASSERT_NE(form, nullptr);
+        int tried = 0;
+        // Each text input a user can type a text into (a number box's validator refuses letters
+        // by itself).
+        for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly() || e->validator() || e->inputMask().size())
+                continue;
+            const int before = refusals();
+            e->setFocus();
+            e->end(false);
+            const QString was = e->text();
+            TypeKeys(e, QStringLiteral("x") + omega + QStringLiteral("y"));
+            // (A box that takes capitals only shows "XY".)
+            EXPECT_EQ(e->text().compare(was + QStringLiteral("xy"), Qt::CaseInsensitive), 0)
+                << qPrintable(e->objectName() + QStringLiteral(": ") + e->text());
+            EXPECT_EQ(refusals(), before + 1) << qPrintable(e->objectName());
+            ++tried;
+        }
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly())
+                continue;
+            const int before = refusals();
+            e->moveCursor(QTextCursor::End);
+            const QString was = e->toPlainText();
+            e->insertPlainText(QStringLiteral("a") + omega + QStringLiteral("\u4E2D b"));
+            EXPECT_EQ(e->toPlainText(), was + QStringLiteral("a b")) << qPrintable(e->objectName());
+            EXPECT_EQ(refusals(), before + 1) << qPrintable(e->objectName());
+            ++tried;
+        }
+        EXPECT_GE(tried, 1) << "a text input of the editor";
+        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
+        win->Children().CloseEditors();
+        settle();
+        prompts.confirmChangesBy = nullptr;
+    }
+
+    // Project text: refused at Apply, naming it; the page keeps its lines.
+    auto* page = GetItemList().ItemId(12);
+    ASSERT_NE(page, nullptr);
+    page->Edit();
+    settle();
+    TTextEditor* editor = CurrentTextEditor();
+    ASSERT_NE(editor, nullptr);
+    const QStringList kept = *editor->EditedLines();
+    editor->Memo()->moveCursor(QTextCursor::End);
+    editor->Memo()->insertPlainText(QStringLiteral(" \u03B5 ") + omega);
+    ASSERT_TRUE(editor->TextChanged());
+    EXPECT_FALSE(editor->Apply());
+    EXPECT_EQ(*editor->EditedLines(), kept);
+    bool named = false;
+    for (const auto& s : prompts.shown)
+        named = named || (s.title == QStringLiteral("Text not applied") &&
+                          s.text.contains(QStringLiteral("\"\u03B5\" (U+03B5), \"\u03A9\" (U+03A9)")));
+    EXPECT_TRUE(named);
+    // The character named is selected in the text.
+    EXPECT_EQ(editor->Memo()->textCursor().selectedText(), QStringLiteral("\u03B5"));
+    prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
+    win->Children().CloseEditors();
+    settle();
+    prompts.confirmChangesBy = nullptr;
 }
 
 } // namespace

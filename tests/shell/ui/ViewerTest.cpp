@@ -133,6 +133,24 @@ TEST_F(ViewerTest, NarrowReportHidesTheHorizontalPanelAndAWideOneShowsTheLongest
     EXPECT_FALSE(v->VertBarVisible());
 }
 
+// A column drawn at a tab stop (the project summary's R2 reactions) reaches further than the line's
+// characters count: the window scrolls to its end instead of cutting it off ("79.68 k").
+TEST_F(ViewerTest, AColumnAtATabStopCanBeScrolledToItsEnd)
+{
+    TViewer* v = makeViewer(600, 400);
+    const double cw = charWidth(v);
+    const QStringList lines{QStringLiteral("!4,7,100"),
+                            QStringLiteral("1:<!>Beam<!>R1: 12.50 kN<!>R2: 79.68 kN")};
+    v->AddLines(&lines, true, true);
+    QFont normal;
+    ApplySettingFont(cfgNormalFont, &normal);
+    const int end = RoundPixel(100 * cw) +
+                    QFontMetrics(normal, v->ClientArea()).horizontalAdvance(QStringLiteral("R2: 79.68 kN"));
+    ASSERT_GT(end, v->ClientArea()->width()) << "the column lies beyond the window";
+    EXPECT_TRUE(v->HorzPanelVisible());
+    EXPECT_GE(v->HorzBar().lastPosition() + v->ClientArea()->width(), end);
+}
+
 TEST_F(ViewerTest, ColourNumberOutsideTwentyOneToThirtyNineIsAnAssertion)
 {
     TViewer* v = makeViewer();

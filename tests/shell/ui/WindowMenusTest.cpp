@@ -20,6 +20,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/SystemOpener.h"
+#include "core/ui/ButtonLetters.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/Beam.h"
@@ -708,7 +709,8 @@ TEST_F(WindowMenus, EachKeyOfAWindowDoesOneThing)
 // Every title of the menu bar has an Alt letter of its own, whichever window is active and with
 // none: no two titles share one, and none is a key of the active window's entries (Alt+C is a
 // steel or column window's Check, Alt+P a report window's Print), so each Alt letter opens one
-// menu. With no window the bar's own titles keep their letters (Project is Alt+J).
+// menu. Each letter shows its underline (none under a descender: "Pro&ject" hid it). With no
+// window the bar's own titles keep their letters (Project is Alt+P).
 TEST_F(WindowMenus, EveryMenuTitleHasItsOwnLetter)
 {
     ASSERT_TRUE(ok);
@@ -735,6 +737,10 @@ TEST_F(WindowMenus, EveryMenuTitleHasItsOwnLetter)
             if (k.isEmpty())
                 continue;
             letters[k.toString()] << m->text();
+            const qsizetype mark = m->text().indexOf(QLatin1Char('&'));
+            EXPECT_FALSE(mark >= 0 && mark + 1 < m->text().size() &&
+                         ui::HidesUnderline(m->text().at(mark + 1)))
+                << "menu " << m->text().toStdString() << ": its letter's underline cannot be seen";
             EXPECT_FALSE(windowKeys.contains(k)) << "menu " << m->text().toStdString() << ": "
                                                  << k.toString().toStdString() << " is a key of the window";
         }
@@ -747,7 +753,7 @@ TEST_F(WindowMenus, EveryMenuTitleHasItsOwnLetter)
             for (QAction* m : win->menuBar()->actions())
                 shown << m->text();
             EXPECT_EQ(shown.join(QLatin1Char(' ')).toStdString(),
-                      "&File Pro&ject &Window &Configuration &Miscellaneous &Help");
+                      "&File &Project &Window &Configuration &Miscellaneous &Help");
         }
     }
 }

@@ -210,9 +210,15 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
                         QStringLiteral("is not a whole number"));
     ep->Recalc(true);
     ASSERT_FALSE(ep->PrintLines.isEmpty());
-    EXPECT_TRUE(ep->PrintLines.last().contains(
-        QStringLiteral("Member fails: End plate height \"3l0\" is not a whole number")))
-        << qPrintable(ep->PrintLines.last());
+    // The calculation's last line, before the engineer's notes that close the sheet.
+    QStringList sheet = ep->PrintLines;
+    while (!sheet.isEmpty() &&
+           (sheet.last().isEmpty() || sheet.last().contains(QStringLiteral("Bolts pretensioned"))))
+        sheet.removeLast();
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(
+        sheet.last().contains(QStringLiteral("Member fails: End plate height \"3l0\" is not a whole number")))
+        << qPrintable(sheet.last());
     EXPECT_TRUE(ep->GetCaption().startsWith(QStringLiteral("!!! ")));
     EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
 

@@ -1,0 +1,108 @@
+// The notes of every item kind print as typed under the item's sheet, through a save and a fresh
+// read: a loads-only beam's load notes, a steel beam's steel notes, a column's, each connection
+// kind's and each stand-alone splice's. Faults pinned: a stand-alone splice's notes printed nowhere
+// (the sample's item 14), and a connection's "Note one; <b>bold</b> & café" printed
+// "Note one; bold</b> & café", its "<b>" read as report markup.
+
+#include "SampleReadFixture.h"
+#include "fakes/ShippedSample.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace vt::test
+{
+namespace
+{
+
+// A note typed into each kind's notes: the line of the sample it goes after (in item `item`'s
+// block) and the file key it is written with.
+struct NoteBox {
+    const char* kind;
+    int item;
+    const char* sampleLine;
+    const char* key;
+};
+
+const NoteBox kNoteBoxes[] = {
+    {"loads-only beam's load notes", 1, "{load notes}", "l/="},
+    {"steel beam's steel notes", 4, "{steel notes}\r\nb/=", "b/="},
+    {"column's notes", 7, "a/=", "a/="},
+    {"angle cleat connection's notes", 8, "f(", "f)"},
+    {"fin plate connection's notes", 9, "f(", "f)"},
+    {"end plate connection's notes", 10, "f(", "f)"},
+    {"end plate splice's notes", 14, "c/ [note]=Bolts pretensioned", "c/ [note]="},
+    {"flange plate splice's notes", 15, "cl [Location]=Gable rafter", "c/ [note]="},
+};
+
+// The note of item `item` as typed: a ";" (the file's comment sign), "<b>", "&", "<" and a letter
+// the file holds as one byte.
+QString TypedNote(int item)
+{
+    return QStringLiteral("Item %1 note; <b>bold</b> & caf\u00E9 x<y").arg(item);
+}
+
+// The report tool's text of item `item`: from its "=== Item <item>:" line to the next item's.
+QString ItemReport(const QString& out, int item)
+{
+    const QString head = QStringLiteral("=== Item %1:").arg(item);
+    const qsizetype at = out.indexOf(head);
+    if (at < 0)
+        return {};
+    const qsizetype end = out.indexOf(QStringLiteral("=== Item "), at + head.size());
+    return out.mid(at, end < 0 ? -1 : end - at);
+}
+
+class TypedNotes : public SampleReadTest
+{
+};
+
+TEST_F(TypedNotes, EveryKindsNotesPrintAsTypedThroughASaveAndARead)
+{
+    QString text = ReadShippedSample();
+    for (const NoteBox& b : kNoteBoxes) {
+        // ";" is written "`" in the file, as the program writes it.
+        const QString line =
+            QString::fromUtf8(b.key) + TypedNote(b.item).replace(QLatin1Char(';'), QLatin1Char('`'));
+        const QString from = QString::fromUtf8(b.sampleLine);
+        // A connection's first note line is "f(" with the note; the others follow the line.
+        const QString to = from == QLatin1String("f(")    ? QStringLiteral("f(") + line.mid(2)
+                           : from == QLatin1String("a/=") ? line
+                                                          : from + QStringLiteral("\r\n") + line;
+        text = WithItemLine(text, b.item, from, to);
+        ASSERT_FALSE(text.isEmpty()) << b.kind;
+    }
+    const QString path = readText(text);
+    ASSERT_FALSE(path.isEmpty());
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    const ReportToolRun first = RunReportTool({path, QStringLiteral("--save"), saved});
+    ASSERT_EQ(first.exitCode, 0) << first.err.constData();
+    // The saved file holds each note as typed (";" written "`").
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const ReportToolRun again = RunReportTool({saved});
+    ASSERT_EQ(again.exitCode, 0) << again.err.constData();
+    for (const NoteBox& b : kNoteBoxes) {
+        SCOPED_TRACE(b.kind);
+        const QString note = TypedNote(b.item);
+        EXPECT_TRUE(bytes.contains(QByteArray("Item ") + QByteArray::number(b.item) +
+                                   QByteArray(" note` <b>bold</b> & caf\xE9 x<y")));
+        for (const ReportToolRun* run : {&first, &again}) {
+            const QString report = ItemReport(run->out, b.item);
+            ASSERT_FALSE(report.isEmpty());
+            EXPECT_TRUE(report.contains(note)) << qPrintable(report.right(600));
+            // Never read as markup.
+            EXPECT_FALSE(report.contains(QStringLiteral("note; bold</b>")));
+        }
+    }
+    // The sample's own splice notes print under its sheet too.
+    EXPECT_TRUE(
+        ItemReport(first.out, 14).contains(QStringLiteral("Splice made on site; see method statement")))
+        << qPrintable(ItemReport(first.out, 14));
+    EXPECT_TRUE(ItemReport(first.out, 14).contains(QStringLiteral("Bolts pretensioned")));
+}
+
+} // namespace
+} // namespace vt::test
