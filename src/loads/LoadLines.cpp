@@ -38,7 +38,7 @@ QString LoadDotText(const QString& text)
 }
 
 LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo,
-                                LoadFileField field, double span)
+                                LoadFileField field, double span, const QString& position)
 {
     // A value longer than its field is never cut (that would read a different number): like a
     // value that is not a number text it is kept whole and refused.
@@ -58,6 +58,15 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
         if (const QString why = NumberFormProblem(value.trimmed(), loadForm); !why.isEmpty())
             NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
                                    QStringLiteral("invalid load expression: ") + why);
+    }
+    // A position the same way ("7,5", "2m5"), and an empty one, with the words of the beam's sheet.
+    if (!tooLong && !outOfRange && field == LoadFileField::Position && ReadingCurrentFormFile()) {
+        static const NumberForm positionForm{QString(), QStringLiteral("L"), false};
+        const QString key = QStringLiteral("load %1 %2").arg(loadNo).arg(position);
+        if (value.trimmed().isEmpty())
+            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("no %1").arg(position));
+        else if (const QString why = NumberFormProblem(value.trimmed(), positionForm); !why.isEmpty())
+            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("invalid load position: ") + why);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return {SysSeparatedStr(value), {}};
@@ -86,6 +95,19 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
                 .arg(value, why));
     return {value, refusal};
 }
+
+namespace
+{
+
+// A load line refused while a project file is read: named in the read's warning under its key, with
+// its value. False outside the read of a file (the caller tells it in a notice of its own).
+bool LineRefusedOnRead(int owner, const QString& line, const QString& why)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return NoteValueRefusedOnRead(owner, FileLineKey(line), eq < 0 ? QString() : line.mid(eq + 1), why);
+}
+
+} // namespace
 
 const QStringList& LoadDurationCodes()
 {
@@ -364,12 +386,13 @@ void TBeamLoadList::Process(QString& lcm)
         fReadNumber = number;
         fReadingKept = true;
         fKept.push_back({Count(), number, {line}, why});
-        LoadWarning(
-            QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
-                           "is kept with its lines as read and the loads are not analysed until it "
-                           "is corrected")
-                .arg(fOwnerId)
-                .arg(ShowControlChars(line), why));
+        if (!LineRefusedOnRead(fOwnerId, line, QStringLiteral("the load line cannot be read: ") + why))
+            LoadWarning(
+                QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
+                               "is kept with its lines as read and the loads are not analysed until it "
+                               "is corrected")
+                    .arg(fOwnerId)
+                    .arg(ShowControlChars(line), why));
     };
     if (IsLoadHeader(s)) {
         // The header's duration: the text between the type letter and the bracketed label.
@@ -392,12 +415,15 @@ void TBeamLoadList::Process(QString& lcm)
             rec.Dur = duLive;
             rec.DurAsRead = durText;
             rec.HeaderAsRead = s;
-            LoadWarning(
-                QStringLiteral("Item %1, load %2 (line \"%3\"): the %4; the load is kept as read and is "
-                               "not counted until a duration is given")
-                    .arg(fOwnerId)
-                    .arg(Count() + 1)
-                    .arg(ShowControlChars(line), LoadDurationRefusal(durText)));
+            if (!LineRefusedOnRead(fOwnerId, line,
+                                   QStringLiteral("load %1 ").arg(Count() + 1) +
+                                       LoadDurationRefusal(durText)))
+                LoadWarning(
+                    QStringLiteral("Item %1, load %2 (line \"%3\"): the %4; the load is kept as read and is "
+                                   "not counted until a duration is given")
+                        .arg(fOwnerId)
+                        .arg(Count() + 1)
+                        .arg(ShowControlChars(line), LoadDurationRefusal(durText)));
         }
         const bool hasSpan = fSpan > 0.0 || std::isnan(fSpan);
         TCustomBeamLoad* ld = nullptr;
@@ -468,12 +494,15 @@ void TBeamLoadList::Process(QString& lcm)
             rec.UnreadLines << line;
             r->load->SetData(rec);
             r->load->SetEdited(true);
-            LoadWarning(
-                QStringLiteral("Item %1, load %2: the line \"%3\" gives its \"%4\" a second time; it is "
-                               "kept as read and the load is not counted until it is corrected")
-                    .arg(fOwnerId)
-                    .arg(loadNo)
-                    .arg(ShowControlChars(line), key));
+            if (!LineRefusedOnRead(
+                    fOwnerId, line,
+                    QStringLiteral("load %1: its \"%2\" given a second time").arg(loadNo).arg(key)))
+                LoadWarning(
+                    QStringLiteral("Item %1, load %2: the line \"%3\" gives its \"%4\" a second time; it is "
+                                   "kept as read and the load is not counted until it is corrected")
+                        .arg(fOwnerId)
+                        .arg(loadNo)
+                        .arg(ShowControlChars(line), key));
             return;
         }
         r->keys << key;
@@ -522,6 +551,31 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
                     .arg(why));
         return;
     }
+    // A line of a key the load's kind does not take (a point load's "w2" or "x2", a full UDL's
+    // positions) is never read into a field the load does not use, nor dropped by the save: kept on
+    // the load as read, which is not counted until it is taken away, and named.
+    if (ReadingCurrentFormFile() && c0 != QLatin1Char('d') &&
+        !(ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U'))) {
+        const KindLines k = LinesOf(ld);
+        const bool taken = c0 == QLatin1Char('w') ? (c1 == QLatin1Char('1') || k.endLoad)
+                                                  : (c1 == QLatin1Char('1') ? k.start : k.end);
+        if (!taken) {
+            TBeamLoadRec r = ld.Data();
+            r.UnreadLines << line;
+            ld.SetData(r);
+            ld.SetEdited(true);
+            const QString why = QStringLiteral("line \"%1\": a load of its kind takes no \"%2\"")
+                                    .arg(ShowControlChars(line), s.left(2));
+            if (!NoteValueRefusedOnRead(fOwnerId, FileLineKey(line), s.mid(eq + 1),
+                                        QStringLiteral("load %1 ").arg(loadNo) + why))
+                LoadWarning(QStringLiteral("Item %1, load %2: the %3; it is kept as read and the load is not "
+                                           "counted until it is corrected")
+                                .arg(fOwnerId)
+                                .arg(loadNo)
+                                .arg(why));
+            return;
+        }
+    }
     const QString v = s.mid(eq + 1);
     if (c0 == QLatin1Char('d')) {
         QString name = v;
@@ -551,8 +605,9 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
             r.ThruXP.clear();
             ld.SetData(r);
         }
-        const LoadFileValue fv = LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
-                                                   std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m);
+        const LoadFileValue fv = LoadValueFromFile(
+            v, 14, fOwnerId, loadNo, LoadFileField::Position, std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m,
+            c1 == QLatin1Char('1') ? QStringLiteral("start position") : QStringLiteral("end position"));
         if (c1 == QLatin1Char('1')) {
             ld.SetStartUntouched(false);
             ld.SetFromXP(fv.text);
@@ -572,11 +627,12 @@ void TBeamLoadList::FileBlockRead(bool currentForm)
                                 .arg(ShowControlChars(number));
         fKept.push_back({Count(), number, {line}, why});
         fEdited = true;
-        LoadWarning(
-            QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
-                           "is kept as read and the loads are not analysed until it is corrected")
-                .arg(fOwnerId)
-                .arg(ShowControlChars(line), why));
+        if (!LineRefusedOnRead(fOwnerId, line, QStringLiteral("the load line cannot be read: ") + why))
+            LoadWarning(
+                QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
+                               "is kept as read and the loads are not analysed until it is corrected")
+                    .arg(fOwnerId)
+                    .arg(ShowControlChars(line), why));
     }
     const std::vector<ReadLoad> read = std::exchange(fReadLoads, {});
     if (!currentForm)

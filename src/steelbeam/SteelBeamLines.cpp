@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
+#include "loads/ReactionSource.h"
 #include "platform/Xml.h"
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
@@ -122,8 +123,8 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
               asRead("t", QString::number(d.BTyp[e] <= 3 ? d.BTyp[e] : 0));
     if (d.IncAddLoad[e]) {
         ts << B + QStringLiteral("+ [add desc]=") + d.AddLoadDesc[e];
-        ts << B + QStringLiteral("+dead [add dead]=") + d.AddLoadDeadXP[e];
-        ts << B + QStringLiteral("+live [add live]=") + d.AddLoadLiveXP[e];
+        ts << B + QStringLiteral("+dead [add dead]=") + asRead("+dead", d.AddLoadDeadXP[e]);
+        ts << B + QStringLiteral("+live [add live]=") + asRead("+live", d.AddLoadLiveXP[e]);
     }
     if (d.BTyp[e] == kBearPadstone || d.BTyp[e] == kBearPlate || typeRefused) {
         if (held('m'))
@@ -170,10 +171,11 @@ QString ReadFileWhole(int& field, const QString& v, int lo, int hi, const QStrin
 
 // Physical ranges of a bearing as read (the editor holds the same): width and length 0 to 5,000 mm,
 // padstone height or plate thickness 0 to 5,000 mm (the heights the calculation gives a padstone of
-// such a length), masonry strength 0 to 20 N/mm2.
+// such a length), masonry strength 0.01 to 20 N/mm2 (the least the bearings calculation takes).
 constexpr int kMaxBearingSize_mm = kMaxBearingSizeMm;
 constexpr int kMaxBearingHeight_mm = kMaxBearingHeightMm;
 constexpr double kMaxFileMasonry = 20.0;
+constexpr double kMinFileMasonry = 0.01;
 // Section widths 0 to 10,000 mm.
 constexpr int kMaxFileWidth_mm = 10000;
 
@@ -223,10 +225,27 @@ QString BearingProcess(TBearingData& d, const QString& line)
             // a load's texts, never read as 0 kN.
             field = end +
                     (dead ? QStringLiteral("additional dead load") : QStringLiteral("additional live load"));
-            if (currentForm && v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+            const QString t = v.trimmed();
+            if (currentForm && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
                 why = QStringLiteral("is not a load: a value, or nothing for no load, is needed");
             else if (DecimalCommaRefusedOnRead(v))
                 why = kDecimalCommaInFile; // kept as read, never read as decimals
+            // The calculation writes "0" for no load: an empty value in a file of the current form
+            // is a value lost, never read as 0 kN.
+            else if (currentForm && t.isEmpty())
+                why = QStringLiteral("is empty: a load, or 0 for none, is needed");
+            else if (currentForm && t.startsWith(QLatin1Char('#'))) {
+                // A reaction of an item the file does not hold, or of the other duration: named
+                // now, in the words of the beam's sheet.
+                const ReactionRef r = ParseReactionRef(t);
+                if (!r.valid)
+                    why = QStringLiteral("is not a reaction reference: ") + r.problem;
+                else if (ItemBeyondProject(r.item))
+                    why = QStringLiteral("is not a reaction reference: there is no item %1").arg(r.item);
+                else
+                    why = ReactionDurationProblem(t, dead);
+            } else if (currentForm)
+                why = BearingAddLoadProblem(v); // its form as the bearings page reads it
         } else {
             d.AddLoadDesc[e] = v;
         }
@@ -235,7 +254,9 @@ QString BearingProcess(TBearingData& d, const QString& line)
         const QString t = PrjUnescapeText(v);
         if (t.isEmpty() && d.DetailLinesOrEmpty(k).isEmpty())
             break;
-        if (d.BTyp[e] == kBearNone)
+        // An older file's note made the bearing a user-defined one; the current form writes the
+        // type, which a note never changes (a bearing of no type keeps its notes as read).
+        if (d.BTyp[e] == kBearNone && !currentForm)
             d.BTyp[e] = kBearUser;
         d.DetailLines(k).append(t);
         break;
@@ -259,8 +280,10 @@ QString BearingProcess(TBearingData& d, const QString& line)
         const std::optional<double> n = PrjFileNumber(v);
         if (!n)
             why = QStringLiteral("is not a number");
-        else if (*n < 0 || *n > kMaxFileMasonry)
-            why = QStringLiteral("is outside 0 to %1 N/mm2").arg(kMaxFileMasonry);
+        else if (*n > kMaxFileMasonry || (*n < kMinFileMasonry && d.MasRef[e].size() <= 10))
+            // Below 0.01 N/mm2 the calculation would put 0.7 in its place: refused, never replaced.
+            // (A strength worked out from a masonry code is the code's, whatever it is.)
+            why = QStringLiteral("is outside %1 to %2 N/mm2").arg(kMinFileMasonry).arg(kMaxFileMasonry);
         else
             d.MasonryStress[e] = static_cast<float>(*n);
         break;

@@ -1486,3 +1486,188 @@ TEST_F(DamagedSample, ADecimalCommaInACommaLocaleIsRefusedAndSavedAsTheFileHeldI
 }
 
 } // namespace
+
+namespace
+{
+
+// The kind of item a block holds, as the sweeps name it ("Steel beam:", "A column:").
+QString KindOf(const BlockLine& b)
+{
+    const QString header = SampleLines().at(b.first);
+    return header.mid(header.indexOf(QLatin1Char('=')) + 1).section(QLatin1Char(' '), 0, 1);
+}
+
+// The kinds of item whose keys are of one family: a key of one kind of the family is a key another
+// kind of it does not take.
+QString FamilyOf(const QString& kind)
+{
+    if (kind.startsWith(QLatin1String("Loads")) || kind.startsWith(QLatin1String("Steel")))
+        return QStringLiteral("beam");
+    if (kind.contains(QLatin1String("connection")) || kind.startsWith(QLatin1String("Web")) ||
+        kind.startsWith(QLatin1String("Fin")) || kind.startsWith(QLatin1String("End")))
+        return QStringLiteral("connection");
+    if (kind.startsWith(QLatin1String("G.")) || kind.startsWith(QLatin1String("H.")))
+        return QStringLiteral("splice");
+    if (kind.startsWith(QLatin1String("Job")) || kind.startsWith(QLatin1String("X")))
+        return QStringLiteral("page");
+    return kind;
+}
+
+class ValueSweep : public DamagedSample
+{
+protected:
+    // One copy: read as the file says (nothing told, its save holds its lines and no other) or
+    // named in the read warning (the report tool's exit 3) with its save keeping every line read.
+    QString checkAsWritten(const QString& what, const QString& text)
+    {
+        const Outcome o = readCopy(text);
+        if (!o.read)
+            return what + QStringLiteral(": not read: ") + o.told.join(QStringLiteral(" | "));
+        const QString warning = LastProjectReadCheck().Problem();
+        const QStringList copy = LoadsByContent(text.split(QStringLiteral("\r\n")));
+        const QStringList saved = LoadsByContent(o.saved);
+        const QStringList lost = LostLines(copy.join(QStringLiteral("\r\n")), saved);
+        if (!lost.isEmpty())
+            return what + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
+                   QStringLiteral("\"") + (warning.isEmpty() ? QStringLiteral(" without a word") : QString());
+        if (warning.isEmpty() && !o.told.isEmpty())
+            return what + QStringLiteral(": told outside the read warning: ") + o.told.join(QStringLiteral(" | "));
+        if (warning.isEmpty()) {
+            const QStringList added = LostLines(saved.join(QStringLiteral("\r\n")), copy);
+            if (!added.isEmpty())
+                return what + QStringLiteral(": saved \"") + added.join(QStringLiteral("\", \"")) +
+                       QStringLiteral("\" without a word");
+        }
+        return {};
+    }
+};
+
+// Every key's value (one line of each key of each kind of item) made empty, 0 and -0: each copy is
+// read as the file says, its save holding the line as written, or the value is refused by name in
+// the read warning and saved back as read. No value is replaced by a default without a word.
+TEST_F(ValueSweep, EachValueEmptyOrZeroIsReadAsWrittenOrNamed)
+{
+    QStringList faults;
+    int copies = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<BlockLine> keys = OneLineOfEachKey();
+    const std::size_t stride = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all") ? 1 : 3;
+    for (std::size_t n = 0; n < keys.size(); n += stride) {
+        const BlockLine& b = keys[n];
+        const QString line = SampleLines().at(b.at);
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || line.startsWith(QStringLiteral("Item ")))
+            continue;
+        for (const char* v : {"", "0", "-0"}) {
+            const QString changed = line.left(eq + 1) + QString::fromLatin1(v);
+            if (changed == line)
+                continue;
+            ++copies;
+            const QString where = QStringLiteral("item %1 \"%2\"").arg(b.item).arg(changed);
+            if (const QString f = checkAsWritten(where, WithLines(b.at, {changed})); !f.isEmpty())
+                faults << f;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies of values changed in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
+}
+
+// Every item given each key of its family its own block does not hold (a bearing key on a beam
+// with a bearing of another type, an opening's key on a loads-only beam, an end-plate splice's key
+// on a flange-plate splice), and every load each load key its kind does not take (a point load's
+// "w2" or "x2"): each copy is read as the file says or named in the read warning, and its save
+// keeps the line.
+TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
+{
+    QStringList faults;
+    int copies = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    static const QRegularExpression loadHeader(QStringLiteral("^ld([0-9]+)([A-Z]{2}) "));
+    static const QRegularExpression loadLine(QStringLiteral("^ld[0-9]+([a-z][a-z0-9]*)[ \\[=]"));
+    // The keys of each item's block (numbers apart) with a line of each; a load's keys by its kind.
+    std::map<int, std::map<QString, QString>> keysOf;        // item -> key -> a line of it
+    std::map<QString, std::map<QString, QString>> loadKeys;   // load suffix -> a line of it
+    std::map<int, QString> kindOf;
+    for (const BlockLine& b : KeyLines()) {
+        const QString line = SampleLines().at(b.at);
+        if (!line.contains(QLatin1Char('=')) || line.startsWith(QStringLiteral("ld")))
+            continue;
+        QString key = WholeFileKey(line);
+        key.replace(digits, QStringLiteral("#"));
+        keysOf[b.item].emplace(key, line);
+        kindOf[b.item] = KindOf(b);
+    }
+    for (const BlockLine& b : KeyLines()) {
+        const QString line = SampleLines().at(b.at);
+        if (const QRegularExpressionMatch m = loadLine.match(line); m.hasMatch() && line.contains('='))
+            loadKeys[m.captured(1)].emplace(WholeFileKey(line), line);
+    }
+    // Items: each key of the family's other blocks that this block does not hold, put last in it.
+    std::set<QString> tried;
+    for (const auto& [item, keys] : keysOf) {
+        int last = 0;
+        for (const BlockLine& b : KeyLines())
+            if (b.item == item)
+                last = b.last;
+        for (const auto& [other, otherKeys] : keysOf) {
+            if (other == item || FamilyOf(kindOf[other]) != FamilyOf(kindOf[item]))
+                continue;
+            for (const auto& [key, line] : otherKeys) {
+                if (keys.count(key) || TextLine(line) || RepeatingKey(line))
+                    continue;
+                if (!all && !tried.insert(kindOf[item] + QLatin1Char('|') + key).second)
+                    continue;
+                ++copies;
+                const QString where = QStringLiteral("item %1 \"%2\"").arg(item).arg(line);
+                QStringList copy = SampleLines();
+                copy.insert(last + 1, line);
+                if (const QString f = checkAsWritten(where, Joined(copy, 1)); !f.isEmpty())
+                    faults << f;
+                keysOf[item]; // (the map is not changed)
+            }
+        }
+    }
+    // Loads: one load of each kind in each kind of beam, given each load key its kind does not hold.
+    for (int i = 0; i < SampleLines().size(); ++i) {
+        const QRegularExpressionMatch m = loadHeader.match(SampleLines().at(i));
+        if (!m.hasMatch())
+            continue;
+        std::set<QString> own;
+        int end = i + 1;
+        while (end < SampleLines().size() && SampleLines().at(end).startsWith(QStringLiteral("ld") + m.captured(1))) {
+            if (const QRegularExpressionMatch k = loadLine.match(SampleLines().at(end)); k.hasMatch())
+                own.insert(k.captured(1));
+            ++end;
+        }
+        int block = i;
+        while (block > 0 && !SampleLines().at(block).startsWith(QStringLiteral("Item ")))
+            --block;
+        const QString kind = SampleLines().at(block).section(QLatin1Char('='), 1).section(QLatin1Char(' '), 0, 1);
+        if (!tried.insert(kind + QStringLiteral("|load ") + m.captured(2)).second)
+            continue;
+        for (const auto& [suffix, lines] : loadKeys) {
+            if (own.count(suffix) || suffix == QLatin1String("de"))
+                continue;
+            const QString line = lines.begin()->second;
+            const QString added = QStringLiteral("ld") + m.captured(1) + line.mid(line.indexOf(suffix, 2));
+            ++copies;
+            const QString where = QStringLiteral("%1 line %2 \"%3\"").arg(kind, QString::number(i + 1), added);
+            QStringList copy = SampleLines();
+            copy.insert(end, added);
+            if (const QString f = checkAsWritten(where, Joined(copy, 1)); !f.isEmpty())
+                faults << f;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies with keys their kind does not take in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
+}
+
+} // namespace
