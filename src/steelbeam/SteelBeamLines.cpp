@@ -180,13 +180,28 @@ constexpr double kMinFileMasonry = 0.01;
 constexpr int kMaxFileWidth_mm = 10000;
 
 // A bearing line; a value that cannot be read is kept in d.Refused and its notice given back.
-QString BearingProcess(TBearingData& d, const QString& line)
+QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
 {
     const int k = CharAt(line, 2) == QLatin1Char('2') ? 2 : 1;
     // While a file of the current form is read, a line read after other lines of its bearing (its
     // lines in another order) keeps what they gave.
     const bool currentForm = ReadingCurrentFormFile();
     const std::size_t e = TBearingData::idx(k);
+    taken = true;
+    // A masonry line of a bearing whose type (read before it) takes none of it (a plate height on a
+    // bearing of no type, a padstone's flag on a plate) is left to be named and kept as read: never
+    // read into a field the bearing does not use, nor dropped by the save.
+    if (currentForm && (d.MasonryLinesRead[e] & MasonryLineBit(QLatin1Char('t'))) != 0 &&
+        d.Refused.Find(QStringLiteral("bb%1t").arg(k)) == nullptr) {
+        const QChar c = CharAt(line, 3);
+        const QString uses = d.BTyp[e] == kBearPadstone ? QStringLiteral("mswlpu")
+                             : d.BTyp[e] == kBearPlate  ? QStringLiteral("mswlp")
+                                                        : QString();
+        if (!c.isNull() && QStringLiteral("mswlpu").contains(c) && !uses.contains(c)) {
+            taken = false;
+            return {};
+        }
+    }
     const QString v = PrjValueText(line);
     QString key = line.left(4).toLower();
     const QString end = QStringLiteral("R%1 ").arg(k);
@@ -655,10 +670,14 @@ void TBaseStlBeam::Process(QString& Line)
             d.Notes.append(t);
         break;
     }
-    case u'b':
-        if (const QString notice = BearingProcess(Bearings().Data, line); !notice.isEmpty())
+    case u'b': {
+        bool taken = true;
+        if (const QString notice = BearingProcess(Bearings().Data, line, taken); !notice.isEmpty())
             noteFileRefusal(notice);
+        if (!taken)
+            Line = line; // named and kept as read by the project's reader
         break;
+    } break;
     default:
         Line = line; // not a steel key
         break;
