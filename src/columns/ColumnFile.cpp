@@ -775,6 +775,11 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
             continue;
         if (!currentForm)
             continue;
+        // The half the file gives a value line is the load as written, kept at 0 kN as well.
+        if (p.keys.contains(QLatin1Char('d')))
+            p.dead->KeptAtZero = true;
+        if (p.keys.contains(QLatin1Char('l')))
+            p.live->KeptAtZero = true;
         // A load with a value that is given no position acts nowhere ("-"): refused, never dropped
         // from the column and its file.
         for (TBaseColLoad* ld : {p.dead, p.live}) {
