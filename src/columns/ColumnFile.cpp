@@ -12,6 +12,7 @@
 #include "core/PlainText.h"
 #include "core/TextUtils.h"
 #include "loads/LoadLines.h"
+#include "loads/ReactionSource.h"
 #include "platform/Xml.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
@@ -52,8 +53,22 @@ void NoteFormRefused(int itemId, const QString& key, const QString& field, const
     if (!ReadingCurrentFormFile())
         return;
     const QString t = value.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('?')))
+    if (t.isEmpty() || t.startsWith(QLatin1Char('?')))
         return;
+    if (t.startsWith(QLatin1Char('#'))) {
+        // A reaction brought forward: named now when it is no reference, or names an item the file
+        // does not hold (a reference to an item of the file is worked out when the column is).
+        if (q != ColumnQuantity::Load)
+            return;
+        const ReactionRef r = ParseReactionRef(t);
+        const QString why = !r.valid ? QStringLiteral("not a reaction reference: ") + r.problem
+                            : ItemBeyondProject(r.item) ? QStringLiteral("there is no item %1").arg(r.item)
+                                                        : QString();
+        if (!why.isEmpty())
+            NoteValueRefusedOnRead(itemId, key, value,
+                                   QStringLiteral("the ") + field + QStringLiteral(": ") + why);
+        return;
+    }
     QString why = NumberFormProblem(t, ColumnNumberForm(q));
     if (why.isEmpty())
         if (const std::optional<double> v = PrjFileNumber(t))
@@ -488,6 +503,7 @@ void TBaseStanchion::processLine(const QString& line)
             const QString field = k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
                                                          : QStringLiteral("minor axis effective length");
             const QString xp = ExprFromFile(*this, v, key, field);
+            NoteFormRefused(Id(), key, field, v, ColumnQuantity::EffectiveLength);
             if (ReadingCurrentFormFile() &&
                 (v.trimmed().isEmpty() ||
                  v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0))
@@ -562,8 +578,13 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         case u'b':
             if (const std::optional<double> f = ColumnFileNumber(
-                    *this, line, QStringLiteral("alb"), QStringLiteral("length"), ColumnQuantity::Length))
+                    *this, line, QStringLiteral("alb"), QStringLiteral("length"), ColumnQuantity::Length)) {
+                // A column of no length is not designed: named as the file is read, kept as read.
+                if (!(*f > 0.0) && ReadingCurrentFormFile())
+                    RefuseFileValue(QStringLiteral("alb"), QStringLiteral("length"), v,
+                                    QStringLiteral("is 0: the column's length is needed"));
                 Loads->SetLengthm(float(*f));
+            }
             break;
         case u'n': {
             const QString name = PrjValueFreeText(line);
@@ -649,10 +670,14 @@ void TBaseStanchion::processLine(const QString& line)
         } else if (k2 == QLatin1Char('j')) {
             Loads->AddMomDesc = PrjValueFreeText(line);
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
+            NoteFormRefused(Id(), QStringLiteral("ampx"), QStringLiteral("additional moment Mxx"), v,
+                            ColumnQuantity::Moment);
             refuseMomentRead(0);
             Loads->SetAddMxxXP(
                 ExprFromFile(*this, v, QStringLiteral("ampx"), QStringLiteral("additional moment Mxx")));
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('y')) {
+            NoteFormRefused(Id(), QStringLiteral("ampy"), QStringLiteral("additional moment Myy"), v,
+                            ColumnQuantity::Moment);
             refuseMomentRead(1);
             Loads->SetAddMyyXP(
                 ExprFromFile(*this, v, QStringLiteral("ampy"), QStringLiteral("additional moment Myy")));
