@@ -520,10 +520,20 @@ void TBaseStanchion::processLine(const QString& line)
         }
         break;
     case u'f':
-        if (const std::optional<int> fcu =
-                FileWholeNumber(*this, line, QStringLiteral("af"), QStringLiteral("concrete cube strength"),
-                                0, kMaxColumnConcreteFcu))
+        if (ReadingCurrentFormFile()) {
+            // The current form writes the cube strength of one of the grades: any other value
+            // (0, 22) is refused, never designed with the grade below it.
+            static const QStringList codes = {
+                QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("35"),
+                QStringLiteral("37"), QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")};
+            if (const std::optional<int> i = FileCode(*this, line, QStringLiteral("af"),
+                                                      QStringLiteral("concrete cube strength"), codes))
+                d.Basefcu = ConcFromFcu(codes.at(*i).toInt());
+        } else if (const std::optional<int> fcu =
+                       FileWholeNumber(*this, line, QStringLiteral("af"),
+                                       QStringLiteral("concrete cube strength"), 0, kMaxColumnConcreteFcu)) {
             d.Basefcu = ConcFromFcu(*fcu);
+        }
         break;
     case u'g':
         // Older files wrote the grade after the key ("ag43", "ag50"; "ag4", "ag5" as well). Any
@@ -753,7 +763,11 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     case u'u': {
         QString why;
-        if (const std::optional<QString> use = UseWhatFromValue(v, why))
+        // The current form writes the letters: an empty value is a value lost, never read as "C".
+        if (ReadingCurrentFormFile() && v.trimmed().isEmpty())
+            RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v,
+                            QStringLiteral("is empty: the letters of the section types are needed"));
+        else if (const std::optional<QString> use = UseWhatFromValue(v, why))
             d.SetUseWhat(*use);
         else
             RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v, why);

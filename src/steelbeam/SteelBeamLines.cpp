@@ -628,7 +628,16 @@ void TBaseStlBeam::Process(QString& Line)
         break;
     }
     case u'u':
-        d.UseWhat = v;
+        // The current form writes the letters of the section types: an empty value is a value
+        // lost, never read as the default types.
+        if (currentForm && v.trimmed().isEmpty()) {
+            const QString why = QStringLiteral("is empty: the letters of the section types are needed");
+            d.Refused.Set({QStringLiteral("bu"), QStringLiteral("section types"), v, why});
+            noteFileRefusal(QStringLiteral("the section types \"\" ") + why);
+        } else {
+            d.Refused.Drop(QStringLiteral("bu"));
+            d.UseWhat = v;
+        }
         break;
     case u'w': {
         // Two letters (R1, R2) as written; one letter for both ends; an empty value checks both.
@@ -1120,7 +1129,7 @@ void TStlBeam::AddSaveLines(QStringList& ts)
                : n == 2 ? QStringLiteral("b2 [twin section beam]")
                         : QStringLiteral("b1 [single section]"));
     ts << QStringLiteral("bmsn [multi-sec note]=") + asRead("bmsn", Flag(d.AutoAddMultiSecNote));
-    ts << QStringLiteral("bu [use sections]=") + d.UseWhat;
+    ts << QStringLiteral("bu [use sections]=") + asRead("bu", d.UseWhat);
     const QString minKey = QStringLiteral("b") + QChar(kMinWidthKey);
     const QString maxKey = QStringLiteral("b") + QChar(kMaxWidthKey);
     ts << minKey + QStringLiteral(" [min width]=") + d.Refused.AsRead(minKey, QString::number(d.MinW));
