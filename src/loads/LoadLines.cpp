@@ -9,6 +9,7 @@
 #include "loads/LoadExpr.h"
 #include "loads/LoadMessages.h"
 #include "loads/PointLoads.h"
+#include "loads/ReactionSource.h"
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
 #include "project/BaseItem.h"
@@ -55,9 +56,22 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
     // the reason its sheet gives; a file's is named with the read as well (kept as read).
     if (!tooLong && !outOfRange && field == LoadFileField::Value && ReadingCurrentFormFile()) {
         static const NumberForm loadForm{QString(), QStringLiteral("L"), true};
-        if (const QString why = NumberFormProblem(value.trimmed(), loadForm); !why.isEmpty())
+        const QString t = value.trimmed();
+        if (const QString why = NumberFormProblem(t, loadForm); !why.isEmpty())
             NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
                                    QStringLiteral("invalid load expression: ") + why);
+        else if (t.startsWith(QLatin1Char('#'))) {
+            // A reaction of an item the file does not hold is named now (one of an item of the
+            // file is worked out when the beam is).
+            const ReactionRef r = ParseReactionRef(t);
+            const QString why = !r.valid ? QStringLiteral("not a reaction reference: ") + r.problem
+                                : ItemBeyondProject(r.item)
+                                    ? QStringLiteral("there is no item %1").arg(r.item)
+                                    : QString();
+            if (!why.isEmpty())
+                NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
+                                       QStringLiteral("invalid load expression: ") + why);
+        }
     }
     // A position the same way ("7,5", "2m5"), and an empty one, with the words of the beam's sheet.
     if (!tooLong && !outOfRange && field == LoadFileField::Position && ReadingCurrentFormFile()) {
