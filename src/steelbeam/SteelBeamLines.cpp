@@ -260,7 +260,8 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
                 else
                     why = ReactionDurationProblem(t, dead);
             } else if (currentForm)
-                why = BearingAddLoadProblem(v); // its form as the bearings page reads it
+                if (const QString problem = BearingAddLoadProblem(v); !problem.isEmpty())
+                    why = QStringLiteral("is not a load: ") + problem; // as the bearings page reads it
         } else {
             d.AddLoadDesc[e] = v;
         }

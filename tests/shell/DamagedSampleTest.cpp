@@ -1513,6 +1513,18 @@ QString FamilyOf(const QString& kind)
     return kind;
 }
 
+// Two lines of one key whose values are the same number ("amx [..]=0" and "amx [..]=0.000").
+bool SameNumberLine(const QString& a, const QString& b)
+{
+    const qsizetype ea = a.indexOf(QLatin1Char('=')), eb = b.indexOf(QLatin1Char('='));
+    if (ea < 0 || eb < 0 || a.left(ea) != b.left(eb))
+        return false;
+    bool okA = false, okB = false;
+    const double x = a.mid(ea + 1).trimmed().toDouble(&okA);
+    const double y = b.mid(eb + 1).trimmed().toDouble(&okB);
+    return okA && okB && x == y;
+}
+
 class ValueSweep : public DamagedSample
 {
 protected:
@@ -1526,14 +1538,23 @@ protected:
         const QString warning = LastProjectReadCheck().Problem();
         const QStringList copy = LoadsByContent(text.split(QStringLiteral("\r\n")));
         const QStringList saved = LoadsByContent(o.saved);
-        const QStringList lost = LostLines(copy.join(QStringLiteral("\r\n")), saved);
+        QStringList lost = LostLines(copy.join(QStringLiteral("\r\n")), saved);
+        QStringList added = LostLines(saved.join(QStringLiteral("\r\n")), copy);
+        // A number written back in the writer's own form ("0" as "0.000") is the value read.
+        for (qsizetype i = lost.size() - 1; i >= 0; --i)
+            for (qsizetype j = 0; j < added.size(); ++j)
+                if (SameNumberLine(lost.at(i), added.at(j))) {
+                    lost.removeAt(i);
+                    added.removeAt(j);
+                    break;
+                }
         if (!lost.isEmpty())
             return what + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
                    QStringLiteral("\"") + (warning.isEmpty() ? QStringLiteral(" without a word") : QString());
         if (warning.isEmpty() && !o.told.isEmpty())
-            return what + QStringLiteral(": told outside the read warning: ") + o.told.join(QStringLiteral(" | "));
+            return what + QStringLiteral(": told outside the read warning: ") +
+                   o.told.join(QStringLiteral(" | "));
         if (warning.isEmpty()) {
-            const QStringList added = LostLines(saved.join(QStringLiteral("\r\n")), copy);
             if (!added.isEmpty())
                 return what + QStringLiteral(": saved \"") + added.join(QStringLiteral("\", \"")) +
                        QStringLiteral("\" without a word");
@@ -1591,8 +1612,8 @@ TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
     static const QRegularExpression loadHeader(QStringLiteral("^ld([0-9]+)([A-Z]{2}) "));
     static const QRegularExpression loadLine(QStringLiteral("^ld[0-9]+([a-z][a-z0-9]*)[ \\[=]"));
     // The keys of each item's block (numbers apart) with a line of each; a load's keys by its kind.
-    std::map<int, std::map<QString, QString>> keysOf;        // item -> key -> a line of it
-    std::map<QString, std::map<QString, QString>> loadKeys;   // load suffix -> a line of it
+    std::map<int, std::map<QString, QString>> keysOf;       // item -> key -> a line of it
+    std::map<QString, std::map<QString, QString>> loadKeys; // load suffix -> a line of it
     std::map<int, QString> kindOf;
     for (const BlockLine& b : KeyLines()) {
         const QString line = SampleLines().at(b.at);
@@ -1619,7 +1640,7 @@ TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
             if (other == item || FamilyOf(kindOf[other]) != FamilyOf(kindOf[item]))
                 continue;
             for (const auto& [key, line] : otherKeys) {
-                if (keys.count(key) || TextLine(line) || RepeatingKey(line))
+                if (keys.count(key))
                     continue;
                 if (!all && !tried.insert(kindOf[item] + QLatin1Char('|') + key).second)
                     continue;
@@ -1629,7 +1650,6 @@ TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
                 copy.insert(last + 1, line);
                 if (const QString f = checkAsWritten(where, Joined(copy, 1)); !f.isEmpty())
                     faults << f;
-                keysOf[item]; // (the map is not changed)
             }
         }
     }
@@ -1640,7 +1660,8 @@ TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
             continue;
         std::set<QString> own;
         int end = i + 1;
-        while (end < SampleLines().size() && SampleLines().at(end).startsWith(QStringLiteral("ld") + m.captured(1))) {
+        while (end < SampleLines().size() &&
+               SampleLines().at(end).startsWith(QStringLiteral("ld") + m.captured(1))) {
             if (const QRegularExpressionMatch k = loadLine.match(SampleLines().at(end)); k.hasMatch())
                 own.insert(k.captured(1));
             ++end;
@@ -1648,7 +1669,8 @@ TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
         int block = i;
         while (block > 0 && !SampleLines().at(block).startsWith(QStringLiteral("Item ")))
             --block;
-        const QString kind = SampleLines().at(block).section(QLatin1Char('='), 1).section(QLatin1Char(' '), 0, 1);
+        const QString kind =
+            SampleLines().at(block).section(QLatin1Char('='), 1).section(QLatin1Char(' '), 0, 1);
         if (!tried.insert(kind + QStringLiteral("|load ") + m.captured(2)).second)
             continue;
         for (const auto& [suffix, lines] : loadKeys) {
@@ -1657,7 +1679,8 @@ TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
             const QString line = lines.begin()->second;
             const QString added = QStringLiteral("ld") + m.captured(1) + line.mid(line.indexOf(suffix, 2));
             ++copies;
-            const QString where = QStringLiteral("%1 line %2 \"%3\"").arg(kind, QString::number(i + 1), added);
+            const QString where =
+                QStringLiteral("%1 line %2 \"%3\"").arg(kind, QString::number(i + 1), added);
             QStringList copy = SampleLines();
             copy.insert(end, added);
             if (const QString f = checkAsWritten(where, Joined(copy, 1)); !f.isEmpty())
