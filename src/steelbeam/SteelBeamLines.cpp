@@ -18,6 +18,7 @@
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -533,13 +534,31 @@ void TBaseStlBeam::Process(QString& Line)
             d.Destab = false;
             break;
         case u'0':
-            d.RestCond = srcNone;
+        case u'f':
+        case u'u':
+            if (currentForm && std::any_of(fBlockKeys.begin(), fBlockKeys.end(), [](const QString& k) {
+                    return k.size() == 3 && k.startsWith(QLatin1String("bi")) &&
+                           k.at(2) >= QLatin1Char('1') && k.at(2) <= QLatin1Char('5');
+                })) {
+                Line = line;
+                break;
+            }
+            d.RestCond = c3 == QLatin1Char('0') ? srcNone : c3 == QLatin1Char('f') ? srcFull : srcUser;
             break;
         case u'1':
         case u'2':
         case u'3':
         case u'4':
         case u'5': {
+            // Restraint positions beside a condition of none, full or user-given restraint (or the
+            // reverse, below) say two things of one beam: the later line is left to be named and
+            // kept as read, never read over the other.
+            if (currentForm &&
+                (fBlockKeys.contains(QStringLiteral("bi0")) || fBlockKeys.contains(QStringLiteral("bif")) ||
+                 fBlockKeys.contains(QStringLiteral("biu")))) {
+                Line = line;
+                break;
+            }
             const int i = c3.unicode() - u'0';
             // A file's restraint lines give the positions in any order: the second is never
             // cleared by the first read after it.
@@ -550,12 +569,6 @@ void TBaseStlBeam::Process(QString& Line)
                           d.RestXP[static_cast<std::size_t>(i)], v);
             break;
         }
-        case u'f':
-            d.RestCond = srcFull;
-            break;
-        case u'u':
-            d.RestCond = srcUser;
-            break;
         case u'l':
             readSteelExpr(QStringLiteral("bil"), QStringLiteral("effective length"), d.UserEffLXP, v);
             break;
@@ -578,6 +591,12 @@ void TBaseStlBeam::Process(QString& Line)
                           d.CantR2MaxDefXP, v);
         break;
     case u'n': {
+        // A section to check beside a design order (lightest, shallowest) read before it says two
+        // things of one beam: left to be named and kept as read (and "bo" after it the same way).
+        if (currentForm && fBlockKeys.contains(QStringLiteral("bo")) && d.SSort != TStlOrder::soCheck) {
+            Line = line;
+            break;
+        }
         // A section the tables do not hold (withdrawn, or from other tables) is never checked as
         // another: the name is kept as read and saved back, and the beam is not designed until a
         // section is chosen. The catalogue's placeholder stands in meanwhile, never named.
@@ -599,6 +618,11 @@ void TBaseStlBeam::Process(QString& Line)
         // "0" check, "1" lightest, "2" shallowest; older files gave the code after the key.
         static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
         const QString code = v.isEmpty() && !line.contains(QLatin1Char('=')) ? QString(c3) : v;
+        if (currentForm && fBlockKeys.contains(QStringLiteral("bn")) &&
+            FileCodeIndex(code, codes).value_or(0) != 0) {
+            Line = line;
+            break;
+        }
         if (const std::optional<int> i =
                 readSteelCode(QStringLiteral("bo"), QStringLiteral("selection order"), code, codes))
             d.SSort = *i == 1 ? TStlOrder::soWeight : *i == 2 ? TStlOrder::soDepth : TStlOrder::soCheck;
@@ -620,10 +644,11 @@ void TBaseStlBeam::Process(QString& Line)
     }
     case u'r': {
         const int end = c3 == QLatin1Char('1') ? 1 : 2;
-        // An empty value is an older file's (condition E); the current form writes the letter.
+        // An empty value or a digit is an older file's (a digit for a letter, empty for condition
+        // E); the current form writes the letter, so a digit there is refused, never read as one.
         if (const std::optional<int> i =
                 readSteelCode(QStringLiteral("br%1").arg(end), QStringLiteral("R%1 end restraint").arg(end),
-                              v, currentForm ? kRestraintCodes.mid(0, 13) : kRestraintCodes))
+                              v, currentForm ? kRestraintCodes.mid(0, 8) : kRestraintCodes))
             d.RSup[static_cast<std::size_t>(end)] = RestraintCode(
                 kRestraintCodes.at(*i).isEmpty() ? QLatin1Char('?') : kRestraintCodes.at(*i).at(0));
         break;

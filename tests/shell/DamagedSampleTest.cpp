@@ -1508,8 +1508,8 @@ QString FamilyOf(const QString& kind)
         return QStringLiteral("connection");
     if (kind.startsWith(QLatin1String("G.")) || kind.startsWith(QLatin1String("H.")))
         return QStringLiteral("splice");
-    if (kind.startsWith(QLatin1String("Job")) || kind.startsWith(QLatin1String("X")))
-        return QStringLiteral("page");
+    // (An embedded-document page's "x" lines are a quit command to the project's reader outside
+    // that page's block, ignored and named there: the pages are swept each among their own kind.)
     return kind;
 }
 
@@ -1523,6 +1523,27 @@ bool SameNumberLine(const QString& a, const QString& b)
     const double x = a.mid(ea + 1).trimmed().toDouble(&okA);
     const double y = b.mid(eb + 1).trimmed().toDouble(&okB);
     return okA && okB && x == y;
+}
+
+// Sizes a value of 0 leaves to the program, whose save holds what it laid out: a connection's plate
+// or cleat length, bolt offset, notch and end clearance, a splice's plate and bolt sizes; and a
+// bearing's masonry strength where its masonry code gives it.
+bool LaidOutWhenZero(const QString& line, const BlockLine& b)
+{
+    static const QRegularExpression sizes(
+        QStringLiteral("^(f[lo+e*]|c(e[hwt]|co[12]|f[lbt]|[nd][efw]|[vh][efw]|"
+                       "o[12f]|w[bht])) "));
+    static const QRegularExpression co(QStringLiteral("^co[12] "));
+    if (sizes.match(line).hasMatch() || co.match(line).hasMatch())
+        return true;
+    static const QRegularExpression strength(QStringLiteral("^bb([12])s "));
+    if (const QRegularExpressionMatch m = strength.match(line); m.hasMatch())
+        for (int k = b.first; k <= b.last; ++k) {
+            const QString l = SampleLines().at(k);
+            if (l.startsWith(QStringLiteral("bb%1m ").arg(m.captured(1))))
+                return l.mid(l.indexOf(QLatin1Char('=')) + 1).size() > 10;
+        }
+    return false;
 }
 
 class ValueSweep : public DamagedSample
@@ -1578,11 +1599,12 @@ TEST_F(ValueSweep, EachValueEmptyOrZeroIsReadAsWrittenOrNamed)
         const BlockLine& b = keys[n];
         const QString line = SampleLines().at(b.at);
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0 || line.startsWith(QStringLiteral("Item ")))
+        // (A line the writer splits with ";" holds two values: another sweep takes those.)
+        if (eq < 0 || line.startsWith(QStringLiteral("Item ")) || line.contains(QLatin1Char(';')))
             continue;
         for (const char* v : {"", "0", "-0"}) {
             const QString changed = line.left(eq + 1) + QString::fromLatin1(v);
-            if (changed == line)
+            if (changed == line || (*v && LaidOutWhenZero(changed, b)))
                 continue;
             ++copies;
             const QString where = QStringLiteral("item %1 \"%2\"").arg(b.item).arg(changed);
