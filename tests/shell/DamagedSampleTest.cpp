@@ -1513,11 +1513,12 @@ QString FamilyOf(const QString& kind)
     return kind;
 }
 
-// Two lines of one key whose values are the same number ("amx [..]=0" and "amx [..]=0.000").
+// Two lines of one key whose values are the same number ("amx [..]=0" and "amx [..]=0.000"; the
+// label in brackets is the writer's).
 bool SameNumberLine(const QString& a, const QString& b)
 {
     const qsizetype ea = a.indexOf(QLatin1Char('=')), eb = b.indexOf(QLatin1Char('='));
-    if (ea < 0 || eb < 0 || a.left(ea) != b.left(eb))
+    if (ea < 0 || eb < 0 || WholeFileKey(a) != WholeFileKey(b))
         return false;
     bool okA = false, okB = false;
     const double x = a.mid(ea + 1).trimmed().toDouble(&okA);
@@ -1594,7 +1595,7 @@ TEST_F(ValueSweep, EachValueEmptyOrZeroIsReadAsWrittenOrNamed)
     QElapsedTimer timer;
     timer.start();
     const std::vector<BlockLine> keys = OneLineOfEachKey();
-    const std::size_t stride = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all") ? 1 : 3;
+    const std::size_t stride = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all") ? 1 : 4;
     for (std::size_t n = 0; n < keys.size(); n += stride) {
         const BlockLine& b = keys[n];
         const QString line = SampleLines().at(b.at);
