@@ -1716,4 +1716,90 @@ TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
                 static_cast<long long>(timer.elapsed()));
 }
 
+// Values replaced, cut or taken as 0, lines of keys their kind does not take, and refusals once
+// told only on the sheet: each is named in the read warning (the report tool's exit 3) and its
+// save holds the lines as the file gave them.
+TEST_F(ValueSweep, EachValueTheItemCannotUseIsNamedInTheReadWarningAndSavedAsRead)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    struct Case {
+        int item;
+        const char* from;
+        const char* to;
+        const char* warned;
+    } const cases[] = {
+        // Below the documented range: never replaced by 0.7 N/mm2 and printed as the user's.
+        {6, "bb2s [masonry strength]=0.700", "bb2s [masonry strength]=0.009", "item 6 \"bb2s\" \"0.009\""},
+        {6, "bb2s [masonry strength]=0.700", "bb2s [masonry strength]=-0", "item 6 \"bb2s\" \"-0\""},
+        // Empty where a value is needed: never read as 0 kN or as the default section types.
+        {6, "bb1+dead [add dead]=#3R2D", "bb1+dead [add dead]=", "item 6 \"bb1+dead\" \"\""},
+        {6, "bb1+dead [add dead]=#3R2D", "bb1+dead [add dead]=1,5", "item 6 \"bb1+dead\" \"1,5\""},
+        {6, "bb1+live [add live]=#3R2L", "bb1+live [add live]=#99R1L", "there is no item 99"},
+        {4, "bu [use sections]=BC", "bu [use sections]=", "item 4 \"bu\" \"\""},
+        {7, "au [use section types]=C", "au [use section types]=", "item 7 \"au\" \"\""},
+        {7, "af [conc fcu]=20", "af [conc fcu]=0", "item 7 \"af\" \"0\""},
+        {7, "alb [length]=3.600", "alb [length]=0", "item 7 \"alb\" \"0\""},
+        // Refused on the sheet, and now in the read warning too.
+        {7, "aex [eff length x]=0.85L", "aex [eff length x]=0,85L", "item 7 \"aex\" \"0,85L\""},
+        {7, "ampx [additional moments]=", "ampx [additional moments]=1,5", "item 7 \"ampx\" \"1,5\""},
+        {7, "ampy [additional moments]=", "ampy [additional moments]=abc", "item 7 \"ampy\" \"abc\""},
+        {7, "ald [dead]=150", "ald [dead]=#0R1D", "item 7 \"ald1\" \"#0R1D\""},
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=7,5", "item 2 \"load 2 start position\" \"7,5\""},
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=", "item 2 \"load 2 start position\" \"\": no start"},
+        {3, "ld1w1 [load]=#1R2D", "ld1w1 [load]=#99R2D", "item 3 \"load 1\" \"#99R2D\""},
+        {4, "lg [options]=", "ld10w1 [load]=5\r\nlg [options]=", "item 4 \"ld10w1\" \"5\""},
+        // Keys the load or item kind does not take: named, kept as read.
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=5.5\r\nld2x2 [end pos]=3", "item 2 \"ld2x2\" \"3\""},
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=5.5\r\nld2w2 [load]=4", "item 2 \"ld2w2\" \"4\""},
+        {1, "ld1w1 [load]=10", "ld1w1 [load]=10\r\nld1x1 [start pos]=1", "item 1 \"ld1x1\" \"1\""},
+        {6, "bb2p [plate thk]=20", "bb2p [plate thk]=20\r\nbb2u [unreinf]=1", "item 6 \"bb2u [unreinf]=1\""},
+        {1, "lg [options]=", "od [depth]=200\r\nlg [options]=", "item 1 \"od [depth]=200\""},
+        {14, "cbg [Bolt grade]=10.9", "cbg [Bolt grade]=10.9\r\ncfl [FP length]=300",
+         "item 14 \"cfl [FP length]=300\""},
+        {5, "bi1[restraint 1]=2", "bi1[restraint 1]=2\r\nbif[fully restrained]",
+         "item 5 \"bif[fully restrained]\""},
+        {4, "br1[end restraint]=E", "br1[end restraint]=0", "item 4 \"br1\" \"0\""},
+        // A text line is never read as a tab-stop line under an older form's flag.
+        {12, "ue [literal lines]=Y", "ue [literal lines]=N", "item 12 \"ue\""},
+    };
+    for (const Case& c : cases) {
+        const QString to = QString::fromUtf8(c.to);
+        SCOPED_TRACE(c.to);
+        const QString text = WithItemLine(sample, c.item, QString::fromUtf8(c.from), to);
+        ASSERT_FALSE(text.isEmpty());
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        const QString warning = LastProjectReadCheck().Problem();
+        EXPECT_TRUE(warning.contains(QString::fromUtf8(c.warned))) << qPrintable(warning);
+        for (const QString& line : to.split(QStringLiteral("\r\n")))
+            EXPECT_TRUE(o.saved.contains(line)) << qPrintable(line);
+        // Read from its own save: the same lines again.
+        const Outcome again = readCopy(o.saved.join(QStringLiteral("\r\n")));
+        ASSERT_TRUE(again.read);
+        EXPECT_EQ(again.saved.join(QStringLiteral("\r\n")), o.saved.join(QStringLiteral("\r\n")));
+    }
+}
+
+// A column load the file gives as 0 kN (or -0) is a load: it is kept with its name, offset and
+// position, and the column is worked out as the file says.
+TEST_F(ValueSweep, AColumnLoadOfZeroIsKeptWithItsLines)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    for (const char* value : {"0", "-0", "0.000"}) {
+        SCOPED_TRACE(value);
+        const QString to =
+            QStringLiteral("aln [load name]=Beam Grid A R1\r\nald [dead]=%1\r\nalo [offset]=100").arg(value);
+        const QString text = WithItemLine(
+            sample, 7,
+            QStringLiteral("aln [load name]=Beam Grid A R1\r\nald [dead]=#1R1D\r\nalo [offset]=100"), to);
+        ASSERT_FALSE(text.isEmpty());
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        EXPECT_TRUE(LastProjectReadCheck().Problem().isEmpty())
+            << qPrintable(LastProjectReadCheck().Problem());
+        const QString saved = o.saved.join(QStringLiteral("\r\n"));
+        EXPECT_TRUE(saved.contains(to + QStringLiteral("\r\nalp [position]=1"))) << qPrintable(saved);
+    }
+}
+
 } // namespace
