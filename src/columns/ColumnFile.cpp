@@ -764,9 +764,13 @@ void TBaseStanchion::processLine(const QString& line)
     case u'u': {
         QString why;
         // The current form writes the letters: an empty value is a value lost, never read as "C".
-        if (ReadingCurrentFormFile() && v.trimmed().isEmpty())
+        // The same for an older form's number ("0" read as "C"): the current form writes letters.
+        if (ReadingCurrentFormFile() && (v.trimmed().isEmpty() || IsAllDigits(v.trimmed())))
             RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v,
-                            QStringLiteral("is empty: the letters of the section types are needed"));
+                            v.trimmed().isEmpty()
+                                ? QStringLiteral("is empty: the letters of the section types are needed")
+                                : QStringLiteral("is an older form's number: the letters of the section "
+                                                 "types are needed"));
         else if (const std::optional<QString> use = UseWhatFromValue(v, why))
             d.SetUseWhat(*use);
         else

@@ -633,12 +633,14 @@ void TBaseStlBeam::Process(QString& Line)
                       d.PrintFullPbCalc);
         break;
     case u'q': {
-        // Older files wrote "bq+" or "1"/"0".
+        // Older files wrote "bq+" or "1"/"0" (the current form writes the letter: a digit there is
+        // refused, never read as one).
         static const QStringList codes = kFlagCodes + QStringList{QStringLiteral("1"), QStringLiteral("0")};
         if (c3 == QLatin1Char('+'))
             d.ShowDetails = true;
         else if (const std::optional<int> i =
-                     readSteelCode(QStringLiteral("bq"), QStringLiteral("show details flag"), v, codes))
+                     readSteelCode(QStringLiteral("bq"), QStringLiteral("show details flag"), v,
+                                   currentForm ? kFlagCodes : codes))
             d.ShowDetails = FlagOfCode(*i) || *i == 4;
         break;
     }

@@ -1527,12 +1527,12 @@ bool SameNumberLine(const QString& a, const QString& b)
 }
 
 // Sizes a value of 0 leaves to the program, whose save holds what it laid out: a connection's plate
-// or cleat length, bolt offset, notch and end clearance, a splice's plate and bolt sizes; and a
-// bearing's masonry strength where its masonry code gives it.
+// or cleat length, fin plate width, bolt offset, notch and end clearance, a splice's plate and bolt sizes;
+// and a bearing's masonry strength where its masonry code gives it.
 bool LaidOutWhenZero(const QString& line, const BlockLine& b)
 {
     static const QRegularExpression sizes(
-        QStringLiteral("^(f[lo+e*]|c(e[hwt]|co[12]|f[lbt]|[nd][efw]|[vh][efw]|"
+        QStringLiteral("^(f[lom+e*]|c(e[hwt]|co[12]|f[lbt]|[nd][efw]|[vh][efw]|"
                        "o[12f]|w[bht])) "));
     static const QRegularExpression co(QStringLiteral("^co[12] "));
     if (sizes.match(line).hasMatch() || co.match(line).hasMatch())
@@ -1605,7 +1605,9 @@ TEST_F(ValueSweep, EachValueEmptyOrZeroIsReadAsWrittenOrNamed)
             continue;
         for (const char* v : {"", "0", "-0"}) {
             const QString changed = line.left(eq + 1) + QString::fromLatin1(v);
-            if (changed == line || (*v && LaidOutWhenZero(changed, b)))
+            // (An embedded document's description is written only when it holds something.)
+            if (changed == line || (*v && LaidOutWhenZero(changed, b)) ||
+                (!*v && changed.startsWith(QStringLiteral("xj "))))
                 continue;
             ++copies;
             const QString where = QStringLiteral("item %1 \"%2\"").arg(b.item).arg(changed);
