@@ -520,19 +520,19 @@ void TBaseStanchion::processLine(const QString& line)
         }
         break;
     case u'f':
-        if (ReadingCurrentFormFile()) {
+        if (const std::optional<int> fcu =
+                FileWholeNumber(*this, line, QStringLiteral("af"), QStringLiteral("concrete cube strength"),
+                                0, kMaxColumnConcreteFcu)) {
             // The current form writes the cube strength of one of the grades: any other value
             // (0, 22) is refused, never designed with the grade below it.
             static const QStringList codes = {
                 QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("35"),
                 QStringLiteral("37"), QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")};
-            if (const std::optional<int> i = FileCode(*this, line, QStringLiteral("af"),
-                                                      QStringLiteral("concrete cube strength"), codes))
-                d.Basefcu = ConcFromFcu(codes.at(*i).toInt());
-        } else if (const std::optional<int> fcu =
-                       FileWholeNumber(*this, line, QStringLiteral("af"),
-                                       QStringLiteral("concrete cube strength"), 0, kMaxColumnConcreteFcu)) {
-            d.Basefcu = ConcFromFcu(*fcu);
+            if (ReadingCurrentFormFile() && !codes.contains(QString::number(*fcu)))
+                RefuseFileValue(QStringLiteral("af"), QStringLiteral("concrete cube strength"), v,
+                                FileCodeProblem(codes));
+            else
+                d.Basefcu = ConcFromFcu(*fcu);
         }
         break;
     case u'g':
@@ -764,13 +764,9 @@ void TBaseStanchion::processLine(const QString& line)
     case u'u': {
         QString why;
         // The current form writes the letters: an empty value is a value lost, never read as "C".
-        // The same for an older form's number ("0" read as "C"): the current form writes letters.
-        if (ReadingCurrentFormFile() && (v.trimmed().isEmpty() || IsAllDigits(v.trimmed())))
+        if (ReadingCurrentFormFile() && v.trimmed().isEmpty())
             RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v,
-                            v.trimmed().isEmpty()
-                                ? QStringLiteral("is empty: the letters of the section types are needed")
-                                : QStringLiteral("is an older form's number: the letters of the section "
-                                                 "types are needed"));
+                            QStringLiteral("is empty: the letters of the section types are needed"));
         else if (const std::optional<QString> use = UseWhatFromValue(v, why))
             d.SetUseWhat(*use);
         else

@@ -400,13 +400,12 @@ void TBeamLoadList::Process(QString& lcm)
         fReadNumber = number;
         fReadingKept = true;
         fKept.push_back({Count(), number, {line}, why});
-        if (!LineRefusedOnRead(fOwnerId, line, QStringLiteral("the load line cannot be read: ") + why))
-            LoadWarning(
-                QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
-                               "is kept with its lines as read and the loads are not analysed until it "
-                               "is corrected")
-                    .arg(fOwnerId)
-                    .arg(ShowControlChars(line), why));
+        LoadWarning(
+            QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
+                           "is kept with its lines as read and the loads are not analysed until it "
+                           "is corrected")
+                .arg(fOwnerId)
+                .arg(ShowControlChars(line), why));
     };
     if (IsLoadHeader(s)) {
         // The header's duration: the text between the type letter and the bracketed label.
@@ -429,15 +428,12 @@ void TBeamLoadList::Process(QString& lcm)
             rec.Dur = duLive;
             rec.DurAsRead = durText;
             rec.HeaderAsRead = s;
-            if (!LineRefusedOnRead(fOwnerId, line,
-                                   QStringLiteral("load %1 ").arg(Count() + 1) +
-                                       LoadDurationRefusal(durText)))
-                LoadWarning(
-                    QStringLiteral("Item %1, load %2 (line \"%3\"): the %4; the load is kept as read and is "
-                                   "not counted until a duration is given")
-                        .arg(fOwnerId)
-                        .arg(Count() + 1)
-                        .arg(ShowControlChars(line), LoadDurationRefusal(durText)));
+            LoadWarning(
+                QStringLiteral("Item %1, load %2 (line \"%3\"): the %4; the load is kept as read and is "
+                               "not counted until a duration is given")
+                    .arg(fOwnerId)
+                    .arg(Count() + 1)
+                    .arg(ShowControlChars(line), LoadDurationRefusal(durText)));
         }
         const bool hasSpan = fSpan > 0.0 || std::isnan(fSpan);
         TCustomBeamLoad* ld = nullptr;

@@ -586,7 +586,9 @@ void TOLEItem::ReadFromStore()
         if (!exists || !file.ElementNames().contains(name)) {
             // While a project file is read the number that names no stored document is told in the
             // read's warning (the page keeps it, and the save writes it back).
-            if (!NoteValueRefusedOnRead(Id(), QStringLiteral("xn"), name,
+            // (Without its side file the project was opened without it: the page says so.)
+            if (!exists ||
+                !NoteValueRefusedOnRead(Id(), QStringLiteral("xn"), name,
                                         QStringLiteral("the stored object number names no document "
                                                        "stored beside the project file")))
                 ShowFlashMessage(QStringLiteral("Could not find OLE data for Item ") + QString::number(Id()),
