@@ -218,8 +218,9 @@ TEST_F(TextPages, StoredLinesOfOlderAndLiteralBlocks)
         EXPECT_EQ(ts.contains(QString::fromLatin1(f.key)), kept) << qPrintable(ts.join(u'|'));
         // A "Y" the file gave is written back, whatever the lines need.
         const bool yes = value.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
-        if (yes)
+        if (yes) {
             EXPECT_TRUE(ts.contains(QStringLiteral("ue [literal lines]=Y"))) << qPrintable(ts.join(u'|'));
+        }
     }
 }
 
