@@ -12,6 +12,7 @@
 #include "core/PlainText.h"
 #include "core/TextUtils.h"
 #include "loads/LoadLines.h"
+#include "loads/ReactionSource.h"
 #include "platform/Xml.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
@@ -52,8 +53,22 @@ void NoteFormRefused(int itemId, const QString& key, const QString& field, const
     if (!ReadingCurrentFormFile())
         return;
     const QString t = value.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('?')))
+    if (t.isEmpty() || t.startsWith(QLatin1Char('?')))
         return;
+    if (t.startsWith(QLatin1Char('#'))) {
+        // A reaction brought forward: named now when it is no reference, or names an item the file
+        // does not hold (a reference to an item of the file is worked out when the column is).
+        if (q != ColumnQuantity::Load)
+            return;
+        const ReactionRef r = ParseReactionRef(t);
+        const QString why = !r.valid ? QStringLiteral("not a reaction reference: ") + r.problem
+                            : ItemBeyondProject(r.item) ? QStringLiteral("there is no item %1").arg(r.item)
+                                                        : QString();
+        if (!why.isEmpty())
+            NoteValueRefusedOnRead(itemId, key, value,
+                                   QStringLiteral("the ") + field + QStringLiteral(": ") + why);
+        return;
+    }
     QString why = NumberFormProblem(t, ColumnNumberForm(q));
     if (why.isEmpty())
         if (const std::optional<double> v = PrjFileNumber(t))
@@ -488,6 +503,7 @@ void TBaseStanchion::processLine(const QString& line)
             const QString field = k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
                                                          : QStringLiteral("minor axis effective length");
             const QString xp = ExprFromFile(*this, v, key, field);
+            NoteFormRefused(Id(), key, field, v, ColumnQuantity::EffectiveLength);
             if (ReadingCurrentFormFile() &&
                 (v.trimmed().isEmpty() ||
                  v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0))
@@ -506,8 +522,18 @@ void TBaseStanchion::processLine(const QString& line)
     case u'f':
         if (const std::optional<int> fcu =
                 FileWholeNumber(*this, line, QStringLiteral("af"), QStringLiteral("concrete cube strength"),
-                                0, kMaxColumnConcreteFcu))
-            d.Basefcu = ConcFromFcu(*fcu);
+                                0, kMaxColumnConcreteFcu)) {
+            // The current form writes the cube strength of one of the grades: any other value
+            // (0, 22) is refused, never designed with the grade below it.
+            static const QStringList codes = {
+                QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("35"),
+                QStringLiteral("37"), QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")};
+            if (ReadingCurrentFormFile() && !codes.contains(QString::number(*fcu)))
+                RefuseFileValue(QStringLiteral("af"), QStringLiteral("concrete cube strength"), v,
+                                FileCodeProblem(codes));
+            else
+                d.Basefcu = ConcFromFcu(*fcu);
+        }
         break;
     case u'g':
         // Older files wrote the grade after the key ("ag43", "ag50"; "ag4", "ag5" as well). Any
@@ -562,8 +588,13 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         case u'b':
             if (const std::optional<double> f = ColumnFileNumber(
-                    *this, line, QStringLiteral("alb"), QStringLiteral("length"), ColumnQuantity::Length))
+                    *this, line, QStringLiteral("alb"), QStringLiteral("length"), ColumnQuantity::Length)) {
+                // A column of no length is not designed: named as the file is read, kept as read.
+                if (!(*f > 0.0) && ReadingCurrentFormFile())
+                    RefuseFileValue(QStringLiteral("alb"), QStringLiteral("length"), v,
+                                    QStringLiteral("is 0: the column's length is needed"));
                 Loads->SetLengthm(float(*f));
+            }
             break;
         case u'n': {
             const QString name = PrjValueFreeText(line);
@@ -649,10 +680,14 @@ void TBaseStanchion::processLine(const QString& line)
         } else if (k2 == QLatin1Char('j')) {
             Loads->AddMomDesc = PrjValueFreeText(line);
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
+            NoteFormRefused(Id(), QStringLiteral("ampx"), QStringLiteral("additional moment Mxx"), v,
+                            ColumnQuantity::Moment);
             refuseMomentRead(0);
             Loads->SetAddMxxXP(
                 ExprFromFile(*this, v, QStringLiteral("ampx"), QStringLiteral("additional moment Mxx")));
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('y')) {
+            NoteFormRefused(Id(), QStringLiteral("ampy"), QStringLiteral("additional moment Myy"), v,
+                            ColumnQuantity::Moment);
             refuseMomentRead(1);
             Loads->SetAddMyyXP(
                 ExprFromFile(*this, v, QStringLiteral("ampy"), QStringLiteral("additional moment Myy")));
@@ -728,7 +763,11 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     case u'u': {
         QString why;
-        if (const std::optional<QString> use = UseWhatFromValue(v, why))
+        // The current form writes the letters: an empty value is a value lost, never read as "C".
+        if (ReadingCurrentFormFile() && v.trimmed().isEmpty())
+            RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v,
+                            QStringLiteral("is empty: the letters of the section types are needed"));
+        else if (const std::optional<QString> use = UseWhatFromValue(v, why))
             d.SetUseWhat(*use);
         else
             RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v, why);
@@ -775,6 +814,11 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
             continue;
         if (!currentForm)
             continue;
+        // The half the file gives a value line is the load as written, kept at 0 kN as well.
+        if (p.keys.contains(QLatin1Char('d')))
+            p.dead->KeptAtZero = true;
+        if (p.keys.contains(QLatin1Char('l')))
+            p.live->KeptAtZero = true;
         // A load with a value that is given no position acts nowhere ("-"): refused, never dropped
         // from the column and its file.
         for (TBaseColLoad* ld : {p.dead, p.live}) {

@@ -652,6 +652,8 @@ void TColLoadList::SortLoads()
         const QString xp = l->LoadXP();
         if (l->PosRefused)
             continue; // a position refused in the file: kept for the engineer to correct
+        if (l->KeptAtZero)
+            continue; // a load the file gives as 0 kN: kept with its lines
         if (c == QLatin1Char('-') || c == QLatin1Char(' ') || c.isNull() || xp.isEmpty() ||
             xp == QLatin1String("0"))
             fLoads.erase(fLoads.begin() + i);

@@ -133,6 +133,9 @@ public:
     bool PosRefused = false;
     QString PosAsRead;
     QString PosKey;
+    // A load a project file gives as 0 kN on its own line (not the other half of the pair the
+    // reader makes of each load): kept with its name, offset and position, never dropped as no load.
+    bool KeptAtZero = false;
     // A value or offset the project file gave that its reading refused (a decimal comma where the
     // locale's decimal separator is ","): the text as read, saved back as read until the editor
     // gives the load anew.

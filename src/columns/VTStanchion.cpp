@@ -236,7 +236,7 @@ bool TVTStanchion::EvalData()
         // counts again when the item it names carries load, and the project keeps the reference.
         for (int i = Loads->Count() - 1; i >= 0; --i) {
             TBaseColLoad* ld = Loads->At(i);
-            if (ld->GetLoadkN(eqFactored) == 0.0f && !ld->InputRefused &&
+            if (ld->GetLoadkN(eqFactored) == 0.0f && !ld->InputRefused && !ld->KeptAtZero &&
                 !ld->LoadXP().trimmed().startsWith(QLatin1Char('#')))
                 Loads->Delete(i);
         }

@@ -909,7 +909,10 @@ void TBeam::Process(QString& Line)
         return;
     TBeamSteelSide* side = IsSteelKind(What()) ? SteelSide() : nullptr;
     if (!side) {
-        Line.clear(); // a loads-only beam has no web openings
+        // A loads-only beam has no web openings: in a file of the current form an opening's line is
+        // left to the project reader, which names it and keeps it as read.
+        if (!ReadingCurrentFormFile())
+            Line.clear();
         return;
     }
     const QString line = Line;

@@ -9,6 +9,7 @@
 #include "loads/LoadExpr.h"
 #include "loads/LoadMessages.h"
 #include "loads/PointLoads.h"
+#include "loads/ReactionSource.h"
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
 #include "project/BaseItem.h"
@@ -38,7 +39,7 @@ QString LoadDotText(const QString& text)
 }
 
 LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo,
-                                LoadFileField field, double span)
+                                LoadFileField field, double span, const QString& position)
 {
     // A value longer than its field is never cut (that would read a different number): like a
     // value that is not a number text it is kept whole and refused.
@@ -55,9 +56,31 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
     // the reason its sheet gives; a file's is named with the read as well (kept as read).
     if (!tooLong && !outOfRange && field == LoadFileField::Value && ReadingCurrentFormFile()) {
         static const NumberForm loadForm{QString(), QStringLiteral("L"), true};
-        if (const QString why = NumberFormProblem(value.trimmed(), loadForm); !why.isEmpty())
+        const QString t = value.trimmed();
+        if (const QString why = NumberFormProblem(t, loadForm); !why.isEmpty())
             NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
                                    QStringLiteral("invalid load expression: ") + why);
+        else if (t.startsWith(QLatin1Char('#'))) {
+            // A reaction of an item the file does not hold is named now (one of an item of the
+            // file is worked out when the beam is).
+            const ReactionRef r = ParseReactionRef(t);
+            const QString why = !r.valid ? QStringLiteral("not a reaction reference: ") + r.problem
+                                : ItemBeyondProject(r.item)
+                                    ? QStringLiteral("there is no item %1").arg(r.item)
+                                    : QString();
+            if (!why.isEmpty())
+                NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
+                                       QStringLiteral("invalid load expression: ") + why);
+        }
+    }
+    // A position the same way ("7,5", "2m5"), and an empty one, with the words of the beam's sheet.
+    if (!tooLong && !outOfRange && field == LoadFileField::Position && ReadingCurrentFormFile()) {
+        static const NumberForm positionForm{QString(), QStringLiteral("L"), false};
+        const QString key = QStringLiteral("load %1 %2").arg(loadNo).arg(position);
+        if (value.trimmed().isEmpty())
+            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("no %1").arg(position));
+        else if (const QString why = NumberFormProblem(value.trimmed(), positionForm); !why.isEmpty())
+            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("invalid load position: ") + why);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return {SysSeparatedStr(value), {}};
@@ -86,6 +109,19 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
                 .arg(value, why));
     return {value, refusal};
 }
+
+namespace
+{
+
+// A load line refused while a project file is read: named in the read's warning under its key, with
+// its value. False outside the read of a file (the caller tells it in a notice of its own).
+bool LineRefusedOnRead(int owner, const QString& line, const QString& why)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return NoteValueRefusedOnRead(owner, FileLineKey(line), eq < 0 ? QString() : line.mid(eq + 1), why);
+}
+
+} // namespace
 
 const QStringList& LoadDurationCodes()
 {
@@ -468,12 +504,15 @@ void TBeamLoadList::Process(QString& lcm)
             rec.UnreadLines << line;
             r->load->SetData(rec);
             r->load->SetEdited(true);
-            LoadWarning(
-                QStringLiteral("Item %1, load %2: the line \"%3\" gives its \"%4\" a second time; it is "
-                               "kept as read and the load is not counted until it is corrected")
-                    .arg(fOwnerId)
-                    .arg(loadNo)
-                    .arg(ShowControlChars(line), key));
+            if (!LineRefusedOnRead(
+                    fOwnerId, line,
+                    QStringLiteral("load %1: its \"%2\" given a second time").arg(loadNo).arg(key)))
+                LoadWarning(
+                    QStringLiteral("Item %1, load %2: the line \"%3\" gives its \"%4\" a second time; it is "
+                                   "kept as read and the load is not counted until it is corrected")
+                        .arg(fOwnerId)
+                        .arg(loadNo)
+                        .arg(ShowControlChars(line), key));
             return;
         }
         r->keys << key;
@@ -522,6 +561,31 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
                     .arg(why));
         return;
     }
+    // A line of a key the load's kind does not take (a point load's "w2" or "x2", a full UDL's
+    // positions) is never read into a field the load does not use, nor dropped by the save: kept on
+    // the load as read, which is not counted until it is taken away, and named.
+    if (ReadingCurrentFormFile() && c0 != QLatin1Char('d') &&
+        !(ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U'))) {
+        const KindLines k = LinesOf(ld);
+        const bool taken = c0 == QLatin1Char('w') ? (c1 == QLatin1Char('1') || k.endLoad)
+                                                  : (c1 == QLatin1Char('1') ? k.start : k.end);
+        if (!taken) {
+            TBeamLoadRec r = ld.Data();
+            r.UnreadLines << line;
+            ld.SetData(r);
+            ld.SetEdited(true);
+            const QString why = QStringLiteral("line \"%1\": a load of its kind takes no \"%2\"")
+                                    .arg(ShowControlChars(line), s.left(2));
+            if (!NoteValueRefusedOnRead(fOwnerId, FileLineKey(line), s.mid(eq + 1),
+                                        QStringLiteral("load %1 ").arg(loadNo) + why))
+                LoadWarning(QStringLiteral("Item %1, load %2: the %3; it is kept as read and the load is not "
+                                           "counted until it is corrected")
+                                .arg(fOwnerId)
+                                .arg(loadNo)
+                                .arg(why));
+            return;
+        }
+    }
     const QString v = s.mid(eq + 1);
     if (c0 == QLatin1Char('d')) {
         QString name = v;
@@ -551,8 +615,9 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
             r.ThruXP.clear();
             ld.SetData(r);
         }
-        const LoadFileValue fv = LoadValueFromFile(v, 14, fOwnerId, loadNo, LoadFileField::Position,
-                                                   std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m);
+        const LoadFileValue fv = LoadValueFromFile(
+            v, 14, fOwnerId, loadNo, LoadFileField::Position, std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m,
+            c1 == QLatin1Char('1') ? QStringLiteral("start position") : QStringLiteral("end position"));
         if (c1 == QLatin1Char('1')) {
             ld.SetStartUntouched(false);
             ld.SetFromXP(fv.text);
@@ -572,11 +637,12 @@ void TBeamLoadList::FileBlockRead(bool currentForm)
                                 .arg(ShowControlChars(number));
         fKept.push_back({Count(), number, {line}, why});
         fEdited = true;
-        LoadWarning(
-            QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
-                           "is kept as read and the loads are not analysed until it is corrected")
-                .arg(fOwnerId)
-                .arg(ShowControlChars(line), why));
+        if (!LineRefusedOnRead(fOwnerId, line, QStringLiteral("the load line cannot be read: ") + why))
+            LoadWarning(
+                QStringLiteral("Item %1: the load line \"%2\" in the project file cannot be read (%3); it "
+                               "is kept as read and the loads are not analysed until it is corrected")
+                    .arg(fOwnerId)
+                    .arg(ShowControlChars(line), why));
     }
     const std::vector<ReadLoad> read = std::exchange(fReadLoads, {});
     if (!currentForm)

@@ -56,14 +56,16 @@ QString LoadDotText(const QString& text);
 // be read, or is longer than maxLength, is refused: `text` is the value as read, every character
 // kept (never cut, never marked), and `refusal` says why ("the value is longer than the 24
 // characters of its field"); the read's warning names it with the item and load, and the read goes
-// on. A plain number outside the load's physical range (LoadExpr.h: a position more than 1000 m
-// beyond a support of `span`, a value over 1,000,000) is refused the same way.
+// on. A position not of a number's form, or empty, is named the same way ("no start position",
+// the words of the beam's sheet). A plain number outside the load's physical range (LoadExpr.h: a position
+// more than 1000 m beyond a support of `span`, a value over 1,000,000) is refused the same way.
 enum class LoadFileField { Value, Position };
 struct LoadFileValue {
     QString text;
     QString refusal; // empty when the value is read
 };
 LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId, int loadNo,
-                                LoadFileField field = LoadFileField::Value, double span = 0.0);
+                                LoadFileField field = LoadFileField::Value, double span = 0.0,
+                                const QString& position = QStringLiteral("position"));
 
 } // namespace vt

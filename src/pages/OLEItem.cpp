@@ -13,6 +13,7 @@
 #include "project/FileValues.h"
 #include "project/ItemKindRegistry.h"
 #include "project/MsgCalls.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/UserTextFile.h"
 
@@ -583,8 +584,15 @@ void TOLEItem::ReadFromStore()
         }
         const QString name = QString::number(OLEId);
         if (!exists || !file.ElementNames().contains(name)) {
-            ShowFlashMessage(QStringLiteral("Could not find OLE data for Item ") + QString::number(Id()),
-                             QString());
+            // While a project file is read the number that names no stored document is told in the
+            // read's warning (the page keeps it, and the save writes it back).
+            // (Without its side file the project was opened without it: the page says so.)
+            if (!exists ||
+                !NoteValueRefusedOnRead(Id(), QStringLiteral("xn"), name,
+                                        QStringLiteral("the stored object number names no document "
+                                                       "stored beside the project file")))
+                ShowFlashMessage(QStringLiteral("Could not find OLE data for Item ") + QString::number(Id()),
+                                 QString());
             fStoreMissing = true;
         } else {
             fStoreMissing = false;
@@ -719,8 +727,11 @@ void TOLEItem::Process(QString& lcm)
         // A number that is no whole number of 0 to 1,000,000 names no stream: it is kept as read
         // and the page holds no document meanwhile. It never takes a number guessed from the text
         // (the next free one is another page's document); the side file keeps the stream it names.
+        // (The current form writes the number the document is stored under, never 0, which would
+        // take the next free number in its place.)
         const std::optional<int> v = fKeptCodes.ReadWhole(
-            Id(), line, QStringLiteral("xn"), QStringLiteral("stored object number"), 0, kMaxFileInt,
+            Id(), line, QStringLiteral("xn"), QStringLiteral("stored object number"),
+            ReadingCurrentFormFile() ? 1 : 0, kMaxFileInt,
             QStringLiteral("the page shows no document until the number is corrected or a document is "
                            "inserted"));
         if (!v) {

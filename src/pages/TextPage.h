@@ -140,6 +140,7 @@ private:
     bool fLinkLines = false;
     KeptFileCodes fKeptCodes;   // a link-lines or literal-lines value that is neither Y nor N, kept as read
     bool fLiteralBlock = false; // the block being read carries "ue [literal lines]=Y" (or a kept value)
+    bool fLiteralGiven = false; // the file gave "ue [literal lines]=Y": written back whatever the lines
     TextFileEncoding fEncoding = TextFileEncoding::None;
     mutable QStringList fViewLines;
 };

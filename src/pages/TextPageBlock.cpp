@@ -48,7 +48,7 @@ void TTextPage::AddSaveLines(QStringList& ts)
         // under it, as they are written.
         if (fKeptCodes.Holds(QStringLiteral("ue")))
             ts << QStringLiteral("ue [literal lines]=") + fKeptCodes.AsRead(QStringLiteral("ue"), {});
-        else if (literal)
+        else if (literal || fLiteralGiven)
             ts << QStringLiteral("ue [literal lines]=Y");
         ts << QString(kStartOver) + QStringLiteral(" [start over]");
         for (const QString& line : fCoreText)
@@ -107,11 +107,16 @@ void TTextPage::Process(QString& lcm)
             // Written "Y" where a line needs it; "N" is the quoted form of the older files. Any
             // other value reads the lines as they stand between their quotes (nothing in them is
             // changed) and is kept as read.
+            // The current form writes "Y" or no line: its "N" would read a line the writer wrote
+            // literally ("#..." as a tab-stop line) as another, so it is kept as read like any
+            // other value. A "Y" the file gives is written back, whatever the lines need.
             static const QStringList codes = {QStringLiteral("Y"), QStringLiteral("N")};
             const std::optional<int> i = fKeptCodes.Read(
-                Id(), line, QStringLiteral("ue"), QStringLiteral("literal lines flag"), codes,
+                Id(), line, QStringLiteral("ue"), QStringLiteral("literal lines flag"),
+                ReadingCurrentFormFile() ? codes.mid(0, 1) : codes,
                 QStringLiteral("the page's lines are read as they stand between their quotes"));
             fLiteralBlock = !i || *i == 0;
+            fLiteralGiven = i && *i == 0;
             break;
         }
         case u'f':

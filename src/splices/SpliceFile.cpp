@@ -169,6 +169,22 @@ void TBaseSplice::Process(QString& Line)
         const QString key = FileLineKey(Line);
         if (key != QLatin1String("c/") && FileKeysRead.contains(key))
             return; // given twice: named and kept by the project reader
+        // A size of the other kind of splice (an end plate's on a flange-plate splice, or the
+        // reverse) is none of this splice's: left to the project reader, which names it and keeps it
+        // as read, never read into a field the splice does not use.
+        static const QSet<QString> endPlateKeys = {
+            QStringLiteral("ceh"), QStringLiteral("cew"), QStringLiteral("cet"),
+            QStringLiteral("cne"), QStringLiteral("cde"), QStringLiteral("che"),
+            QStringLiteral("cve"), QStringLiteral("co1"), QStringLiteral("co2")};
+        static const QSet<QString> flangePlateKeys = {
+            QStringLiteral("cfl"), QStringLiteral("cfb"), QStringLiteral("cft"), QStringLiteral("cnf"),
+            QStringLiteral("cdf"), QStringLiteral("cof"), QStringLiteral("cvf"), QStringLiteral("chf"),
+            QStringLiteral("cwb"), QStringLiteral("cwh"), QStringLiteral("cwt"), QStringLiteral("cnw"),
+            QStringLiteral("cdw"), QStringLiteral("cvw"), QStringLiteral("chw")};
+        const TSpliceType type = GetSpliceType();
+        const bool endPlate = type == sptEndPlate || type == sptBeamEndPlate;
+        if ((endPlate && flangePlateKeys.contains(key)) || (!endPlate && endPlateKeys.contains(key)))
+            return;
         FileKeysRead << key;
     }
     SpliceData().Process(Line);

@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "loads/BeamLoadList.h"
 #include "loads/LoadExpr.h"
+#include "loads/ReactionSource.h"
 #include "platform/Xml.h"
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
@@ -17,6 +18,7 @@
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -122,8 +124,8 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
               asRead("t", QString::number(d.BTyp[e] <= 3 ? d.BTyp[e] : 0));
     if (d.IncAddLoad[e]) {
         ts << B + QStringLiteral("+ [add desc]=") + d.AddLoadDesc[e];
-        ts << B + QStringLiteral("+dead [add dead]=") + d.AddLoadDeadXP[e];
-        ts << B + QStringLiteral("+live [add live]=") + d.AddLoadLiveXP[e];
+        ts << B + QStringLiteral("+dead [add dead]=") + asRead("+dead", d.AddLoadDeadXP[e]);
+        ts << B + QStringLiteral("+live [add live]=") + asRead("+live", d.AddLoadLiveXP[e]);
     }
     if (d.BTyp[e] == kBearPadstone || d.BTyp[e] == kBearPlate || typeRefused) {
         if (held('m'))
@@ -170,21 +172,37 @@ QString ReadFileWhole(int& field, const QString& v, int lo, int hi, const QStrin
 
 // Physical ranges of a bearing as read (the editor holds the same): width and length 0 to 5,000 mm,
 // padstone height or plate thickness 0 to 5,000 mm (the heights the calculation gives a padstone of
-// such a length), masonry strength 0 to 20 N/mm2.
+// such a length), masonry strength 0.01 to 20 N/mm2 (the least the bearings calculation takes).
 constexpr int kMaxBearingSize_mm = kMaxBearingSizeMm;
 constexpr int kMaxBearingHeight_mm = kMaxBearingHeightMm;
 constexpr double kMaxFileMasonry = 20.0;
+constexpr double kMinFileMasonry = 0.01;
 // Section widths 0 to 10,000 mm.
 constexpr int kMaxFileWidth_mm = 10000;
 
 // A bearing line; a value that cannot be read is kept in d.Refused and its notice given back.
-QString BearingProcess(TBearingData& d, const QString& line)
+QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
 {
     const int k = CharAt(line, 2) == QLatin1Char('2') ? 2 : 1;
     // While a file of the current form is read, a line read after other lines of its bearing (its
     // lines in another order) keeps what they gave.
     const bool currentForm = ReadingCurrentFormFile();
     const std::size_t e = TBearingData::idx(k);
+    taken = true;
+    // A masonry line of a bearing whose type (read before it) takes none of it (a plate height on a
+    // bearing of no type, a padstone's flag on a plate) is left to be named and kept as read: never
+    // read into a field the bearing does not use, nor dropped by the save.
+    if (currentForm && (d.MasonryLinesRead[e] & MasonryLineBit(QLatin1Char('t'))) != 0 &&
+        d.Refused.Find(QStringLiteral("bb%1t").arg(k)) == nullptr) {
+        const QChar c = CharAt(line, 3);
+        const QString uses = d.BTyp[e] == kBearPadstone ? QStringLiteral("mswlpu")
+                             : d.BTyp[e] == kBearPlate  ? QStringLiteral("mswlp")
+                                                        : QString();
+        if (!c.isNull() && QStringLiteral("mswlpu").contains(c) && !uses.contains(c)) {
+            taken = false;
+            return {};
+        }
+    }
     const QString v = PrjValueText(line);
     QString key = line.left(4).toLower();
     const QString end = QStringLiteral("R%1 ").arg(k);
@@ -223,10 +241,28 @@ QString BearingProcess(TBearingData& d, const QString& line)
             // a load's texts, never read as 0 kN.
             field = end +
                     (dead ? QStringLiteral("additional dead load") : QStringLiteral("additional live load"));
-            if (currentForm && v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
+            const QString t = v.trimmed();
+            if (currentForm && t.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
                 why = QStringLiteral("is not a load: a value, or nothing for no load, is needed");
             else if (DecimalCommaRefusedOnRead(v))
                 why = kDecimalCommaInFile; // kept as read, never read as decimals
+            // The calculation writes "0" for no load: an empty value in a file of the current form
+            // is a value lost, never read as 0 kN.
+            else if (currentForm && t.isEmpty())
+                why = QStringLiteral("is empty: a load, or 0 for none, is needed");
+            else if (currentForm && t.startsWith(QLatin1Char('#'))) {
+                // A reaction of an item the file does not hold, or of the other duration: named
+                // now, in the words of the beam's sheet.
+                const ReactionRef r = ParseReactionRef(t);
+                if (!r.valid)
+                    why = QStringLiteral("is not a reaction reference: ") + r.problem;
+                else if (ItemBeyondProject(r.item))
+                    why = QStringLiteral("is not a reaction reference: there is no item %1").arg(r.item);
+                else
+                    why = ReactionDurationProblem(t, dead);
+            } else if (currentForm)
+                if (const QString problem = BearingAddLoadProblem(v); !problem.isEmpty())
+                    why = QStringLiteral("is not a load: ") + problem; // as the bearings page reads it
         } else {
             d.AddLoadDesc[e] = v;
         }
@@ -235,7 +271,9 @@ QString BearingProcess(TBearingData& d, const QString& line)
         const QString t = PrjUnescapeText(v);
         if (t.isEmpty() && d.DetailLinesOrEmpty(k).isEmpty())
             break;
-        if (d.BTyp[e] == kBearNone)
+        // An older file's note made the bearing a user-defined one; the current form writes the
+        // type, which a note never changes (a bearing of no type keeps its notes as read).
+        if (d.BTyp[e] == kBearNone && !currentForm)
             d.BTyp[e] = kBearUser;
         d.DetailLines(k).append(t);
         break;
@@ -259,8 +297,10 @@ QString BearingProcess(TBearingData& d, const QString& line)
         const std::optional<double> n = PrjFileNumber(v);
         if (!n)
             why = QStringLiteral("is not a number");
-        else if (*n < 0 || *n > kMaxFileMasonry)
-            why = QStringLiteral("is outside 0 to %1 N/mm2").arg(kMaxFileMasonry);
+        else if (*n > kMaxFileMasonry || (*n < kMinFileMasonry && d.MasRef[e].size() <= 10))
+            // Below 0.01 N/mm2 the calculation would put 0.7 in its place: refused, never replaced.
+            // (A strength worked out from a masonry code is the code's, whatever it is.)
+            why = QStringLiteral("is outside %1 to %2 N/mm2").arg(kMinFileMasonry).arg(kMaxFileMasonry);
         else
             d.MasonryStress[e] = static_cast<float>(*n);
         break;
@@ -494,13 +534,31 @@ void TBaseStlBeam::Process(QString& Line)
             d.Destab = false;
             break;
         case u'0':
-            d.RestCond = srcNone;
+        case u'f':
+        case u'u':
+            if (currentForm && std::any_of(fBlockKeys.begin(), fBlockKeys.end(), [](const QString& k) {
+                    return k.size() == 3 && k.startsWith(QLatin1String("bi")) &&
+                           k.at(2) >= QLatin1Char('1') && k.at(2) <= QLatin1Char('5');
+                })) {
+                Line = line;
+                break;
+            }
+            d.RestCond = c3 == QLatin1Char('0') ? srcNone : c3 == QLatin1Char('f') ? srcFull : srcUser;
             break;
         case u'1':
         case u'2':
         case u'3':
         case u'4':
         case u'5': {
+            // Restraint positions beside a condition of none, full or user-given restraint (or the
+            // reverse, below) say two things of one beam: the later line is left to be named and
+            // kept as read, never read over the other.
+            if (currentForm &&
+                (fBlockKeys.contains(QStringLiteral("bi0")) || fBlockKeys.contains(QStringLiteral("bif")) ||
+                 fBlockKeys.contains(QStringLiteral("biu")))) {
+                Line = line;
+                break;
+            }
             const int i = c3.unicode() - u'0';
             // A file's restraint lines give the positions in any order: the second is never
             // cleared by the first read after it.
@@ -511,12 +569,6 @@ void TBaseStlBeam::Process(QString& Line)
                           d.RestXP[static_cast<std::size_t>(i)], v);
             break;
         }
-        case u'f':
-            d.RestCond = srcFull;
-            break;
-        case u'u':
-            d.RestCond = srcUser;
-            break;
         case u'l':
             readSteelExpr(QStringLiteral("bil"), QStringLiteral("effective length"), d.UserEffLXP, v);
             break;
@@ -539,6 +591,12 @@ void TBaseStlBeam::Process(QString& Line)
                           d.CantR2MaxDefXP, v);
         break;
     case u'n': {
+        // A section to check beside a design order (lightest, shallowest) read before it says two
+        // things of one beam: left to be named and kept as read (and "bo" after it the same way).
+        if (currentForm && fBlockKeys.contains(QStringLiteral("bo")) && d.SSort != TStlOrder::soCheck) {
+            Line = line;
+            break;
+        }
         // A section the tables do not hold (withdrawn, or from other tables) is never checked as
         // another: the name is kept as read and saved back, and the beam is not designed until a
         // section is chosen. The catalogue's placeholder stands in meanwhile, never named.
@@ -560,6 +618,11 @@ void TBaseStlBeam::Process(QString& Line)
         // "0" check, "1" lightest, "2" shallowest; older files gave the code after the key.
         static const QStringList codes = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
         const QString code = v.isEmpty() && !line.contains(QLatin1Char('=')) ? QString(c3) : v;
+        if (currentForm && fBlockKeys.contains(QStringLiteral("bn")) &&
+            FileCodeIndex(code, codes).value_or(0) != 0) {
+            Line = line;
+            break;
+        }
         if (const std::optional<int> i =
                 readSteelCode(QStringLiteral("bo"), QStringLiteral("selection order"), code, codes))
             d.SSort = *i == 1 ? TStlOrder::soWeight : *i == 2 ? TStlOrder::soDepth : TStlOrder::soCheck;
@@ -570,27 +633,39 @@ void TBaseStlBeam::Process(QString& Line)
                       d.PrintFullPbCalc);
         break;
     case u'q': {
-        // Older files wrote "bq+" or "1"/"0".
+        // Older files wrote "bq+" or "1"/"0" (the current form writes the letter: a digit there is
+        // refused, never read as one).
         static const QStringList codes = kFlagCodes + QStringList{QStringLiteral("1"), QStringLiteral("0")};
         if (c3 == QLatin1Char('+'))
             d.ShowDetails = true;
         else if (const std::optional<int> i =
-                     readSteelCode(QStringLiteral("bq"), QStringLiteral("show details flag"), v, codes))
+                     readSteelCode(QStringLiteral("bq"), QStringLiteral("show details flag"), v,
+                                   currentForm ? kFlagCodes : codes))
             d.ShowDetails = FlagOfCode(*i) || *i == 4;
         break;
     }
     case u'r': {
         const int end = c3 == QLatin1Char('1') ? 1 : 2;
-        // An empty value is an older file's (condition E); the current form writes the letter.
+        // An empty value or a digit is an older file's (a digit for a letter, empty for condition
+        // E); the current form writes the letter, so a digit there is refused, never read as one.
         if (const std::optional<int> i =
                 readSteelCode(QStringLiteral("br%1").arg(end), QStringLiteral("R%1 end restraint").arg(end),
-                              v, currentForm ? kRestraintCodes.mid(0, 13) : kRestraintCodes))
+                              v, currentForm ? kRestraintCodes.mid(0, 8) : kRestraintCodes))
             d.RSup[static_cast<std::size_t>(end)] = RestraintCode(
                 kRestraintCodes.at(*i).isEmpty() ? QLatin1Char('?') : kRestraintCodes.at(*i).at(0));
         break;
     }
     case u'u':
-        d.UseWhat = v;
+        // The current form writes the letters of the section types: an empty value is a value
+        // lost, never read as the default types.
+        if (currentForm && v.trimmed().isEmpty()) {
+            const QString why = QStringLiteral("is empty: the letters of the section types are needed");
+            d.Refused.Set({QStringLiteral("bu"), QStringLiteral("section types"), v, why});
+            noteFileRefusal(QStringLiteral("the section types \"\" ") + why);
+        } else {
+            d.Refused.Drop(QStringLiteral("bu"));
+            d.UseWhat = v;
+        }
         break;
     case u'w': {
         // Two letters (R1, R2) as written; one letter for both ends; an empty value checks both.
@@ -632,10 +707,14 @@ void TBaseStlBeam::Process(QString& Line)
             d.Notes.append(t);
         break;
     }
-    case u'b':
-        if (const QString notice = BearingProcess(Bearings().Data, line); !notice.isEmpty())
+    case u'b': {
+        bool taken = true;
+        if (const QString notice = BearingProcess(Bearings().Data, line, taken); !notice.isEmpty())
             noteFileRefusal(notice);
+        if (!taken)
+            Line = line; // named and kept as read by the project's reader
         break;
+    } break;
     default:
         Line = line; // not a steel key
         break;
@@ -1078,7 +1157,7 @@ void TStlBeam::AddSaveLines(QStringList& ts)
                : n == 2 ? QStringLiteral("b2 [twin section beam]")
                         : QStringLiteral("b1 [single section]"));
     ts << QStringLiteral("bmsn [multi-sec note]=") + asRead("bmsn", Flag(d.AutoAddMultiSecNote));
-    ts << QStringLiteral("bu [use sections]=") + d.UseWhat;
+    ts << QStringLiteral("bu [use sections]=") + asRead("bu", d.UseWhat);
     const QString minKey = QStringLiteral("b") + QChar(kMinWidthKey);
     const QString maxKey = QStringLiteral("b") + QChar(kMaxWidthKey);
     ts << minKey + QStringLiteral(" [min width]=") + d.Refused.AsRead(minKey, QString::number(d.MinW));

@@ -213,9 +213,14 @@ TEST_F(TextPages, StoredLinesOfOlderAndLiteralBlocks)
         QStringList ts;
         q->AddSaveLines(ts);
         const QString value = PrjValueText(QString::fromLatin1(f.key));
-        const bool kept = value.compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0 &&
-                          value.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
+        const bool kept =
+            value.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0 && value != QLatin1String("y");
         EXPECT_EQ(ts.contains(QString::fromLatin1(f.key)), kept) << qPrintable(ts.join(u'|'));
+        // A "Y" the file gave is written back, whatever the lines need.
+        const bool yes = value.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+        if (yes) {
+            EXPECT_TRUE(ts.contains(QStringLiteral("ue [literal lines]=Y"))) << qPrintable(ts.join(u'|'));
+        }
     }
 }
 

@@ -1486,3 +1486,322 @@ TEST_F(DamagedSample, ADecimalCommaInACommaLocaleIsRefusedAndSavedAsTheFileHeldI
 }
 
 } // namespace
+
+namespace
+{
+
+// The kind of item a block holds, as the sweeps name it ("Steel beam:", "A column:").
+QString KindOf(const BlockLine& b)
+{
+    const QString header = SampleLines().at(b.first);
+    return header.mid(header.indexOf(QLatin1Char('=')) + 1).section(QLatin1Char(' '), 0, 1);
+}
+
+// The kinds of item whose keys are of one family: a key of one kind of the family is a key another
+// kind of it does not take.
+QString FamilyOf(const QString& kind)
+{
+    if (kind.startsWith(QLatin1String("Loads")) || kind.startsWith(QLatin1String("Steel")))
+        return QStringLiteral("beam");
+    if (kind.contains(QLatin1String("connection")) || kind.startsWith(QLatin1String("Web")) ||
+        kind.startsWith(QLatin1String("Fin")) || kind.startsWith(QLatin1String("End")))
+        return QStringLiteral("connection");
+    if (kind.startsWith(QLatin1String("G.")) || kind.startsWith(QLatin1String("H.")))
+        return QStringLiteral("splice");
+    // (An embedded-document page's "x" lines are a quit command to the project's reader outside
+    // that page's block, ignored and named there: the pages are swept each among their own kind.)
+    return kind;
+}
+
+// Two lines of one key whose values are the same number ("amx [..]=0" and "amx [..]=0.000"; the
+// label in brackets is the writer's).
+bool SameNumberLine(const QString& a, const QString& b)
+{
+    const qsizetype ea = a.indexOf(QLatin1Char('=')), eb = b.indexOf(QLatin1Char('='));
+    if (ea < 0 || eb < 0 || WholeFileKey(a) != WholeFileKey(b))
+        return false;
+    bool okA = false, okB = false;
+    const double x = a.mid(ea + 1).trimmed().toDouble(&okA);
+    const double y = b.mid(eb + 1).trimmed().toDouble(&okB);
+    return okA && okB && x == y;
+}
+
+// Sizes a value of 0 leaves to the program, whose save holds what it laid out: a connection's plate
+// or cleat length, fin plate width, bolt offset, notch and end clearance, a splice's plate and bolt sizes;
+// and a bearing's masonry strength where its masonry code gives it.
+bool LaidOutWhenZero(const QString& line, const BlockLine& b)
+{
+    static const QRegularExpression sizes(
+        QStringLiteral("^(f[lom+e*]|c(e[hwt]|co[12]|f[lbt]|[nd][efw]|[vh][efw]|"
+                       "o[12f]|w[bht])) "));
+    static const QRegularExpression co(QStringLiteral("^co[12] "));
+    if (sizes.match(line).hasMatch() || co.match(line).hasMatch())
+        return true;
+    static const QRegularExpression strength(QStringLiteral("^bb([12])s "));
+    if (const QRegularExpressionMatch m = strength.match(line); m.hasMatch())
+        for (int k = b.first; k <= b.last; ++k) {
+            const QString l = SampleLines().at(k);
+            if (l.startsWith(QStringLiteral("bb%1m ").arg(m.captured(1))))
+                return l.mid(l.indexOf(QLatin1Char('=')) + 1).size() > 10;
+        }
+    return false;
+}
+
+class ValueSweep : public DamagedSample
+{
+protected:
+    // One copy: read as the file says (nothing told, its save holds its lines and no other) or
+    // named in the read warning (the report tool's exit 3) with its save keeping every line read.
+    QString checkAsWritten(const QString& what, const QString& text)
+    {
+        const Outcome o = readCopy(text);
+        if (!o.read)
+            return what + QStringLiteral(": not read: ") + o.told.join(QStringLiteral(" | "));
+        const QString warning = LastProjectReadCheck().Problem();
+        const QStringList copy = LoadsByContent(text.split(QStringLiteral("\r\n")));
+        const QStringList saved = LoadsByContent(o.saved);
+        QStringList lost = LostLines(copy.join(QStringLiteral("\r\n")), saved);
+        QStringList added = LostLines(saved.join(QStringLiteral("\r\n")), copy);
+        // A number written back in the writer's own form ("0" as "0.000") is the value read.
+        for (qsizetype i = lost.size() - 1; i >= 0; --i)
+            for (qsizetype j = 0; j < added.size(); ++j)
+                if (SameNumberLine(lost.at(i), added.at(j))) {
+                    lost.removeAt(i);
+                    added.removeAt(j);
+                    break;
+                }
+        if (!lost.isEmpty())
+            return what + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
+                   QStringLiteral("\"") + (warning.isEmpty() ? QStringLiteral(" without a word") : QString());
+        if (warning.isEmpty() && !o.told.isEmpty())
+            return what + QStringLiteral(": told outside the read warning: ") +
+                   o.told.join(QStringLiteral(" | "));
+        if (warning.isEmpty()) {
+            if (!added.isEmpty())
+                return what + QStringLiteral(": saved \"") + added.join(QStringLiteral("\", \"")) +
+                       QStringLiteral("\" without a word");
+        }
+        return {};
+    }
+};
+
+// Every key's value (one line of each key of each kind of item) made empty, 0 and -0: each copy is
+// read as the file says, its save holding the line as written, or the value is refused by name in
+// the read warning and saved back as read. No value is replaced by a default without a word.
+TEST_F(ValueSweep, EachValueEmptyOrZeroIsReadAsWrittenOrNamed)
+{
+    QStringList faults;
+    int copies = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<BlockLine> keys = OneLineOfEachKey();
+    const std::size_t stride = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all") ? 1 : 4;
+    for (std::size_t n = 0; n < keys.size(); n += stride) {
+        const BlockLine& b = keys[n];
+        const QString line = SampleLines().at(b.at);
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        // (A line the writer splits with ";" holds two values: another sweep takes those.)
+        if (eq < 0 || line.startsWith(QStringLiteral("Item ")) || line.contains(QLatin1Char(';')))
+            continue;
+        for (const char* v : {"", "0", "-0"}) {
+            const QString changed = line.left(eq + 1) + QString::fromLatin1(v);
+            // (An embedded document's description is written only when it holds something.)
+            if (changed == line || (*v && LaidOutWhenZero(changed, b)) ||
+                (!*v && changed.startsWith(QStringLiteral("xj "))))
+                continue;
+            ++copies;
+            const QString where = QStringLiteral("item %1 \"%2\"").arg(b.item).arg(changed);
+            if (const QString f = checkAsWritten(where, WithLines(b.at, {changed})); !f.isEmpty())
+                faults << f;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies of values changed in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
+}
+
+// Every item given each key of its family its own block does not hold (a bearing key on a beam
+// with a bearing of another type, an opening's key on a loads-only beam, an end-plate splice's key
+// on a flange-plate splice), and every load each load key its kind does not take (a point load's
+// "w2" or "x2"): each copy is read as the file says or named in the read warning, and its save
+// keeps the line.
+TEST_F(ValueSweep, EachKeyItsKindDoesNotTakeIsReadAsWrittenOrNamed)
+{
+    QStringList faults;
+    int copies = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    static const QRegularExpression loadHeader(QStringLiteral("^ld([0-9]+)([A-Z]{2}) "));
+    static const QRegularExpression loadLine(QStringLiteral("^ld[0-9]+([a-z][a-z0-9]*)[ \\[=]"));
+    // The keys of each item's block (numbers apart) with a line of each; a load's keys by its kind.
+    std::map<int, std::map<QString, QString>> keysOf;       // item -> key -> a line of it
+    std::map<QString, std::map<QString, QString>> loadKeys; // load suffix -> a line of it
+    std::map<int, QString> kindOf;
+    for (const BlockLine& b : KeyLines()) {
+        const QString line = SampleLines().at(b.at);
+        if (!line.contains(QLatin1Char('=')) || line.startsWith(QStringLiteral("ld")))
+            continue;
+        QString key = WholeFileKey(line);
+        key.replace(digits, QStringLiteral("#"));
+        keysOf[b.item].emplace(key, line);
+        kindOf[b.item] = KindOf(b);
+    }
+    for (const BlockLine& b : KeyLines()) {
+        const QString line = SampleLines().at(b.at);
+        if (const QRegularExpressionMatch m = loadLine.match(line); m.hasMatch() && line.contains('='))
+            loadKeys[m.captured(1)].emplace(WholeFileKey(line), line);
+    }
+    // Items: each key of the family's other blocks that this block does not hold, put last in it.
+    std::set<QString> tried;
+    for (const auto& [item, keys] : keysOf) {
+        int last = 0;
+        for (const BlockLine& b : KeyLines())
+            if (b.item == item)
+                last = b.last;
+        for (const auto& [other, otherKeys] : keysOf) {
+            if (other == item || FamilyOf(kindOf[other]) != FamilyOf(kindOf[item]))
+                continue;
+            for (const auto& [key, line] : otherKeys) {
+                if (keys.count(key))
+                    continue;
+                if (!all && !tried.insert(kindOf[item] + QLatin1Char('|') + key).second)
+                    continue;
+                ++copies;
+                const QString where = QStringLiteral("item %1 \"%2\"").arg(item).arg(line);
+                QStringList copy = SampleLines();
+                copy.insert(last + 1, line);
+                if (const QString f = checkAsWritten(where, Joined(copy, 1)); !f.isEmpty())
+                    faults << f;
+            }
+        }
+    }
+    // Loads: one load of each kind in each kind of beam, given each load key its kind does not hold.
+    for (int i = 0; i < SampleLines().size(); ++i) {
+        const QRegularExpressionMatch m = loadHeader.match(SampleLines().at(i));
+        if (!m.hasMatch())
+            continue;
+        std::set<QString> own;
+        int end = i + 1;
+        while (end < SampleLines().size() &&
+               SampleLines().at(end).startsWith(QStringLiteral("ld") + m.captured(1))) {
+            if (const QRegularExpressionMatch k = loadLine.match(SampleLines().at(end)); k.hasMatch())
+                own.insert(k.captured(1));
+            ++end;
+        }
+        int block = i;
+        while (block > 0 && !SampleLines().at(block).startsWith(QStringLiteral("Item ")))
+            --block;
+        const QString kind =
+            SampleLines().at(block).section(QLatin1Char('='), 1).section(QLatin1Char(' '), 0, 1);
+        if (!tried.insert(kind + QStringLiteral("|load ") + m.captured(2)).second)
+            continue;
+        for (const auto& [suffix, lines] : loadKeys) {
+            if (own.count(suffix) || suffix == QLatin1String("de"))
+                continue;
+            const QString line = lines.begin()->second;
+            const QString added = QStringLiteral("ld") + m.captured(1) + line.mid(line.indexOf(suffix, 2));
+            ++copies;
+            const QString where =
+                QStringLiteral("%1 line %2 \"%3\"").arg(kind, QString::number(i + 1), added);
+            QStringList copy = SampleLines();
+            copy.insert(end, added);
+            if (const QString f = checkAsWritten(where, Joined(copy, 1)); !f.isEmpty())
+                faults << f;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies with keys their kind does not take in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
+}
+
+// Values replaced, cut or taken as 0, lines of keys their kind does not take, and refusals once
+// told only on the sheet: each is named in the read warning (the report tool's exit 3) and its
+// save holds the lines as the file gave them.
+TEST_F(ValueSweep, EachValueTheItemCannotUseIsNamedInTheReadWarningAndSavedAsRead)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    struct Case {
+        int item;
+        const char* from;
+        const char* to;
+        const char* warned;
+    } const cases[] = {
+        // Below the documented range: never replaced by 0.7 N/mm2 and printed as the user's.
+        {6, "bb2s [masonry strength]=0.700", "bb2s [masonry strength]=0.009", "item 6 \"bb2s\" \"0.009\""},
+        {6, "bb2s [masonry strength]=0.700", "bb2s [masonry strength]=-0", "item 6 \"bb2s\" \"-0\""},
+        // Empty where a value is needed: never read as 0 kN or as the default section types.
+        {6, "bb1+dead [add dead]=#3R2D", "bb1+dead [add dead]=", "item 6 \"bb1+dead\" \"\""},
+        {6, "bb1+dead [add dead]=#3R2D", "bb1+dead [add dead]=1,5", "item 6 \"bb1+dead\" \"1,5\""},
+        {6, "bb1+live [add live]=#3R2L", "bb1+live [add live]=#99R1L", "there is no item 99"},
+        {4, "bu [use sections]=BC", "bu [use sections]=", "item 4 \"bu\" \"\""},
+        {7, "au [use section types]=C", "au [use section types]=", "item 7 \"au\" \"\""},
+        {7, "af [conc fcu]=20", "af [conc fcu]=0", "item 7 \"af\" \"0\""},
+        {7, "alb [length]=3.600", "alb [length]=0", "item 7 \"alb\" \"0\""},
+        // Refused on the sheet, and now in the read warning too.
+        {7, "aex [eff length x]=0.85L", "aex [eff length x]=0,85L", "item 7 \"aex\" \"0,85L\""},
+        {7, "ampx [additional moments]=", "ampx [additional moments]=1,5", "item 7 \"ampx\" \"1,5\""},
+        {7, "ampy [additional moments]=", "ampy [additional moments]=abc", "item 7 \"ampy\" \"abc\""},
+        {7, "ald [dead]=150", "ald [dead]=#0R1D", "item 7 \"ald1\" \"#0R1D\""},
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=7,5", "item 2 \"load 2 start position\" \"7,5\""},
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=", "item 2 \"load 2 start position\" \"\": no start"},
+        {3, "ld1w1 [load]=#1R2D", "ld1w1 [load]=#99R2D", "item 3 \"load 1\" \"#99R2D\""},
+        {4, "lg [options]=", "ld10w1 [load]=5\r\nlg [options]=", "item 4 \"ld10w1\" \"5\""},
+        // Keys the load or item kind does not take: named, kept as read.
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=5.5\r\nld2x2 [end pos]=3", "item 2 \"ld2x2\" \"3\""},
+        {2, "ld2x1 [start pos]=5.5", "ld2x1 [start pos]=5.5\r\nld2w2 [load]=4", "item 2 \"ld2w2\" \"4\""},
+        {1, "ld1w1 [load]=10", "ld1w1 [load]=10\r\nld1x1 [start pos]=1", "item 1 \"ld1x1\" \"1\""},
+        {6, "bb2p [plate thk]=20", "bb2p [plate thk]=20\r\nbb2u [unreinf]=1", "item 6 \"bb2u [unreinf]=1\""},
+        {1, "lg [options]=", "od [depth]=200\r\nlg [options]=", "item 1 \"od [depth]=200\""},
+        {14, "cbg [Bolt grade]=10.9", "cbg [Bolt grade]=10.9\r\ncfl [FP length]=300",
+         "item 14 \"cfl [FP length]=300\""},
+        {5, "bi1[restraint 1]=2", "bi1[restraint 1]=2\r\nbif[fully restrained]",
+         "item 5 \"bif[fully restrained]\""},
+        {4, "br1[end restraint]=E", "br1[end restraint]=0", "item 4 \"br1\" \"0\""},
+        // A text line is never read as a tab-stop line under an older form's flag.
+        {12, "ue [literal lines]=Y", "ue [literal lines]=N", "item 12 \"ue\""},
+    };
+    for (const Case& c : cases) {
+        const QString to = QString::fromUtf8(c.to);
+        SCOPED_TRACE(c.to);
+        const QString text = WithItemLine(sample, c.item, QString::fromUtf8(c.from), to);
+        ASSERT_FALSE(text.isEmpty());
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        const QString warning = LastProjectReadCheck().Problem();
+        EXPECT_TRUE(warning.contains(QString::fromUtf8(c.warned))) << qPrintable(warning);
+        for (const QString& line : to.split(QStringLiteral("\r\n")))
+            EXPECT_TRUE(o.saved.contains(line)) << qPrintable(line);
+        // Read from its own save: the same lines again.
+        const Outcome again = readCopy(o.saved.join(QStringLiteral("\r\n")));
+        ASSERT_TRUE(again.read);
+        EXPECT_EQ(again.saved.join(QStringLiteral("\r\n")), o.saved.join(QStringLiteral("\r\n")));
+    }
+}
+
+// A column load the file gives as 0 kN (or -0) is a load: it is kept with its name, offset and
+// position, and the column is worked out as the file says.
+TEST_F(ValueSweep, AColumnLoadOfZeroIsKeptWithItsLines)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    for (const char* value : {"0", "-0", "0.000"}) {
+        SCOPED_TRACE(value);
+        const QString to =
+            QStringLiteral("aln [load name]=Beam Grid A R1\r\nald [dead]=%1\r\nalo [offset]=100").arg(value);
+        const QString text = WithItemLine(
+            sample, 7,
+            QStringLiteral("aln [load name]=Beam Grid A R1\r\nald [dead]=#1R1D\r\nalo [offset]=100"), to);
+        ASSERT_FALSE(text.isEmpty());
+        const Outcome o = readCopy(text);
+        ASSERT_TRUE(o.read);
+        EXPECT_TRUE(LastProjectReadCheck().Problem().isEmpty())
+            << qPrintable(LastProjectReadCheck().Problem());
+        const QString saved = o.saved.join(QStringLiteral("\r\n"));
+        EXPECT_TRUE(saved.contains(to + QStringLiteral("\r\nalp [position]=1"))) << qPrintable(saved);
+    }
+}
+
+} // namespace

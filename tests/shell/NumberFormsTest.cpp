@@ -433,7 +433,8 @@ TEST_F(NumberForms, ADeflectionLimitRefusalShowsNoInnerExpression)
 }
 
 // The column's section types: the letters of the section tables or an older whole number of them;
-// any other value is refused by name and kept as read, until the editor's Apply gives the types.
+// any other value (an empty one too) is refused by name and kept as read, until the editor's Apply
+// gives the types.
 TEST_F(NumberForms, AColumnsSectionTypesHoldOnlyTheirLetters)
 {
     const struct {
@@ -445,8 +446,8 @@ TEST_F(NumberForms, AColumnsSectionTypesHoldOnlyTheirLetters)
         {"BCR", "BCR", nullptr},
         {"3", "BC", nullptr}, // 1 B + 2 C
         {"255", "BCJPNRST", nullptr},
-        {"0", "C", nullptr}, // a set of none
-        {"", "C", nullptr},
+        {"0", "C", nullptr},       // a set of none
+        {"", nullptr, "is empty"}, // a value lost: never read as "C"
         {"1,5", nullptr, "is not a whole number"},
         {"256", nullptr, "is outside 0 to 255"},
         {"BX", nullptr, "holds \"X\", which is no section type"},
