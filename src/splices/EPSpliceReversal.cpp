@@ -20,9 +20,9 @@ QString mm1(double v)
 
 // A demand and its capacity printed with the digits that tell them apart: "capacity >= demand" or
 // "capacity < demand", with the note where they read alike.
-QString verdictPair(double capacity, double demand, const QString& unit)
+QString verdictPair(double capacity, double demand, const QString& unit, int capacityDecimals = 2)
 {
-    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, 2, capacity, 2);
+    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, 2, capacity, capacityDecimals);
     const QString tie = splfmt::TieNote(demand, capacity, g);
     const bool holds = capacity >= demand;
     return splfmt::Fn(capacity, g.capacity) + unit +
@@ -31,16 +31,28 @@ QString verdictPair(double capacity, double demand, const QString& unit)
 }
 
 void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h,
-                   int position, float x, double sagging, double hogging, double shear)
+                   int position, float x, double checked, double sagging, double hogging, double shear)
 {
     QStringList& out = sp.PrintLines;
     if (out.isEmpty() || out.back() != QStringLiteral("<½>"))
         out << QStringLiteral("<½>");
-    out << QStringLiteral("<e>Splice ") + QString::number(position) +
-               QStringLiteral(": the moment reverses<->: sagging ") + splfmt::Fn(sagging, 2) +
-               QStringLiteral(" kNm (checked above), hogging ") + splfmt::Fn(hogging, 2) +
-               QStringLiteral(" kNm under another load pattern, at ") + splfmt::Fn(x, 3) +
-               QStringLiteral(" m. from R1");
+    if (sagging > 0 && checked >= 0)
+        out << QStringLiteral("<e>Splice ") + QString::number(position) +
+                   QStringLiteral(": the moment reverses<->: sagging ") + splfmt::Fn(sagging, 2) +
+                   QStringLiteral(" kNm (checked above), hogging ") + splfmt::Fn(hogging, 2) +
+                   QStringLiteral(" kNm under another load pattern, at ") + splfmt::Fn(x, 3) +
+                   QStringLiteral(" m. from R1");
+    else if (sagging > 0)
+        out << QStringLiteral("<e>Splice ") + QString::number(position) +
+                   QStringLiteral(": the moment reverses<->: hogging ") + splfmt::Fn(hogging, 2) +
+                   QStringLiteral(" kNm (the larger), sagging ") + splfmt::Fn(sagging, 2) +
+                   QStringLiteral(" kNm under another load pattern (checked above), at ") + splfmt::Fn(x, 3) +
+                   QStringLiteral(" m. from R1");
+    else
+        out << QStringLiteral("<e>Splice ") + QString::number(position) +
+                   QStringLiteral(": the moment hogs under every load pattern<->: hogging ") +
+                   splfmt::Fn(hogging, 2) + QStringLiteral(" kNm at ") + splfmt::Fn(x, 3) +
+                   QStringLiteral(" m. from R1");
     sp.AddSpacedPrintLine(
         QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over: rows "
                        "numbered from the top, the bottom pair in shear only, the compression zone at the "
@@ -69,13 +81,18 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                    QStringLiteral("/1000 = ") + splfmt::A(h.Fw) +
                    QStringLiteral(" kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the "
                                   "total bolt tension");
+    // Each row moment follows from its lever arm and tension as printed, and the rows add up to the
+    // hogging moment capacity as printed.
+    const double M = std::fabs(hogging);
+    const int mcapDecimals = splfmt::VerdictDigits(M, 2, h.cap.Mcap, 2).capacity;
+    const EPColumnDigits digits = EPCapacityDigits(h.cap, mcapDecimals, 1, 2);
     for (std::size_t i = 0; i < h.cap.rows.size(); ++i) {
         const EPCapacityRow& r = h.cap.rows[i];
         out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") +
-                   splfmt::F0(r.LA) + QStringLiteral(" mm, F<\\>r</> = ") +
+                   EPLeverArmText(r.LA) + QStringLiteral(" mm, F<\\>r</> = ") +
                    (r.compression ? QStringLiteral("#") : QString()) +
-                   (r.elastic ? QStringLiteral("*") : QString()) + splfmt::Fn(r.Fr, 2) +
-                   QStringLiteral(" kN, moment = ") + splfmt::Fn(r.Mr, 2) + QStringLiteral(" kNm");
+                   (r.elastic ? QStringLiteral("*") : QString()) + splfmt::Fn(r.Fr, digits.Fr) +
+                   QStringLiteral(" kN, moment = ") + splfmt::Fn(r.Mr, digits.Mr) + QStringLiteral(" kNm");
     }
     if (h.cap.anyCompression || h.cap.anyElastic)
         out << (h.cap.anyCompression ? QStringLiteral("# tension limited by ") +
@@ -87,9 +104,9 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                                      : QString());
 
     // The rows loaded only as far as the hogging moment needs, for the shear left to the bolts.
-    const double M = std::fabs(hogging);
     const EPHoggingVerdict v = EPCheckHogging(in, caps, h, M, shear);
-    out << QStringLiteral("Hogging moment capacity = ") + verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm")) +
+    out << QStringLiteral("Hogging moment capacity = ") +
+               verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm"), digits.Mr) +
                fpsplice::OKFailText(v.momentOK);
     out << QStringLiteral("Shear capacity with the rows in tension the hogging moment needs = ") +
                verdictPair(v.t.sumFv, std::fabs(shear), QStringLiteral(" kN")) +
@@ -98,6 +115,8 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
         sp.AddFailMode(fmSpliceBending);
     if (!v.shearOK)
         sp.AddFailMode(fmSpliceShear);
+    if (!v.momentOK || !v.shearOK)
+        sp.fHogFailed = true;
 }
 
 } // namespace
@@ -118,16 +137,15 @@ void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBo
     bool any = false;
     EPHogging h;
     for (const Position& p : positions) {
-        // A hogging moment checked at the position fails it already (the design is for sagging).
-        if (!(std::isfinite(p.bm) && std::isfinite(p.sf)) || p.bm < 0)
+        if (!(std::isfinite(p.bm) && std::isfinite(p.sf)))
             continue;
-        const double other = sp.ReversedMomentAt(p.x, p.bm);
-        if (!(other < 0.0))
+        const TBaseSplice::MomentSenses senses = sp.SensesAt(p.x, p.bm);
+        if (!(senses.hog < 0.0))
             continue;
         if (!any)
             h = EPHoggingCapacity(in, caps);
         any = true;
-        checkPosition(sp, in, caps, h, p.n, p.x, p.bm, other, p.sf);
+        checkPosition(sp, in, caps, h, p.n, p.x, p.bm, senses.sag, senses.hog, p.sf);
     }
 }
 
