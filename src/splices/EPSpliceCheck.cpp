@@ -115,7 +115,7 @@ QString saggingLine(double BM, double sag, double hog, int decimals)
     if (!(sag > 0))
         return QStringLiteral("No load pattern sags the beam here: the hogging moment ") +
                splfmt::Fn(hog, 2) + QStringLiteral(" kNm is checked below, the plates turned over");
-    return QStringLiteral("Sagging moment checked = ") + splfmt::Fn(sag, decimals) +
+    return QStringLiteral("Sagging moment checked = ") + splfmt::Fn(sag, std::max(2, decimals)) +
            QStringLiteral(" kNm (the greatest under any load pattern)") +
            (hog < 0 ? QStringLiteral("; the hogging moment ") + splfmt::Fn(hog, 2) +
                           QStringLiteral(" kNm is checked below, the plates turned over")

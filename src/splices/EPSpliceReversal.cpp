@@ -18,6 +18,14 @@ QString mm1(double v)
     return splfmt::F1(v);
 }
 
+// A dimension to its tenth, or to its twentieth where it is half of one (the plate's projection
+// (415 - 406.3)/2 = 4.35 and what follows from it).
+QString mmExact(double v)
+{
+    const QString d = splfmt::D(v);
+    return d.contains(QLatin1Char('.')) && d.size() - d.indexOf(QLatin1Char('.')) == 3 ? d : mm1(v);
+}
+
 // A demand and its capacity printed with the digits that tell them apart: "capacity >= demand" or
 // "capacity < demand", with the note where they read alike.
 QString verdictPair(double capacity, double demand, const QString& unit, int capacityDecimals = 2)
@@ -62,10 +70,10 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     out << QStringLiteral("m<\\>1</> = ") + mm1(ts.m1) +
                QStringLiteral(" mm; m<\\>2</>, top bolt row to 20% into "
                               "top flange weld = ") +
-               QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + mm1(ts.ep) + QStringLiteral(" + ") +
-               mm1(in.T) + QStringLiteral(" + 0.8 x ") + QString::number(in.tfWeld) + QStringLiteral(") = ") +
-               mm1(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") + EPAlphaText(h.alpha) +
-               QStringLiteral("; L<\\>eff</> top row alone = ") +
+               QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + mmExact(ts.ep) +
+               QStringLiteral(" + ") + mm1(in.T) + QStringLiteral(" + 0.8 x ") + QString::number(in.tfWeld) +
+               QStringLiteral(") = ") + mmExact(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") +
+               EPAlphaText(h.alpha) + QStringLiteral("; L<\\>eff</> top row alone = ") +
                mm1(h.rt.rows >= 1 ? h.rt.Leff[1][1] : 0.0f) + QStringLiteral(" mm");
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
                QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + mm1(in.T) +

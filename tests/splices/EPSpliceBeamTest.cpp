@@ -169,9 +169,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
 // reason. No "capacity < design moment" is made up, as 83.5 kNm is more than the 64 kNm.
 TEST_F(EPSpliceBeam, AHoggingMomentLargerThanTheSaggingIsCheckedTurnedOver)
 {
-    TBeam* b = addBeam();
-    addLiveUdl(b, "Uplift", "-16");
-    auto* ep = endPlateSpliceAt(b, 1.0f);
+    auto [b, ep] = threePairsAt1m("13", "-16");
     ASSERT_NE(ep, nullptr);
     EXPECT_NEAR(ep->Data().BM1, -64.0f, 0.05f);
     EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));

@@ -258,8 +258,9 @@ TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
                         EXPECT_EQ(std::isnan(hogCap), !(hogMax > 0)) << qPrintable(all);
                         const bool momentsHold =
                             sagCap >= sagMax - 0.005 && (!(hogMax > 0) || hogCap >= hogMax - 0.005);
-                        if (!momentsHold)
+                        if (!momentsHold) {
                             EXPECT_TRUE(fails) << qPrintable(all);
+                        }
                     } else {
                         // The flange plates for the larger of the two senses.
                         EXPECT_NEAR(sp->SpliceData().BMDes, std::max(sagMax, hogMax), 0.005);
@@ -341,9 +342,9 @@ TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
 // capacity of 0.000 kNm with no FAIL; a passing one gives its capacities as before.
 TEST_F(SpliceSenses, AFailingStandAloneSpliceSaysSoInTheSummary)
 {
-    for (const int kind : {int(EPSplice), int(FPSplice)})
+    for (const TItemTypes kind : {EPSplice, FPSplice})
         for (const bool failing : {false, true}) {
-            SCOPED_TRACE(std::to_string(kind) + (failing ? " failing" : " passing"));
+            SCOPED_TRACE(std::to_string(int(kind)) + (failing ? " failing" : " passing"));
             items.ZapItems();
             auto* sp = dynamic_cast<TBaseSplice*>(items.CreateItem(kind));
             ASSERT_NE(sp, nullptr);
