@@ -250,6 +250,14 @@ TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
                         EXPECT_TRUE(named) << qPrintable(hog) << "\n" << qPrintable(all);
                         ++hoggedSheets;
                     }
+                    // Where the beam's design moment at the first place hogs, the sagging checked
+                    // there is named, by hand.
+                    const HandMoments m1 = handMoments(l.dead, l.imposed, p.x1);
+                    if (type == sptBeamEndPlate && m1.sag > 0 && -m1.hog > m1.sag) {
+                        EXPECT_NEAR(numberAfter(plain, QStringLiteral("Sagging moment checked = ")), m1.sag,
+                                    0.005)
+                            << qPrintable(all);
+                    }
                     if (type == sptBeamEndPlate) {
                         // Each sense against its own capacity, the verdict as the figures say.
                         const double sagCap = sp->BMUlt;
@@ -366,6 +374,26 @@ TEST_F(SpliceSenses, AFailingStandAloneSpliceSaysSoInTheSummary)
             EXPECT_EQ(all.contains(QLatin1String("Splice moment capacity = ")), !failing) << qPrintable(all);
             EXPECT_FALSE(all.contains(QLatin1String("0.000 kNm"))) << qPrintable(all);
         }
+}
+
+// A detailing distance that is half of a figure to a tenth prints its twentieth: the flange bolts of
+// a 406x178x60 UB (B 177.9) at 70 mm cross centres lie (177.9 - 70)/2 = 53.95 mm from the flange's
+// edges (it printed 53.9, the single-precision value's rounding).
+TEST_F(SpliceSenses, AHalfDistancePrintsItsTwentieth)
+{
+    auto [b, sp] = splicedBeam(7.6, 12, sptBeamFlangePlate, 2.5f, 0, false);
+    ASSERT_NE(sp, nullptr);
+    auto* fp = dynamic_cast<TBaseFPSplice*>(sp);
+    ASSERT_NE(fp, nullptr);
+    fp->Data().FPBoltHPitch = 70;
+    b->SetEdited(true);
+    items.RefreshAll();
+    const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+    const QString all = plain.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        plain.contains(QStringLiteral("Flange bolt edge distance (53.95 mm) >= 1.25Dh (27.5 mm)  OK")))
+        << qPrintable(all);
+    EXPECT_FALSE(all.contains(QLatin1String("53.9 mm"))) << qPrintable(all);
 }
 
 } // namespace
