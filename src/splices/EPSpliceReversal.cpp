@@ -78,13 +78,19 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
                QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + mm1(in.T) +
                QStringLiteral("/1000 = ") + splfmt::A(h.Pc) + QStringLiteral(" kN");
+    // The leg against T/1.4 with the digits that tell them apart (a 9 mm leg against 9.03 mm).
+    const QString full = [&] {
+        const QString t = mm1(h.weldFull);
+        return double(ParseFloatStr(t)) == double(in.tfWeld) && double(h.weldFull) != double(in.tfWeld)
+                   ? splfmt::Fn(h.weldFull, 2)
+                   : t;
+    }();
     if (h.weldFullStrength)
-        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) +
-                   QStringLiteral(" mm >= T/1.4 = ") + mm1(h.weldFull) + QStringLiteral(" mm: full strength");
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm >= ") +
+                   full + QStringLiteral(" mm (T/1.4): full strength");
     else
-        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) +
-                   QStringLiteral(" mm < T/1.4 = ") + mm1(h.weldFull) +
-                   QStringLiteral(" mm, not full strength: resistance = 220 x 0.7 x ") +
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm < ") +
+                   full + QStringLiteral(" mm (T/1.4), not full strength: resistance = 220 x 0.7 x ") +
                    QString::number(in.tfWeld) + QStringLiteral(" x ") + mm1(h.Lw) +
                    QStringLiteral("/1000 = ") + splfmt::A(h.Fw) +
                    QStringLiteral(" kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the "

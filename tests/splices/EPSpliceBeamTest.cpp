@@ -292,7 +292,7 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         EXPECT_TRUE(ts.contains(QStringLiteral("Compressive resistance of bottom flange = 1.4 x 275 x 165 x "
                                                "10.2/1000 = 648 kN")));
         EXPECT_TRUE(ts.contains(
-            QStringLiteral("Top flange weld 6 mm < T/1.4 = 7.3 mm, not full strength: resistance = 220 x 0.7 "
+            QStringLiteral("Top flange weld 6 mm < 7.3 mm (T/1.4), not full strength: resistance = 220 x 0.7 "
                            "x 6 x 306.2/1000 = "
                            "283 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
             << qPrintable(all);
