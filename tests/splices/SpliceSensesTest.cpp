@@ -194,10 +194,8 @@ TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
         const char* name;
         double dead, imposed;
     } const loads[] = {
-        {"sagging only", 7.6, 12},
-        {"sagging the larger", 7.6, -8},
-        {"hogging the larger", 7.6, -12},
-        {"hogging only", 0, -9},
+        {"sagging only", 7.6, 12}, {"sagging the larger", 7.6, -8},         {"hogging the larger", 7.6, -12},
+        {"hogging only", 0, -9},   {"hogging beyond any layout", 7.6, -60},
     };
     struct Places {
         float x1, x2;
@@ -228,8 +226,20 @@ TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
                         EXPECT_TRUE(laidOut ? !fails : noneLaidOut) << qPrintable(all);
                         EXPECT_FALSE(laidOut && noneLaidOut) << qPrintable(all);
                     }
-                    if (noneLaidOut)
+                    if (noneLaidOut) {
+                        // The end plate names the hogging moment no layout carries turned over.
+                        double hogAll = 0;
+                        for (const float x : {p.x1, p.x2})
+                            if (x > 0)
+                                hogAll = std::max(hogAll, -handMoments(l.dead, l.imposed, x).hog);
+                        if (type == sptBeamEndPlate && hogAll > 0 && l.imposed < -30) {
+                            EXPECT_TRUE(all.contains(QStringLiteral("carries the hogging moment of ") +
+                                                     QString::number(hogAll, 'f', 2) +
+                                                     QStringLiteral(" kNm")))
+                                << qPrintable(all);
+                        }
                         continue;
+                    }
                     // The demand of each sense at each place, by hand.
                     double sagMax = 0, hogMax = 0;
                     for (const float x : {p.x1, p.x2}) {
