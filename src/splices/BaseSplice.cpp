@@ -148,6 +148,8 @@ bool TBaseSplice::Recalc(bool CheckAll)
         return false;
     RecalcScope scope(fRecalcDepth, *this);
     ZapFailModes();
+    fSagDemand = -1;
+    fHogFailed = false;
     fSectionRefused = false;
     fLayoutProblem.clear();
     GetSpanBMSF();
@@ -234,15 +236,33 @@ SpliceActions TBaseSplice::LayoutActions()
     a.xPos1 = d.xPos1;
     a.xPos2 = d.xPos2;
     a.span = d.Span;
-    // Where another load pattern hogs a position whose checked moment sags, the layout carries both.
-    const auto hogging = [&](float x, double bm) {
-        const double other = x > 0 && std::isfinite(bm) && bm >= 0 ? ReversedMomentAt(x, bm) : 0.0;
-        return other < 0.0 ? other : 0.0;
-    };
-    a.hog1 = hogging(d.xPos1, d.BM1);
-    if (d.xPos2 > 0 && d.xPos2 != d.xPos1)
-        a.hog2 = hogging(d.xPos2, d.BM2);
+    // The layout carries the greatest sagging and the greatest hogging moment at each position.
+    const MomentSenses s1 = SensesAt(d.xPos1, d.BM1);
+    a.sag1 = s1.sag;
+    a.hog1 = s1.hog;
+    if (d.xPos2 > 0 && d.xPos2 != d.xPos1) {
+        const MomentSenses s2 = SensesAt(d.xPos2, d.BM2);
+        a.sag2 = s2.sag;
+        a.hog2 = s2.hog;
+    }
     return a;
+}
+
+TBaseSplice::MomentSenses TBaseSplice::SensesAt(float x, double checked) const
+{
+    MomentSenses s;
+    if (!IsBeamSplice() || !(x > 0) || !std::isfinite(checked))
+        return s;
+    s.sag = std::max(0.0, checked);
+    s.hog = std::min(0.0, checked);
+    for (const MomentRange& r : fMomentRanges)
+        if (r.x == x) {
+            if (std::isfinite(r.greatest))
+                s.sag = std::max(s.sag, r.greatest);
+            if (std::isfinite(r.least))
+                s.hog = std::min(s.hog, r.least);
+        }
+    return s;
 }
 
 QStringList TBaseSplice::BoltDiameterProblems()
@@ -290,11 +310,14 @@ QStringList TBaseSplice::FailReasonLines() const
     // A splice that fails for want of capacity says so with its figures; one that fails for another
     // reason (a hogging moment, actions not known) names its own failing line, the relation of its
     // capacity to the design action not being one that fails.
-    bool ownLines = false;
+    // An end plate's capacity is checked against the greatest sagging moment (the hogging, turned
+    // over, fails on its own lines).
+    bool ownLines = fHogFailed;
+    const double sagDemand = fSagDemand >= 0 ? fSagDemand : std::fabs(d.BMDes);
     if (FailModes.contains(fmSpliceBending)) {
-        if (BMUlt < std::fabs(d.BMDes))
+        if (BMUlt < sagDemand)
             out << QStringLiteral("Splice moment capacity = ") +
-                       pair(std::fabs(d.BMDes), BMUlt, QStringLiteral(" kNm")) + fail;
+                       pair(sagDemand, BMUlt, QStringLiteral(" kNm")) + fail;
         else
             ownLines = true;
     }
@@ -421,9 +444,20 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
         const QString loc = GetLocation();
         if (!loc.isEmpty())
             ts << QStringLiteral("<!>") + ReportQuoted(loc);
-        // Each capacity as the splice's report prints it (its own magnitude, not the larger's).
-        ts << QStringLiteral("<!>Splice moment capacity = ") + splfmt::A(BMUlt) +
-                  QStringLiteral(" kNm; Splice shear capacity = ") + splfmt::A(SFUlt) + QStringLiteral(" kN");
+        // Each capacity as the splice's report prints it (its own magnitude, not the larger's); a
+        // failing splice says so, with the reasons its sheet gives (a capacity of 0 is none worked).
+        if (MemberFails()) {
+            const QStringList reasons = FailReasonLines();
+            ts << QStringLiteral("<!><e>Splice fails<->") +
+                      (reasons.isEmpty() ? QStringLiteral(": ") + FailMsg(0) + QStringLiteral(" <e>FAIL<->")
+                                         : QStringLiteral(":"));
+            for (const QString& r : reasons)
+                ts << QStringLiteral("<!>") + (r.startsWith(QLatin1String("Splice: ")) ? r.mid(8) : r);
+        } else {
+            ts << QStringLiteral("<!>Splice moment capacity = ") + splfmt::A(BMUlt) +
+                      QStringLiteral(" kNm; Splice shear capacity = ") + splfmt::A(SFUlt) +
+                      QStringLiteral(" kN");
+        }
         fQASpliceSFCapac = splfmt::A(SFUlt);
         fQASpliceBMCapac = splfmt::A(BMUlt);
     }

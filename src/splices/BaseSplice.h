@@ -74,8 +74,12 @@ public:
     int OwnerId = 0; // the owning beam's number, or the item's own for a stand-alone splice
     QString fQASpliceBM1, fQASpliceSF1, fQASpliceBM2, fQASpliceSF2;
     QString fQASpliceSFCapac, fQASpliceBMCapac;
-    float BMUlt = 0;                // moment capacity of the splice, kNm (design check)
-    float SFUlt = 0;                // shear capacity of the splice, kN (design check)
+    float BMUlt = 0; // moment capacity of the splice, kNm (design check)
+    float SFUlt = 0; // shear capacity of the splice, kN (design check)
+    // Set by the end-plate design check: the greatest sagging moment its capacity table was checked
+    // against (-1: none), and whether a hogging moment turned over failed, for the failure lines.
+    double fSagDemand = -1;
+    bool fHogFailed = false;
     TCalcItem* OwnerItem = nullptr; // the owning beam as a calculation item (beam-owned; not owned)
     QStringList FileKeysRead;       // while a file of the current form is read: the keys read
     // Clearances of the flange-plate detailing check, mm.
@@ -102,6 +106,14 @@ public:
     const QStringList& LayoutProblem() const { return fLayoutProblem; }
     // The design actions the layout carries: the positions the design check checks.
     SpliceActions LayoutActions();
+    // The greatest sagging moment (>= 0) and the greatest hogging moment (<= 0) at a splice position
+    // x (m from R1) over every load pattern, `checked` being the design moment the beam gives there
+    // (the larger in magnitude): each sense is checked on its own. Every check, layout and verdict of
+    // a splice in a beam asks this; a stand-alone splice has no actions (both 0).
+    struct MomentSenses {
+        double sag = 0, hog = 0;
+    };
+    MomentSenses SensesAt(float x, double checked) const;
     // "Sizes given as 0, laid out by the program: plate height 415 mm, ..." naming the sizes given
     // as 0 with the sizes used for them; empty when there are none.
     virtual QString LaidOutLine() { return {}; }

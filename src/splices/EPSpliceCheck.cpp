@@ -90,18 +90,36 @@ QString positionTieNote(double BM, double SF, const EPCapacity& cap, const Posit
     return note;
 }
 
-// The positions of a beam splice whose actions are checked against the capacities.
-std::vector<std::pair<double, double>> checkedPositions(const TEPSpliceData& d, bool beamOwned)
+// The sagging moment checked against the capacities at each position of a beam splice, with the
+// position's shear: the greatest sagging over every load pattern (the hogging, checked turned over,
+// is EPCheckReversedMoments').
+std::vector<std::pair<double, double>> checkedPositions(TVTEPSplice& sp, bool beamOwned)
 {
+    const TEPSpliceData& d = sp.Data();
     std::vector<std::pair<double, double>> out;
-    const auto usable = [](double bm, double sf) {
-        return std::isfinite(bm) && std::isfinite(sf) && bm >= 0;
-    };
+    const auto usable = [](double bm, double sf) { return std::isfinite(bm) && std::isfinite(sf); };
     if (beamOwned && usable(d.BM1, d.SF1))
-        out.emplace_back(d.BM1, d.SF1);
+        out.emplace_back(sp.SensesAt(d.xPos1, d.BM1).sag, d.SF1);
     if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1) && usable(d.BM2, d.SF2))
-        out.emplace_back(d.BM2, d.SF2);
+        out.emplace_back(sp.SensesAt(d.xPos2, d.BM2).sag, d.SF2);
     return out;
+}
+
+// Where the design moment the beam gives at a position is not the sagging moment checked (the
+// hogging is the larger, or another load pattern sags it more), the line naming the sagging moment
+// the capacities are checked against; where no pattern sags the position, the line saying so.
+QString saggingLine(double BM, double sag, double hog, int decimals)
+{
+    if (sag == BM)
+        return {};
+    if (!(sag > 0))
+        return QStringLiteral("No load pattern sags the beam here: the hogging moment ") +
+               splfmt::Fn(hog, 2) + QStringLiteral(" kNm is checked below, the plates turned over");
+    return QStringLiteral("Sagging moment checked = ") + splfmt::Fn(sag, std::max(2, decimals)) +
+           QStringLiteral(" kNm (the greatest under any load pattern)") +
+           (hog < 0 ? QStringLiteral("; the hogging moment ") + splfmt::Fn(hog, 2) +
+                          QStringLiteral(" kNm is checked below, the plates turned over")
+                    : QString());
 }
 
 void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
@@ -284,7 +302,7 @@ void TVTEPSplice::CheckSplice()
         EPColumnDigits digits = EPCapacityDigits(cap, mcapDec, sumFvDec, working.Pt);
         for (bool more = tabled; more;) {
             more = false;
-            for (const auto& [bm, sf] : checkedPositions(d, GetSpliceType() == sptBeamEndPlate)) {
+            for (const auto& [bm, sf] : checkedPositions(*this, GetSpliceType() == sptBeamEndPlate)) {
                 const PositionDigits g = positionDigits(d, bm, sf, cap, digits);
                 if (g.mcap > digits.Mr || g.sumFv > digits.Fv) {
                     mcapDec = std::max(mcapDec, g.mcap);
@@ -332,20 +350,23 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     const bool beamOwned = sp.GetSpliceType() == sptBeamEndPlate;
     const double momentRef = momentRefOf(d);
     const double shearRef = shearRefOf(d);
-    const QString cannotCheck =
-        QStringLiteral("Splice cannot be checked: above calculation considers positive moments only");
-    const QString hogging = QStringLiteral("<e>Splice not designed for a hogging moment: FAIL<->");
     const auto actionsAreNumbers = [](double bm, double sf) {
         return std::isfinite(bm) && std::isfinite(sf);
     };
     const QString notNumbers = QStringLiteral("<e>Design actions at the splice are not known: FAIL<->");
+    // Each position is checked for its greatest sagging moment here (the capacities as designed) and
+    // for its greatest hogging moment turned over (EPCheckReversedMoments), each on its own.
+    const TBaseSplice::MomentSenses s1 = sp.SensesAt(d.xPos1, d.BM1);
+    const double M1 = s1.sag;
+    const bool numbers1 = actionsAreNumbers(d.BM1, d.SF1);
+    if (beamOwned && numbers1)
+        sp.fSagDemand = M1;
 
     // Position 1: where the capacities fall short, the table of the actions, whose totals are
     // checked against the design actions as the capacities are.
-    const bool table1 = beamOwned && actionsAreNumbers(d.BM1, d.SF1) && d.BM1 >= 0 &&
-                        !(cap.Mcap >= d.BM1 && cap.sumFv >= std::fabs(d.SF1));
-    const EPActionTable t1 = table1 ? EPDesignActionTable(in, caps, rt, cap, d.BM1, d.SF1) : EPActionTable{};
-    const PositionDigits g1 = positionDigits(d, d.BM1, d.SF1, cap, capDigits);
+    const bool table1 = beamOwned && numbers1 && M1 > 0 && !(cap.Mcap >= M1 && cap.sumFv >= std::fabs(d.SF1));
+    const EPActionTable t1 = table1 ? EPDesignActionTable(in, caps, rt, cap, M1, d.SF1) : EPActionTable{};
+    const PositionDigits g1 = positionDigits(d, M1, d.SF1, cap, capDigits);
     // A moment carried in full sums to the design moment but for the last float digit: compared only
     // where it falls short.
     // The table's totals are the sums of its rows as printed; where they carry more decimals than
@@ -356,38 +377,37 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
         for (int pass = 0; pass < 2; ++pass) {
             digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
             if (!t1.momentOK)
-                tm = splfmt::VerdictDigits(d.BM1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
+                tm = splfmt::VerdictDigits(M1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
             tv = splfmt::VerdictDigits(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, digits1.Fv);
         }
         digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
     }
+    const int bmPrinted1 = std::max(g1.bm, tm.demand), sfPrinted1 = std::max(g1.sf, tv.demand);
     if (beamOwned)
         sp.PrintLines << QStringLiteral("<½>")
-                      << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef, std::max(g1.bm, tm.demand),
-                                            std::max(g1.sf, tv.demand));
-    if (beamOwned && !actionsAreNumbers(d.BM1, d.SF1)) {
+                      << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef,
+                                            M1 == d.BM1 ? bmPrinted1 : splfmt::ADecimals(momentRef),
+                                            sfPrinted1);
+    if (beamOwned && !numbers1) {
         sp.AddSpacedPrintLine(notNumbers);
         sp.AddFailMode(fmSpliceBending);
-    } else if (d.BM1 < 0) {
-        sp.AddSpacedPrintLine(cannotCheck);
-        if (beamOwned) {
-            sp.PrintLines << hogging;
-            sp.AddFailMode(fmSpliceBending);
-        }
     } else if (beamOwned) {
-        if (cap.Mcap >= d.BM1 && cap.sumFv >= std::fabs(d.SF1)) {
+        if (const QString sag = saggingLine(d.BM1, M1, s1.hog, bmPrinted1); !sag.isEmpty())
+            sp.AddSpacedPrintLine(sag);
+        if (!(M1 > 0) && s1.hog < 0) {
+            // Nothing sags the position: the shear is checked with the hogging moment, turned over.
+        } else if (cap.Mcap >= M1 && cap.sumFv >= std::fabs(d.SF1)) {
             sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
-                                  positionTieNote(d.BM1, d.SF1, cap, g1));
+                                  positionTieNote(M1, d.SF1, cap, g1));
         } else {
             const EPActionTable& t = t1;
             sp.fQASpliceBMCapac = epfmt::C(0.0);
             sp.fQASpliceSFCapac = epfmt::C(0.0);
             // A total alike to its design action to the last digit printable says which side it takes.
-            const int bmPrinted = std::max(g1.bm, tm.demand), sfPrinted = std::max(g1.sf, tv.demand);
             sp.PrintLines << EPActionTableLines(
                 in, t, digits1,
-                t.momentOK ? QString() : splfmt::TieNote(d.BM1, t.Mused, {bmPrinted, digits1.Mr}),
-                splfmt::TieNote(std::fabs(d.SF1), t.sumFv, {sfPrinted, digits1.Fv}));
+                t.momentOK ? QString() : splfmt::TieNote(M1, t.Mused, {bmPrinted1, digits1.Mr}),
+                splfmt::TieNote(std::fabs(d.SF1), t.sumFv, {sfPrinted1, digits1.Fv}));
             sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
             sp.fQASpliceBMCapac = epfmt::C(t.Mused);
             if (!t.momentOK)
@@ -400,46 +420,53 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
 
     // Position 2, when its actions differ from the first.
     if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1)) {
-        const PositionDigits g2 = positionDigits(d, d.BM2, d.SF2, cap, capDigits);
-        sp.PrintLines << EPDesignActionLine(2, d.BM2, d.SF2, momentRef, shearRef, g2.bm, g2.sf);
+        const TBaseSplice::MomentSenses s2 = sp.SensesAt(d.xPos2, d.BM2);
+        const double M2 = s2.sag;
+        const PositionDigits g2 = positionDigits(d, M2, d.SF2, cap, capDigits);
+        sp.PrintLines << EPDesignActionLine(2, d.BM2, d.SF2, momentRef, shearRef,
+                                            M2 == d.BM2 ? g2.bm : splfmt::ADecimals(momentRef), g2.sf);
         if (!actionsAreNumbers(d.BM2, d.SF2)) {
             sp.AddSpacedPrintLine(notNumbers);
             if (beamOwned)
                 sp.AddFailMode(fmSpliceBending);
-        } else if (d.BM2 < 0) {
-            sp.AddSpacedPrintLine(cannotCheck);
-            if (beamOwned) {
-                sp.PrintLines << hogging;
-                sp.AddFailMode(fmSpliceBending);
-            }
-        } else if (cap.Mcap < d.BM2) {
-            // Alike to the last digit printable: no "<" between them, the note says which side it takes.
-            const QString tie = splfmt::TieNote(d.BM2, cap.Mcap, {g2.bm, g2.mcap});
-            sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient: splice moment capacity = ") +
-                                  splfmt::Fn(cap.Mcap, g2.mcap) +
-                                  (tie.isEmpty() ? QStringLiteral(" kNm < design moment = ")
-                                                 : QStringLiteral(" kNm, design moment = ")) +
-                                  splfmt::Fn(d.BM2, g2.bm) + QStringLiteral(" kNm") + tie +
-                                  QStringLiteral(" - <e>FAIL"));
-            if (beamOwned)
-                sp.AddFailMode(fmSpliceBending);
-        } else if (cap.sumFv < std::fabs(d.SF2)) {
-            const QString tie = splfmt::TieNote(std::fabs(d.SF2), cap.sumFv, {g2.sf, g2.sumFv});
-            sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient: splice shear capacity = ") +
-                                  splfmt::Fn(cap.sumFv, g2.sumFv) +
-                                  (tie.isEmpty() ? QStringLiteral(" kN < design shear = ")
-                                                 : QStringLiteral(" kN, design shear = ")) +
-                                  splfmt::Fn(std::fabs(d.SF2), g2.sf) + QStringLiteral(" kN") + tie +
-                                  QStringLiteral(" - <e>FAIL"));
-            if (beamOwned)
-                sp.AddFailMode(fmSpliceShear);
         } else {
-            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
-                                  positionTieNote(d.BM2, d.SF2, cap, g2));
+            if (beamOwned)
+                sp.fSagDemand = std::max(sp.fSagDemand, M2);
+            if (const QString sag = saggingLine(d.BM2, M2, s2.hog, g2.bm); !sag.isEmpty())
+                sp.AddSpacedPrintLine(sag);
+            if (!(M2 > 0) && s2.hog < 0 && !(cap.sumFv < std::fabs(d.SF2))) {
+                // Nothing sags the position: its moment is checked turned over below.
+            } else if (cap.Mcap < M2) {
+                // Alike to the last digit printable: no "<" between them, the note says which side it
+                // takes.
+                const QString tie = splfmt::TieNote(M2, cap.Mcap, {g2.bm, g2.mcap});
+                sp.AddSpacedPrintLine(
+                    QStringLiteral("Moment capacity insufficient: splice moment capacity = ") +
+                    splfmt::Fn(cap.Mcap, g2.mcap) +
+                    (tie.isEmpty() ? QStringLiteral(" kNm < design moment = ")
+                                   : QStringLiteral(" kNm, design moment = ")) +
+                    splfmt::Fn(M2, g2.bm) + QStringLiteral(" kNm") + tie + QStringLiteral(" - <e>FAIL"));
+                if (beamOwned)
+                    sp.AddFailMode(fmSpliceBending);
+            } else if (cap.sumFv < std::fabs(d.SF2)) {
+                const QString tie = splfmt::TieNote(std::fabs(d.SF2), cap.sumFv, {g2.sf, g2.sumFv});
+                sp.AddSpacedPrintLine(
+                    QStringLiteral("Shear capacity insufficient: splice shear capacity = ") +
+                    splfmt::Fn(cap.sumFv, g2.sumFv) +
+                    (tie.isEmpty() ? QStringLiteral(" kN < design shear = ")
+                                   : QStringLiteral(" kN, design shear = ")) +
+                    splfmt::Fn(std::fabs(d.SF2), g2.sf) + QStringLiteral(" kN") + tie +
+                    QStringLiteral(" - <e>FAIL"));
+                if (beamOwned)
+                    sp.AddFailMode(fmSpliceShear);
+            } else {
+                sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
+                                      positionTieNote(M2, d.SF2, cap, g2));
+            }
         }
     }
 
-    // A moment that reverses at a position: the other sense checked too.
+    // The hogging moment at each position, the plates turned over.
     EPCheckReversedMoments(sp, in, caps);
 
     if (d.BoltGrade == TBoltGrade::bg109)

@@ -18,11 +18,19 @@ QString mm1(double v)
     return splfmt::F1(v);
 }
 
+// A dimension to its tenth, or to its twentieth where it is half of one (the plate's projection
+// (415 - 406.3)/2 = 4.35 and what follows from it).
+QString mmExact(double v)
+{
+    const QString d = splfmt::D(v);
+    return d.contains(QLatin1Char('.')) && d.size() - d.indexOf(QLatin1Char('.')) == 3 ? d : mm1(v);
+}
+
 // A demand and its capacity printed with the digits that tell them apart: "capacity >= demand" or
 // "capacity < demand", with the note where they read alike.
-QString verdictPair(double capacity, double demand, const QString& unit)
+QString verdictPair(double capacity, double demand, const QString& unit, int capacityDecimals = 2)
 {
-    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, 2, capacity, 2);
+    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, 2, capacity, capacityDecimals);
     const QString tie = splfmt::TieNote(demand, capacity, g);
     const bool holds = capacity >= demand;
     return splfmt::Fn(capacity, g.capacity) + unit +
@@ -31,16 +39,28 @@ QString verdictPair(double capacity, double demand, const QString& unit)
 }
 
 void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h,
-                   int position, float x, double sagging, double hogging, double shear)
+                   int position, float x, double checked, double sagging, double hogging, double shear)
 {
     QStringList& out = sp.PrintLines;
     if (out.isEmpty() || out.back() != QStringLiteral("<½>"))
         out << QStringLiteral("<½>");
-    out << QStringLiteral("<e>Splice ") + QString::number(position) +
-               QStringLiteral(": the moment reverses<->: sagging ") + splfmt::Fn(sagging, 2) +
-               QStringLiteral(" kNm (checked above), hogging ") + splfmt::Fn(hogging, 2) +
-               QStringLiteral(" kNm under another load pattern, at ") + splfmt::Fn(x, 3) +
-               QStringLiteral(" m. from R1");
+    if (sagging > 0 && checked >= 0)
+        out << QStringLiteral("<e>Splice ") + QString::number(position) +
+                   QStringLiteral(": the moment reverses<->: sagging ") + splfmt::Fn(sagging, 2) +
+                   QStringLiteral(" kNm (checked above), hogging ") + splfmt::Fn(hogging, 2) +
+                   QStringLiteral(" kNm under another load pattern, at ") + splfmt::Fn(x, 3) +
+                   QStringLiteral(" m. from R1");
+    else if (sagging > 0)
+        out << QStringLiteral("<e>Splice ") + QString::number(position) +
+                   QStringLiteral(": the moment reverses<->: hogging ") + splfmt::Fn(hogging, 2) +
+                   QStringLiteral(" kNm (the larger), sagging ") + splfmt::Fn(sagging, 2) +
+                   QStringLiteral(" kNm under another load pattern (checked above), at ") + splfmt::Fn(x, 3) +
+                   QStringLiteral(" m. from R1");
+    else
+        out << QStringLiteral("<e>Splice ") + QString::number(position) +
+                   QStringLiteral(": the moment hogs under every load pattern<->: hogging ") +
+                   splfmt::Fn(hogging, 2) + QStringLiteral(" kNm at ") + splfmt::Fn(x, 3) +
+                   QStringLiteral(" m. from R1");
     sp.AddSpacedPrintLine(
         QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over: rows "
                        "numbered from the top, the bottom pair in shear only, the compression zone at the "
@@ -50,32 +70,43 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     out << QStringLiteral("m<\\>1</> = ") + mm1(ts.m1) +
                QStringLiteral(" mm; m<\\>2</>, top bolt row to 20% into "
                               "top flange weld = ") +
-               QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + mm1(ts.ep) + QStringLiteral(" + ") +
-               mm1(in.T) + QStringLiteral(" + 0.8 x ") + QString::number(in.tfWeld) + QStringLiteral(") = ") +
-               mm1(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") + EPAlphaText(h.alpha) +
-               QStringLiteral("; L<\\>eff</> top row alone = ") +
+               QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + mmExact(ts.ep) +
+               QStringLiteral(" + ") + mm1(in.T) + QStringLiteral(" + 0.8 x ") + QString::number(in.tfWeld) +
+               QStringLiteral(") = ") + mmExact(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") +
+               EPAlphaText(h.alpha) + QStringLiteral("; L<\\>eff</> top row alone = ") +
                mm1(h.rt.rows >= 1 ? h.rt.Leff[1][1] : 0.0f) + QStringLiteral(" mm");
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
                QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + mm1(in.T) +
                QStringLiteral("/1000 = ") + splfmt::A(h.Pc) + QStringLiteral(" kN");
+    // The leg against T/1.4 with the digits that tell them apart (a 9 mm leg against 9.03 mm).
+    const QString full = [&] {
+        const QString t = mm1(h.weldFull);
+        return double(ParseFloatStr(t)) == double(in.tfWeld) && double(h.weldFull) != double(in.tfWeld)
+                   ? splfmt::Fn(h.weldFull, 2)
+                   : t;
+    }();
     if (h.weldFullStrength)
-        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) +
-                   QStringLiteral(" mm >= T/1.4 = ") + mm1(h.weldFull) + QStringLiteral(" mm: full strength");
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm >= ") +
+                   full + QStringLiteral(" mm (T/1.4): full strength");
     else
-        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) +
-                   QStringLiteral(" mm < T/1.4 = ") + mm1(h.weldFull) +
-                   QStringLiteral(" mm, not full strength: resistance = 220 x 0.7 x ") +
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm < ") +
+                   full + QStringLiteral(" mm (T/1.4), not full strength: resistance = 220 x 0.7 x ") +
                    QString::number(in.tfWeld) + QStringLiteral(" x ") + mm1(h.Lw) +
                    QStringLiteral("/1000 = ") + splfmt::A(h.Fw) +
                    QStringLiteral(" kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the "
                                   "total bolt tension");
+    // Each row moment follows from its lever arm and tension as printed, and the rows add up to the
+    // hogging moment capacity as printed.
+    const double M = std::fabs(hogging);
+    const int mcapDecimals = splfmt::VerdictDigits(M, 2, h.cap.Mcap, 2).capacity;
+    const EPColumnDigits digits = EPCapacityDigits(h.cap, mcapDecimals, 1, 2);
     for (std::size_t i = 0; i < h.cap.rows.size(); ++i) {
         const EPCapacityRow& r = h.cap.rows[i];
         out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") +
-                   splfmt::F0(r.LA) + QStringLiteral(" mm, F<\\>r</> = ") +
+                   EPLeverArmText(r.LA) + QStringLiteral(" mm, F<\\>r</> = ") +
                    (r.compression ? QStringLiteral("#") : QString()) +
-                   (r.elastic ? QStringLiteral("*") : QString()) + splfmt::Fn(r.Fr, 2) +
-                   QStringLiteral(" kN, moment = ") + splfmt::Fn(r.Mr, 2) + QStringLiteral(" kNm");
+                   (r.elastic ? QStringLiteral("*") : QString()) + splfmt::Fn(r.Fr, digits.Fr) +
+                   QStringLiteral(" kN, moment = ") + splfmt::Fn(r.Mr, digits.Mr) + QStringLiteral(" kNm");
     }
     if (h.cap.anyCompression || h.cap.anyElastic)
         out << (h.cap.anyCompression ? QStringLiteral("# tension limited by ") +
@@ -87,9 +118,9 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                                      : QString());
 
     // The rows loaded only as far as the hogging moment needs, for the shear left to the bolts.
-    const double M = std::fabs(hogging);
     const EPHoggingVerdict v = EPCheckHogging(in, caps, h, M, shear);
-    out << QStringLiteral("Hogging moment capacity = ") + verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm")) +
+    out << QStringLiteral("Hogging moment capacity = ") +
+               verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm"), digits.Mr) +
                fpsplice::OKFailText(v.momentOK);
     out << QStringLiteral("Shear capacity with the rows in tension the hogging moment needs = ") +
                verdictPair(v.t.sumFv, std::fabs(shear), QStringLiteral(" kN")) +
@@ -98,6 +129,8 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
         sp.AddFailMode(fmSpliceBending);
     if (!v.shearOK)
         sp.AddFailMode(fmSpliceShear);
+    if (!v.momentOK || !v.shearOK)
+        sp.fHogFailed = true;
 }
 
 } // namespace
@@ -118,16 +151,15 @@ void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBo
     bool any = false;
     EPHogging h;
     for (const Position& p : positions) {
-        // A hogging moment checked at the position fails it already (the design is for sagging).
-        if (!(std::isfinite(p.bm) && std::isfinite(p.sf)) || p.bm < 0)
+        if (!(std::isfinite(p.bm) && std::isfinite(p.sf)))
             continue;
-        const double other = sp.ReversedMomentAt(p.x, p.bm);
-        if (!(other < 0.0))
+        const TBaseSplice::MomentSenses senses = sp.SensesAt(p.x, p.bm);
+        if (!(senses.hog < 0.0))
             continue;
         if (!any)
             h = EPHoggingCapacity(in, caps);
         any = true;
-        checkPosition(sp, in, caps, h, p.n, p.x, p.bm, other, p.sf);
+        checkPosition(sp, in, caps, h, p.n, p.x, p.bm, senses.sag, senses.hog, p.sf);
     }
 }
 

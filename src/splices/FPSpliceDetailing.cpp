@@ -250,7 +250,7 @@ bool TVTFPSplice::CheckDetailingOK()
         const bool pass = e.v >= minEdge;
         ok = ok && pass;
         QString line = splfmt::MinDistanceText(QString::fromLatin1(e.text), e.v, minEdge, pass,
-                                               QStringLiteral("1.25D<\\>h</>"), splfmt::T,
+                                               QStringLiteral("1.25D<\\>h</>"), splfmt::D,
                                                QString::fromLatin1(e.outside)) +
                        OKFailText(pass);
         if (e.bearingNote && e.v < 2.0f * D)
@@ -351,8 +351,9 @@ void TVTFPSplice::FPStageFailed(const char* stage, const std::exception& e)
 void TVTFPSplice::FPReversedMomentLines()
 {
     // One flange plate size and one bolt layout top and bottom on a doubly symmetric section: the
-    // resistance is the same in both senses, so the check of the greater moment at each position
-    // (BMDes, by magnitude) covers the other sense; the sheet says so with the figures.
+    // resistance is the same in both senses, so the check of the greatest moment in either sense
+    // (BMDes, by magnitude over every load pattern) covers the other; the sheet says so with the
+    // figures.
     if (!IsBeamSplice())
         return;
     const TFPSpliceData& d = Data();
@@ -364,10 +365,11 @@ void TVTFPSplice::FPReversedMomentLines()
     for (const auto& p : positions) {
         if (!(p.x > 0) || (p.n == 2 && p.x == d.xPos1) || !std::isfinite(p.bm))
             continue;
-        const double other = ReversedMomentAt(p.x, p.bm);
-        if (other == 0.0)
+        const MomentSenses senses = SensesAt(p.x, p.bm);
+        if (!(senses.sag > 0 && senses.hog < 0))
             continue;
-        const double sag = p.bm >= 0 ? double(p.bm) : other, hog = p.bm >= 0 ? other : double(p.bm);
+        const double sag = senses.sag, hog = senses.hog;
+        const double other = p.bm >= 0 ? hog : sag;
         AddSpacedLine(
             QStringLiteral("N.B. The moment at splice ") + QString::number(p.n) + QStringLiteral(" (") +
             splfmt::Fn(p.x, 3) + QStringLiteral(" m. from R1) reverses: sagging ") + splfmt::Fn(sag, 2) +

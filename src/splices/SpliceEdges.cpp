@@ -42,7 +42,7 @@ namespace
 // is compared with.
 QString limitText(float value, const SpliceMaxEdge& m)
 {
-    if (splfmt::T(value) == splfmt::T(m.limit) && value != m.limit)
+    if (splfmt::D(value) == splfmt::T(m.limit) && value != m.limit)
         return splfmt::Fn(m.limit, 2);
     return splfmt::T(m.limit);
 }
@@ -68,12 +68,12 @@ QStringList MaxEdgeLines(const QString& group, const std::vector<SpliceEdgeDista
         if (WithinMaxEdge(e.value, m))
             continue;
         ok = false;
-        out << e.name + QStringLiteral(" (") + splfmt::T(e.value) + QStringLiteral(" mm) > 11t<*>e<-> (") +
+        out << e.name + QStringLiteral(" (") + splfmt::D(e.value) + QStringLiteral(" mm) > 11t<*>e<-> (") +
                    source(m) + QStringLiteral(") = ") + limitText(e.value, m) +
                    QStringLiteral(" mm [§6.2.2.5] <e>FAIL<->");
     }
     if (out.isEmpty())
-        out << group + QStringLiteral(": largest edge/end distance (") + splfmt::T(largest->value) +
+        out << group + QStringLiteral(": largest edge/end distance (") + splfmt::D(largest->value) +
                    QStringLiteral(" mm) <= 11t<*>e<-> (") + source(m) + QStringLiteral(") = ") +
                    limitText(largest->value, m) + QStringLiteral(" mm [§6.2.2.5] OK");
     return out;
@@ -84,7 +84,7 @@ QStringList MaxEdgeFailures(const std::vector<SpliceEdgeDistance>& distances, co
     QStringList out;
     for (const SpliceEdgeDistance& e : distances)
         if (!WithinMaxEdge(e.value, m))
-            out << e.name.left(1).toLower() + e.name.mid(1) + QStringLiteral(" ") + splfmt::T(e.value) +
+            out << e.name.left(1).toLower() + e.name.mid(1) + QStringLiteral(" ") + splfmt::D(e.value) +
                        QStringLiteral(" mm > 11t<*>e<-> = ") + limitText(e.value, m) +
                        QStringLiteral(" mm (") + source(m) + QStringLiteral(")");
     return out;

@@ -36,6 +36,16 @@ QString T(double v)
     return FloatToStrTrim(1, false, v);
 }
 
+QString D(double v)
+{
+    // Half the difference of two figures of a tenth (a section's width less a bolt pitch) is a
+    // figure of a twentieth: it keeps its second decimal, which the single-precision value rounds
+    // away at one.
+    if (std::isfinite(v) && std::fabs(v * 10.0 - std::round(v * 10.0)) > 0.01)
+        return FloatToStrTrim(2, false, v);
+    return T(v);
+}
+
 int ADecimals(double ref)
 {
     const double m = std::fabs(ref);

@@ -50,17 +50,26 @@ const QString kFail = QStringLiteral(" <e>FAIL<->");
 
 bool usable(double bm, double sf)
 {
-    return std::isfinite(bm) && std::isfinite(sf) && bm >= 0;
+    return std::isfinite(bm) && std::isfinite(sf);
 }
 
-// The design moment and shear the layout carries (magnitudes; a value that is not a number is not
-// the layout's to carry).
+// The design moment and shear the layout carries (magnitudes, both senses; a value that is not a
+// number is not the layout's to carry).
 double designMoment(const SpliceActions& a)
 {
     double m = 0;
-    for (double v : {a.BM1, a.xPos2 > 0 ? a.BM2 : 0.0})
+    for (double v : {a.BM1, a.sag1, a.hog1, a.xPos2 > 0 ? a.BM2 : 0.0, a.xPos2 > 0 ? a.sag2 : 0.0,
+                     a.xPos2 > 0 ? a.hog2 : 0.0})
         if (std::isfinite(v))
             m = std::max(m, std::fabs(v));
+    return a.beamOwned ? m : 0.0;
+}
+// The greatest sagging moment of the positions, which the splice carries as designed.
+double designSagging(const SpliceActions& a)
+{
+    double m = 0;
+    for (double v : {usable(a.BM1, a.SF1) ? a.sag1 : 0.0, a.xPos2 > 0 && usable(a.BM2, a.SF2) ? a.sag2 : 0.0})
+        m = std::max(m, v);
     return a.beamOwned ? m : 0.0;
 }
 double designShear(const SpliceActions& a)
@@ -72,10 +81,12 @@ double designShear(const SpliceActions& a)
     return a.beamOwned ? v : 0.0;
 }
 
-// A position whose checked moment sags while another load pattern hogs it: the hogging moment (kNm,
-// below 0) and the position's shear, which the splice turned over must carry.
+// A position that a load pattern hogs: the greatest hogging moment (kNm, below 0) and the
+// position's shear, which the splice turned over must carry; `larger` where the hogging is the
+// design moment the beam gives there.
 struct ReversedAction {
     double hog = 0, sf = 0;
+    bool larger = false;
 };
 std::vector<ReversedAction> reversedActions(const SpliceActions& a)
 {
@@ -83,9 +94,9 @@ std::vector<ReversedAction> reversedActions(const SpliceActions& a)
     if (!a.beamOwned)
         return out;
     if (a.hog1 < 0 && usable(a.BM1, a.SF1))
-        out.push_back({a.hog1, a.SF1});
+        out.push_back({a.hog1, a.SF1, a.BM1 < 0});
     if (a.xPos2 > 0 && a.xPos2 != a.xPos1 && a.hog2 < 0 && usable(a.BM2, a.SF2))
-        out.push_back({a.hog2, a.SF2});
+        out.push_back({a.hog2, a.SF2, a.BM2 < 0});
     return out;
 }
 
@@ -121,14 +132,17 @@ EPLayoutStrength EPStrengthAtPositions(const EPSpliceInput& in, const SpliceActi
     s.ok = s.sagOK = true;
     if (!a.beamOwned)
         return s;
-    // Position 1: the capacities, or the rows loaded only as far as the moment needs.
-    if (usable(a.BM1, a.SF1) && !(cap.Mcap >= a.BM1 && cap.sumFv >= std::fabs(a.SF1))) {
-        const EPActionTable t = EPDesignActionTable(in, caps, rt, cap, a.BM1, a.SF1);
+    // Position 1: the capacities, or the rows loaded only as far as the sagging moment needs (where
+    // nothing sags it, its shear is the hogging check's).
+    if (usable(a.BM1, a.SF1) && !(a.sag1 == 0 && a.hog1 < 0) &&
+        !(cap.Mcap >= a.sag1 && cap.sumFv >= std::fabs(a.SF1))) {
+        const EPActionTable t = EPDesignActionTable(in, caps, rt, cap, a.sag1, a.SF1);
         s.sagOK = t.momentOK && t.shearOK;
     }
     // Position 2, where its actions differ from the first.
     if (a.xPos2 > 0 && !(a.BM2 == a.BM1 && a.SF2 == a.SF1) && usable(a.BM2, a.SF2))
-        s.sagOK = s.sagOK && cap.Mcap >= a.BM2 && cap.sumFv >= std::fabs(a.SF2);
+        s.sagOK =
+            s.sagOK && cap.Mcap >= a.sag2 && (cap.sumFv >= std::fabs(a.SF2) || (a.sag2 == 0 && a.hog2 < 0));
     // A moment that reverses: the same plates and bolts turned over carry the hogging moment with
     // the position's shear, as the design check checks them.
     const std::vector<ReversedAction> reversed = reversedActions(a);
@@ -276,17 +290,27 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         // Layouts carry the sagging actions, none of them the hogging moment of another load pattern
         // as well: a layout sized for one sense only is not laid out. The strongest turned over.
         double hog = 0, hogShear = 0;
+        bool larger = false;
         for (const ReversedAction& ra : reversedActions(act)) {
             hog = std::max(hog, std::fabs(ra.hog));
             hogShear = std::max(hogShear, std::fabs(ra.sf));
+            larger = larger || ra.larger;
         }
+        const double sag = designSagging(act);
         const EPBoltCaps hogCaps = EPBoltCapacities(strongestHog);
         const EPHogging h = EPHoggingCapacity(strongestHog, hogCaps);
         r.why << QStringLiteral("No end plate layout within the program's limits carries the hogging moment "
                                 "of ") +
                      splfmt::Fn(hog, 2) +
-                     QStringLiteral(" kNm that another load pattern puts on the splice as well as the "
-                                    "sagging actions: the strongest turned over, ") +
+                     (larger
+                          ? QStringLiteral(" kNm at the splice") +
+                                (sag > 0
+                                     ? QStringLiteral(" as well as the sagging of ") + splfmt::Fn(sag, 2) +
+                                           QStringLiteral(" kNm another load pattern puts on it")
+                                     : QString()) +
+                                QStringLiteral(": the strongest turned over, ")
+                          : QStringLiteral(" kNm that another load pattern puts on the splice as well as the "
+                                           "sagging actions: the strongest turned over, ")) +
                      QString::number(strongestHog.pairs) + QStringLiteral(" pairs of M") +
                      QString::number(d) + QStringLiteral(" bolts in a ") +
                      QString::number(strongestHog.plateThk) + QStringLiteral(" mm plate, has ") +
@@ -304,8 +328,8 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                          QStringLiteral(" mm, not full strength) limits the total bolt tension to ") +
                          splfmt::A(h.Fw) + QStringLiteral(" kN, whatever the rows and plate");
     } else {
-        // Every layout that fits falls short of the design actions: the strongest of them.
-        const double M = designMoment(act), V = designShear(act);
+        // Every layout that fits falls short of the sagging actions: the strongest of them.
+        const double M = designSagging(act), V = designShear(act);
         QString carries;
         if (best.Mcap < M)
             carries = QStringLiteral("a moment capacity of ") + shortfall(best.Mcap, M, " kNm");
@@ -374,7 +398,7 @@ std::vector<SpliceEdgeDistance> FPWebEdgeDistances(const FPSizes& s)
 QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, const SpliceActions& act)
 {
     QStringList out;
-    const auto mm = [](double v) { return splfmt::T(v) + QStringLiteral(" mm"); };
+    const auto mm = [](double v) { return splfmt::D(v) + QStringLiteral(" mm"); };
     const auto rule = [&](bool pass, const QString& what, double v, double limit, const QString& limitName) {
         if (!pass)
             out << what + QStringLiteral(" ") + mm(v) + QStringLiteral(" < ") + limitName +

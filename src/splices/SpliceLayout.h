@@ -31,9 +31,10 @@ struct SpliceActions {
     bool beamOwned = false;
     double BM1 = 0, SF1 = 0; // kNm, kN at the first position
     double BM2 = 0, SF2 = 0; // at the second, when xPos2 > 0
-    // Where the moment at a position sags and another load pattern hogs it: that hogging moment
-    // (kNm, below 0), which an end plate must carry turned over with the position's shear; 0
-    // where the moment does not reverse.
+    // The greatest sagging moment (kNm, >= 0) and the greatest hogging moment (kNm, <= 0) at each
+    // position over every load pattern: an end plate carries the sagging one as designed and the
+    // hogging one turned over, each with the position's shear; 0 where the sense does not occur.
+    double sag1 = 0, sag2 = 0;
     double hog1 = 0, hog2 = 0;
     float xPos2 = 0;
     // Flange-plate plates lie within the span: the positions (m from R1) and the span (m).

@@ -160,19 +160,32 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     EXPECT_FALSE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
 }
 
-// An upward load puts a hogging moment at the splice, 1 m from R1: the splice is not designed for
-// it, which fails the beam. The reason above the verdict is the sheet's own line; no "capacity <
-// design moment" is made up, as 83.5 kNm is more than the 64 kNm below. The worst hogging moment
-// leaves the floor load off where it relieves: -1.6 x 16 x 1 x 5 / 2 = -64 kNm (taken together
-// with the floor load, 1.6 x (13 - 16) = -4.8 kN/m, it would be only -12 kNm).
-TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
+// An upward load puts a hogging moment at the splice, 1 m from R1, larger than the sagging: each
+// sense is checked on its own. The worst hogging moment leaves the floor load off where it relieves:
+// -1.6 x 16 x 1 x 5 / 2 = -64 kNm (taken together with the floor load, 1.6 x (13 - 16) = -4.8 kN/m,
+// it would be only -12 kNm); the sagging, the uplift off, 1.6 x 13 x 1 x 5/2 = 52.0 kNm. The
+// sagging passes (83.5 kNm); turned over the splice carries 59.72 kNm
+// (TheHoggingSenseOfAReversingMomentIsCheckedByHand), which fails the beam with that line as its
+// reason. No "capacity < design moment" is made up, as 83.5 kNm is more than the 64 kNm.
+TEST_F(EPSpliceBeam, AHoggingMomentLargerThanTheSaggingIsCheckedTurnedOver)
 {
-    TBeam* b = addBeam();
-    addLiveUdl(b, "Uplift", "-16");
-    auto* ep = endPlateSpliceAt(b, 1.0f);
+    auto [b, ep] = threePairsAt1m("13", "-16");
     ASSERT_NE(ep, nullptr);
     EXPECT_NEAR(ep->Data().BM1, -64.0f, 0.05f);
     EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
+    const QStringList sheet = MarkupLinesToPlainText(ep->PrintLines);
+    const QString all = sheet.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        sheet.contains(QStringLiteral("Sagging moment checked = 52.00 kNm (the greatest under any load "
+                                      "pattern); the hogging moment -64.00 kNm is checked below, the "
+                                      "plates turned over")))
+        << qPrintable(all);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("No further checking necessary"))) << qPrintable(all);
+    EXPECT_TRUE(
+        sheet.contains(QStringLiteral("Splice 1: the moment reverses: hogging -64.00 kNm (the larger), "
+                                      "sagging 52.00 kNm under another load pattern (checked above), "
+                                      "at 1.000 m. from R1")))
+        << qPrintable(all);
     const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
     qsizetype verdict = -1;
     for (qsizetype i = 0; i < plain.size() && verdict < 0; ++i)
@@ -180,9 +193,12 @@ TEST_F(EPSpliceBeam, AHoggingMomentFailsTheBeamWithItsOwnReason)
             verdict = i;
     ASSERT_GE(verdict, 0) << qPrintable(plain.join(QLatin1Char('\n')));
     EXPECT_TRUE(plain[verdict].contains(QLatin1String("Splice moment resistance inadequate")));
-    EXPECT_EQ(plain[verdict - 1], QStringLiteral("Splice: Splice not designed for a hogging moment: FAIL"));
-    for (const QString& l : plain)
+    EXPECT_EQ(plain[verdict - 1],
+              QStringLiteral("Splice: Hogging moment capacity = 59.72 kNm < 64.00 kNm FAIL"));
+    for (const QString& l : plain) {
         EXPECT_FALSE(l.contains(QLatin1String("< design moment"))) << qPrintable(l);
+        EXPECT_FALSE(l.contains(QLatin1String("cannot be checked"))) << qPrintable(l);
+    }
 }
 
 // A moment that reverses at the splice is checked in both senses, each named with its figures.
@@ -276,15 +292,15 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         EXPECT_TRUE(ts.contains(QStringLiteral("Compressive resistance of bottom flange = 1.4 x 275 x 165 x "
                                                "10.2/1000 = 648 kN")));
         EXPECT_TRUE(ts.contains(
-            QStringLiteral("Top flange weld 6 mm < T/1.4 = 7.3 mm, not full strength: resistance = 220 x 0.7 "
+            QStringLiteral("Top flange weld 6 mm < 7.3 mm (T/1.4), not full strength: resistance = 220 x 0.7 "
                            "x 6 x 306.2/1000 = "
                            "283 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
             << qPrintable(all);
         EXPECT_TRUE(
-            ts.contains(QStringLiteral("Row 1: LA = 242 mm, F<\\>r</> = 221.24 kN, moment = 53.45 kNm")))
+            ts.contains(QStringLiteral("Row 1: LA = 241.6 mm, F<\\>r</> = 221.24 kN, moment = 53.45 kNm")))
             << qPrintable(all);
         EXPECT_TRUE(
-            ts.contains(QStringLiteral("Row 2: LA = 102 mm, F<\\>r</> = #*61.69 kN, moment = 6.27 kNm")))
+            ts.contains(QStringLiteral("Row 2: LA = 101.6 mm, F<\\>r</> = #*61.69 kN, moment = 6.27 kNm")))
             << qPrintable(all);
         EXPECT_TRUE(ts.contains(QString::fromLatin1(r.momentLine))) << qPrintable(all);
         EXPECT_TRUE(

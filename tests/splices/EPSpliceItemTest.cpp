@@ -398,19 +398,48 @@ TEST_F(EPSpliceItem, BorderlineActionsPrintTheDigitsThatGiveTheVerdict)
     EXPECT_EQ(verdicts, 8); // the six, and the first position of the two-position cases
 }
 
-TEST_F(EPSpliceItem, HoggingMomentFailsTheSplice)
+// A position whose design moment hogs (no load pattern sags it) is checked with the same plates and
+// bolts turned over: 59.72 kNm (EPSpliceBeamTest's hand working) against the hogging moment, where
+// it was "Splice cannot be checked ... not designed for a hogging moment: FAIL" whatever the figures.
+TEST_F(EPSpliceItem, AHoggingMomentIsCheckedTurnedOver)
 {
-    auto s = beamSplice(3.0f, {-31.4f, 20.0f});
-    EXPECT_FALSE(s->Recalc(true));
-    const QStringList& ts = s->PrintLines;
-    const int at = indexOf(
-        ts, QStringLiteral("Splice cannot be checked: above calculation considers positive moments only"));
-    ASSERT_GT(at, 0);
-    EXPECT_EQ(ts.at(at + 1), QStringLiteral("<e>Splice not designed for a hogging moment: FAIL<->"));
-    EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
-    // The sagging capacities are still reported.
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o>")));
-    EXPECT_NEAR(s->BMUlt, 83.55, 0.01);
+    struct Row {
+        float moment;
+        bool passes;
+        const char* line;
+    } const rows[] = {
+        {-31.4f, true, "Hogging moment capacity = 59.72 kNm >= 31.40 kNm OK"},
+        {-64.0f, false, "Hogging moment capacity = 59.72 kNm < 64.00 kNm <e>FAIL<->"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.moment);
+        auto s = beamSplice(3.0f, {r.moment, 20.0f});
+        EXPECT_EQ(s->Recalc(true), r.passes);
+        const QStringList& ts = s->PrintLines;
+        const QString all = ts.join(QLatin1Char('\n'));
+        EXPECT_FALSE(all.contains(QLatin1String("cannot be checked"))) << qPrintable(all);
+        EXPECT_GE(indexOf(ts, QStringLiteral("No load pattern sags the beam here: the hogging moment ") +
+                                  QString::number(double(r.moment), 'f', 2) +
+                                  QStringLiteral(" kNm is checked below, the plates turned over")),
+                  0)
+            << qPrintable(all);
+        EXPECT_GE(
+            indexOf(ts, QStringLiteral("<e>Splice 1: the moment hogs under every load pattern<->: hogging ") +
+                            QString::number(double(r.moment), 'f', 2) +
+                            QStringLiteral(" kNm at 3.000 m. from R1")),
+            0)
+            << qPrintable(all);
+        EXPECT_GE(indexOf(ts, QString::fromLatin1(r.line)), 0) << qPrintable(all);
+        EXPECT_EQ(s->FailModes.contains(fmSpliceBending), !r.passes);
+        // The sagging capacities are still reported.
+        EXPECT_TRUE(hasLine(ts, QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o>")));
+        EXPECT_NEAR(s->BMUlt, 83.55, 0.01);
+        // The failure names the turned-over line, not the sagging capacity against the hogging.
+        const QStringList reasons = s->FailReasonLines();
+        EXPECT_EQ(reasons, r.passes ? QStringList{}
+                                    : QStringList{QStringLiteral(
+                                          "Splice: Hogging moment capacity = 59.72 kNm < 64.00 kNm FAIL")});
+    }
 }
 
 TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)

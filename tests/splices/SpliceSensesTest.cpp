@@ -1,0 +1,410 @@
+// A splice in a beam is checked for the greatest sagging and the greatest hogging moment at its
+// place, each on its own, whichever is the larger: the end plate as designed for the sagging and
+// turned over for the hogging, the flange plates (alike top and bottom) for the larger of the two.
+// Its layout from 0 carries both or says that none does; its summary says when it fails.
+//
+// Beams of 406x178x60 UB S275 over 8 m, fully restrained, with full-length UDLs dead d and imposed
+// i (kN/m). BS 5950-1 Table 2 takes the dead load at 1.4 where it adds and 1.0 where it relieves,
+// the imposed at 1.6 or 0: at x from R1, M = w x (8 - x)/2 with
+//   sagging w = 1.4 d + 1.6 max(i, 0)      hogging w = 1.0 d + 1.6 min(i, 0) (where below 0).
+// d 7.6, i -12 at 2.5 m: sagging 10.64 x 2.5 x 5.5/2 = 73.15 kNm, hogging -11.6 x 6.875 = -79.75.
+
+#include "ProgramMessages.h"
+#include "SpliceTestSupport.h"
+
+#include "columns/ColumnMessages.h"
+#include "core/PlainText.h"
+#include "fakes/SavedSettings.h"
+#include "loads/Beam.h"
+#include "loads/BeamMessages.h"
+#include "project/ItemKindRegistry.h"
+#include "project/ItemList.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProgramKinds.h"
+#include "shell/SectionMessages.h"
+#include "splices/SpliceKinds.h"
+#include "splices/SpliceMessages.h"
+#include "steelbeam/StlBeam.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt::test
+{
+namespace
+{
+
+constexpr double kSpan = 8.0;
+
+// The factored moments at x by hand: the greatest sagging (>= 0) and hogging (<= 0).
+struct HandMoments {
+    double sag = 0, hog = 0;
+};
+HandMoments handMoments(double dead, double imposed, double x)
+{
+    const double f = x * (kSpan - x) / 2.0;
+    const double sag =
+        (1.4 * std::max(dead, 0.0) + 1.0 * std::min(dead, 0.0) + 1.6 * std::max(imposed, 0.0)) * f;
+    const double hog =
+        (1.0 * std::max(dead, 0.0) + 1.4 * std::min(dead, 0.0) + 1.6 * std::min(imposed, 0.0)) * f;
+    return {std::max(sag, 0.0), std::min(hog, 0.0)};
+}
+
+// The number after `prefix` in the first line that starts with it; NaN where none does.
+double numberAfter(const QStringList& plain, const QString& prefix)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?"));
+    for (const QString& l : plain)
+        if (l.startsWith(prefix)) {
+            const QRegularExpressionMatch m = number.match(l.mid(prefix.size()));
+            if (m.hasMatch())
+                return m.captured(0).remove(QLatin1Char(',')).toDouble();
+        }
+    return std::nan("");
+}
+
+class SpliceSenses : public SavedSettingsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (SteelCatalogue().SteelLoaded())
+            return;
+        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+        SteelCatalogue().LoadSteelDataFile(path);
+    }
+    void SetUp() override
+    {
+        SavedSettingsTest::SetUp();
+        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        SetNumberLocale(NumberLocale::english());
+        PRJInfo() = TPRJInfo();
+        ResetUniqueIdCounter();
+        AnswerAsTheProgram(registry, link, items, noWindow);
+    }
+    void TearDown() override
+    {
+        items.ZapItems();
+        MainLink::setCurrent(nullptr);
+        SavedSettingsTest::TearDown();
+    }
+
+    static void addUdl(TBeam* b, TLoadDur dur, double value)
+    {
+        if (value == 0)
+            return;
+        TBeamLoadRec r;
+        r.TypChr = QLatin1Char('U');
+        r.Dur = dur;
+        r.LdName = dur == duDead ? QStringLiteral("Dead") : QStringLiteral("Imposed");
+        r.Ld1XP = QString::number(value);
+        b->Loads().AddLoad(r);
+    }
+    static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
+
+    // A beam of 406x178x60 UB over 8 m with dead and imposed UDLs, spliced by `type` at x1 (and x2),
+    // its plates and bolts left to the program (from 0) or as a new splice gives them, recalculated.
+    struct Spliced {
+        TBeam* beam = nullptr;
+        TBaseSplice* splice = nullptr;
+    };
+    Spliced splicedBeam(double dead, double imposed, TSpliceType type, float x1, float x2, bool fromZero)
+    {
+        items.ZapItems();
+        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
+        EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
+        if (b == nullptr)
+            return {};
+        b->Loads().SetSpan(kSpan);
+        addUdl(b, duDead, dead);
+        addUdl(b, duLive, imposed);
+        TStlBeam* s = steel(b);
+        s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("406x178x60 UB")));
+        s->Data->SSort = TStlOrder::soCheck;
+        s->Data->RestCond = srcFull;
+        s->SetSpliceType(type);
+        auto* sp = dynamic_cast<TBaseSplice*>(s->Splice.get());
+        EXPECT_NE(sp, nullptr);
+        if (sp == nullptr)
+            return {b, nullptr};
+        sp->SpliceData().xPos1 = x1;
+        sp->SpliceData().xPos2 = x2;
+        if (fromZero) {
+            if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp))
+                for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+                    ep->Data().*f = 0;
+            if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp))
+                for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
+                    fp->Data().*f = 0;
+        }
+        b->SetEdited(true);
+        items.RefreshAll();
+        return {b, sp};
+    }
+
+    MainWindowPort noWindow;
+    MainLink link;
+    ItemKindRegistry registry;
+    TItemList items{registry};
+    RecordingPrompts prompts;
+};
+
+// The end plate where hogging is the larger, worked by hand: the sagging 73.15 kNm is checked as
+// designed, the hogging -79.75 kNm turned over, each against its own capacity; both pass. It was
+// "Splice cannot be checked ... Splice not designed for a hogging moment: FAIL", the sagging unnamed.
+TEST_F(SpliceSenses, HoggingTheLargerIsCheckedWithTheSaggingEachOnItsOwn)
+{
+    for (const bool fromZero : {false, true}) {
+        SCOPED_TRACE(fromZero ? "laid out from 0" : "as a new splice gives it");
+        auto [b, sp] = splicedBeam(7.6, -12, sptBeamEndPlate, 2.5f, 0, fromZero);
+        ASSERT_NE(sp, nullptr);
+        const TBaseSpliceData& d = sp->SpliceData();
+        EXPECT_NEAR(d.BM1, -79.75, 0.005);
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        EXPECT_FALSE(all.contains(QLatin1String("cannot be checked"))) << qPrintable(all);
+        EXPECT_FALSE(all.contains(QLatin1String("not designed for a hogging moment"))) << qPrintable(all);
+        EXPECT_NEAR(numberAfter(plain, QStringLiteral("Sagging moment checked = ")), 73.15, 0.005)
+            << qPrintable(all);
+        EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: the moment reverses: hogging -79.75 kNm (the "
+                                                  "larger), sagging 73.15 kNm under another load pattern "
+                                                  "(checked above), at 2.500 m. from R1")))
+            << qPrintable(all);
+        const double hogCap = numberAfter(plain, QStringLiteral("Hogging moment capacity = "));
+        EXPECT_GE(hogCap, 79.75) << qPrintable(all);
+        EXPECT_GE(sp->BMUlt, 73.15);
+        EXPECT_TRUE(all.contains(QLatin1String("No further checking necessary"))) << qPrintable(all);
+        EXPECT_TRUE(sp->MemberOK()) << qPrintable(all);
+        EXPECT_FALSE(all.contains(QLatin1String("FAIL"))) << qPrintable(all);
+        std::printf("EP splice at 2.5 m (%s): sagging capacity %.2f, hogging %.2f kNm\n",
+                    fromZero ? "from 0" : "new", double(sp->BMUlt), hogCap);
+    }
+}
+
+// The sweep: every splice kind in a beam, at one and two places, typed and laid out from 0, under
+// loads that sag only, sag more than they hog, hog more than they sag, and hog only. At each place
+// the sheet checks the greatest sagging and the greatest hogging by hand, each on its own (the
+// flange plates, alike both ways, the larger); a sheet prints a FAIL exactly where the splice
+// fails; a layout from 0 is printed only where it passes, and otherwise the sheet says none does.
+TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
+{
+    struct Loads {
+        const char* name;
+        double dead, imposed;
+    } const loads[] = {
+        {"sagging only", 7.6, 12}, {"sagging the larger", 7.6, -8},         {"hogging the larger", 7.6, -12},
+        {"hogging only", 0, -9},   {"hogging beyond any layout", 7.6, -60},
+    };
+    struct Places {
+        float x1, x2;
+    } const places[] = {{2.5f, 0}, {1.5f, 4.0f}};
+    int hoggedSheets = 0;
+    for (const TSpliceType type : {sptBeamEndPlate, sptBeamFlangePlate})
+        for (const Loads& l : loads)
+            for (const Places& p : places)
+                for (const bool fromZero : {false, true}) {
+                    SCOPED_TRACE(std::string(type == sptBeamEndPlate ? "end plate, " : "flange plate, ") +
+                                 l.name + ", at " + std::to_string(p.x1) + "/" + std::to_string(p.x2) +
+                                 (fromZero ? ", from 0" : ", typed"));
+                    auto [b, sp] = splicedBeam(l.dead, l.imposed, type, p.x1, p.x2, fromZero);
+                    ASSERT_NE(sp, nullptr);
+                    const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+                    const QString all = plain.join(QLatin1Char('\n'));
+                    EXPECT_FALSE(all.contains(QLatin1String("cannot be checked"))) << qPrintable(all);
+                    EXPECT_FALSE(all.contains(QLatin1String("not designed for a hogging")))
+                        << qPrintable(all);
+                    const bool fails = !sp->MemberOK();
+                    EXPECT_EQ(all.contains(QLatin1String("FAIL")), fails) << qPrintable(all);
+                    const bool laidOut = all.contains(QLatin1String("laid out by the program"));
+                    const bool noneLaidOut = all.contains(QLatin1String("No end plate layout")) ||
+                                             all.contains(QLatin1String("No flange plate layout")) ||
+                                             all.contains(QLatin1String("No web plate layout"));
+                    if (fromZero) {
+                        // A layout printed as the program's passes; where none passes the sheet says so.
+                        EXPECT_TRUE(laidOut ? !fails : noneLaidOut) << qPrintable(all);
+                        EXPECT_FALSE(laidOut && noneLaidOut) << qPrintable(all);
+                    }
+                    if (noneLaidOut) {
+                        // The end plate names the hogging moment no layout carries turned over.
+                        double hogAll = 0;
+                        for (const float x : {p.x1, p.x2})
+                            if (x > 0)
+                                hogAll = std::max(hogAll, -handMoments(l.dead, l.imposed, x).hog);
+                        if (type == sptBeamEndPlate && hogAll > 0 && l.imposed < -30) {
+                            EXPECT_TRUE(all.contains(QStringLiteral("carries the hogging moment of ") +
+                                                     QString::number(hogAll, 'f', 2) +
+                                                     QStringLiteral(" kNm")))
+                                << qPrintable(all);
+                        }
+                        continue;
+                    }
+                    // The demand of each sense at each place, by hand.
+                    double sagMax = 0, hogMax = 0;
+                    for (const float x : {p.x1, p.x2}) {
+                        if (!(x > 0))
+                            continue;
+                        const HandMoments m = handMoments(l.dead, l.imposed, x);
+                        sagMax = std::max(sagMax, m.sag);
+                        hogMax = std::max(hogMax, -m.hog);
+                        if (type != sptBeamEndPlate || !(m.hog < 0))
+                            continue;
+                        // The end plate turned over: the place's own hogging moment checked.
+                        const QString hog = QString::number(m.hog, 'f', 2) + QStringLiteral(" kNm");
+                        bool named = false;
+                        for (const QString& line : plain)
+                            named =
+                                named || (line.startsWith(QLatin1String("Splice ")) && line.contains(hog) &&
+                                          line.contains(QString::number(double(x), 'f', 3)));
+                        EXPECT_TRUE(named) << qPrintable(hog) << "\n" << qPrintable(all);
+                        ++hoggedSheets;
+                    }
+                    // Where the beam's design moment at the first place hogs, the sagging checked
+                    // there is named, by hand.
+                    const HandMoments m1 = handMoments(l.dead, l.imposed, p.x1);
+                    if (type == sptBeamEndPlate && m1.sag > 0 && -m1.hog > m1.sag) {
+                        EXPECT_NEAR(numberAfter(plain, QStringLiteral("Sagging moment checked = ")), m1.sag,
+                                    0.005)
+                            << qPrintable(all);
+                    }
+                    if (type == sptBeamEndPlate) {
+                        // Each sense against its own capacity, the verdict as the figures say.
+                        const double sagCap = sp->BMUlt;
+                        const double hogCap =
+                            numberAfter(plain, QStringLiteral("Hogging moment capacity = "));
+                        EXPECT_EQ(std::isnan(hogCap), !(hogMax > 0)) << qPrintable(all);
+                        const bool momentsHold =
+                            sagCap >= sagMax - 0.005 && (!(hogMax > 0) || hogCap >= hogMax - 0.005);
+                        if (!momentsHold) {
+                            EXPECT_TRUE(fails) << qPrintable(all);
+                        }
+                    } else {
+                        // The flange plates for the larger of the two senses.
+                        EXPECT_NEAR(sp->SpliceData().BMDes, std::max(sagMax, hogMax), 0.005);
+                        EXPECT_EQ(sp->BMUlt >= std::max(sagMax, hogMax) - 0.005,
+                                  !sp->FailModes.contains(fmSpliceBending))
+                            << qPrintable(all);
+                    }
+                }
+    EXPECT_GT(hoggedSheets, 0);
+}
+
+// A splice laid out from 0 where a cantilever hogs the span: the layout carries the hogging turned
+// over (and the sagging), or nothing is laid out and the sheet says why; never a layout "laid out by
+// the program" that fails its own check. 2 m right cantilever, dead 20 and imposed 30 kN/m on it,
+// dead 7.6 kN/m on the span, splice at 6.5 m: hogging 1.0 x 7.6 x 6.5 x 1.5/2 - (1.4 x 20 + 1.6 x
+// 30) x 2^2/2 x 6.5/8 = 37.05 - 123.5 = -86.45 kNm; sagging 1.4 x 37.05 - 20 x 2 x 6.5/8 = 19.37 kNm.
+TEST_F(SpliceSenses, ALayoutFromZeroInACantileversHoggingZoneCarriesItOrSaysWhy)
+{
+    for (const TSpliceType type : {sptBeamEndPlate, sptBeamFlangePlate}) {
+        SCOPED_TRACE(type == sptBeamEndPlate ? "end plate" : "flange plate");
+        auto [b, sp] = splicedBeam(7.6, 0, type, 6.5f, 0, true);
+        ASSERT_NE(sp, nullptr);
+        for (const auto& [dur, value] : {std::pair{duDead, "20"}, std::pair{duLive, "30"}}) {
+            TBeamLoadRec r;
+            r.TypChr = QLatin1Char('R');
+            r.Dur = dur;
+            r.LdName = QStringLiteral("Cantilever");
+            r.Ld1XP = QString::fromLatin1(value);
+            r.FromXP = QStringLiteral("8");
+            r.ThruXP = QStringLiteral("10");
+            b->Loads().AddLoad(r);
+        }
+        b->SetEdited(true);
+        items.RefreshAll();
+        ASSERT_TRUE(b->Loads().IsRHCantBeam());
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        EXPECT_NEAR(sp->SpliceData().BMDes, 86.45, 0.005) << qPrintable(all);
+        const bool laidOut = all.contains(QLatin1String("laid out by the program"));
+        EXPECT_TRUE(laidOut ? sp->MemberOK()
+                            : all.contains(QLatin1String(" layout within the program's limits")))
+            << qPrintable(all);
+        EXPECT_FALSE(all.contains(QLatin1String("cannot be checked"))) << qPrintable(all);
+        if (type == sptBeamEndPlate && laidOut) {
+            EXPECT_GE(numberAfter(plain, QStringLiteral("Hogging moment capacity = ")), 86.45)
+                << qPrintable(all);
+            EXPECT_NEAR(numberAfter(plain, QStringLiteral("Sagging moment checked = ")), 19.37, 0.005)
+                << qPrintable(all);
+        }
+    }
+}
+
+// The turned-over rows print the figures their moments follow from: each lever arm to its tenth,
+// each row moment the product of its lever arm and tension as printed, to the last digit.
+TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
+{
+    int rows = 0;
+    for (const double imposed : {-12.0, -8.0, -20.0})
+        for (const bool fromZero : {false, true}) {
+            auto [b, sp] = splicedBeam(7.6, imposed, sptBeamEndPlate, 2.5f, 0, fromZero);
+            ASSERT_NE(sp, nullptr);
+            static const QRegularExpression row(QStringLiteral(
+                "^Row [0-9]+: LA = ([0-9.]+) mm, Fr = [#*]*([0-9.]+) kN, moment = ([0-9.]+) kNm$"));
+            for (const QString& l : MarkupLinesToPlainText(sp->PrintLines)) {
+                const QRegularExpressionMatch m = row.match(l);
+                if (!m.hasMatch())
+                    continue;
+                ++rows;
+                const QString moment = m.captured(3);
+                const int decimals = int(moment.size() - moment.indexOf(QLatin1Char('.')) - 1);
+                const double product = m.captured(1).toDouble() * m.captured(2).toDouble() / 1000.0;
+                EXPECT_EQ(QString::number(product, 'f', decimals), moment) << qPrintable(l);
+            }
+        }
+    EXPECT_GT(rows, 0);
+}
+
+// A failing stand-alone splice says so in the summary, with its reasons, where it printed a moment
+// capacity of 0.000 kNm with no FAIL; a passing one gives its capacities as before.
+TEST_F(SpliceSenses, AFailingStandAloneSpliceSaysSoInTheSummary)
+{
+    for (const TItemTypes kind : {EPSplice, FPSplice})
+        for (const bool failing : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + (failing ? " failing" : " passing"));
+            items.ZapItems();
+            auto* sp = dynamic_cast<TBaseSplice*>(items.CreateItem(kind));
+            ASSERT_NE(sp, nullptr);
+            if (failing) {
+                // Bolts 40 mm apart across the web: their washers clash with it.
+                if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp))
+                    ep->Data().EPBoltHPitch = 40;
+                if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp))
+                    fp->Data().FPBoltHPitch = 40;
+            }
+            sp->SetEdited(true);
+            items.RefreshAll();
+            EXPECT_EQ(sp->MemberFails(), failing);
+            QStringList summary;
+            sp->AddSummaryLines(summary);
+            const QString all = MarkupLinesToPlainText(summary).join(QLatin1Char('\n'));
+            EXPECT_EQ(all.contains(QLatin1String("FAIL")), failing) << qPrintable(all);
+            EXPECT_EQ(all.contains(QLatin1String("Splice fails")), failing) << qPrintable(all);
+            EXPECT_EQ(all.contains(QLatin1String("Splice moment capacity = ")), !failing) << qPrintable(all);
+            EXPECT_FALSE(all.contains(QLatin1String("0.000 kNm"))) << qPrintable(all);
+        }
+}
+
+// A detailing distance that is half of a figure to a tenth prints its twentieth: the flange bolts of
+// a 406x178x60 UB (B 177.9) at 70 mm cross centres lie (177.9 - 70)/2 = 53.95 mm from the flange's
+// edges (it printed 53.9, the single-precision value's rounding).
+TEST_F(SpliceSenses, AHalfDistancePrintsItsTwentieth)
+{
+    auto [b, sp] = splicedBeam(7.6, 12, sptBeamFlangePlate, 2.5f, 0, false);
+    ASSERT_NE(sp, nullptr);
+    auto* fp = dynamic_cast<TBaseFPSplice*>(sp);
+    ASSERT_NE(fp, nullptr);
+    fp->Data().FPBoltHPitch = 70;
+    b->SetEdited(true);
+    items.RefreshAll();
+    const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+    const QString all = plain.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        plain.contains(QStringLiteral("Flange bolt edge distance (53.95 mm) >= 1.25Dh (27.5 mm)  OK")))
+        << qPrintable(all);
+    EXPECT_FALSE(all.contains(QLatin1String("53.9 mm"))) << qPrintable(all);
+}
+
+} // namespace
+} // namespace vt::test
