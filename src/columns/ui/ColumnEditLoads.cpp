@@ -12,6 +12,7 @@
 #include "core/ui/GridBands.h"
 #include "core/ui/GridEditKeys.h"
 #include "core/ui/ThemeStyles.h"
+#include "core/ui/TypedChoices.h"
 #include "loads/LoadGrid.h"
 #include "loads/ui/BringForwardPicker.h"
 
@@ -77,7 +78,7 @@ QWidget* ColumnLoadDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         box->addItems(descriptionNames());
         box->setMaxVisibleItems(12);
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        box->lineEdit()->setMaxLength(kMaxChars[3]);
+        ui::HoldTypedLength(box->lineEdit(), kMaxChars[3], QStringLiteral("Load description"));
         box->completer()->setCompletionMode(QCompleter::InlineCompletion);
         const int row = index.row();
         QObject::connect(box, &QComboBox::activated, box, [this, row](int) {
@@ -141,7 +142,7 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     auto* page = new QWidget;
     edLocation_ = new QLineEdit(page);
     edLocation_->setObjectName(QStringLiteral("edLocation"));
-    edLocation_->setMaxLength(60);
+    ui::HoldTypedLength(edLocation_, 60, QStringLiteral("Location"));
     aseLength_ = new QLineEdit(page);
     aseLength_->setObjectName(QStringLiteral("aseLength"));
     aseLength_->setFixedWidth(64);
@@ -155,6 +156,8 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
         box->setEditable(true);
         box->addItems(effChoices);
         box->setCurrentText(QStringLiteral("0.85L"));
+        // "2" typed is 2 m, never completed into "2.0L".
+        ui::KeepTypedChoice(box);
     }
     cbAbove_ = new QCheckBox(QStringLiteral("Continues above:"), page);
     enLengthAbove_ = new QLineEdit(page);

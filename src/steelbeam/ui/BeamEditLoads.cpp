@@ -12,6 +12,7 @@
 #include "core/ui/GridBands.h"
 #include "core/ui/GridEditKeys.h"
 #include "core/ui/ThemeStyles.h"
+#include "core/ui/TypedChoices.h"
 #include "core/ui/ViewPane.h"
 #include "loads/NotesScript.h"
 #include "loads/ui/BringForwardPicker.h"
@@ -163,7 +164,7 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     auto* page = new QWidget;
     edBeamLocation_ = new QLineEdit(page);
     edBeamLocation_->setObjectName(QStringLiteral("edBeamLocation"));
-    edBeamLocation_->setMaxLength(60);
+    ui::HoldTypedLength(edBeamLocation_, 60, QStringLiteral("Beam location"));
     edSpan_ = new QLineEdit(QStringLiteral("0.00"), page);
     edSpan_->setObjectName(QStringLiteral("edSpan"));
     edSpan_->setFixedWidth(64);
