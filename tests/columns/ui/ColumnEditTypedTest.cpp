@@ -453,6 +453,45 @@ TEST_F(ColumnEditTyped, TabAndDeleteKeepToTheCellsARowTakes)
     EXPECT_TRUE(dlg->Model().Changed());
 }
 
+// An effective length typed stays as typed: "2" is 2 m (stored "2.0 m"), never completed into the
+// list's "2.0L" (twice the column's length); the same for the first letters of every value listed.
+TEST_F(ColumnEditTyped, AnEffectiveLengthTypedIsNeverCompletedIntoAListedOne)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    int boxes = 0;
+    for (QComboBox* box : dlg->findChildren<QComboBox*>()) {
+        if (!box->isEditable() || box->count() == 0)
+            continue;
+        ++boxes;
+        for (int i = 0; i < box->count(); ++i) {
+            const QString prefix = box->itemText(i).chopped(1);
+            if (prefix.isEmpty())
+                continue;
+            SCOPED_TRACE(prefix.toStdString());
+            box->lineEdit()->setFocus();
+            box->setEditText(QString());
+            for (QChar c : prefix) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(box->lineEdit(), &press);
+            }
+            EXPECT_EQ(box->currentText(), prefix);
+        }
+    }
+    EXPECT_EQ(boxes, 2) << "the effective lengths about x and y";
+    // "2" typed for x-x: the column is designed for Lex = 2 m.
+    QComboBox* lex = dlg->findChildren<QComboBox*>().at(0);
+    for (QComboBox* box : dlg->findChildren<QComboBox*>())
+        if (box->isEditable() && box->count() > 0) {
+            lex = box;
+            break;
+        }
+    lex->setEditText(QString());
+    QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QApplication::sendEvent(lex->lineEdit(), &two);
+    EXPECT_EQ(lex->currentText(), QStringLiteral("2"));
+}
+
 // "Column length not yet entered": the section is not designed, and the caption and the project
 // manager's line say so instead of naming it.
 TEST_F(ColumnEditTyped, AColumnOfNoLengthNamesNoSection)

@@ -523,6 +523,39 @@ TEST_F(BeamLoadGridKeys, TabStopsAtTheCellsEachLoadTypeUses)
     }
 }
 
+// Every drop-down of values on every page of the beam editor that also takes a value typed keeps
+// the value typed: the first letters of each of its values, typed key by key, stay as typed
+// ("L/2" is not completed into "L/200").
+TEST_F(BeamLoadGridKeys, EveryDropDownOfValuesKeepsWhatIsTyped)
+{
+    dlg_ = EditBeam(4, bpSteel);
+    ASSERT_NE(dlg_, nullptr);
+    test::SettleEvents();
+    int boxes = 0;
+    for (QComboBox* box : dlg_->findChildren<QComboBox*>()) {
+        if (!box->isEditable() || box->count() == 0)
+            continue;
+        ++boxes;
+        const QString before = box->currentText();
+        for (int i = 0; i < box->count(); ++i) {
+            const QString prefix = box->itemText(i).chopped(1);
+            if (prefix.isEmpty())
+                continue;
+            SCOPED_TRACE((box->objectName() + QLatin1Char(' ') + prefix).toStdString());
+            box->lineEdit()->setFocus();
+            box->setEditText(QString());
+            for (QChar c : prefix) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(box->lineEdit(), &press);
+            }
+            EXPECT_EQ(box->currentText(), prefix);
+        }
+        box->setEditText(before);
+    }
+    EXPECT_GE(boxes, 3) << "the span and both cantilevers' deflection limits";
+    dlg_->Model().SetChanged(bpSteel, false);
+}
+
 // A section the file names that the section tables do not hold is said on the Steel page: its
 // button names it as not in the tables, and its hint says to choose one.
 TEST_F(BeamLoadGridKeys, AnUnknownSectionIsSaidOnTheSteelPage)
