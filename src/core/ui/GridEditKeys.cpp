@@ -331,31 +331,28 @@ bool GridEditKeys::pasteIntoCurrent()
         return true;
     QString text = QGuiApplication::clipboard()->text();
     // A cell copied from a spreadsheet or a line copied from a text ends with a line break.
-    while (text.endsWith(QLatin1Char('
-')) || text.endsWith(QLatin1Char('
-')))
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     if (text.isEmpty())
         return true;
-    if (text.contains(QLatin1Char('	')) || text.contains(QLatin1Char('
-')) ||
-        text.contains(QLatin1Char('
-'))) {
-        tellNotTaken(QStringLiteral("the text copied holds several cells or lines: paste one value at a time"));
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QLatin1Char('\r'))) {
+        tellNotTaken(
+            QStringLiteral("the text copied holds several cells or lines: paste one value at a time"));
         return true;
-}
-bool owner = false;
-if (!IsDataCell(index.row(), index.column())) {
-    tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+    }
+    bool owner = false;
+    if (!IsDataCell(index.row(), index.column())) {
+        tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+        return true;
+    }
+    if (!takesInput(index.row(), index.column(), &owner)) {
+        if (owner)
+            tellNotTaken(QStringLiteral("this cell is set by its own keys: type them, not a paste"));
+        return true;
+    }
+    EditCurrent(text);
     return true;
-}
-if (!takesInput(index.row(), index.column(), &owner)) {
-    if (owner)
-        tellNotTaken(QStringLiteral("this cell is set by its own keys: type them, not a paste"));
-    return true;
-}
-EditCurrent(text);
-return true;
 }
 
 bool GridEditKeys::gridKey(QEvent* event)
