@@ -556,6 +556,31 @@ TEST_F(BeamLoadGridKeys, EveryDropDownOfValuesKeepsWhatIsTyped)
     dlg_->Model().SetChanged(bpSteel, false);
 }
 
+// The beam's location is typed to at most 60 characters: a paste that would make it longer is
+// refused whole and said, never cut to fit; one that fits is taken.
+TEST_F(BeamLoadGridKeys, ALocationPasteTooLongIsRefusedWholeAndSaid)
+{
+    dlg_ = EditBeam(1, bpLoads);
+    ASSERT_NE(dlg_, nullptr);
+    test::SettleEvents();
+    auto* location = dlg_->findChild<QLineEdit*>(QStringLiteral("edBeamLocation"));
+    ASSERT_NE(location, nullptr);
+    const QString before = location->text();
+    location->setFocus();
+    location->end(false);
+    const QString longText(70, QLatin1Char('x'));
+    QGuiApplication::clipboard()->setText(longText);
+    prompts.shown.clear();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(location, &paste);
+    EXPECT_EQ(location->text(), before) << "nothing of the paste is taken";
+    EXPECT_TRUE(flashed(QStringLiteral("at most 60 characters")));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" (grid C)"));
+    QApplication::sendEvent(location, &paste);
+    EXPECT_EQ(location->text(), before + QStringLiteral(" (grid C)"));
+    dlg_->Model().SetChanged(bpLoads, false);
+}
+
 // A section the file names that the section tables do not hold is said on the Steel page: its
 // button names it as not in the tables, and its hint says to choose one.
 TEST_F(BeamLoadGridKeys, AnUnknownSectionIsSaidOnTheSteelPage)
