@@ -4,6 +4,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
@@ -369,9 +370,20 @@ bool GridEditKeys::gridKey(QEvent* event)
         }
         return false;
     }
-    // An editor open while the grid has the keys: the editor's keys.
-    if (QWidget* editor = openEditor())
-        return editorKey(editor, event);
+    // An editor open while the grid has the keys: the editor's keys, and what is typed goes
+    // into the editor where its caret is (never to the grid, which would drop it).
+    if (QWidget* editor = openEditor()) {
+        if (editorKey(editor, event))
+            return true;
+        QLineEdit* line = EditorLine(editor);
+        if (!line || key->text().isEmpty())
+            return false;
+        line->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       static_cast<ushort>(key->count()));
+        QApplication::sendEvent(line, &copy);
+        return true;
+    }
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (key->key()) {
@@ -547,6 +559,18 @@ bool GridEditKeys::eventFilter(QObject* watched, QEvent* event)
             EditCurrent();
             return true;
         }
+        return false;
+    }
+    if (type == QEvent::FocusOut) {
+        // The window losing the keys (another window or a list's popup in front) does not end
+        // the editing: the editor stays open, and has the keys again when the window has them.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && !w->property(kCell).isValid())
+            w = w->parentWidget();
+        if (w && w->property(kCell).isValid() && w->parentWidget() == viewport_ &&
+            (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
+            return true;
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)

@@ -592,6 +592,11 @@ void TVTBeamEditDlg::applyStandardLoad(int row, const QString& name)
     descOnEnter_ = g.Cell(3, row);
     descRow_ = row;
     QTimer::singleShot(0, this, [this, row, standardValue] {
+        // The description's editor (a name picked from its list) closes first, with the name.
+        if (QWidget* ed = grid_->indexWidget(grid_->model()->index(row - 1, 3))) {
+            Q_EMIT grid_->itemDelegate()->commitData(ed);
+            Q_EMIT grid_->itemDelegate()->closeEditor(ed, QAbstractItemDelegate::NoHint);
+        }
         fillGridRow(row);
         colourGrid();
         markChanged(bpLoads);

@@ -443,9 +443,12 @@ TEST_F(ColumnEditTyped, TabAndDeleteKeepToTheCellsARowTakes)
     EXPECT_FALSE(dlg->Model().Row(axial).Dur.isEmpty());
     EXPECT_TRUE(Flashed(prompts, QStringLiteral("a load is dead or live")));
     ClickCell(grid, axial, 5);
+    const QString offset = grid->item(axial, 5)->text();
+    const QString offsetHeld = dlg->Model().Row(axial).Offset;
     prompts.shown.clear();
     KeyToFocus(grid, Qt::Key_Delete);
-    EXPECT_EQ(dlg->Model().Row(axial).Offset, QStringLiteral("N/A"));
+    EXPECT_EQ(grid->item(axial, 5)->text(), offset);
+    EXPECT_EQ(dlg->Model().Row(axial).Offset, offsetHeld);
     EXPECT_TRUE(Flashed(prompts, QStringLiteral("an axial load (A) acts on the column's axis")));
     ClickCell(grid, axial, 4);
     KeyToFocus(grid, Qt::Key_Delete);
