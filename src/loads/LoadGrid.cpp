@@ -292,9 +292,15 @@ QString TLoadGrid::HintLine(int col, int row) const
 
 QString TLoadGrid::TypedRefusal(int col, int row) const
 {
-    if (col < 3 || col >= kLoadGridColumns || row < 1 || row > kLoadGridRows || CanSelect(col, row))
+    if (row < 1 || row > kLoadGridRows)
         return {};
     const QChar t = TypeOf(row);
+    // The own weight's type and duration are its own: its keys are refused like its cells.
+    if ((col == 1 || col == 2) && t == u'O')
+        return QStringLiteral("the own weight keeps its type and duration: only its load W1 can be changed "
+                              "(the Delete button removes it)");
+    if (col < 3 || col >= kLoadGridColumns || CanSelect(col, row))
+        return {};
     if (t == u'O')
         return col == 3
                    ? QStringLiteral("the own weight keeps its name \"o.w.\": only its load W1 can be changed")

@@ -73,7 +73,8 @@ public:
     QString HintLine(int col, int row) const;
     // Why a value typed into a cell (columns 3 to 7) the row's type does not use is refused, in
     // the engineer's words ("a full UDL covers the whole span: use R for a part UDL"); empty for
-    // a cell that takes a value, and for the type and duration cells (set by their keys).
+    // a cell that takes a value, and for the type and duration cells (set by their keys) except
+    // the own weight's, which take no key.
     QString TypedRefusal(int col, int row) const;
     LoadCellLook Look(int col, int row, int currentRow) const;
 

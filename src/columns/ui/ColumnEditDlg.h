@@ -139,6 +139,8 @@ private:
     // The field the model refused last: its page shown, the focus on it, the text as typed.
     void focusRefusedField();
     void commitCellEdit();
+    // A key or value the grid does not take: the reason on the hint line and a flash.
+    void refuseGridKey(const QString& reason);
     void exitSizeMove();
 
     ColumnEditModel model_;

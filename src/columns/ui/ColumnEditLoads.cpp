@@ -12,6 +12,7 @@
 #include "core/ui/GridBands.h"
 #include "core/ui/GridEditKeys.h"
 #include "core/ui/ThemeStyles.h"
+#include "core/ui/TypedChoices.h"
 #include "loads/LoadGrid.h"
 #include "loads/ui/BringForwardPicker.h"
 
@@ -77,7 +78,7 @@ QWidget* ColumnLoadDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         box->addItems(descriptionNames());
         box->setMaxVisibleItems(12);
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        box->lineEdit()->setMaxLength(kMaxChars[3]);
+        ui::HoldTypedLength(box->lineEdit(), kMaxChars[3], QStringLiteral("Load description"));
         box->completer()->setCompletionMode(QCompleter::InlineCompletion);
         const int row = index.row();
         QObject::connect(box, &QComboBox::activated, box, [this, row](int) {
@@ -100,7 +101,6 @@ void ColumnLoadDelegate::setEditorData(QWidget* editor, const QModelIndex& index
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         SetCellEditorText(box->lineEdit(), text);
-        box->setCurrentText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         SetCellEditorText(edit, text);
     }
@@ -142,7 +142,7 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     auto* page = new QWidget;
     edLocation_ = new QLineEdit(page);
     edLocation_->setObjectName(QStringLiteral("edLocation"));
-    edLocation_->setMaxLength(60);
+    ui::HoldTypedLength(edLocation_, 60, QStringLiteral("Location"));
     aseLength_ = new QLineEdit(page);
     aseLength_->setObjectName(QStringLiteral("aseLength"));
     aseLength_->setFixedWidth(64);
@@ -156,6 +156,8 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
         box->setEditable(true);
         box->addItems(effChoices);
         box->setCurrentText(QStringLiteral("0.85L"));
+        // "2" typed is 2 m, never completed into "2.0L".
+        ui::KeepTypedChoice(box);
     }
     cbAbove_ = new QCheckBox(QStringLiteral("Continues above:"), page);
     enLengthAbove_ = new QLineEdit(page);
@@ -185,17 +187,7 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
         [this](int row, int col) {
             return row >= 0 && row < model_.RowCount() ? model_.Row(row).TypedRefusal(col) : QString();
         },
-        [this](const QString& reason) {
-            const int col = grid_->currentColumn();
-            const QString text =
-                QStringLiteral("Load row %1, %2: ")
-                    .arg(grid_->currentRow() + 1)
-                    .arg(col >= 0 && col < kColumnGridColumns ? QString::fromLatin1(kHeadings[col])
-                                                              : QString()) +
-                reason;
-            lLoadHint_->setText(text);
-            Prompts().flashMessage(QStringLiteral("Not taken"), text, 0);
-        });
+        [this](const QString& reason) { refuseGridKey(reason); });
     grid_->installEventFilter(this);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setToolTip(QStringLiteral("Click here to enter loads"));
@@ -561,9 +553,24 @@ void TQXVTStanchEditDlg::GridKey(const QString& text)
     if (row < 0 || (col != 1 && col != 2) || text.isEmpty())
         return;
     const QChar k = text.at(0).toUpper();
-    const bool taken = col == 1 ? model_.PositionKey(row, k) : model_.DurationKey(row, k);
-    if (!taken)
+    if (col == 2 && k == u'-') {
+        // A load is dead or live: its duration is changed by its key, never emptied.
+        if (!model_.Row(row).Dur.trimmed().isEmpty())
+            refuseGridKey(QStringLiteral("a load is dead or live: type D or L to change it"));
         return;
+    }
+    if (col == 1 && k == u'-' && !model_.Row(row).IsLoad() && model_.Row(row).Desc.isEmpty() &&
+        model_.Row(row).Load.isEmpty())
+        return; // an empty row: nothing to clear
+    const bool taken = col == 1 ? model_.PositionKey(row, k) : model_.DurationKey(row, k);
+    if (!taken) {
+        const QString key =
+            k == u' ' ? QStringLiteral("a space") : QLatin1Char('"') + text.left(1) + QLatin1Char('"');
+        refuseGridKey(col == 1 ? key + QStringLiteral(" is not a load position: type A (axial), 1 to 4 (a "
+                                                      "face), or - to delete the row")
+                               : key + QStringLiteral(" is not a duration: type D (dead) or L (live)"));
+        return;
+    }
     if (grid_->rowCount() != model_.RowCount())
         fillGrid();
     fillGridRow(row);
@@ -575,6 +582,18 @@ void TQXVTStanchEditDlg::GridKey(const QString& text)
         ForceGridCellEdit(2, row);
     else if (col == 2)
         ForceGridCellEdit(3, row);
+}
+
+void TQXVTStanchEditDlg::refuseGridKey(const QString& reason)
+{
+    const int col = grid_->currentColumn();
+    const QString text =
+        QStringLiteral("Load row %1, %2: ")
+            .arg(grid_->currentRow() + 1)
+            .arg(col >= 0 && col < kColumnGridColumns ? QString::fromLatin1(kHeadings[col]) : QString()) +
+        reason;
+    lLoadHint_->setText(text);
+    Prompts().flashMessage(QStringLiteral("Not taken"), text, 0);
 }
 
 void TQXVTStanchEditDlg::PositionClicked(const QString& pos)
@@ -657,8 +676,13 @@ bool TQXVTStanchEditDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int col = grid_->currentColumn();
-        if ((col == 1 || col == 2) && !key->text().isEmpty() && key->text().at(0).isPrint()) {
-            GridKey(key->text());
+        const bool plain =
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        const bool typed = plain && !key->text().isEmpty() && key->text().at(0).isPrint();
+        // Delete on the position clears the row's load as "-" does; on the duration it is refused.
+        const bool cleared = plain && key->key() == Qt::Key_Delete;
+        if ((col == 1 || col == 2) && (typed || cleared) && !grid_->indexWidget(grid_->currentIndex())) {
+            GridKey(cleared ? QStringLiteral("-") : key->text());
             return true;
         }
     }

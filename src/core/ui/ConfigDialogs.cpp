@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/DialogGlyphs.h"
+#include "core/ui/TypedChoices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,7 +81,7 @@ int EditCopyAllocations()
     std::array<QLineEdit*, 8> edits{};
     for (int n = 1; n <= 8; ++n) {
         auto* e = new QLineEdit(GetSettingStr(CopyAllocId(n)));
-        e->setMaxLength(20);
+        ui::HoldTypedLength(e, 20, QStringLiteral("Copy %1").arg(n));
         edits[static_cast<std::size_t>(n - 1)] = e;
         auto* label = new QLabel(QStringLiteral("&%1:").arg(n));
         label->setBuddy(e);
@@ -166,8 +167,14 @@ int ConfirmExit(const QString& caption, bool& askAgain)
     auto* yes = new QPushButton(QStringLiteral("Yes"));
     auto* no = new QPushButton(QStringLiteral("No"));
     int result = mrNo;
-    QObject::connect(yes, &QPushButton::clicked, &dlg, [&] { result = mrYes; dlg.accept(); });
-    QObject::connect(no, &QPushButton::clicked, &dlg, [&] { result = mrNo; dlg.reject(); });
+    QObject::connect(yes, &QPushButton::clicked, &dlg, [&] {
+        result = mrYes;
+        dlg.accept();
+    });
+    QObject::connect(no, &QPushButton::clicked, &dlg, [&] {
+        result = mrNo;
+        dlg.reject();
+    });
     auto* row = new QHBoxLayout;
     row->addWidget(dontAsk, 1);
     row->addWidget(yes);
@@ -208,10 +215,10 @@ int EditUserDocuments()
     const auto fileColumn = [grid] { return grid->currentColumn() == 1; };
     QObject::connect(browse, &QPushButton::clicked, &dlg, [&] {
         QTableWidgetItem* item = grid->currentItem();
-        const QString chosen = AskOpenFileName(QStringLiteral("Find Document File"), QString(),
-                                               item ? item->text() : QString(), QStringLiteral("pdf"),
-                                               QStringLiteral("All files,*.*,PDF files,*.pdf,HTML files,*.htm;*.html"),
-                                               true, false);
+        const QString chosen = AskOpenFileName(
+            QStringLiteral("Find Document File"), QString(), item ? item->text() : QString(),
+            QStringLiteral("pdf"), QStringLiteral("All files,*.*,PDF files,*.pdf,HTML files,*.htm;*.html"),
+            true, false);
         if (!chosen.isEmpty()) {
             grid->setItem(grid->currentRow(), 1, new QTableWidgetItem(chosen));
             grid->setCurrentCell(grid->currentRow(), 0);
@@ -226,7 +233,8 @@ int EditUserDocuments()
     QTimer timer;
     const auto enable = [&] {
         browse->setEnabled(fileColumn());
-        paste->setEnabled(fileColumn() && QApplication::clipboard()->text().startsWith(QLatin1String("http")));
+        paste->setEnabled(fileColumn() &&
+                          QApplication::clipboard()->text().startsWith(QLatin1String("http")));
     };
     QObject::connect(&timer, &QTimer::timeout, &dlg, enable);
     QObject::connect(grid, &QTableWidget::currentCellChanged, &dlg, enable);
@@ -254,7 +262,9 @@ int EditUserDocuments()
         return mrCancel;
     std::array<UserDocument, kUserDocumentCount> rows{};
     for (int r = 0; r < kUserDocumentCount; ++r) {
-        const auto text = [grid, r](int c) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); };
+        const auto text = [grid, r](int c) {
+            return grid->item(r, c) ? grid->item(r, c)->text() : QString();
+        };
         rows[static_cast<std::size_t>(r)] = {text(0), text(1)};
     }
     Config().userDocs = PackUserDocuments(rows);

@@ -46,7 +46,9 @@ void NumberGridRows(QTableWidget* grid)
 
 void SetCellEditorText(QLineEdit* edit, const QString& text)
 {
-    if (!edit)
+    // The editor already showing the text keeps its caret and selection (the cell handed back
+    // what was just typed into it).
+    if (!edit || edit->text() == text)
         return;
     if (text.size() > edit->maxLength())
         edit->setMaxLength(static_cast<int>(text.size()));

@@ -1,9 +1,14 @@
 #include "core/ui/GridEditKeys.h"
 
+#include "core/UserPrompts.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace vt
 {
@@ -149,11 +155,29 @@ void GridEditKeys::watchEditor(QWidget* editor)
     // What is typed is the cell's at once: an Apply, a save, a page or window left while the
     // editor is open never drops it. Escape puts the text the cell held back.
     if (QLineEdit* line = EditorLine(editor))
-        connect(line, &QLineEdit::textEdited, this, [this, editor] {
+        connect(line, &QLineEdit::textEdited, this, [this, editor, line] {
             if (grid_->indexWidget(grid_->currentIndex()) != editor)
                 return;
+            // The cell taking the text (and anything the owner does on it: colours, checks) may
+            // hand the text back to the editor, which puts the caret at the end: the next key
+            // would land there, not where the engineer is typing. The caret and the selection stay.
+            const QString text = line->text();
+            const int caret = line->cursorPosition();
+            const int selStart = line->selectionStart();
+            const int selLength = static_cast<int>(line->selectedText().size());
             QAbstractItemDelegate* delegate = grid_->itemDelegateForIndex(grid_->currentIndex());
             Q_EMIT(delegate ? delegate : grid_->itemDelegate())->commitData(editor);
+            if (line->text() != text)
+                return;
+            if (selLength > 0 && selStart >= 0) {
+                if (caret == selStart)
+                    line->setSelection(selStart + selLength, -selLength);
+                else
+                    line->setSelection(selStart, selLength);
+            } else if (line->cursorPosition() != caret || line->hasSelectedText()) {
+                line->deselect();
+                line->setCursorPosition(caret);
+            }
         });
 }
 
@@ -179,19 +203,73 @@ void GridEditKeys::finishEditing(QWidget* editor, bool keep)
     grid_->setFocus();
 }
 
+bool GridEditKeys::IsDataCell(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= grid_->rowCount() || col >= grid_->columnCount() ||
+        grid_->isColumnHidden(col) || grid_->isRowHidden(row))
+        return false;
+    const QTableWidgetItem* item = grid_->item(row, col);
+    return item && item->flags().testFlag(Qt::ItemIsEnabled) && item->flags().testFlag(Qt::ItemIsSelectable);
+}
+
+int GridEditKeys::dataCellFrom(int row, int col, int step) const
+{
+    for (int c = col; c >= 0 && c < grid_->columnCount(); c += step)
+        if (IsDataCell(row, c))
+            return c;
+    return -1;
+}
+
 void GridEditKeys::moveBy(int rows, int cols)
 {
     int row = grid_->currentRow(), col = grid_->currentColumn();
     if (row < 0 || col < 0)
         return;
-    row = std::clamp(row + rows, 0, grid_->rowCount() - 1);
-    if (cols != 0)
-        for (int c = col + cols; c >= 0 && c < grid_->columnCount(); c += cols)
-            if (!grid_->isColumnHidden(c)) {
-                col = c;
+    if (rows != 0) {
+        // Up and down keep the column; rows hidden are passed over, the edges hold.
+        const int step = rows > 0 ? 1 : -1;
+        int r = row;
+        for (int left = std::abs(rows); left > 0;) {
+            const int next = r + step;
+            if (next < 0 || next >= grid_->rowCount())
+                break;
+            r = next;
+            if (!grid_->isRowHidden(r))
+                --left;
+        }
+        if (!grid_->isRowHidden(r))
+            row = r;
+        if (!IsDataCell(row, col)) {
+            const int c = dataCellFrom(row, col, 1);
+            col = c >= 0 ? c : std::max(dataCellFrom(row, col, -1), col);
+        }
+    }
+    if (cols != 0) {
+        // Left and right stay within the row's data cells: at the first or last the cursor stays.
+        const int c = dataCellFrom(row, col + (cols > 0 ? 1 : -1), cols > 0 ? 1 : -1);
+        if (c >= 0)
+            col = c;
+    }
+    grid_->setCurrentCell(row, col);
+}
+
+void GridEditKeys::homeEnd(bool end, bool wholeGrid)
+{
+    int row = grid_->currentRow();
+    if (wholeGrid) {
+        // The first or last row that holds a data cell.
+        const int step = end ? -1 : 1;
+        for (int r = end ? grid_->rowCount() - 1 : 0; r >= 0 && r < grid_->rowCount(); r += step)
+            if (dataCellFrom(r, 0, 1) >= 0) {
+                row = r;
                 break;
             }
-    grid_->setCurrentCell(row, col);
+    }
+    if (row < 0)
+        return;
+    const int col = end ? dataCellFrom(row, grid_->columnCount() - 1, -1) : dataCellFrom(row, 0, 1);
+    if (col >= 0)
+        grid_->setCurrentCell(row, col);
 }
 
 void GridEditKeys::tabTo(bool forward)
@@ -203,11 +281,9 @@ void GridEditKeys::tabTo(bool forward)
     const int step = forward ? 1 : -1;
     for (int i = row * cols + col + step; i >= 0 && i < grid_->rowCount() * cols; i += step) {
         const int r = i / cols, c = i % cols;
-        if (grid_->isColumnHidden(c))
+        if (!IsDataCell(r, c))
             continue;
         const QTableWidgetItem* item = grid_->item(r, c);
-        if (!item || !item->flags().testFlag(Qt::ItemIsEnabled))
-            continue;
         // Cells that take input and the cells the owner's keys set; cells refused are passed over.
         const bool refused =
             !item->flags().testFlag(Qt::ItemIsEditable) && refusal_ && !refusal_(r, c).isEmpty();
@@ -218,20 +294,96 @@ void GridEditKeys::tabTo(bool forward)
     }
 }
 
+void GridEditKeys::tellNotTaken(const QString& what)
+{
+    if (tell_)
+        tell_(what);
+    else
+        Prompts().flashMessage(QStringLiteral("Not taken"), what, 0);
+}
+
+bool GridEditKeys::clearCurrent(bool thenEdit)
+{
+    const QModelIndex index = grid_->currentIndex();
+    if (!index.isValid())
+        return true;
+    bool owner = false;
+    if (!IsDataCell(index.row(), index.column())) {
+        tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+        return true;
+    }
+    if (!takesInput(index.row(), index.column(), &owner)) {
+        // (The owner's keys go first: a cell it leaves is one it does not clear.)
+        if (owner)
+            tellNotTaken(QStringLiteral("this cell is set by its own keys, not cleared"));
+        return true;
+    }
+    if (!index.data(Qt::EditRole).toString().isEmpty())
+        grid_->model()->setData(index, QString());
+    if (thenEdit)
+        EditCurrent();
+    return true;
+}
+
+bool GridEditKeys::pasteIntoCurrent()
+{
+    const QModelIndex index = grid_->currentIndex();
+    if (!index.isValid())
+        return true;
+    QString text = QGuiApplication::clipboard()->text();
+    // A cell copied from a spreadsheet or a line copied from a text ends with a line break.
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    if (text.isEmpty())
+        return true;
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QLatin1Char('\r'))) {
+        tellNotTaken(
+            QStringLiteral("the text copied holds several cells or lines: paste one value at a time"));
+        return true;
+    }
+    bool owner = false;
+    if (!IsDataCell(index.row(), index.column())) {
+        tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+        return true;
+    }
+    if (!takesInput(index.row(), index.column(), &owner)) {
+        if (owner)
+            tellNotTaken(QStringLiteral("this cell is set by its own keys: type them, not a paste"));
+        return true;
+    }
+    EditCurrent(text);
+    return true;
+}
+
 bool GridEditKeys::gridKey(QEvent* event)
 {
     auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::ShortcutOverride) {
-        // Ctrl+A edits the cell with its text selected, whatever a window's shortcut says.
-        if (IsSelectAll(key)) {
+        // Ctrl+A edits the cell with its text selected, Ctrl+V pastes into it and Delete clears
+        // it, whatever a window's shortcut says.
+        if (IsSelectAll(key) || key->matches(QKeySequence::Paste) ||
+            ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) &&
+             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0)) {
             event->accept();
             return true;
         }
         return false;
     }
-    // An editor open while the grid has the keys: the editor's keys.
-    if (QWidget* editor = openEditor())
-        return editorKey(editor, event);
+    // An editor open while the grid has the keys: the editor's keys, and what is typed goes
+    // into the editor where its caret is (never to the grid, which would drop it).
+    if (QWidget* editor = openEditor()) {
+        if (editorKey(editor, event))
+            return true;
+        QLineEdit* line = EditorLine(editor);
+        if (!line || key->text().isEmpty())
+            return false;
+        line->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       static_cast<ushort>(key->count()));
+        QApplication::sendEvent(line, &copy);
+        return true;
+    }
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (key->key()) {
@@ -242,12 +394,34 @@ bool GridEditKeys::gridKey(QEvent* event)
         tabTo(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return true;
     case Qt::Key_F2:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
         if (mods != Qt::NoModifier)
             return false;
         EditCurrent();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As in a spreadsheet: down a row (Shift: up); F2 or a double-click edit in place.
+        if (mods != Qt::NoModifier)
+            return false;
+        moveBy(key->modifiers() & Qt::ShiftModifier ? -1 : 1, 0);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if ((mods & ~Qt::ControlModifier) != Qt::NoModifier)
+            return false;
+        homeEnd(key->key() == Qt::Key_End, mods == Qt::ControlModifier);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (mods != Qt::NoModifier)
+            return false;
+        moveBy(0, key->key() == Qt::Key_Left ? -1 : 1);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (mods != Qt::NoModifier)
+            return false;
+        return clearCurrent(key->key() == Qt::Key_Backspace);
     default:
         break;
     }
@@ -255,11 +429,24 @@ bool GridEditKeys::gridKey(QEvent* event)
         EditCurrent(QString(), true);
         return true;
     }
+    if (key->matches(QKeySequence::Paste))
+        return pasteIntoCurrent();
     if (IsTypedText(key)) {
+        // Taken by the cell, or refused and said: never dropped, nor taken as a search for a row.
         const QModelIndex index = grid_->currentIndex();
+        if (!index.isValid())
+            return true;
+        if (!IsDataCell(index.row(), index.column())) {
+            tellNotTaken(QStringLiteral("\"%1\" is not taken: this cell holds no input").arg(key->text()));
+            return true;
+        }
         bool owner = false;
-        if (index.isValid() && !takesInput(index.row(), index.column(), &owner))
-            return !owner; // refused and told; an owner's cell takes its keys from the owner
+        if (!takesInput(index.row(), index.column(), &owner)) {
+            // (The owner's keys go first: a key it leaves on its cell is one it does not take.)
+            if (owner)
+                tellNotTaken(QStringLiteral("\"%1\" is not taken here").arg(key->text()));
+            return true;
+        }
         EditCurrent(key->text());
         return true;
     }
@@ -292,7 +479,9 @@ bool GridEditKeys::editorKey(QWidget* editor, QEvent* event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Kept, and down a row (Shift: up), as in a spreadsheet.
         finishEditing(editor, true);
+        moveBy(key->modifiers() & Qt::ShiftModifier ? -1 : 1, 0);
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
@@ -345,15 +534,43 @@ bool GridEditKeys::eventFilter(QObject* watched, QEvent* event)
                         line->installEventFilter(this);
                 });
             }
-        } else if (type == QEvent::MouseButtonDblClick) {
+        } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex index = grid_->indexAt(mouse->position().toPoint());
             if (!index.isValid() || mouse->button() != Qt::LeftButton)
                 return false;
-            grid_->setCurrentCell(index.row(), index.column());
+            int col = index.column();
+            if (!IsDataCell(index.row(), col)) {
+                // A click on a cell that holds no input (the row number) goes to the row's first
+                // data cell, where what is typed next is taken.
+                col = dataCellFrom(index.row(), col, 1);
+                if (col < 0)
+                    col = dataCellFrom(index.row(), index.column(), -1);
+                if (col < 0)
+                    return true;
+                grid_->setFocus(Qt::MouseFocusReason);
+                grid_->setCurrentCell(index.row(), col);
+                if (type == QEvent::MouseButtonPress)
+                    return true;
+            } else if (type == QEvent::MouseButtonPress) {
+                return false;
+            }
+            grid_->setCurrentCell(index.row(), col);
             EditCurrent();
             return true;
         }
+        return false;
+    }
+    if (type == QEvent::FocusOut) {
+        // The window losing the keys (another window or a list's popup in front) does not end
+        // the editing: the editor stays open, and has the keys again when the window has them.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && !w->property(kCell).isValid())
+            w = w->parentWidget();
+        if (w && w->property(kCell).isValid() && w->parentWidget() == viewport_ &&
+            (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
+            return true;
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)

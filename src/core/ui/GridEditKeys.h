@@ -2,18 +2,26 @@
 
 // A table of input cells that edits as a spreadsheet does, shared by every input grid of the
 // program (the beam's loads, the column's loads, the standard loads):
-//  - a click makes a cell current; the arrows move between cells, Tab and Shift+Tab to the next
-//    and previous cell that takes input, row after row;
+//  - the data cells are the cells of visible columns whose items are selectable (a row-number
+//    column is none): a click, a key or Tab never makes another cell current;
+//  - a click makes a cell current; the arrows move between cells, Home and End to the first and
+//    last data cell of the row (with Ctrl, of the first and last row), Tab and Shift+Tab to the
+//    next and previous cell that takes input, row after row; Return moves down (Shift+Return up);
 //  - typing on a current cell replaces its text (the editor opens holding the key typed);
-//    F2, Enter or a double-click edit the text in place, the caret at its end; Ctrl+A edits it
-//    with the whole text selected, and selects the whole text while editing;
+//    F2 or a double-click edit the text in place, the caret at its end; Ctrl+A edits it
+//    with the whole text selected, and selects the whole text while editing; Delete clears the
+//    cell, Backspace clears it and opens it; Ctrl+V puts one value copied into it (several cells
+//    or lines copied are refused, and said);
 //  - what is typed is the cell's at once (nothing is lost to an Apply or a save while the editor
-//    is open); while editing, Enter keeps the text, Tab and Shift+Tab keep it and move, Escape restores the
+//    is open), and the caret and selection stay where the keys put them; while editing, Return
+//    keeps the text and moves down, Tab and Shift+Tab keep it and move, Escape restores the
 //    text the cell held; the arrows keep it and move when the editor was opened by typing (Up and
 //    Down always do);
 //  - a cell that takes no input for its row (its item not editable) takes no key: the key, F2,
-//    Enter and a double-click are refused with the reason the grid's owner gives, which it is
-//    told; a cell without a reason (one the owner's own keys set) is left to the owner.
+//    Delete and a double-click are refused with the reason the grid's owner gives, which it is
+//    told; a cell without a reason (one the owner's own keys set) is left to the owner, and a key
+//    the owner does not take there is refused and said. Nothing typed is ever dropped without a
+//    word, nor taken as a search for a row.
 // The owner's own key handling of a cell goes first when its event filter is installed on the
 // grid after this one.
 
@@ -45,6 +53,9 @@ public:
     // else the caret goes to the end of the text (selectAll: the whole text selected). False when
     // the cell takes no input (refused and told).
     bool EditCurrent(const QString& typed = QString(), bool selectAll = false);
+    // Whether the cell (row and column from 0) is a data cell: in a visible row and column, its item
+    // enabled and selectable.
+    bool IsDataCell(int row, int col) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +68,14 @@ private:
     // refusal is empty and that is not editable is `ownerCell`.
     bool takesInput(int row, int col, bool* ownerCell = nullptr);
     void moveBy(int rows, int cols);
+    // The row's data cell nearest `col` going by `step` (col itself first); -1 when none.
+    int dataCellFrom(int row, int col, int step) const;
+    void homeEnd(bool end, bool wholeGrid);
+    // Delete (and Backspace, which opens the cell after): the cell's text cleared where it takes
+    // input; refused and said where it does not.
+    bool clearCurrent(bool thenEdit);
+    bool pasteIntoCurrent();
+    void tellNotTaken(const QString& what);
     void tabTo(bool forward);
     void watchEditor(QWidget* editor);
     void restoreCell(QWidget* editor);

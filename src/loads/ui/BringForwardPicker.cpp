@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedChoices.h"
 #include "loads/LoadGrid.h"
 #include "project/ItemTypes.h"
 #include "project/ui/SectionPicker.h"
@@ -152,7 +153,7 @@ TBFBeamDialog::TBFBeamDialog(QWidget* parent) : QDialog(parent)
 
     aeFrom_ = new QLineEdit(QStringLiteral("0"), this);
     aeFrom_->setObjectName(QStringLiteral("aeFrom"));
-    aeFrom_->setMaxLength(5);
+    ui::HoldTypedLength(aeFrom_, 5, QStringLiteral("Position where the load acts"));
     aeFrom_->setFixedWidth(56);
     aeFrom_->setToolTip(QStringLiteral("Position where load acts on supporting member "));
     aeFrom_->installEventFilter(this);

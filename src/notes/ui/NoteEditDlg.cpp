@@ -8,6 +8,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/TextUtils.h"
+#include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/GridEditKeys.h"
@@ -245,8 +246,23 @@ void TNoteEditDlg::tidyCell(int row, int column)
     QTableWidgetItem* item = grid_->item(row, column);
     if (!item)
         return;
-    const QString tidy = column == 2 ? TidyLoadType(item->text()) : TidyLoadDuration(item->text());
-    if (tidy != item->text()) {
+    const QString typed = item->text();
+    const QString tidy = column == 2 ? TidyLoadType(typed) : TidyLoadDuration(typed);
+    // A letter the cell does not hold is said, never dropped without a word (a letter typed in
+    // lower case is only put in upper case).
+    if (tidy.compare(typed.left(tidy.size()), Qt::CaseInsensitive) != 0 ||
+        tidy.size() < typed.trimmed().size())
+        Prompts().flashMessage(
+            QStringLiteral("Not taken"),
+            QStringLiteral("Standard load %1, %2: \"%3\" - ")
+                    .arg(row + 1)
+                    .arg(column == 2 ? QStringLiteral("type") : QStringLiteral("duration"), typed) +
+                (column == 2
+                     ? QStringLiteral("the type is one letter: U, P, R or V")
+                     : QStringLiteral(
+                           "the duration is D or G (dead), L or Q (live); Q takes one more letter (QA)")),
+            0);
+    if (tidy != typed) {
         tidying_ = true;
         item->setText(tidy);
         tidying_ = false;

@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedChoices.h"
 #include "core/ui/TypedText.h"
 #include "project/ItemTypes.h"
 #include "shell/ProjectSessionControl.h"
@@ -220,7 +221,7 @@ TPRJFieldDlg::TPRJFieldDlg(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     for (int i = 0; i < 4; ++i) {
         auto* e = new QLineEdit(GetSettingStr(kFieldLabelIds[i]));
-        e->setMaxLength(30);
+        ui::HoldTypedLength(e, 30, QStringLiteral("Field %1 name").arg(i + 1));
         form->addRow(QStringLiteral("Field %1 name:").arg(i + 1), e);
         edits_[static_cast<std::size_t>(i)] = e;
     }

@@ -15,6 +15,7 @@
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedChoices.h"
 #include "printing/Headings.h"
 #include "project/MsgCalls.h"
 #include "project/SteelUtils.h"
@@ -197,6 +198,7 @@ void TSetupDlg::buildPreferences(QWidget* page)
     coTileCount_ = new QComboBox(tileGroup);
     coTileCount_->setObjectName(QStringLiteral("coTileCount"));
     coTileCount_->setEditable(true);
+    ui::KeepTypedChoice(coTileCount_);
     coTileCount_->addItems(SetupTileCountItems());
     coTileCount_->setMaxVisibleItems(13);
     auto* tileRow = new QHBoxLayout(tileGroup);

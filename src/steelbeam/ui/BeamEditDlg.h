@@ -215,7 +215,15 @@ private:
     void colourGrid();
     void gridCellEdited(int row, int col);
     void gridCurrentChanged(int row, int col, int prevRow, int prevCol);
-    void forceCellEdit(int col, int row);
+    // The cell's editor opened (the cursor moved there); `standardValue`: a standard load's value
+    // just put there, opened with its "!" selected, or whole when it has none, so that what is
+    // typed replaces the factor or the value and is never run into the formula.
+    void forceCellEdit(int col, int row, bool standardValue = false);
+    // A standard load's name that the description cell took (picked, typed or completed): the
+    // row filled with what it lacks and its value opened.
+    void applyStandardLoad(int row, const QString& name);
+    // A key on the type or duration cell that the row does not take: said on the hint line.
+    void gridKeyRefused(int row, int col, const QString& text);
     void copyClicked();
     void deleteClicked();
     void bringForwardClicked();
@@ -274,6 +282,10 @@ private:
     qint64 lastAutosizeMs_ = -1;
     int lastMonitorNo_ = -1;
     bool gridFocused_ = false;
+    // The description the current description cell held when it became current (its row from 1;
+    // 0 when the current cell is not a description).
+    int descRow_ = 0;
+    QString descOnEnter_;
     bool firstShown_ = false;
 
     QLineEdit* edBeamLocation_ = nullptr;

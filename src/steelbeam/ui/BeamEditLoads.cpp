@@ -12,6 +12,7 @@
 #include "core/ui/GridBands.h"
 #include "core/ui/GridEditKeys.h"
 #include "core/ui/ThemeStyles.h"
+#include "core/ui/TypedChoices.h"
 #include "core/ui/ViewPane.h"
 #include "loads/NotesScript.h"
 #include "loads/ui/BringForwardPicker.h"
@@ -129,13 +130,9 @@ public:
             if (auto* length = dynamic_cast<DescriptionLength*>(const_cast<QValidator*>(box->validator())))
                 length->setChars(std::max(kMaxChars[3], static_cast<int>(text.size())));
             SetCellEditorText(box->lineEdit(), text);
-            box->setCurrentText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            // (A standard value's "!" is selected where the cell is opened for editing.)
             SetCellEditorText(edit, text);
-            // A standard value's "!" is the factor the engineer supplies: typing replaces it.
-            const qsizetype bang = text.indexOf(QLatin1Char('!'));
-            if (bang >= 0)
-                edit->setSelection(static_cast<int>(bang), 1);
         }
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -167,7 +164,7 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     auto* page = new QWidget;
     edBeamLocation_ = new QLineEdit(page);
     edBeamLocation_->setObjectName(QStringLiteral("edBeamLocation"));
-    edBeamLocation_->setMaxLength(60);
+    ui::HoldTypedLength(edBeamLocation_, 60, QStringLiteral("Beam location"));
     edSpan_ = new QLineEdit(QStringLiteral("0.00"), page);
     edSpan_->setObjectName(QStringLiteral("edSpan"));
     edSpan_->setFixedWidth(64);
@@ -224,19 +221,7 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     grid_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     grid_->horizontalHeader()->setFont(StyleEmphFont().font);
     auto* delegate = new LoadCellDelegate(grid_);
-    delegate->standardPicked = [this](int row, const QString& name) {
-        const QString setting = StandardLoadSetting(name);
-        if (setting.isEmpty())
-            return;
-        model_.Loads().Grid.ApplyStandardLoad(row, setting);
-        QTimer::singleShot(0, this, [this, row] {
-            grid_->closePersistentEditor(grid_->item(row - 1, 3));
-            fillGridRow(row);
-            colourGrid();
-            markChanged(bpLoads);
-            forceCellEdit(4, row);
-        });
-    };
+    delegate->standardPicked = [this](int row, const QString& name) { applyStandardLoad(row, name); };
     delegate->descriptionTyped = [this](int length, int chars, bool refused) {
         memoLoadHint_->setText(
             QStringLiteral("Load description: %1 of %2 characters").arg(length).arg(chars) +
@@ -522,6 +507,8 @@ void TVTBeamEditDlg::fillLoadControls()
     for (int r = 1; r <= kLoadGridRows; ++r)
         fillGridRow(r);
     colourGrid();
+    descRow_ = grid_->currentColumn() == 3 ? grid_->currentRow() + 1 : 0;
+    descOnEnter_ = descRow_ > 0 ? f.Grid.Cell(3, descRow_) : QString();
     filling_ = false;
     if (pcLoadNotes_->currentIndex() == 1)
         RunGuarded([this] {
@@ -546,10 +533,21 @@ void TVTBeamEditDlg::gridCurrentChanged(int row, int col, int prevRow, int prevC
     if (row < 0 || col < 0)
         return;
     TLoadGrid& g = model_.Loads().Grid;
+    // A standard load's name typed or completed in the description acts as one picked.
+    QString standard;
+    if (prevCol == 3 && prevRow >= 0 && descRow_ == prevRow + 1) {
+        const QString desc = g.Cell(3, prevRow + 1);
+        if (desc != descOnEnter_ && !StandardLoadSetting(desc).isEmpty())
+            standard = desc;
+    }
+    descRow_ = col == 3 ? row + 1 : 0;
+    descOnEnter_ = col == 3 ? g.Cell(3, row + 1) : QString();
     if (prevRow >= 0 && prevRow != row) {
         g.NormaliseRow(prevRow + 1);
         fillGridRow(prevRow + 1);
     }
+    if (!standard.isEmpty())
+        applyStandardLoad(prevRow + 1, standard);
     // A cell the row's load does not use may be current (it is where the engineer clicked), but
     // takes nothing typed: the hint line says why.
     const QString refusal = g.TypedRefusal(col, row + 1);
@@ -562,13 +560,59 @@ void TVTBeamEditDlg::gridCurrentChanged(int row, int col, int prevRow, int prevC
     colourGrid();
 }
 
-void TVTBeamEditDlg::forceCellEdit(int col, int row)
+void TVTBeamEditDlg::forceCellEdit(int col, int row, bool standardValue)
 {
     grid_->setFocus();
     if (col > 0 && row > 0)
         grid_->setCurrentCell(row - 1, col);
-    if (QTableWidgetItem* item = grid_->currentItem(); item && item->flags().testFlag(Qt::ItemIsEditable))
-        gridKeys_->EditCurrent();
+    QTableWidgetItem* item = grid_->currentItem();
+    if (!item || !item->flags().testFlag(Qt::ItemIsEditable))
+        return;
+    const bool factor = item->text().contains(QLatin1Char('!'));
+    gridKeys_->EditCurrent(QString(), standardValue && !factor);
+    if (standardValue)
+        memoLoadHint_->setText(factor
+                                   ? QStringLiteral("Standard load: type the value of \"!\" in ") +
+                                         item->text() + QStringLiteral(" (it replaces the \"!\" only)")
+                                   : QStringLiteral("Standard load: ") + item->text() +
+                                         QStringLiteral(" - type to replace it, or press Return to keep it"));
+}
+
+void TVTBeamEditDlg::applyStandardLoad(int row, const QString& name)
+{
+    const QString setting = StandardLoadSetting(name);
+    if (setting.isEmpty() || row < 1 || row > kLoadGridRows)
+        return;
+    TLoadGrid& g = model_.Loads().Grid;
+    const QString valueBefore = g.Cell(4, row);
+    g.ApplyStandardLoad(row, setting);
+    // The value is the standard one only where the row had none.
+    const bool standardValue = valueBefore.isEmpty() && !g.Cell(4, row).trimmed().isEmpty();
+    // Taken: leaving the cell does not apply it again.
+    descOnEnter_ = g.Cell(3, row);
+    descRow_ = row;
+    QTimer::singleShot(0, this, [this, row, standardValue] {
+        // The description's editor (a name picked from its list) closes first, with the name.
+        if (QWidget* ed = grid_->indexWidget(grid_->model()->index(row - 1, 3))) {
+            Q_EMIT grid_->itemDelegate()->commitData(ed);
+            Q_EMIT grid_->itemDelegate()->closeEditor(ed, QAbstractItemDelegate::NoHint);
+        }
+        fillGridRow(row);
+        colourGrid();
+        markChanged(bpLoads);
+        forceCellEdit(4, row, standardValue);
+    });
+}
+
+void TVTBeamEditDlg::gridKeyRefused(int row, int col, const QString& text)
+{
+    const QString key =
+        text == QLatin1String(" ") ? QStringLiteral("a space") : QLatin1Char('"') + text + QLatin1Char('"');
+    const QString what =
+        col == 1 ? key + QStringLiteral(" is not a load type: type U, R, V or P, or - to delete the row")
+                 : key + QStringLiteral(" is not a duration: type D (dead) or L (live)");
+    (void)row;
+    loadRefused(what);
 }
 
 void TVTBeamEditDlg::GridKey(int key, const QString& text, Qt::KeyboardModifiers)
@@ -578,8 +622,31 @@ void TVTBeamEditDlg::GridKey(int key, const QString& text, Qt::KeyboardModifiers
     if (row < 1 || (col != 1 && col != 2) || text.isEmpty())
         return;
     TLoadGrid& g = model_.Loads().Grid;
-    const int next = col == 1 ? g.TypeKey(row, text.at(0)) : g.DurationKey(row, text.at(0));
-    (void)key;
+    // The own weight's type and duration take no key (only its W1 changes).
+    if (const QString refusal = g.TypedRefusal(col, row); !refusal.isEmpty()) {
+        loadRefused(refusal);
+        return;
+    }
+    const QChar k = key == Qt::Key_Delete ? QChar(u'-') : text.at(0);
+    const QString before = g.Cell(col, row);
+    if (key == Qt::Key_Delete && col == 2) {
+        // A load is dead or live: its duration is changed by its key, never left empty.
+        if (!before.trimmed().isEmpty())
+            loadRefused(QStringLiteral("a load is dead or live: type D or L to change it"));
+        return;
+    }
+    if (key == Qt::Key_Delete && g.TypeOf(row) == u'-' && before.trimmed() == QLatin1String("-") &&
+        g.Cell(4, row).isEmpty())
+        return; // an empty row: nothing to clear
+    const int next = col == 1 ? g.TypeKey(row, k) : g.DurationKey(row, k);
+    if (next == 0 && k != u'-') {
+        gridKeyRefused(row, col, text);
+        return;
+    }
+    if (col == 2 && k == u'-') {
+        gridKeyRefused(row, col, text);
+        return;
+    }
     fillGridRow(row);
     colourGrid();
     markChanged(bpLoads);
@@ -851,8 +918,13 @@ bool TVTBeamEditDlg::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == grid_) {
         const int col = grid_->currentColumn();
-        if ((col == 1 || col == 2) && !key->text().isEmpty() && key->text().at(0).isPrint()) {
-            GridKey(key->key(), key->text(), key->modifiers());
+        const bool plain =
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        const bool typed = plain && !key->text().isEmpty() && key->text().at(0).isPrint();
+        // Delete on the type clears the row's load as "-" does; on the duration it is refused.
+        const bool cleared = plain && key->key() == Qt::Key_Delete;
+        if ((col == 1 || col == 2) && (typed || cleared) && gridKeys_->IsDataCell(grid_->currentRow(), col)) {
+            GridKey(key->key(), cleared ? QStringLiteral("-") : key->text(), key->modifiers());
             return true;
         }
     } else if (watched == memStlSupR1_ || watched == memStlSupR2_) {

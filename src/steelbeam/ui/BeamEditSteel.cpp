@@ -4,6 +4,7 @@
 // editor's model (BeamEditModel, SteelEditPage).
 
 #include "core/UserPrompts.h"
+#include "core/ui/TypedChoices.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
 #include "project/ItemTypes.h"
@@ -244,6 +245,8 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
         c->setEditable(true);
         if (c != coStlSpanMaxDef_)
             c->addItems({QStringLiteral("L/180"), QStringLiteral("L/100")});
+        // "L/2" typed stays L/2 (and is checked on Apply), never completed into "L/200".
+        ui::KeepTypedChoice(c);
         connect(c, &QComboBox::currentTextChanged, this, [this] { steelEdited(); });
     }
     auto* limits = new QHBoxLayout;

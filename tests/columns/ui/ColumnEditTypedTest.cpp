@@ -23,6 +23,8 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace vt
 {
@@ -338,6 +340,159 @@ TEST_F(ColumnEditTyped, ACellEditsAsASpreadsheetCellDoes)
     EXPECT_EQ(grid->item(row, 4)->text(), load);
     EXPECT_EQ(dlg->Model().Row(row).Load, load);
     EXPECT_TRUE(dlg->isVisible()) << "Escape in a cell does not close the editor";
+}
+
+// The keys of a load typed as an engineer types it, from a click on a load cell of the first free
+// row: Home goes to the row's position cell (never the row number, where keys were lost), "A" and
+// "L" set the position and duration, the description and the load are typed, Tab moves between
+// them and Return keeps the load and moves down. A click on the row number makes the row's
+// position current: a "1" typed there is the row's position, the cursor stays on the row.
+TEST_F(ColumnEditTyped, ALoadTypedByKeysIsTheLoadSaved)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    QTableWidget* grid = dlg->Grid();
+    grid->setFocus();
+    const int row = dlg->Model().FirstFreeRow();
+    ASSERT_GE(row, 0);
+    ClickCell(grid, row, 4);
+    KeyToFocus(grid, Qt::Key_Home);
+    EXPECT_EQ(grid->currentColumn(), 1) << "Home stops at the position, not the row number";
+    KeyToFocus(grid, Qt::Key_End);
+    EXPECT_EQ(grid->currentColumn(), 5);
+    KeyToFocus(grid, Qt::Key_Home);
+    KeyToFocus(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->currentColumn(), 1) << "Left stops at the position";
+    TypeKeys(grid, QStringLiteral("A"));
+    test::SettleEvents();
+    TypeKeys(grid, QStringLiteral("L"));
+    test::SettleEvents();
+    ASSERT_EQ(grid->currentColumn(), 3);
+    TypeKeys(grid, QStringLiteral("Floors above"));
+    KeyToFocus(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentColumn(), 4);
+    TypeKeys(grid, QStringLiteral("60"));
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentRow(), row + 1) << "Return moves down";
+    const ColumnGridRow& r = dlg->Model().Row(row);
+    EXPECT_EQ(r.Pos, QStringLiteral("A"));
+    EXPECT_EQ(r.Dur, QStringLiteral("L"));
+    EXPECT_EQ(r.Desc, QStringLiteral("Floors above"));
+    EXPECT_EQ(r.Load, QStringLiteral("60"));
+
+    // The row number: a click goes to the row's position, and "1" typed is the position.
+    const int next = row + 1;
+    ClickCell(grid, next, 0);
+    EXPECT_EQ(grid->currentRow(), next);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    TypeKeys(grid, QStringLiteral("1"));
+    test::SettleEvents();
+    EXPECT_EQ(grid->currentRow(), next) << "a key typed never searches for a row";
+    EXPECT_EQ(dlg->Model().Row(next).Pos, QStringLiteral("1"));
+    // "x" in the position is said, and changes nothing.
+    if (grid->indexWidget(grid->currentIndex()))
+        KeyToFocus(grid, Qt::Key_Escape);
+    ClickCell(grid, next, 1);
+    prompts.shown.clear();
+    TypeKeys(grid, QStringLiteral("x"));
+    EXPECT_EQ(dlg->Model().Row(next).Pos, QStringLiteral("1"));
+    EXPECT_TRUE(Flashed(prompts, QStringLiteral("\"x\" is not a load position")));
+    // Delete on the position empties the row, as "-" does.
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_EQ(dlg->Model().Row(next).Pos, QStringLiteral("-"));
+
+    dlg->ApplyButton()->click();
+    test::SettleEvents();
+    EXPECT_TRUE(columnLines().join(QLatin1Char('\n')).contains(QStringLiteral("Floors above")));
+}
+
+// Tab over the sample's loads and an empty row stops at exactly the cells each row takes (an axial
+// load has no offset; a face load has one), never at the row number; Shift+Tab walks them back.
+// Delete clears a load, refuses the duration and the axial offset with their reasons.
+TEST_F(ColumnEditTyped, TabAndDeleteKeepToTheCellsARowTakes)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    QTableWidget* grid = dlg->Grid();
+    grid->setFocus();
+    const int last = dlg->Model().FirstFreeRow();
+    ASSERT_GE(last, 1);
+    std::vector<std::pair<int, int>> expected;
+    for (int r = 0; r <= last; ++r) {
+        const ColumnGridRow& row = dlg->Model().Row(r);
+        for (int c = 1; c <= (row.IsFace() ? 5 : 4); ++c)
+            expected.emplace_back(r, c);
+    }
+    ClickCell(grid, 0, 1);
+    std::vector<std::pair<int, int>> seen{{grid->currentRow(), grid->currentColumn()}};
+    while (seen.size() < expected.size()) {
+        KeyToFocus(grid, Qt::Key_Tab);
+        seen.emplace_back(grid->currentRow(), grid->currentColumn());
+    }
+    EXPECT_EQ(seen, expected);
+    for (std::size_t i = expected.size() - 1; i > 0; --i) {
+        KeyToFocus(grid, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), expected[i - 1]);
+    }
+
+    const int axial = AxialRow(grid);
+    ASSERT_GE(axial, 0);
+    ClickCell(grid, axial, 2);
+    prompts.shown.clear();
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_FALSE(dlg->Model().Row(axial).Dur.isEmpty());
+    EXPECT_TRUE(Flashed(prompts, QStringLiteral("a load is dead or live")));
+    ClickCell(grid, axial, 5);
+    const QString offset = grid->item(axial, 5)->text();
+    const QString offsetHeld = dlg->Model().Row(axial).Offset;
+    prompts.shown.clear();
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->item(axial, 5)->text(), offset);
+    EXPECT_EQ(dlg->Model().Row(axial).Offset, offsetHeld);
+    EXPECT_TRUE(Flashed(prompts, QStringLiteral("an axial load (A) acts on the column's axis")));
+    ClickCell(grid, axial, 4);
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_TRUE(dlg->Model().Row(axial).Load.isEmpty());
+    EXPECT_TRUE(dlg->Model().Changed());
+}
+
+// An effective length typed stays as typed: "2" is 2 m (stored "2.0 m"), never completed into the
+// list's "2.0L" (twice the column's length); the same for the first letters of every value listed.
+TEST_F(ColumnEditTyped, AnEffectiveLengthTypedIsNeverCompletedIntoAListedOne)
+{
+    TQXVTStanchEditDlg* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    int boxes = 0;
+    for (QComboBox* box : dlg->findChildren<QComboBox*>()) {
+        if (!box->isEditable() || box->count() == 0)
+            continue;
+        ++boxes;
+        for (int i = 0; i < box->count(); ++i) {
+            const QString prefix = box->itemText(i).chopped(1);
+            if (prefix.isEmpty())
+                continue;
+            SCOPED_TRACE(prefix.toStdString());
+            box->lineEdit()->setFocus();
+            box->setEditText(QString());
+            for (QChar c : prefix) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(box->lineEdit(), &press);
+            }
+            EXPECT_EQ(box->currentText(), prefix);
+        }
+    }
+    EXPECT_EQ(boxes, 2) << "the effective lengths about x and y";
+    // "2" typed for x-x: the column is designed for Lex = 2 m.
+    QComboBox* lex = dlg->findChildren<QComboBox*>().at(0);
+    for (QComboBox* box : dlg->findChildren<QComboBox*>())
+        if (box->isEditable() && box->count() > 0) {
+            lex = box;
+            break;
+        }
+    lex->setEditText(QString());
+    QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QApplication::sendEvent(lex->lineEdit(), &two);
+    EXPECT_EQ(lex->currentText(), QStringLiteral("2"));
 }
 
 // "Column length not yet entered": the section is not designed, and the caption and the project

@@ -30,6 +30,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -88,6 +90,18 @@ TEST_F(NotesUi, LibraryDialogEditsNotesAndLoadNames)
     dlg.Grid()->item(2, 3)->setText("q5");
     EXPECT_EQ(dlg.Grid()->item(2, 2)->text(), "P");
     EXPECT_EQ(dlg.Grid()->item(2, 3)->text(), "Q5");
+    // What the cell does not hold is said: "oint" of "point" is not taken; a letter only put in
+    // upper case ("q5") is not a refusal.
+    const auto flashes = [this](const QString& part) {
+        return std::count_if(prompts_.shown.begin(), prompts_.shown.end(), [&](const auto& s) {
+            return s.kind == test::RecordingPrompts::Shown::Flash && s.text.contains(part);
+        });
+    };
+    EXPECT_EQ(flashes("the type is one letter"), 1);
+    EXPECT_EQ(flashes("the duration is"), 0);
+    dlg.Grid()->item(4, 2)->setText("x");
+    EXPECT_EQ(dlg.Grid()->item(4, 2)->text(), "");
+    EXPECT_EQ(flashes("\"x\" - the type is one letter"), 1);
 
     // Dragging row 3's number to the top moves its four columns there; the rows between shift down
     // and the row numbers stay in order.

@@ -10,7 +10,10 @@
 #include "loads/LoadGrid.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -98,6 +101,12 @@ TEST(LoadGridRefusals, EachUnusedCellNamesItsReason)
         {5, 3, "the own weight keeps its name \"o.w.\": only its load W1 can be changed"},
         {5, 4, ""},
         {6, 7, "type the load's kind in column T first (U, R, V or P)"},
+        {5, 1,
+         "the own weight keeps its type and duration: only its load W1 can be changed (the Delete "
+         "button removes it)"},
+        {5, 2,
+         "the own weight keeps its type and duration: only its load W1 can be changed (the Delete "
+         "button removes it)"},
         {6, 4, ""},
         {1, 1, ""}, // type and duration are set by their keys
         {1, 2, ""},
@@ -171,7 +180,7 @@ TEST_F(BeamLoadGridKeys, ACellEditsAsASpreadsheetCellDoes)
         {"a click and typing replaces the description", 3, {}, "Slab", false, "Slab"},
         {"a click and typing replaces W1", 4, {}, "12.5", false, "12.5"},
         {"F2 edits in place, the caret at the end", 4, {Qt::Key_F2}, "5", false, "105"},
-        {"Enter edits in place", 4, {Qt::Key_Return}, "0", false, "100"},
+        {"F2 edits the description in place", 3, {Qt::Key_F2}, " slab", false, "Floor dead slab"},
         {"Ctrl+A selects the cell's text: typing replaces it", 3, {-1}, "Screed", false, "Screed"},
         {"Escape restores what was typed over", 4, {}, "99", true, "10"},
         {"Escape after F2 restores the cell", 3, {Qt::Key_F2}, " and finishes", true, "Floor dead"},
@@ -254,6 +263,326 @@ TEST_F(BeamLoadGridKeys, ApplyWithTheCellStillOpenTakesWhatIsTyped)
     dlg_->ApplyButton()->click();
     test::SettleEvents();
     EXPECT_NEAR(beam(1)->R1FactMax(), 80.4, 0.005);
+}
+
+// A standard load's value holds "!" for the figure the engineer supplies ("Floor dead" is
+// 0.5x!/2: 0.5 kN/m2 over half the floor span typed). However the name gets into the
+// description - typed whole, completed from its first letters, or picked from the list by keys -
+// the row takes the load's type, duration and value, W1 opens with its "!" selected, and the
+// value typed key by key replaces the "!" whole: the caret stays where it is typed, the rest of
+// the formula stays, and Return keeps it and moves down. The load applied is the one typed.
+// R1 of beam 1 (6 m; dead 10, live 5 kN/m) with a third dead UDL of w = 0.5 x v / 2 kN/m:
+// R1 = (1.4 (10 + w) + 1.6 x 5) x 6 / 2 (hand calculation).
+TEST_F(BeamLoadGridKeys, AStandardLoadsFactorIsReplacedWholeByWhatIsTyped)
+{
+    enum class Name { Typed, Completed, Picked };
+    const struct {
+        Name how;
+        const char* value;
+        const char* formula;
+        double r1;
+    } rows[] = {
+        {Name::Typed, "10", "0.5x10/2", 76.5},         // w = 2.5: (17.5 + 8) x 3
+        {Name::Completed, "7.5", "0.5x7.5/2", 73.875}, // w = 1.875: (16.625 + 8) x 3
+        {Name::Picked, "12", "0.5x12/2", 78.6},        // w = 3: (18.2 + 8) x 3
+        {Name::Typed, "4.25", "0.5x4.25/2", 70.4625},  // w = 1.0625: (15.4875 + 8) x 3
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.value << " " << int(r.how));
+        QTableWidget* grid = openBeam1();
+        ASSERT_NE(grid, nullptr);
+        // Row 3: type U, duration D, then the description opens.
+        ClickCell(grid, 2, 1);
+        TypeKeys(grid, QStringLiteral("u"));
+        test::SettleEvents();
+        TypeKeys(grid, QStringLiteral("d"));
+        test::SettleEvents();
+        ASSERT_EQ(grid->currentColumn(), 3);
+        ASSERT_NE(OpenCellLine(grid), nullptr) << "the description opens after the duration";
+        if (r.how == Name::Picked) {
+            auto* box = qobject_cast<QComboBox*>(grid->indexWidget(grid->currentIndex()));
+            ASSERT_NE(box, nullptr);
+            KeyToFocus(grid, Qt::Key_F4);
+            ASSERT_TRUE(box->view()->isVisible()) << "F4 opens the list";
+            const int target = box->findText(QStringLiteral("Floor dead"));
+            ASSERT_GE(target, 0);
+            for (int guard = 0; box->view()->currentIndex().row() != target && guard < 40; ++guard) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(box->view(), &down);
+            }
+            QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box->view(), &ret);
+        } else {
+            TypeKeys(grid, r.how == Name::Typed ? QStringLiteral("Floor dead") : QStringLiteral("Floor"));
+            if (r.how == Name::Completed) {
+                EXPECT_EQ(OpenCellLine(grid)->text(), QStringLiteral("Floor dead"))
+                    << "the name is completed";
+            }
+            KeyToFocus(grid, Qt::Key_Tab);
+        }
+        test::SettleEvents();
+        EXPECT_EQ(grid->item(2, 3)->text(), QStringLiteral("Floor dead"));
+        EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("U"));
+        EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("D"));
+        ASSERT_EQ(grid->currentRow(), 2);
+        ASSERT_EQ(grid->currentColumn(), 4);
+        QLineEdit* line = OpenCellLine(grid);
+        ASSERT_NE(line, nullptr) << "W1 opens for the figure";
+        EXPECT_EQ(line->text(), QStringLiteral("0.5x!/2"));
+        EXPECT_EQ(line->selectedText(), QStringLiteral("!"));
+        // (A list's popup takes the window's keys offscreen, and the grid's hint line goes with them.)
+        if (r.how != Name::Picked) {
+            EXPECT_TRUE(dlg_->LoadHint()->text().contains(QStringLiteral("!")))
+                << "the hint line says what to type";
+        }
+        // Key by key: each key lands where the caret is, the rest of the formula stays.
+        const QString value = QString::fromUtf8(r.value);
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            TypeKeys(grid, value.mid(i, 1));
+            ASSERT_EQ(OpenCellLine(grid), line) << "the editor stays open while typing";
+            EXPECT_EQ(line->text(), QStringLiteral("0.5x") + value.left(i + 1) + QStringLiteral("/2"));
+            EXPECT_EQ(line->cursorPosition(), 4 + i + 1) << "the caret stays after the key typed";
+            EXPECT_EQ(dlg_->Model().Loads().Grid.Cell(4, 3), line->text()) << "the cell holds what is shown";
+        }
+        KeyToFocus(grid, Qt::Key_Return);
+        EXPECT_EQ(OpenCellLine(grid), nullptr);
+        EXPECT_EQ(grid->currentRow(), 3) << "Return moves down";
+        EXPECT_EQ(grid->item(2, 4)->text(), QString::fromUtf8(r.formula));
+        dlg_->ApplyButton()->click();
+        test::SettleEvents();
+        EXPECT_NE(itemLines(1).find(r.formula), std::string::npos) << itemLines(1);
+        EXPECT_NEAR(beam(1)->R1FactMax(), r.r1, 0.005);
+        dlg_->close();
+        test::SettleEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The next case starts from the sample as shipped.
+        items.ZapItems();
+        ASSERT_TRUE(open(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+        prompts.shown.clear();
+    }
+}
+
+// A standard value without a "!" (the own weight's "0.5") opens whole: the value typed replaces
+// it, never runs into it ("0.5" with 3 typed is 3, not 0.53).
+TEST_F(BeamLoadGridKeys, AStandardValueWithoutAFactorIsReplacedWhole)
+{
+    QTableWidget* grid = openBeam1();
+    ASSERT_NE(grid, nullptr);
+    ClickCell(grid, 2, 1);
+    TypeKeys(grid, QStringLiteral("u"));
+    test::SettleEvents();
+    TypeKeys(grid, QStringLiteral("d"));
+    test::SettleEvents();
+    TypeKeys(grid, QStringLiteral("o.w."));
+    KeyToFocus(grid, Qt::Key_Tab);
+    test::SettleEvents();
+    ASSERT_EQ(grid->currentColumn(), 4);
+    QLineEdit* line = OpenCellLine(grid);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(line->selectedText(), QStringLiteral("0.5"));
+    TypeKeys(grid, QStringLiteral("3"));
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("3"));
+}
+
+// A cell whose text the editor shows is edited where the caret is, whatever the grid does with
+// each key (colours, checks): F2 on W1, the caret moved to the start, "2" and "+" typed give
+// "2+10", not "102+" as a caret put back at the end would.
+TEST_F(BeamLoadGridKeys, TheCaretStaysWhereTheKeysPutIt)
+{
+    QTableWidget* grid = openBeam1();
+    ASSERT_NE(grid, nullptr);
+    ClickCell(grid, 0, 4);
+    KeyToFocus(grid, Qt::Key_F2);
+    QLineEdit* line = OpenCellLine(grid);
+    ASSERT_NE(line, nullptr);
+    KeyToFocus(grid, Qt::Key_Home);
+    EXPECT_EQ(line->cursorPosition(), 0) << "Home in an open cell moves the caret";
+    TypeKeys(grid, QStringLiteral("2+"));
+    EXPECT_EQ(line->text(), QStringLiteral("2+10"));
+    EXPECT_EQ(line->cursorPosition(), 2);
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->item(0, 4)->text(), QStringLiteral("2+10"));
+}
+
+// Every key of the grid as a spreadsheet's: Home and End within the row's cells (with Ctrl, the
+// first and last row's), Left and Right stopping at the row's ends, Return moving down, Delete
+// clearing the cell (the type's Delete clears the row as "-" does; the duration and a cell the
+// row does not use refuse it and say why), Ctrl+V pasting one value, a key the type or duration
+// does not take said.
+TEST_F(BeamLoadGridKeys, EveryKeyDoesWhatASpreadsheetDoesOrSaysWhy)
+{
+    QTableWidget* grid = openBeam1();
+    ASSERT_NE(grid, nullptr);
+    const auto at = [grid](int row, int col) {
+        return grid->currentRow() == row && grid->currentColumn() == col;
+    };
+    ClickCell(grid, 0, 4);
+    KeyToFocus(grid, Qt::Key_Home);
+    EXPECT_TRUE(at(0, 1));
+    KeyToFocus(grid, Qt::Key_Left);
+    EXPECT_TRUE(at(0, 1)) << "Left at the row's first cell stays";
+    KeyToFocus(grid, Qt::Key_End);
+    EXPECT_TRUE(at(0, 7));
+    KeyToFocus(grid, Qt::Key_Right);
+    EXPECT_TRUE(at(0, 7)) << "Right at the row's last cell stays";
+    KeyToFocus(grid, Qt::Key_End, {}, Qt::ControlModifier);
+    EXPECT_TRUE(at(49, 7));
+    KeyToFocus(grid, Qt::Key_Home, {}, Qt::ControlModifier);
+    EXPECT_TRUE(at(0, 1));
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_TRUE(at(1, 1)) << "Return moves down";
+    KeyToFocus(grid, Qt::Key_Return, {}, Qt::ShiftModifier);
+    EXPECT_TRUE(at(0, 1)) << "Shift+Return moves up";
+
+    // A key the type does not take is said, and changes nothing.
+    prompts.shown.clear();
+    TypeKeys(grid, QStringLiteral("x"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("U"));
+    EXPECT_TRUE(flashed(QStringLiteral("\"x\" is not a load type")));
+    ClickCell(grid, 0, 2);
+    prompts.shown.clear();
+    TypeKeys(grid, QStringLiteral("q"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("D"));
+    EXPECT_TRUE(flashed(QStringLiteral("\"q\" is not a duration")));
+
+    // Delete: W1 cleared; the duration refused; a full UDL's End refused with its reason.
+    prompts.shown.clear();
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("D"));
+    EXPECT_TRUE(flashed(QStringLiteral("a load is dead or live")));
+    ClickCell(grid, 0, 4);
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->item(0, 4)->text(), QString());
+    EXPECT_EQ(dlg_->Model().Loads().Grid.Cell(4, 1), QString());
+    EXPECT_EQ(OpenCellLine(grid), nullptr);
+    ClickCell(grid, 0, 7);
+    prompts.shown.clear();
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->item(0, 7)->text(), QStringLiteral("L"));
+    EXPECT_TRUE(flashed(QStringLiteral("a full UDL covers the whole span")));
+
+    // Ctrl+V: one value taken into the cell; several cells copied refused and said.
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.5\n"));
+    ClickCell(grid, 0, 4);
+    KeyToFocus(grid, Qt::Key_V, {}, Qt::ControlModifier);
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->item(0, 4)->text(), QStringLiteral("12.5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.5\t3"));
+    ClickCell(grid, 0, 4);
+    prompts.shown.clear();
+    KeyToFocus(grid, Qt::Key_V, {}, Qt::ControlModifier);
+    EXPECT_EQ(OpenCellLine(grid), nullptr);
+    EXPECT_EQ(grid->item(0, 4)->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(flashed(QStringLiteral("paste one value at a time")));
+
+    // Delete on the type clears the row's load, as "-" does; Apply drops it.
+    ClickCell(grid, 1, 1);
+    KeyToFocus(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("-"));
+    EXPECT_EQ(grid->item(1, 4)->text(), QString());
+    // Beam 1 now holds the dead UDL of 12.5 kN/m alone: R1 = 1.4 x 12.5 x 6 / 2 = 52.5 kN.
+    dlg_->ApplyButton()->click();
+    test::SettleEvents();
+    EXPECT_NEAR(beam(1)->R1FactMax(), 52.5, 0.005);
+}
+
+// Tab over every load type: it stops at exactly the cells the row's type uses, row after row,
+// and Shift+Tab walks the same cells back.
+TEST_F(BeamLoadGridKeys, TabStopsAtTheCellsEachLoadTypeUses)
+{
+    QTableWidget* grid = openBeam1();
+    ASSERT_NE(grid, nullptr);
+    // Rows 3 to 6 become R, V, P and an empty row (rows 1 and 2 are U).
+    const char* types = "RVP";
+    for (int i = 0; i < 3; ++i) {
+        ClickCell(grid, 2 + i, 1);
+        TypeKeys(grid, QString(QLatin1Char(types[i])));
+        test::SettleEvents();
+    }
+    const struct {
+        int row;
+        std::vector<int> cols;
+    } rows[] = {
+        {0, {1, 2, 3, 4}},          {1, {1, 2, 3, 4}},    {2, {1, 2, 3, 4, 5, 7}},
+        {3, {1, 2, 3, 4, 5, 6, 7}}, {4, {1, 2, 3, 4, 5}}, {5, {1, 2, 3, 4}},
+    };
+    std::vector<std::pair<int, int>> expected;
+    for (const auto& r : rows)
+        for (int c : r.cols)
+            expected.emplace_back(r.row, c);
+    if (grid->indexWidget(grid->currentIndex()))
+        KeyToFocus(grid, Qt::Key_Escape);
+    ClickCell(grid, 0, 1);
+    std::vector<std::pair<int, int>> seen{{grid->currentRow(), grid->currentColumn()}};
+    while (seen.size() < expected.size()) {
+        KeyToFocus(grid, Qt::Key_Tab);
+        seen.emplace_back(grid->currentRow(), grid->currentColumn());
+    }
+    EXPECT_EQ(seen, expected);
+    for (std::size_t i = expected.size() - 1; i > 0; --i) {
+        KeyToFocus(grid, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), expected[i - 1]);
+    }
+}
+
+// Every drop-down of values on every page of the beam editor that also takes a value typed keeps
+// the value typed: the first letters of each of its values, typed key by key, stay as typed
+// ("L/2" is not completed into "L/200").
+TEST_F(BeamLoadGridKeys, EveryDropDownOfValuesKeepsWhatIsTyped)
+{
+    dlg_ = EditBeam(4, bpSteel);
+    ASSERT_NE(dlg_, nullptr);
+    test::SettleEvents();
+    int boxes = 0;
+    for (QComboBox* box : dlg_->findChildren<QComboBox*>()) {
+        if (!box->isEditable() || box->count() == 0)
+            continue;
+        ++boxes;
+        const QString before = box->currentText();
+        for (int i = 0; i < box->count(); ++i) {
+            const QString prefix = box->itemText(i).chopped(1);
+            if (prefix.isEmpty())
+                continue;
+            SCOPED_TRACE((box->objectName() + QLatin1Char(' ') + prefix).toStdString());
+            box->lineEdit()->setFocus();
+            box->setEditText(QString());
+            for (QChar c : prefix) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(box->lineEdit(), &press);
+            }
+            EXPECT_EQ(box->currentText(), prefix);
+        }
+        box->setEditText(before);
+    }
+    EXPECT_GE(boxes, 3) << "the span and both cantilevers' deflection limits";
+    dlg_->Model().SetChanged(bpSteel, false);
+}
+
+// The beam's location is typed to at most 60 characters: a paste that would make it longer is
+// refused whole and said, never cut to fit; one that fits is taken.
+TEST_F(BeamLoadGridKeys, ALocationPasteTooLongIsRefusedWholeAndSaid)
+{
+    dlg_ = EditBeam(1, bpLoads);
+    ASSERT_NE(dlg_, nullptr);
+    test::SettleEvents();
+    auto* location = dlg_->findChild<QLineEdit*>(QStringLiteral("edBeamLocation"));
+    ASSERT_NE(location, nullptr);
+    const QString before = location->text();
+    location->setFocus();
+    location->end(false);
+    const QString longText(70, QLatin1Char('x'));
+    QGuiApplication::clipboard()->setText(longText);
+    prompts.shown.clear();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(location, &paste);
+    EXPECT_EQ(location->text(), before) << "nothing of the paste is taken";
+    EXPECT_TRUE(flashed(QStringLiteral("at most 60 characters")));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" (grid C)"));
+    QApplication::sendEvent(location, &paste);
+    EXPECT_EQ(location->text(), before + QStringLiteral(" (grid C)"));
+    dlg_->Model().SetChanged(bpLoads, false);
 }
 
 // A section the file names that the section tables do not hold is said on the Steel page: its
