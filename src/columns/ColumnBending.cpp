@@ -38,7 +38,7 @@ void TVTStanchion::CheckMajorBending()
     QString text;
     // The section's moduli as their tables give them (the decimals their single-precision values
     // read as), as the lines print them.
-    const double modulusValue = SingleFigureValue(semi ? seff : s.SMajor);
+    const double modulusValue = ColumnSingleFigure(semi ? seff : s.SMajor);
     MomCapX = double(py) * modulusValue / 1000.0;
     if (!fQuiet) {
         modulus = semi ? Fig.addSingle(seff, Form::Prop) : fIds.sx;
@@ -74,7 +74,7 @@ void TVTStanchion::CheckMajorBending()
         return;
     }
     const float pb = s.PbValue(pyDes, Llt, !fQuiet);
-    Mbs = SingleFigureValue(pb) * modulusValue / 1000.0;
+    Mbs = ColumnSingleFigure(pb) * modulusValue / 1000.0;
     if (fQuiet)
         return;
     const int length = Fig.add(GetLengthm(), Form::Fixed, 2);
@@ -118,7 +118,7 @@ void TVTStanchion::CheckMajorBending()
 void TVTStanchion::CheckMinorBending()
 {
     TStlSection& s = *StlSec;
-    MomCapY = SingleFigureValue(s.Zy()) * double(pyDes) / 1000.0;
+    MomCapY = ColumnSingleFigure(s.Zy()) * double(pyDes) / 1000.0;
     const double my = NetMomentMin();
     if (fQuiet)
         return;
