@@ -38,7 +38,7 @@ void TVTStanchion::CheckMajorBending()
     QString text;
     // The section's moduli as their tables give them (the decimals their single-precision values
     // read as), as the lines print them.
-    const double modulusValue = SingleFigureValue(semi ? seff : s.SMajor);
+    const double modulusValue = ColumnSingleFigure(semi ? seff : s.SMajor);
     MomCapX = double(py) * modulusValue / 1000.0;
     if (!fQuiet) {
         modulus = semi ? Fig.addSingle(seff, Form::Prop) : fIds.sx;
@@ -73,15 +73,26 @@ void TVTStanchion::CheckMajorBending()
         fIds.mbs = mcx;
         return;
     }
-    const float pb = s.PbValue(pyDes, Llt, !fQuiet);
-    Mbs = SingleFigureValue(pb) * modulusValue / 1000.0;
+    // BS 5950-1 4.7.7: lambdaLT = 0.5L/ry, worked from ry as the section tables give it (as its line
+    // prints it), and pb from that lambdaLT (Annex B.2).
+    const double lambdaLT = 0.5 * double(GetLengthm()) * 100.0 / ColumnSingleFigure(s.RadMinor);
+    const float pb = s.PbValue(pyDes, float(lambdaLT), !fQuiet);
+    Mbs = ColumnSingleFigure(pb) * modulusValue / 1000.0;
     if (fQuiet)
         return;
     const int length = Fig.add(GetLengthm(), Form::Fixed, 2);
-    const int llt = Fig.add(Llt, Form::M);
+    const int llt = Fig.add(lambdaLT, Form::M);
     Fig.formula(llt, {length, fIds.ry},
                 [](const std::vector<double>& v) { return 0.5 * v[0] * 100.0 / v[1]; });
     const int pbFig = Fig.addSingle(pb, Form::M4);
+    // pb follows from lambdaLT as printed: lambdaLT takes the digits that give pb to its last digit.
+    {
+        TStlSection* sec = StlSec;
+        const float pyv = pyDes;
+        Fig.formula(pbFig, {llt}, [sec, pyv](const std::vector<double>& v) {
+            return ColumnSingleFigure(sec->PbValue(pyv, float(v[0]), false));
+        });
+    }
     fIds.mbs = Fig.add(Mbs, Form::M4);
     Fig.formula(fIds.mbs, {pbFig, modulus}, product);
     PrintLines << QString()
@@ -118,7 +129,7 @@ void TVTStanchion::CheckMajorBending()
 void TVTStanchion::CheckMinorBending()
 {
     TStlSection& s = *StlSec;
-    MomCapY = SingleFigureValue(s.Zy()) * double(pyDes) / 1000.0;
+    MomCapY = ColumnSingleFigure(s.Zy()) * double(pyDes) / 1000.0;
     const double my = NetMomentMin();
     if (fQuiet)
         return;

@@ -4,7 +4,9 @@
 #include "core/NumberTextFigures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace vt
 {
@@ -46,6 +48,31 @@ int naturalDecimals(double v, ColumnFigures::Form form, int fixed)
 
 } // namespace
 
+double ColumnSingleFigure(double value)
+{
+    const float f = static_cast<float>(value);
+    if (!std::isfinite(f))
+        return SingleFigureValue(value);
+    // A whole number below 2^24 reads as itself (no shorter decimal is the same single-precision
+    // value: every whole number there is one), as most section moduli do.
+    if (std::fabs(f) < 16777216.0f && f == std::nearbyint(f))
+        return double(f);
+    // A table indexed by the single-precision value's bits, kept for the program's run: every
+    // selection of a project walks the same catalogue. An entry holds the bits it answers for, so
+    // that a clash only costs the working again.
+    struct Entry {
+        std::uint32_t bits = 0;
+        bool held = false;
+        double value = 0.0;
+    };
+    static thread_local std::vector<Entry> held(std::size_t(1) << 12);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+    Entry& e = held[(bits * 2654435761u) >> 20];
+    if (!e.held || e.bits != bits)
+        e = {bits, true, SingleFigureValue(value)};
+    return e.value;
+}
+
 void ColumnFigures::clear()
 {
     fValues.clear();
@@ -69,7 +96,7 @@ int ColumnFigures::add(double value, Form form, int decimals)
 
 int ColumnFigures::addSingle(double value, Form form, int decimals)
 {
-    const int i = add(SingleFigureValue(value), form, decimals);
+    const int i = add(ColumnSingleFigure(value), form, decimals);
     fMost.back() = std::clamp(std::max(fDecimals.back(), SingleFigureDecimals(value)), 0, kMostDecimals);
     return i;
 }

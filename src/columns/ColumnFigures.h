@@ -20,6 +20,11 @@
 namespace vt
 {
 
+// SingleFigureValue (NumberTextFigures.h), the decimal a single-precision figure reads as, kept for
+// the values last asked: a selection asks the same section properties and strengths again for
+// every section it tries, and the answer depends on the single-precision value only.
+double ColumnSingleFigure(double value);
+
 class ColumnFigures
 {
 public:

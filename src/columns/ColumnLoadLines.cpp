@@ -41,23 +41,6 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         lines << QString() << QStringLiteral("<e>No loads entered");
         return;
     }
-    // Nothing the net moments are worked from changes while the table is written: their senses
-    // are worked once.
-    struct HoldSense {
-        TColLoadList& list;
-        explicit HoldSense(TColLoadList& l) : list(l)
-        {
-            list.fSenseHeld = true;
-            list.fHeldSense = {};
-        }
-        ~HoldSense()
-        {
-            list.fSenseHeld = false;
-            list.fHeldSense = {};
-        }
-        HoldSense(const HoldSense&) = delete;
-        HoldSense& operator=(const HoldSense&) = delete;
-    } hold(*this);
     const int n = Count();
     int loadDec = DecPlacesForValue(float(std::fabs(DesTotLoad() / double(n))));
     int momDec =
@@ -93,8 +76,9 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         const int mFrom = momDec;
         momDec = std::max(momDec, SumDecimals(mx, NetLoadMoment(true), mFrom));
         momDec = std::max(momDec, SumDecimals(my, NetLoadMoment(false), mFrom));
-        // Each moment of a load at a face is its factored load (its least value where it relieves
-        // the net moment, printed in the note below the table) times its eccentricity: the loads take
+        // Each moment of a load at a face is its factored load (the least value of a load that can
+        // lift, where its lift harms the net moment, printed in the note below the table) times its
+        // eccentricity: the loads take
         // the decimals with which that product, worked from the load as printed, gives the moment as
         // printed (a load brought forward as 20.8 kN is not printed 21 beside its 3.72 kNm).
         for (const auto& l : fLoads) {
@@ -229,9 +213,10 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                          QStringLiteral(" mm from the face: offset taken as ") +
                          FloatToStrTrim(1, false, l->MomentOffset()) + QStringLiteral(" mm <r>[§4.7.6]");
     }
-    // BS 5950-1:2000 Table 2: a load on the face that relieves the net moment counts in it at its
-    // least value (dead load that counteracts at 1.0, imposed load at 0; a load that pulls, at the
-    // factor that pulls most); the axial load above takes it at its factored value.
+    // A load that can lift the column (an uplift brought forward, a load typed acting up) counts in
+    // the net moment at its least value where its lift harms it (BS 5950-1:2000 Table 2); the axial
+    // load above takes it at its factored value. Downward loads are never taken otherwise than at
+    // their factored values (BS 5950-1 4.7.7).
     for (int i = 0; i < n; ++i) {
         TBaseColLoad* l = At(i);
         for (const bool major : {true, false}) {
@@ -244,11 +229,11 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                                                  FloatToStrDP(loadDec, false, l->GetLoadkN(eqNoFactor)) +
                                                  QStringLiteral(" = ");
             lines << QStringLiteral("<n>Load ") + QString::number(i + 1) +
-                         QStringLiteral(": its moment about ") +
+                         QStringLiteral(" can act up: its moment about ") +
                          (major ? QStringLiteral("x-x") : QStringLiteral("y-y")) +
                          QStringLiteral(" is taken with the load at ") + worked +
                          FloatToStrDP(loadDec, false, least) +
-                         QStringLiteral(" kN, the factor that harms the net moment <r>[Table 2]");
+                         QStringLiteral(" kN, where its lift harms the net moment <r>[Table 2]");
         }
     }
     // A reaction brought forward that its item factors otherwise than this load's factor would:

@@ -18,6 +18,17 @@ namespace vt
 
 namespace
 {
+// Loads on opposite faces cancel: a sum of moments that is nothing but the rounding of its terms
+// (a dead and an imposed reaction on each of two faces, 220 x 0.2016 twice, added in another order)
+// is 0, never a moment of 1e-15 kNm that would make an axially loaded column one in bending.
+double cancelled(double sum, double gross)
+{
+    return std::fabs(sum) <= 1e-12 * gross ? 0.0 : sum;
+}
+} // namespace
+
+namespace
+{
 constexpr double kPlaceholderkN = 0.0001;
 
 // A character that joins a letter into a word; "x" multiplies ("0.9xL").
@@ -182,12 +193,16 @@ void TBaseColLoad::SetEdited()
     fBFGiven = kNaN;
     fLeastkN = kNaN;
     fBF = {};
+    if (Owner)
+        Owner->ForgetNetMoments();
 }
 
 void TBaseColLoad::ClearMoments()
 {
     fMomMaj.fill(kNaN);
     fMomMin.fill(kNaN);
+    if (Owner)
+        Owner->ForgetNetMoments();
 }
 
 void TBaseColLoad::SetslData(const TColumnLoadRec& d)
@@ -405,10 +420,22 @@ std::pair<double, double> TBaseColLoad::SenseMoments(bool major)
     if (!IsActive())
         return {0.0, 0.0};
     const double greatest = major ? GetMomMaj(eqFactored) : GetMomMin(eqFactored);
+    // BS 5950-1 4.7.7: in simple construction each beam reaction acts at its face at its factored
+    // value (1.4 dead, 1.6 imposed), loads on opposite faces cancel and pattern loading is not
+    // considered. A load that can lift the column (its least factored value acts up: an uplift
+    // brought forward, a load typed acting up) is a reversal, not a pattern of downward loads: it
+    // is taken at whichever of its values harms.
+    if (!CanLift())
+        return {greatest, greatest};
     const double least = leastMoment(major);
     if (std::isnan(least))
         return {greatest, greatest};
     return {std::max(greatest, least), std::min(greatest, least)};
+}
+
+bool TBaseColLoad::CanLift()
+{
+    return IsActive() && LeastFactoredkN() < 0.0;
 }
 
 double TBaseColLoad::SenseMoment(bool major, int sense)
@@ -540,6 +567,7 @@ TColLoadList::~TColLoadList() = default;
 TBaseColLoad* TColLoadList::AddLoad()
 {
     fLoads.push_back(std::make_unique<TBaseColLoad>(this));
+    ForgetNetMoments();
     return fLoads.back().get();
 }
 
@@ -586,7 +614,7 @@ void TColLoadList::MarkAllChanged()
     fAddMomentMaj = fAddMomentMin = kNaN;
     fTotMomentMaj.fill(kNaN);
     fTotMomentMin.fill(kNaN);
-    fHeldSense = {};
+    ForgetNetMoments();
     Reacts = ReactLoads();
 }
 
@@ -596,7 +624,7 @@ void TColLoadList::MarkSectionChanged()
         l->ClearMoments();
     fTotMomentMaj.fill(kNaN);
     fTotMomentMin.fill(kNaN);
-    fHeldSense = {};
+    ForgetNetMoments();
 }
 
 void TColLoadList::NoteInputError(const QString& field, const QString& text, const QString& message)
@@ -658,6 +686,7 @@ void TColLoadList::SortLoads()
             xp == QLatin1String("0"))
             fLoads.erase(fLoads.begin() + i);
     }
+    ForgetNetMoments();
     static const QString order = QStringLiteral("A1234YZ");
     const auto key = [](const auto& l) { return order.indexOf(l->ActsAt()) + 1; };
     std::stable_sort(fLoads.begin(), fLoads.end(),
@@ -761,10 +790,13 @@ double TColLoadList::GetTotLoad(TEquation eq)
 double TColLoadList::GetTotMomentMaj(TEquation eq)
 {
     if (std::isnan(fTotMomentMaj[eq])) {
-        double s = 0.0;
-        for (auto& l : fLoads)
-            s += l->GetMomMaj(eq);
-        fTotMomentMaj[eq] = s;
+        double s = 0.0, gross = 0.0;
+        for (auto& l : fLoads) {
+            const double m = l->GetMomMaj(eq);
+            s += m;
+            gross += std::fabs(m);
+        }
+        fTotMomentMaj[eq] = cancelled(s, gross);
     }
     return fTotMomentMaj[eq];
 }
@@ -772,10 +804,13 @@ double TColLoadList::GetTotMomentMaj(TEquation eq)
 double TColLoadList::GetTotMomentMin(TEquation eq)
 {
     if (std::isnan(fTotMomentMin[eq])) {
-        double s = 0.0;
-        for (auto& l : fLoads)
-            s += l->GetMomMin(eq);
-        fTotMomentMin[eq] = s;
+        double s = 0.0, gross = 0.0;
+        for (auto& l : fLoads) {
+            const double m = l->GetMomMin(eq);
+            s += m;
+            gross += std::fabs(m);
+        }
+        fTotMomentMin[eq] = cancelled(s, gross);
     }
     return fTotMomentMin[eq];
 }
@@ -816,33 +851,46 @@ double TColLoadList::DesTotMomentMin()
     return std::fabs(NetLoadMoment(false) + AddMomentMin());
 }
 
+void TColLoadList::ForgetNetMoments()
+{
+    fNetLoadMoment.fill(kNaND);
+    fNetSense.fill(0);
+}
+
 double TColLoadList::netLoadMoment(bool major, int& sense)
 {
-    // Loads on opposite faces work against each other: in each sense every load takes the factor
-    // that makes the net moment greatest in that sense (a load that relieves it its least), and
-    // the greater magnitude governs. The loads' moments in the governing sense are the net moment.
-    double up = major ? AddMomentMaj() : AddMomentMin(), down = up;
-    double upLoads = 0.0, downLoads = 0.0;
+    // Worked once until an input changes: the checks, the load table's rows and the summary each
+    // ask it, and a selection asks it several times for every section it tries.
+    const std::size_t axis = major ? 0 : 1;
+    if (fNetSense[axis] != 0) {
+        sense = fNetSense[axis];
+        return fNetLoadMoment[axis];
+    }
+    // Loads on opposite faces cancel; a load that can lift the column gives its moment at each of
+    // its values, and the sense in which the net moment is the greater governs. The loads' moments
+    // in that sense are the net moment.
+    double upLoads = 0.0, downLoads = 0.0, upGross = 0.0, downGross = 0.0;
     for (auto& l : fLoads) {
         const auto [u, d] = l->SenseMoments(major);
-        up += u;
-        down += d;
         upLoads += u;
         downLoads += d;
+        upGross += std::fabs(u);
+        downGross += std::fabs(d);
     }
+    upLoads = cancelled(upLoads, upGross);
+    downLoads = cancelled(downLoads, downGross);
+    const double added = major ? AddMomentMaj() : AddMomentMin();
+    const double up = added + upLoads, down = added + downLoads;
     sense = std::fabs(down) > std::fabs(up) ? -1 : 1;
-    return sense > 0 ? upLoads : downLoads;
+    fNetSense[axis] = sense;
+    fNetLoadMoment[axis] = sense > 0 ? upLoads : downLoads;
+    return fNetLoadMoment[axis];
 }
 
 int TColLoadList::NetMomentSense(bool major)
 {
-    int& held = fHeldSense[major ? 0 : 1];
-    if (fSenseHeld && held != 0)
-        return held;
     int sense = 1;
     netLoadMoment(major, sense);
-    if (fSenseHeld)
-        held = sense;
     return sense;
 }
 
@@ -922,6 +970,7 @@ void TColLoadList::SetAddMxxXP(const QString& v)
     if (v != fAddMxxXP) {
         fAddMxxXP = v;
         fAddMomentMaj = kNaN;
+        ForgetNetMoments();
     }
 }
 
@@ -930,6 +979,7 @@ void TColLoadList::SetAddMyyXP(const QString& v)
     if (v != fAddMyyXP) {
         fAddMyyXP = v;
         fAddMomentMin = kNaN;
+        ForgetNetMoments();
     }
 }
 

@@ -88,16 +88,19 @@ public:
     double GetMomMaj(TEquation eq);
     double GetMomMin(TEquation eq);
     // The factored moment (kNm, signed) about the major (minor) axis that makes the net moment
-    // greatest in one sense: sense > 0 the greater of the load's moments at its greatest and least
-    // factored values, sense < 0 the lesser (BS 5950-1:2000 Table 2: a dead load that counteracts
-    // at 1.0, an imposed load that relieves at 0).
+    // greatest in one sense. A load that pushes down at its least value acts at its factored value
+    // in both senses (BS 5950-1 4.7.7: no pattern loading of the downward loads); one that can lift
+    // the column (CanLift) gives, for sense > 0, the greater of its moments at its greatest and
+    // least factored values, for sense < 0 the lesser.
     double SenseMoment(bool major, int sense);
+    // The load's least factored value acts up (an uplift brought forward, a load typed acting up).
+    bool CanLift();
     // SenseMoment in both senses (+1, -1), worked together.
     std::pair<double, double> SenseMoments(bool major);
     // The factored moment as the column's net moment takes it (SenseMoment in the sense of the
     // governing net moment), and whether that is worked from the load's least factored value
-    // (LeastFactoredkN), not from its factored load of the table (a dead load that relieves the net
-    // moment at 1.0).
+    // (LeastFactoredkN), not from its factored load of the table (a load that can lift the column,
+    // taken lifting where that harms the net moment).
     double UsedMoment(bool major);
     bool AtLeastValue(bool major);
     // The factor of the least factored value (1.0 or 0 on a load that pushes down, 1.4 or 1.6 on
@@ -218,11 +221,11 @@ public:
     double GetTotMomentMin(TEquation eq);
     double AddMomentMaj();
     double AddMomentMin();
-    // The net factored moments (kNm, magnitudes): the user's moments and each load at the factor
-    // that harms the net moment about that axis (BS 5950-1:2000 2.4.1, Table 2): a load that adds
-    // to it at its greatest factored value (1.4 dead, 1.6 imposed), one that relieves it at its
-    // least (1.0 dead, 0 imposed; a reaction brought forward at the least value its item counts for
-    // it), the sense of the net moment being the one that makes it greatest.
+    // The net factored moments (kNm, magnitudes): the user's moments and the loads' moments about
+    // that axis by BS 5950-1 4.7.7: each load at its factored value (1.4 dead, 1.6 imposed; a
+    // reaction brought forward at the greatest value its item counts for it), loads on opposite
+    // faces cancelling, no pattern loading; a load that can lift the column (CanLift) at whichever
+    // of its greatest and least values gives the greater net moment.
     double DesTotMomentMaj();
     double DesTotMomentMin();
     // The sense (+1 or -1) of the net moment about the major (minor) axis: the one in which the
@@ -231,6 +234,9 @@ public:
     // The signed sum of the loads' moments as the net moment takes them (UsedMoment), without the
     // user's moments.
     double NetLoadMoment(bool major);
+    // A load, its position, its lever arm or a user moment changed: the net moments are worked again
+    // when next asked.
+    void ForgetNetMoments();
     float MomProp();
     const QString& MomPropLine() const { return fMomPropLine; }
     double NetMomentMaj();
@@ -291,12 +297,10 @@ private:
     double fAddMomentMaj = kNaND, fAddMomentMin = kNaND;
     float fMomProp = kNaN;
     QString fMomPropLine;
-    // While the load table is written (no input changes): each axis's net moment sense once
-    // worked (0 not yet), not again for every load's row.
-    // The net load moment about the axis and (in `sense`) its sense.
+    // The net load moment about each axis and its sense, once worked (sense 0: not yet).
     double netLoadMoment(bool major, int& sense);
-    bool fSenseHeld = false;
-    std::array<int, 2> fHeldSense{};
+    std::array<double, 2> fNetLoadMoment{kNaND, kNaND};
+    std::array<int, 2> fNetSense{};
 };
 
 // The form of a column input of the quantity, as the project file and the editor read it: its

@@ -107,16 +107,19 @@ bool TVTStanchion::Calc(bool CheckAll)
     // capacity is checked against the column's loads without it.
     for (int i = 0; i < Loads->Count(); ++i) {
         TBaseColLoad* l = Loads->At(i);
-        const QString name =
-            QStringLiteral("Load %1").arg(i + 1) +
-            (l->LdName().trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->LdName()));
+        // The load's name is written only for a load that is named (not for every load of every
+        // section a selection tries).
+        const auto name = [&] {
+            return QStringLiteral("Load %1").arg(i + 1) +
+                   (l->LdName().trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(l->LdName()));
+        };
         if (l->IsUnresolvedRef()) {
             const QString refProblem = MarkedReactionRefProblem(l->LoadXP());
-            NoteUnreadInput(name + QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
+            NoteUnreadInput(name() + QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
                             refProblem.isEmpty() ? QStringLiteral("brought-forward reaction not available")
                                                  : refProblem);
         } else if (l->IsActive() && !l->Unavailable.isEmpty())
-            NoteUnreadInput(name, l->Unavailable);
+            NoteUnreadInput(name(), l->Unavailable);
     }
     if (HasUnreadInput())
         return stopAtUnreadInput();
@@ -236,7 +239,7 @@ bool TVTStanchion::EvalData()
         // counts again when the item it names carries load, and the project keeps the reference.
         for (int i = Loads->Count() - 1; i >= 0; --i) {
             TBaseColLoad* ld = Loads->At(i);
-            if (ld->GetLoadkN(eqFactored) == 0.0f && !ld->InputRefused && !ld->KeptAtZero &&
+            if (ld->GetLoadkN(eqNoFactor) == 0.0 && !ld->InputRefused && !ld->KeptAtZero &&
                 !ld->LoadXP().trimmed().startsWith(QLatin1Char('#')))
                 Loads->Delete(i);
         }
@@ -261,7 +264,7 @@ bool TVTStanchion::EvalData()
             pyDes = 0.0001f;
         eps = std::sqrt(275.0f / pyDes);
         // Ag as the section tables give it (the decimal its single-precision value reads as).
-        Pz = SingleFigureValue(StlSec->CSA) * 100.0 * double(pyDes) / 1000.0;
+        Pz = ColumnSingleFigure(StlSec->CSA) * 100.0 * double(pyDes) / 1000.0;
         Llt = GetLengthm() * 100.0f / 2.0f / StlSec->RadMinor;
         r1v = StlSec->r1(Grade(), TotLoadFact());
         r2v = StlSec->r2(Grade(), TotLoadFact());

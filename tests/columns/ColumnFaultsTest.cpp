@@ -542,5 +542,60 @@ TEST_F(ColumnFaultsTest, BroughtForwardReactionBeyondAnyLoadIsRefused)
     EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("#2R1D")) << "kept as entered, no \"?\" mark";
 }
 
+// pb follows from lambdaLT as the sheet prints it (BS 5950-1 4.7.7 and Annex B.2, worked here apart:
+// pE = pi^2 E/lambda^2, lambdaL0 = 0.4 (pi^2 E/py)^0.5, etaLT = 7.0 (lambda - lambdaL0)/1000 >= 0,
+// phiLT = (py + (etaLT + 1) pE)/2, pb = pE py/(phiLT + (phiLT^2 - pE py)^0.5), E = 205,000 N/mm2):
+// over I-sections whose flanges are at most 16 mm thick (S275: py = 275) and a sweep of lengths,
+// the pb printed is the one the printed lambdaLT gives, to its last digit, never the pb of an
+// unrounded lambdaLT beside a rounded one.
+TEST_F(ColumnFaultsTest, PbFollowsFromTheLambdaLTPrinted)
+{
+    static const QRegularExpression lambdaLine(
+        QStringLiteral("Equivalent slenderness, .* = 0\\.5 x ([0-9.]+) x 100/([0-9.]+) = ([0-9.]+) "));
+    static const QRegularExpression pbLine(QStringLiteral("Bending strength, p<\\\\>b</> = ([0-9.]+) N/mm"));
+    const auto annexB = [](double lambda) {
+        const double py = 275.0, pi2E = M_PI * M_PI * 205000.0;
+        const double pE = pi2E / (lambda * lambda);
+        const double eta = std::max(7.0 * (lambda - 0.4 * std::sqrt(pi2E / py)) / 1000.0, 0.0);
+        const double phi = (py + (eta + 1.0) * pE) / 2.0;
+        return pE * py / (phi + std::sqrt(phi * phi - pE * py));
+    };
+    const auto half = [](const QString& t) {
+        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(t.size() - dot - 1));
+    };
+    int checked = 0;
+    for (const char* section :
+         {"152x152x23 UC", "203x203x46 UC", "254x146x31 UB", "305x165x40 UB", "203x133x25 UB"}) {
+        for (int step = 0; step < 24; ++step) {
+            const float length = 1.5f + 0.37f * float(step);
+            SCOPED_TRACE(std::string(section) + " L = " + std::to_string(length));
+            auto col = column(section, TStlGrade::S275, length, "1.0L", "1.0L",
+                              {{'A', duDead, "50"}, {'1', duDead, "20", "100"}});
+            col->Calc(true);
+            QRegularExpressionMatch l, p;
+            for (const QString& line : col->PrintLines) {
+                if (const auto x = lambdaLine.match(line); x.hasMatch())
+                    l = x;
+                if (const auto x = pbLine.match(line); x.hasMatch())
+                    p = x;
+            }
+            if (!l.hasMatch() || !p.hasMatch())
+                continue;
+            ++checked;
+            // lambdaLT's own line gives it from its printed figures.
+            const double lambda = l.captured(3).toDouble();
+            EXPECT_LE(std::fabs(0.5 * l.captured(1).toDouble() * 100.0 / l.captured(2).toDouble() - lambda),
+                      half(l.captured(3)) * (1 + 1e-9))
+                << qPrintable(l.captured(0));
+            // pb from that lambdaLT (its single-precision working may differ from this one by a few
+            // units in the seventh digit).
+            EXPECT_LE(std::fabs(annexB(lambda) - p.captured(1).toDouble()), half(p.captured(1)) + 1e-4)
+                << qPrintable(l.captured(3) + QStringLiteral(" -> ") + p.captured(1));
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
 } // namespace
 } // namespace vt::test

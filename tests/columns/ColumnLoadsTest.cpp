@@ -7,6 +7,8 @@
 #include "loads/ReactionSource.h"
 
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace vt::test
@@ -390,60 +392,84 @@ TEST(ColumnLoadsTest, FaceLoadsActAtLeast100mmFromTheFace)
     }
 }
 
-// BS 5950-1:2000 2.4.1, Table 2: a load on the face that relieves the net moment counts in it at its
-// least factor (dead load that counteracts 1.0, imposed load 0), while the axial load keeps 1.4 and
-// 1.6. 254x254x73 UC (D = 254.1 mm, t = 8.6 mm), loads 100 mm from their faces: lever arms
-// 100 + 254.1/2 = 227.05 mm about x-x and 100 + 8.6/2 = 104.3 mm about y-y. Hand calculations.
+// BS 5950-1 4.7.7, the simple method for columns in simple construction: each beam reaction acts at
+// its face at its factored value (1.4 dead, 1.6 imposed), loads on opposite faces cancel and pattern
+// loading is not considered; a load that can lift the column is a reversal and is taken at whichever
+// of its values harms the net moment. 203x203x46 UC (D = 203.2 mm, tw = 7.2 mm), loads 100 mm from
+// their faces: lever arms 100 + 203.2/2 = 201.6 mm about x-x and 100 + 7.2/2 = 103.6 mm about y-y.
+// Hand calculations.
 struct NetMomentCase {
     const char* source;
     std::vector<LoadInput> loads;
     double mx, my, fc;
-    const char* note; // the line under the table for the load taken at its least factor
+    const char* note; // the line under the table for a load that can lift, taken at its least value
 };
 
 class ColumnNetMomentTest : public ColumnFixture
 {
 };
 
-TEST_F(ColumnNetMomentTest, LoadsOnOppositeFacesTakeTheFactorThatHarms)
+TEST_F(ColumnNetMomentTest, FaceLoadsAtTheirFactorsOppositeFacesCancel)
 {
     const NetMomentCase cases[] = {
-        {"dead 100 on faces 1 and 2, imposed 50 on face 1: 1.4 x 100 x 0.22705 + 1.6 x 50 x 0.22705 - "
-         "1.0 x 100 x 0.22705 = 31.787 + 18.164 - 22.705 = 27.246 kNm (all at 1.4/1.6: 18.164)",
-         {{'1', duDead, "100", "100"}, {'1', duLive, "50", "100"}, {'2', duDead, "100", "100"}},
-         27.246,
+        {"two equal beams, 100 dead + 50 imposed on faces 1 and 2: 220 x 0.2016 - 220 x 0.2016 = 0",
+         {{'1', duDead, "100", "100"},
+          {'1', duLive, "50", "100"},
+          {'2', duDead, "100", "100"},
+          {'2', duLive, "50", "100"}},
          0,
-         1.4 * 100 + 1.6 * 50 + 1.4 * 100,
-         "Load 3: its moment about x-x is taken with the load at 1.0 x 100 = 100 kN"},
-        {"dead 100 on faces 1 and 2: (1.4 - 1.0) x 100 x 0.22705 = 9.082 kNm (all at 1.4: 0)",
-         {{'1', duDead, "100", "100"}, {'2', duDead, "100", "100"}},
-         9.082,
          0,
-         280,
-         "Load 2: its moment about x-x is taken with the load at 1.0 x 100 = 100 kN"},
-        {"dead 100 on face 1, imposed 50 on face 2: 1.4 x 100 x 0.22705 - 0 x 50 = 31.787 kNm (all at "
-         "1.4/1.6: 13.623)",
+         440,
+         nullptr},
+        {"unbalanced: 100 + 50 on face 1, 60 + 20 on face 2: (220 - 116) x 0.2016 = 20.9664",
+         {{'1', duDead, "100", "100"},
+          {'1', duLive, "50", "100"},
+          {'2', duDead, "60", "100"},
+          {'2', duLive, "20", "100"}},
+         20.9664,
+         0,
+         336,
+         nullptr},
+        {"unbalanced about y-y: 100 + 50 on face 3, 100 dead on face 4: (220 - 140) x 0.1036 = 8.288",
+         {{'3', duDead, "100", "100"}, {'3', duLive, "50", "100"}, {'4', duDead, "100", "100"}},
+         0,
+         8.288,
+         360,
+         nullptr},
+        {"dead 100 on face 1, imposed 50 on face 2: (140 - 80) x 0.2016 = 12.096 (never 1.4 x 100 alone)",
          {{'1', duDead, "100", "100"}, {'2', duLive, "50", "100"}},
-         31.787,
+         12.096,
          0,
          220,
-         "Load 2: its moment about x-x is taken with the load at 0.0 x 50 = 0 kN"},
-        {"dead 20 on faces 3 and 4: (1.4 - 1.0) x 20 x 0.1043 = 0.8344 kNm",
-         {{'3', duDead, "20", "100"}, {'4', duDead, "20", "100"}},
-         0,
-         0.8344,
-         56,
-         "Load 2: its moment about y-y is taken with the load at 1.0 x 20"},
-        {"dead 100 on face 1 alone: 1.4 x 100 x 0.22705 = 31.787 kNm, as before",
-         {{'1', duDead, "100", "100"}, {'A', duLive, "30"}},
-         31.787,
-         0,
-         188,
          nullptr},
+        {"an uplift on face 2 (imposed -30) beside 100 + 50 on face 1: it lifts face 2, adding to face 1's "
+         "moment: (220 + 1.6 x 30) x 0.2016 = 54.0288; the axial load takes it at 0",
+         {{'1', duDead, "100", "100"}, {'1', duLive, "50", "100"}, {'2', duLive, "-30", "100"}},
+         54.0288,
+         0,
+         220,
+         "Load 3 can act up: its moment about x-x is taken with the load at 1.6 x -30.0 = -48.0 kN, where "
+         "its lift harms"},
+        {"an uplift on face 1 beside 100 + 50 on it: it would relieve, so it is taken at 0: 220 x 0.2016 = "
+         "44.352",
+         {{'1', duDead, "100", "100"}, {'1', duLive, "50", "100"}, {'1', duLive, "-30", "100"}},
+         44.352,
+         0,
+         220,
+         nullptr},
+        {"an uplift that reverses the moment: dead 10 and imposed -100 on face 2: |-14 + 160| x 0.2016 = "
+         "29.4336",
+         {{'2', duDead, "10", "100"}, {'2', duLive, "-100", "100"}},
+         29.4336,
+         0,
+         14,
+         "Load 2 can act up: its moment about x-x is taken with the load at 1.6 x -100.00 = -160.00 kN, "
+         "where its lift "
+         "harms"},
     };
     for (const NetMomentCase& c : cases) {
         SCOPED_TRACE(c.source);
-        auto col = column("254x254x73 UC", TStlGrade::S275, 3.5f, "1.0L", "1.0L");
+        auto col = column("203x203x46 UC", TStlGrade::S275, 3.5f, "1.0L", "1.0L");
         for (const LoadInput& l : c.loads)
             addLoad(*col, l);
         col->Calc(true);
@@ -456,14 +482,158 @@ TEST_F(ColumnNetMomentTest, LoadsOnOppositeFacesTakeTheFactorThatHarms)
             sum += col->Loads->At(i)->UsedMoment(c.mx != 0);
         EXPECT_NEAR(std::fabs(sum), c.mx != 0 ? c.mx : c.my, 0.0005);
         if (c.note) {
-            EXPECT_TRUE(hasLine(col->PrintLines, QString::fromLatin1(c.note))) << c.note;
+            EXPECT_TRUE(hasLine(col->PrintLines, QString::fromLatin1(c.note)))
+                << c.note << "\n"
+                << col->PrintLines.join(QLatin1Char('\n')).toStdString();
         } else {
-            EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("the factor that harms the net moment")));
+            EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("can act up")));
+            EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("harms the net moment")));
         }
         QStringList summary;
         col->AddSummaryLines(summary);
-        EXPECT_TRUE(hasLine(summary, QStringLiteral("Net moments:")));
+        EXPECT_EQ(hasLine(summary, QStringLiteral("Net moments:")), c.mx != 0 || c.my != 0);
     }
+}
+
+// Reactions brought forward: one that never lifts acts at the greatest value its item counts for
+// it, one whose least value acts up is taken at whichever value harms.
+class GivenReactions : public ReactionSource
+{
+public:
+    struct Given {
+        double dead, deadGreatest, deadLeast, live, liveGreatest, liveLeast;
+    };
+    std::vector<Given> items; // item k + 1
+    GivenReactions() { SetReactions(this); }
+    ~GivenReactions() override { SetReactions(nullptr); }
+    GivenReactions(const GivenReactions&) = delete;
+    GivenReactions& operator=(const GivenReactions&) = delete;
+    const Given* at(int item) const
+    {
+        return item >= 1 && item <= int(items.size()) ? &items[std::size_t(item - 1)] : nullptr;
+    }
+    double reaction(int item, int, ReactionKind kind) override
+    {
+        const Given* g = at(item);
+        if (!g)
+            return std::nan("");
+        return kind == ReactionKind::Dead   ? g->dead
+               : kind == ReactionKind::Live ? g->live
+                                            : g->dead + g->live;
+    }
+    double factoredReaction(int item, int, ReactionKind kind) override
+    {
+        const Given* g = at(item);
+        if (!g || kind == ReactionKind::Total)
+            return std::nan("");
+        return kind == ReactionKind::Dead ? g->deadGreatest : g->liveGreatest;
+    }
+    double leastFactoredReaction(int item, int, ReactionKind kind) override
+    {
+        const Given* g = at(item);
+        if (!g || kind == ReactionKind::Total)
+            return std::nan("");
+        return kind == ReactionKind::Dead ? g->deadLeast : g->liveLeast;
+    }
+};
+
+// The rule over the whole space: one section of every family in the catalogue, loads at every
+// position (axial, each face), of both durations, pushing down or acting up, typed or brought
+// forward (a reaction that never lifts and one that can), with additional moments of either sign.
+// The net moment about each axis is worked here apart: every load that cannot lift at its factored
+// value times its lever arm, every combination of the greatest and least values of those that can,
+// the greatest magnitude with the user's moment taken. A seeded random sample keeps it quick.
+TEST_F(ColumnNetMomentTest, SweepEveryFamilyPositionDurationAndSense)
+{
+    std::vector<QString> sections;
+    {
+        QString families;
+        for (int i = 0; i < SectionCount(); ++i) {
+            TStlSection* s = SectionAt(i);
+            if (s && !families.contains(s->SecCode())) {
+                families += s->SecCode();
+                sections.push_back(s->Name());
+            }
+        }
+    }
+    ASSERT_GE(sections.size(), 3u);
+    GivenReactions given;
+    // Item 1: a reaction that never lifts (dead 1.4 x 20 + 3, least 1.0 x 20 - 2; live 1.6 x 10 + 1,
+    // least 0); item 2: one that can (dead 12 at 1.4 x 12 + 4 / 1.0 x 12 - 30; live -15 at 0 / 1.6 x
+    // -15).
+    given.items = {{20, 31, 18, 10, 17, 0}, {12, 20.8, -18, -15, 0, -24}};
+    std::mt19937 rng(108);
+    const char positions[] = {'A', '1', '2', '3', '4'};
+    const char* values[] = {"35", "120", "-25", "8.5", "-60", "#1R1", "#2R1"};
+    const char* offsets[] = {"0", "60", "100", "150"};
+    int liftingCases = 0;
+    for (const QString& name : sections) {
+        for (int trial = 0; trial < 25; ++trial) {
+            SCOPED_TRACE(name.toStdString() + " trial " + std::to_string(trial));
+            auto col = column(name.toLatin1().constData(), TStlGrade::S275, 3.5f, "1.0L", "1.0L");
+            const int n = 1 + int(rng() % 5);
+            for (int k = 0; k < n; ++k) {
+                const char* v = values[rng() % std::size(values)];
+                LoadInput l{positions[rng() % std::size(positions)], rng() % 2 ? duLive : duDead, v,
+                            offsets[rng() % std::size(offsets)]};
+                TBaseColLoad* ld = addLoad(*col, l);
+                if (v[0] == '#')
+                    ld->SetLoadXP(QString::fromLatin1(v) +
+                                  (l.dur == duLive ? QLatin1Char('L') : QLatin1Char('D')));
+            }
+            const bool userMoment = rng() % 4 == 0;
+            if (userMoment)
+                col->Loads->SetAddMxxXP(rng() % 2 ? QStringLiteral("7.5") : QStringLiteral("-7.5"));
+            col->Calc(true);
+            for (const bool major : {true, false}) {
+                // Each load's moment as a pair of candidates: (greatest, least) factored value x arm.
+                double fixed = major ? col->Loads->AddMomentMaj() : col->Loads->AddMomentMin();
+                std::vector<std::pair<double, double>> lifting;
+                for (int i = 0; i < col->Loads->Count(); ++i) {
+                    TBaseColLoad* ld = col->Loads->At(i);
+                    const QChar at = ld->ActsAt();
+                    const bool onAxis = major ? (at == QLatin1Char('1') || at == QLatin1Char('2'))
+                                              : (at == QLatin1Char('3') || at == QLatin1Char('4'));
+                    if (!onAxis)
+                        continue;
+                    const double arm = col->Loads->ReactLA(at.digitValue(), ld->MomentOffset()) / 1000.0;
+                    const double u = ld->GetLoadkN(eqNoFactor);
+                    const bool live = ld->Dur() == duLive;
+                    double greatest = u * (u >= 0 ? (live ? 1.6 : 1.4) : (live ? 0.0 : 1.0));
+                    double least = u * (u >= 0 ? (live ? 0.0 : 1.0) : (live ? 1.6 : 1.4));
+                    const QString xp = ld->LoadXP();
+                    if (xp.startsWith(QLatin1Char('#'))) {
+                        const auto& g = given.items[std::size_t(xp.mid(1, 1).toInt() - 1)];
+                        greatest = live ? g.liveGreatest : g.deadGreatest;
+                        least = live ? g.liveLeast : g.deadLeast;
+                    }
+                    if (least < 0.0)
+                        lifting.push_back({greatest * arm, least * arm});
+                    else
+                        fixed += greatest * arm;
+                }
+                double expected = 0.0;
+                for (unsigned mask = 0; mask < (1u << lifting.size()); ++mask) {
+                    double m = fixed;
+                    for (std::size_t j = 0; j < lifting.size(); ++j)
+                        m += (mask >> j) & 1u ? lifting[j].second : lifting[j].first;
+                    expected = std::max(expected, std::fabs(m));
+                }
+                liftingCases += lifting.empty() ? 0 : 1;
+                const double got = major ? col->NetMomentMaj() : col->NetMomentMin();
+                EXPECT_NEAR(got, expected, 1e-9 * (1.0 + expected)) << (major ? "x-x" : "y-y");
+            }
+            // No downward load is ever named as taken at a least factor.
+            for (int i = 0; i < col->Loads->Count(); ++i) {
+                TBaseColLoad* ld = col->Loads->At(i);
+                if (ld->LeastFactoredkN() < 0.0)
+                    continue;
+                EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("<n>Load ") + QString::number(i + 1) +
+                                                          QStringLiteral(" can act up")));
+            }
+        }
+    }
+    EXPECT_GT(liftingCases, 10); // the sample reaches loads that can lift
 }
 
 } // namespace
