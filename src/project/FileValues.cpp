@@ -3,6 +3,7 @@
 #include "core/NumberLocale.h"
 #include "core/TextUtils.h"
 #include "project/CalcItem.h"
+#include "project/FileKeys.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
@@ -231,6 +232,56 @@ void SetLineReadErrorHandler(int kind, LineReadErrorHandler handler)
 {
     if (kind >= 0 && kind < kItemTypeCount)
         LineReadErrorHandlers()[static_cast<std::size_t>(kind)] = handler;
+}
+
+void RefuseItemLineOnRead(TBaseItem& item, const QString& line, const QString& key, int nth,
+                          const QString& why)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const QString text = eq < 0 ? line.mid(key.size()).trimmed() : line.mid(eq + 1);
+    item.LinesHeldAsRead.push_back({line, key, nth});
+    const QString field = QStringLiteral("value of \"%1\"").arg(key);
+    if (auto* calc = dynamic_cast<TCalcItem*>(&item)) {
+        calc->RefuseFileValue(key, field, text, why);
+        return;
+    }
+    const int kind = static_cast<int>(item.What());
+    const LineReadErrorHandler handler = kind >= 0 && kind < kItemTypeCount
+                                             ? LineReadErrorHandlers()[static_cast<std::size_t>(kind)]
+                                             : nullptr;
+    if (handler) {
+        handler(item, key, text, why);
+        return;
+    }
+    if (!NoteValueRefusedOnRead(item.Id(), key, text,
+                                QStringLiteral("the ") + field + QLatin1Char(' ') + why) &&
+        FirstNoticeOfRead(item.Id(), QStringLiteral("line held ") + key))
+        NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read.")
+                           .arg(item.Id())
+                           .arg(field, ShowControlChars(text), why));
+}
+
+void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines)
+{
+    QStringList added;
+    for (const TBaseItem::HeldLine& held : item.LinesHeldAsRead) {
+        if (!item.HoldsFileValueAsRead(held.key))
+            continue;
+        int seen = 0;
+        bool put = false;
+        for (QString& l : lines) {
+            if (!l.startsWith(held.key) || WholeFileKey(l) != held.key)
+                continue;
+            if (seen++ == held.nth) {
+                l = held.line;
+                put = true;
+                break;
+            }
+        }
+        if (!put)
+            added << held.line;
+    }
+    lines << added;
 }
 
 bool NoteItemLineReadError(TBaseItem& item, const QString& line, const QString& what)
