@@ -647,7 +647,8 @@ void TOLEItem::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("xj [description]=") + fObjDesc;
     if (fKind == DocKind::Linked)
         ts << QStringLiteral("xf [linked file]=") + SourceFile;
-    if (HasObject() || fStoreMissing || fKeptCodes.Holds(QStringLiteral("xn")))
+    if (HasObject() || fStoreMissing || fKeptCodes.Holds(QStringLiteral("xn")) ||
+        HoldsLineAsRead(QStringLiteral("xn")))
         ts << QStringLiteral("xn [stored object number]=") +
                   fKeptCodes.AsRead(QStringLiteral("xn"), QString::number(OLEId));
     else

@@ -247,8 +247,20 @@ public:
         QString line;
         QString key;
         int nth = 0;
+        QString joinedTo; // the whole line, where the writer joins the key to another's line
     };
     std::vector<HeldLine> LinesHeldAsRead;
+    // The lines of the block as read, kept while a line is held (LinesHeldAsRead): a line the
+    // item no longer writes because of the refused value is saved back too.
+    QStringList BlockLinesAsRead;
+    // True when a line of the key is held as read (its value refused whole).
+    bool HoldsLineAsRead(const QString& key) const
+    {
+        for (const HeldLine& h : LinesHeldAsRead)
+            if (h.key == key)
+                return true;
+        return false;
+    }
     // True while the item still refuses the value of the key as read (no value given for it since):
     // a line held as read for it is then saved in place of the item's own. A kind that keeps no
     // record of refused values holds it until the project is read again.

@@ -7,6 +7,8 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace vt
@@ -235,11 +237,11 @@ void SetLineReadErrorHandler(int kind, LineReadErrorHandler handler)
 }
 
 void RefuseItemLineOnRead(TBaseItem& item, const QString& line, const QString& key, int nth,
-                          const QString& why)
+                          const QString& why, const QString& joinedTo)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     const QString text = eq < 0 ? line.mid(key.size()).trimmed() : line.mid(eq + 1);
-    item.LinesHeldAsRead.push_back({line, key, nth});
+    item.LinesHeldAsRead.push_back({line, key, nth, joinedTo});
     const QString field = QStringLiteral("value of \"%1\"").arg(key);
     if (auto* calc = dynamic_cast<TCalcItem*>(&item)) {
         calc->RefuseFileValue(key, field, text, why);
@@ -269,17 +271,43 @@ void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines)
             continue;
         int seen = 0;
         bool put = false;
+        const QString joined = QStringLiteral("; ") + held.key;
         for (QString& l : lines) {
-            if (!l.startsWith(held.key) || WholeFileKey(l) != held.key)
+            if (l.startsWith(held.key) && WholeFileKey(l) == held.key) {
+                if (seen++ == held.nth) {
+                    l = held.line;
+                    put = true;
+                    break;
+                }
                 continue;
-            if (seen++ == held.nth) {
-                l = held.line;
+            }
+            // A key the writer joins to another's line ("fs ...; ff="): the rest of that line.
+            const qsizetype at = l.indexOf(joined);
+            if (at > 0 && WholeFileKey(l.mid(at + 2)) == held.key) {
+                l = held.joinedTo.isEmpty() ? l.left(at + 2) + held.line : held.joinedTo;
                 put = true;
                 break;
             }
         }
         if (!put)
-            added << held.line;
+            added << (held.joinedTo.isEmpty() ? held.line : held.joinedTo);
+    }
+    if (!item.BlockLinesAsRead.isEmpty()) {
+        // The lines of each key written (a key joined to another's line counted too).
+        QHash<QString, int> written;
+        for (const QString& l : std::as_const(lines)) {
+            ++written[WholeFileKey(l)];
+            if (const qsizetype at = l.indexOf(QStringLiteral("; ")); at > 0)
+                ++written[WholeFileKey(l.mid(at + 2))];
+        }
+        for (const QString& l : std::as_const(added))
+            ++written[WholeFileKey(l)];
+        QHash<QString, int> seen;
+        for (const QString& l : item.BlockLinesAsRead) {
+            const QString key = WholeFileKey(l);
+            if (++seen[key] > written.value(key) && !lines.contains(l) && !added.contains(l))
+                added << l;
+        }
     }
     lines << added;
 }

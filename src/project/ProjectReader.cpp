@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -727,7 +728,10 @@ bool NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text,
     const QString entry = head + QStringLiteral(" \"%1\": %2").arg(Shown(ShowControlChars(text)), why);
     for (QString& e : s.check.refused)
         if (e.startsWith(head + QLatin1Char(' '))) {
-            e = entry;
+            // A line refused whole for its ";" stays named so: what its item makes of the missing
+            // value follows from it.
+            if (!e.endsWith(SemicolonInValueProblem()))
+                e = entry;
             return true;
         }
     s.check.refused << entry;
@@ -785,6 +789,8 @@ void ProcessCommandLines(TItemList& list)
     // The item whose block is being read, and the lines its block gave it.
     TBaseItem* blockItem = nullptr;
     QStringList blockLines;
+    // The whole line a ";" of the writer's was split from, while its rest is read.
+    QString splitFrom;
     // A guard against a line reader that keeps putting lines back.
     const std::size_t limit = 64 * s.queue.size() + 100000;
     std::size_t taken = 0;
@@ -820,6 +826,8 @@ void ProcessCommandLines(TItemList& list)
         blockKeys.clear();
         if (!item)
             return;
+        if (!item->LinesHeldAsRead.empty())
+            item->BlockLinesAsRead = lines;
         // (Values its block end refuses are still the item's.)
         s.blockItemId = item->Id();
         const auto done = qScopeGuard([&s] { s.blockItemId = 0; });
@@ -864,6 +872,8 @@ void ProcessCommandLines(TItemList& list)
         }
         // The line as the queue held it, before a ";" split it.
         const QString unsplit = semi >= 0 ? line : QString();
+        // The whole line the last split left this line of.
+        const QString joinedTo = std::exchange(splitFrom, unsplit);
         if (semi >= 0) {
             s.queue.front() = line.mid(semi + 1).trimmed();
             line.truncate(semi);
@@ -955,7 +965,7 @@ void ProcessCommandLines(TItemList& list)
                     for (const QString& l : std::as_const(blockLines))
                         nth += l.startsWith(key) && WholeFileKey(l) == key ? 1 : 0;
                     blockLines << line;
-                    RefuseItemLineOnRead(*item, line, key, nth, SemicolonInValueProblem());
+                    RefuseItemLineOnRead(*item, line, key, nth, SemicolonInValueProblem(), joinedTo);
                     ++item->FileBlockLinesRead;
                     continue;
                 }
@@ -1150,6 +1160,24 @@ void ProcessCommandLines(TItemList& list)
                                            "stood within another line)")
                                 .arg(headersRead)
                                 .arg(check.headersExpected);
+        // A block copied whole holds another item's unique id: the item after it is given a new
+        // one (links by unique id follow the first), which its save writes; said here.
+        if (check.fromFile) {
+            std::map<int, int> firstOfId;
+            for (int i = 0; i < list.ItemCount(); ++i) {
+                const TBaseItem* item = list.GetItem(i);
+                const int id = item ? item->StoredUniqueId() : 0;
+                if (id <= 0)
+                    continue;
+                const auto [at, added] = firstOfId.emplace(id, item->Id());
+                if (!added)
+                    check.layout << QStringLiteral("item %1 holds the unique id %2 of item %3 (a block copied "
+                                                   "whole): the save gives item %1 a new one")
+                                        .arg(item->Id())
+                                        .arg(id)
+                                        .arg(at->second);
+            }
+        }
         if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
                                !check.missing.isEmpty() || !check.refused.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read
