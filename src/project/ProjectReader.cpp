@@ -1109,9 +1109,9 @@ void ProcessCommandLines(TItemList& list)
                 PromptIcon::Warning, shown.join(QLatin1Char('\n')));
     }
 
-    if (check.fromFile && check.currentForm && check.headerSeen) {
-        // The writer writes every line of the project's: one missing is named with what the
-        // project takes in its place.
+    if (check.fromFile && check.currentForm && check.headerSeen && !projectKeys.isEmpty()) {
+        // The writer writes every line of the project's: one missing from the project's lines is
+        // named with what the project takes in its place.
         struct ProjectLine {
             const char* key;
             QString field;
