@@ -314,6 +314,7 @@ public:
     QString AsReadText(const QString& key, const QString& value) const;
     // True while the key's value is kept as read.
     bool IsRefused(const QString& key) const;
+    bool HoldsFileValueAsRead(const QString& key) const override { return IsRefused(key); }
     // Every refused value as "field "text" why", joined by "; ".
     QString RefusedValuesText() const;
 

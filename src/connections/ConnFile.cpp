@@ -328,7 +328,7 @@ void TBaseConnect::AddSaveLines(QStringList& ts)
 FileKeyOfLine TBaseConnect::FileKeyOf(const QString& line) const
 {
     using U = FileKeyUse;
-    // "fs" is written with its "; ff=" on one line (the ";" splits it); an older key refused on
+    // "fs" is written with its "; ff=" on one line (that ";" alone splits it); an older key refused on
     // reading ("f>", "fa") is written back as read.
     static const FileKeyTable keys(QStringLiteral("f"),
                                    {{.key = "f(", .text = true, .prefix = true},
@@ -340,7 +340,7 @@ FileKeyOfLine TBaseConnect::FileKeyOf(const QString& line) const
                                     {"fq"},
                                     {"fb"},
                                     {"fr"},
-                                    {"fs"},
+                                    {.key = "fs", .joined = "ff"},
                                     {"ff"},
                                     {"f>"},
                                     {"fa"},

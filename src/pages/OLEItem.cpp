@@ -651,11 +651,12 @@ void TOLEItem::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral("=X (OLE object)");
     ts << QStringLiteral("x# [Unique ID]=") +
               fKeptCodes.AsRead(QStringLiteral("x#"), QString::number(UniqueId()));
-    if (!fObjDesc.isEmpty())
-        ts << QStringLiteral("xj [description]=") + fObjDesc;
+    // Written empty too: a line missing from the file is named, never taken as no description.
+    ts << QStringLiteral("xj [description]=") + fObjDesc;
     if (fKind == DocKind::Linked)
         ts << QStringLiteral("xf [linked file]=") + SourceFile;
-    if (HasObject() || fStoreMissing || fKeptCodes.Holds(QStringLiteral("xn")))
+    if (HasObject() || fStoreMissing || fKeptCodes.Holds(QStringLiteral("xn")) ||
+        HoldsLineAsRead(QStringLiteral("xn")))
         ts << QStringLiteral("xn [stored object number]=") +
                   fKeptCodes.AsRead(QStringLiteral("xn"), QString::number(OLEId));
     else
@@ -810,6 +811,7 @@ void TOLEItem::FileBlockRead(const QStringList& lines, bool currentForm)
             NoteMissingFileLine(Id(), QString::fromLatin1(key), QString::fromLatin1(field), taken);
     };
     said("x#", "unique ID", QStringLiteral("the page is given a new one"));
+    said("xj", "description", QStringLiteral("the page has none"));
     if (!keys.contains(QStringLiteral("xn")) && !keys.contains(QStringLiteral("xm")))
         NoteMissingFileLine(Id(), QStringLiteral("xn"), QStringLiteral("stored object number"),
                             QStringLiteral("the page holds no document"));

@@ -199,7 +199,8 @@ void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
     // The lines are read again as they stand between their quotes when the mark comes after them
     // (its lines in another order), or is missing where a line needs it.
     if (What() != UTP) {
-        const bool marked = keys.contains(QStringLiteral("ue"));
+        // (A mark refused as read marks nothing: the lines are read as they need.)
+        const bool marked = keys.contains(QStringLiteral("ue")) && !HoldsLineAsRead(QStringLiteral("ue"));
         QStringList literal;
         bool needed = false;
         for (const QString& l : lines) {
@@ -213,7 +214,7 @@ void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
         }
         if (marked ? fLiteralBlock : needed)
             fCoreText = literal;
-        if (!marked && needed)
+        if (!marked && needed && !HoldsLineAsRead(QStringLiteral("ue")))
             NoteMissingFileLine(
                 Id(), QStringLiteral("ue"), QStringLiteral("literal lines flag"),
                 QStringLiteral("the page's lines are read as they stand between their quotes"));

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace vt
 {
@@ -238,6 +239,36 @@ public:
     // commented out with "#", a stray line): named when the file is read, kept as read and saved
     // back after the item's own lines, so that a save loses nothing.
     QStringList KeptFileLines;
+    // Lines of the item's block refused whole when the file was read, never given to its reader
+    // (a value holding a ";" where its key takes no text, RefuseItemLineOnRead): each saved back as
+    // read in place of the item's own line of its key (the `nth` line of that key the item writes)
+    // while the item still refuses the key.
+    struct HeldLine {
+        QString line;
+        QString key;
+        int nth = 0;
+        QString joinedTo; // the whole line, where the writer joins the key to another's line
+    };
+    std::vector<HeldLine> LinesHeldAsRead;
+    // The lines of the block as read, kept while a line is held (LinesHeldAsRead): a line the
+    // item no longer writes because of the refused value is saved back too.
+    QStringList BlockLinesAsRead;
+    // True when a line of the key is held as read (its value refused whole).
+    bool HoldsLineAsRead(const QString& key) const
+    {
+        for (const HeldLine& h : LinesHeldAsRead)
+            if (h.key == key)
+                return true;
+        return false;
+    }
+    // True while the item still refuses the value of the key as read (no value given for it since):
+    // a line held as read for it is then saved in place of the item's own. A kind that keeps no
+    // record of refused values holds it until the project is read again.
+    virtual bool HoldsFileValueAsRead(const QString& key) const
+    {
+        (void)key;
+        return true;
+    }
     // The lines of its block the item has been given so far while a project file is read (a
     // block's reset line resets only what no line before it gave).
     int FileBlockLinesRead = 0;

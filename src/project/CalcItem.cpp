@@ -183,7 +183,9 @@ void TCalcItem::RefuseFileValue(const QString& key, const QString& field, const 
         NoteValueRefusedOnRead(Id(), key, text, QStringLiteral("the ") + field + QLatin1Char(' ') + why);
     for (RefusedValue& r : refused_)
         if (r.key == key) {
-            r = {key, field, text, why};
+            // A line refused whole for its ";" stays refused so (what follows from it is not news).
+            if (r.why != SemicolonInValueProblem())
+                r = {key, field, text, why};
             return;
         }
     refused_.push_back({key, field, text, why});

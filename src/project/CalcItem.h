@@ -97,6 +97,7 @@ public:
     bool HasRefusedValues() const { return !refused_.empty(); }
     // True when a line of the item's data is missing from its project file.
     bool HasMissingLines() const;
+    bool HoldsFileValueAsRead(const QString& key) const override { return RefusedValueOf(key) != nullptr; }
     // The text read for a refused key; empty when that key was not refused.
     const RefusedValue* RefusedValueOf(const QString& key) const;
     const std::vector<RefusedValue>& RefusedValues() const { return refused_; }

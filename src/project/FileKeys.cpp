@@ -45,12 +45,12 @@ FileKeyOfLine FileKeyTable::Of(const QString& line) const
         return {};
     for (const Prefix& p : prefixes_)
         if (line.startsWith(p.key))
-            return {p.rule.use, p.key, p.rule.text};
+            return {p.rule.use, p.key, p.rule.text, p.rule.joined};
     const QString key = WholeFileKey(line);
     const bool valued = line.contains(QLatin1Char('='));
     const auto fits = [&](const FileKeyRule& r) { return !(r.noValue && valued); };
     if (const auto at = exact_.constFind(key); at != exact_.constEnd() && fits(*at))
-        return {at->use, at->onceKey ? QString::fromUtf8(at->onceKey) : key, at->text};
+        return {at->use, at->onceKey ? QString::fromUtf8(at->onceKey) : key, at->text, at->joined};
     if (QStringView number; const Numbered* n = numberedOf(key, number)) {
         if (fits(n->rule)) {
             QString once = key;
@@ -58,7 +58,7 @@ FileKeyOfLine FileKeyTable::Of(const QString& line) const
                 once = QString::fromUtf8(n->rule.onceKey);
                 once.replace(QLatin1Char('#'), number.toString());
             }
-            return {n->rule.use, once, n->rule.text};
+            return {n->rule.use, once, n->rule.text, n->rule.joined};
         }
     }
     for (const Pattern& p : patterns_) {
@@ -72,7 +72,7 @@ FileKeyOfLine FileKeyTable::Of(const QString& line) const
             once = QString::fromUtf8(p.rule.onceKey);
             once.replace(QStringLiteral("\\1"), m.captured(1));
         }
-        return {p.rule.use, once, p.rule.text};
+        return {p.rule.use, once, p.rule.text, p.rule.joined};
     }
     return {FileKeyUse::NotOwn, key, false};
 }
@@ -111,6 +111,29 @@ const FileKeyTable::Numbered* FileKeyTable::numberedOf(const QString& key, QStri
         return &n;
     }
     return nullptr;
+}
+
+qsizetype FileLineSplit(const QString& line, const FileKeyOfLine& key, qsizetype semi)
+{
+    if (semi < 0 || key.text || !key.joined)
+        return -1;
+    // The writer's ";" is the first of the line, followed by its joined key.
+    const QLatin1StringView joined(key.joined);
+    qsizetype k = semi + 1;
+    while (k < line.size() && line.at(k) == QLatin1Char(' '))
+        ++k;
+    if (!QStringView(line).mid(k).startsWith(joined))
+        return -1;
+    const qsizetype end = k + joined.size();
+    if (end == line.size() || line.at(end) == QLatin1Char(' ') || line.at(end) == QLatin1Char('[') ||
+        line.at(end) == QLatin1Char('='))
+        return semi;
+    return -1;
+}
+
+QString SemicolonInValueProblem()
+{
+    return QStringLiteral("holds a \";\", which only a text may hold: no part of it is read as another line");
 }
 
 FileKeyOfLine FileKeyOfTables(const QString& line, std::initializer_list<const FileKeyTable*> tables)

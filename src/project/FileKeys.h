@@ -10,7 +10,9 @@
 // writes once is read once per block; a second line of it is named and kept (the first is read).
 // Note and text lines (a key followed by the text without "=", such as the connection's "f(") and
 // the keys whose values are free text are marked: a ";" in their value is the text's own, never the
-// start of another line.
+// start of another line. A ";" splits a line of the current form only where the writer writes one
+// (the connection's "fs ...; ff="): anywhere else it is part of the value, and a value of a key that
+// takes no text cannot hold one (FileLineSplit).
 
 #include <QHash>
 #include <QRegularExpression>
@@ -33,7 +35,18 @@ struct FileKeyOfLine {
     FileKeyUse use = FileKeyUse::Unchecked;
     QString key;       // the key the once rule compares (a load's header keys share "ld<n>*")
     bool text = false; // its value is free text: a ";" in it is part of the text
+    // The key the writer writes after a ";" on the same line ("ff" after "fs"); none for most keys.
+    const char* joined = nullptr;
 };
+
+// Where a line of an item's block in a file of the current form is split at a ";": the index of
+// its first ";" when the writer writes it there, before the line's joined key (`key.joined`, blanks
+// between them allowed), -1 where it is not split. `semi` is the line's first ";" (-1: none). A line of a
+// text key is never split; a ";" anywhere else is part of the value.
+qsizetype FileLineSplit(const QString& line, const FileKeyOfLine& key, qsizetype semi);
+
+// Why a value holding a ";" is refused where its key takes no text.
+QString SemicolonInValueProblem();
 
 // The key of a line: its text up to the first "[" or "=" (the whole line without either), blanks
 // at its end removed.
@@ -54,6 +67,8 @@ struct FileKeyRule {
     // header "ld#" is "ld1UD", never a value key with letters added, "ld1dex"). In `onceKey` "#"
     // stands for the number.
     bool numbered = false;
+    // The key the writer writes after a ";" on the same line, if any (FileKeyOfLine::joined).
+    const char* joined = nullptr;
 };
 
 // The keys of one kind of item; the letters its lines begin with.

@@ -3,8 +3,11 @@
 #include "core/NumberLocale.h"
 #include "core/TextUtils.h"
 #include "project/CalcItem.h"
+#include "project/FileKeys.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
+
+#include <QHash>
 
 #include <array>
 
@@ -231,6 +234,82 @@ void SetLineReadErrorHandler(int kind, LineReadErrorHandler handler)
 {
     if (kind >= 0 && kind < kItemTypeCount)
         LineReadErrorHandlers()[static_cast<std::size_t>(kind)] = handler;
+}
+
+void RefuseItemLineOnRead(TBaseItem& item, const QString& line, const QString& key, int nth,
+                          const QString& why, const QString& joinedTo)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const QString text = eq < 0 ? line.mid(key.size()).trimmed() : line.mid(eq + 1);
+    item.LinesHeldAsRead.push_back({line, key, nth, joinedTo});
+    const QString field = QStringLiteral("value of \"%1\"").arg(key);
+    if (auto* calc = dynamic_cast<TCalcItem*>(&item)) {
+        calc->RefuseFileValue(key, field, text, why);
+        return;
+    }
+    const int kind = static_cast<int>(item.What());
+    const LineReadErrorHandler handler = kind >= 0 && kind < kItemTypeCount
+                                             ? LineReadErrorHandlers()[static_cast<std::size_t>(kind)]
+                                             : nullptr;
+    if (handler) {
+        handler(item, key, text, why);
+        return;
+    }
+    if (!NoteValueRefusedOnRead(item.Id(), key, text,
+                                QStringLiteral("the ") + field + QLatin1Char(' ') + why) &&
+        FirstNoticeOfRead(item.Id(), QStringLiteral("line held ") + key))
+        NoteReadNotice(QStringLiteral("Item %1: the %2 \"%3\" in the project file %4. It is kept as read.")
+                           .arg(item.Id())
+                           .arg(field, ShowControlChars(text), why));
+}
+
+void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines)
+{
+    QStringList added;
+    for (const TBaseItem::HeldLine& held : item.LinesHeldAsRead) {
+        if (!item.HoldsFileValueAsRead(held.key))
+            continue;
+        int seen = 0;
+        bool put = false;
+        const QString joined = QStringLiteral("; ") + held.key;
+        for (QString& l : lines) {
+            if (l.startsWith(held.key) && WholeFileKey(l) == held.key) {
+                if (seen++ == held.nth) {
+                    l = held.line;
+                    put = true;
+                    break;
+                }
+                continue;
+            }
+            // A key the writer joins to another's line ("fs ...; ff="): the rest of that line.
+            const qsizetype at = l.indexOf(joined);
+            if (at > 0 && WholeFileKey(l.mid(at + 2)) == held.key) {
+                l = held.joinedTo.isEmpty() ? l.left(at + 2) + held.line : held.joinedTo;
+                put = true;
+                break;
+            }
+        }
+        if (!put)
+            added << (held.joinedTo.isEmpty() ? held.line : held.joinedTo);
+    }
+    if (!item.BlockLinesAsRead.isEmpty()) {
+        // The lines of each key written (a key joined to another's line counted too).
+        QHash<QString, int> written;
+        for (const QString& l : std::as_const(lines)) {
+            ++written[WholeFileKey(l)];
+            if (const qsizetype at = l.indexOf(QStringLiteral("; ")); at > 0)
+                ++written[WholeFileKey(l.mid(at + 2))];
+        }
+        for (const QString& l : std::as_const(added))
+            ++written[WholeFileKey(l)];
+        QHash<QString, int> seen;
+        for (const QString& l : item.BlockLinesAsRead) {
+            const QString key = WholeFileKey(l);
+            if (++seen[key] > written.value(key) && !lines.contains(l) && !added.contains(l))
+                added << l;
+        }
+    }
+    lines << added;
 }
 
 bool NoteItemLineReadError(TBaseItem& item, const QString& line, const QString& what)

@@ -120,6 +120,24 @@ using LineReadErrorHandler = void (*)(TBaseItem& item, const QString& key, const
                                       const QString& why);
 void SetLineReadErrorHandler(int kind, LineReadErrorHandler handler);
 
+// A line of the item's block refused whole on reading, never given to its reader (a value holding
+// a ";" where its key takes no text): the item fails naming the key and the value as read (a
+// calculation as for a refused value, any other item through its kind's handler; a page, which
+// designs nothing, keeps what it had), the read's warning names it, and the line is saved back as
+// read in place of the one the item writes for the key while the item still refuses it
+// (TBaseItem::LinesHeldAsRead).
+// `nth` is the line's place among the block's lines of its key (0 for the first).
+// `joinedTo` is the whole line where the writer joins the key to another key's line.
+void RefuseItemLineOnRead(TBaseItem& item, const QString& line, const QString& key, int nth,
+                          const QString& why, const QString& joinedTo = {});
+
+// The lines an item writes, with each line it holds as read (LinesHeldAsRead) put in place of the
+// item's own line of the same key and place while the item still refuses that key; a held line
+// whose line the item does not write is added after its lines, and so is every line of the block
+// as read (BlockLinesAsRead) of a key the item now writes fewer lines of (a line that follows
+// from the refused value), so that nothing read is lost.
+void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines);
+
 // Fails the item on a line of its block it could not take: a calculation as NoteLineReadError
 // does, any other item through its kind's handler. False when the item has no way to fail.
 bool NoteItemLineReadError(TBaseItem& item, const QString& line, const QString& what);

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -453,7 +454,7 @@ QString ProjectReadCheck::Problem() const
     // Lines its items need, missing.
     const QString lacking = missing.isEmpty()
                                 ? QString()
-                                : QStringLiteral("%1 of the lines its items need %2 missing: %3")
+                                : QStringLiteral("%1 of the lines it needs %2 missing: %3")
                                       .arg(missing.size())
                                       .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                                       .arg(FirstOfList(missing, 3, QStringLiteral(", ")));
@@ -729,7 +730,10 @@ bool NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text,
     const QString entry = head + QStringLiteral(" \"%1\": %2").arg(Shown(ShowControlChars(text)), why);
     for (QString& e : s.check.refused)
         if (e.startsWith(head + QLatin1Char(' '))) {
-            e = entry;
+            // A line refused whole for its ";" stays named so: what its item makes of the missing
+            // value follows from it.
+            if (!e.endsWith(SemicolonInValueProblem()))
+                e = entry;
             return true;
         }
     s.check.refused << entry;
@@ -787,6 +791,8 @@ void ProcessCommandLines(TItemList& list)
     // The item whose block is being read, and the lines its block gave it.
     TBaseItem* blockItem = nullptr;
     QStringList blockLines;
+    // The whole line a ";" of the writer's was split from, while its rest is read.
+    QString splitFrom;
     // A guard against a line reader that keeps putting lines back.
     const std::size_t limit = 64 * s.queue.size() + 100000;
     std::size_t taken = 0;
@@ -822,6 +828,8 @@ void ProcessCommandLines(TItemList& list)
         blockKeys.clear();
         if (!item)
             return;
+        if (!item->LinesHeldAsRead.empty())
+            item->BlockLinesAsRead = lines;
         // (Values its block end refuses are still the item's.)
         s.blockItemId = item->Id();
         const auto done = qScopeGuard([&s] { s.blockItemId = 0; });
@@ -849,14 +857,25 @@ void ProcessCommandLines(TItemList& list)
         bool whole = line.startsWith(QLatin1Char('"')) ||
                      (check.fromFile && check.headerSeen &&
                       (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('-'))));
-        // In a file of the current form a ";" splits only a line of a key whose value is no free
-        // text (the writer stores a text's ";" as "`"): a text's ";" is its own.
-        if (!whole && check.fromFile && s.currentForm && !skipping && list.ItemCount() > 0 &&
-            line.contains(QLatin1Char(';')))
-            whole = list.LastItem()->FileKeyOf(line).text;
-        const qsizetype semi = whole ? -1 : line.indexOf(QLatin1Char(';'));
+        // In a file of the current form a line of an item's block is read by its own key (looked
+        // up once), and a ";" splits it only where the writer writes one (the connection's "fs ...;
+        // ff="): anywhere else the ";" is the value's, read whole where the key takes text, else
+        // refused with the line. Older files and command files are split at every ";".
+        const bool currentFile = check.fromFile && s.currentForm;
+        TBaseItem* const keyedItem =
+            currentFile && !skipping && blockItem && list.LastItem() == blockItem ? blockItem : nullptr;
+        const FileKeyOfLine k = keyedItem ? keyedItem->FileKeyOf(line) : FileKeyOfLine{};
+        qsizetype semi = whole ? -1 : line.indexOf(QLatin1Char(';'));
+        bool semicolonInValue = false;
+        if (semi >= 0 && currentFile) {
+            const qsizetype split = keyedItem ? FileLineSplit(line, k, semi) : -1;
+            semicolonInValue = split < 0 && keyedItem && !k.text && k.use != FileKeyUse::Unchecked;
+            semi = split;
+        }
         // The line as the queue held it, before a ";" split it.
         const QString unsplit = semi >= 0 ? line : QString();
+        // The whole line the last split left this line of.
+        const QString joinedTo = std::exchange(splitFrom, unsplit);
         if (semi >= 0) {
             s.queue.front() = line.mid(semi + 1).trimmed();
             line.truncate(semi);
@@ -920,8 +939,7 @@ void ProcessCommandLines(TItemList& list)
             };
             // In a file of the current form a line of the item's letters is read only by a key of
             // its own, whole, and a key written once only once: any other is named and kept.
-            if (check.fromFile && s.currentForm && item == blockItem) {
-                const FileKeyOfLine k = item->FileKeyOf(line);
+            if (item == keyedItem) {
                 // A line kept is kept whole, with what a ";" split from it.
                 const auto keepWhole = [&](const QString& why) {
                     if (!unsplit.isEmpty() && !s.queue.empty()) {
@@ -941,6 +959,18 @@ void ProcessCommandLines(TItemList& list)
                 }
                 if (k.use == FileKeyUse::Once)
                     blockKeys.insert(k.key);
+                if (semicolonInValue) {
+                    // Never read as the key's value cut short, nor its rest as another line: the
+                    // line is refused whole, named, and saved back as read.
+                    const QString key = WholeFileKey(line);
+                    int nth = 0;
+                    for (const QString& l : std::as_const(blockLines))
+                        nth += l.startsWith(key) && WholeFileKey(l) == key ? 1 : 0;
+                    blockLines << line;
+                    RefuseItemLineOnRead(*item, line, key, nth, SemicolonInValueProblem(), joinedTo);
+                    ++item->FileBlockLinesRead;
+                    continue;
+                }
             }
             if (item == blockItem)
                 blockLines << original;
@@ -960,6 +990,13 @@ void ProcessCommandLines(TItemList& list)
         const bool nameUnread = check.fromFile && s.currentForm;
 
         const char16_t c = line.at(0).unicode();
+        // A line of the project's (its details, when it was started and last saved) is read only
+        // in the project's own lines, before the first item: in an item's block it is named and
+        // kept with that item, never read as the project's.
+        if (nameUnread && headersRead > 0 && (c == u'j' || c == 0x00E0 || c == 0x00E1)) {
+            keepUnread(line, QStringLiteral("a line of the project's, in an item's block"));
+            continue;
+        }
         if (IsHeaderCode(c)) {
             // A header counts only as the first line of a file; later it is an unknown line.
             if (!isFirst) {
@@ -1074,6 +1111,34 @@ void ProcessCommandLines(TItemList& list)
                 PromptIcon::Warning, shown.join(QLatin1Char('\n')));
     }
 
+    if (check.fromFile && check.currentForm && check.headerSeen && !projectKeys.isEmpty()) {
+        // The writer writes every line of the project's: one missing from the project's lines is
+        // named with what the project takes in its place.
+        struct ProjectLine {
+            const char* key;
+            QString field;
+            const char* taken;
+        };
+        const ProjectLine lines[] = {
+            {"jt1", ProjectFieldLabel(1), "it is taken as empty"},
+            {"jt2", ProjectFieldLabel(2), "it is taken as empty"},
+            {"jt3", ProjectFieldLabel(3), "it is taken as empty"},
+            {"jt4", ProjectFieldLabel(4), "it is taken as empty"},
+            {"jid", QStringLiteral("project id"), "the next save writes a new one"},
+            {"js", QStringLiteral("project options"), "the project has none of its options"},
+            {"jl", QStringLiteral("load entry"), "loads are entered as dead and live"},
+            {"jqa", QStringLiteral("QA file flag"), "no QA file is made"},
+        };
+        for (const ProjectLine& l : lines) {
+            const QString key = QString::fromLatin1(l.key);
+            if (projectKeys.contains(key))
+                continue;
+            const QString place = QStringLiteral("the project's \"%1\"").arg(key);
+            check.missing << place;
+            check.missingTold << place + QStringLiteral(": ") +
+                                     MissingLineTold(l.field, QString::fromLatin1(l.taken));
+        }
+    }
     check.ignored = ignoredCommands;
     if (check.fromFile && !check.headerSeen) {
         // Not a project file: every line nothing read is named, commands or not.
@@ -1097,6 +1162,24 @@ void ProcessCommandLines(TItemList& list)
                                            "stood within another line)")
                                 .arg(headersRead)
                                 .arg(check.headersExpected);
+        // A block copied whole holds another item's unique id: the item after it is given a new
+        // one (links by unique id follow the first), which its save writes; said here.
+        if (check.fromFile) {
+            std::map<int, int> firstOfId;
+            for (int i = 0; i < list.ItemCount(); ++i) {
+                const TBaseItem* item = list.GetItem(i);
+                const int id = item ? item->StoredUniqueId() : 0;
+                if (id <= 0)
+                    continue;
+                const auto [at, added] = firstOfId.emplace(id, item->Id());
+                if (!added)
+                    check.layout << QStringLiteral("item %1 holds the unique id %2 of item %3 (a block copied "
+                                                   "whole): the save gives item %1 a new one")
+                                        .arg(item->Id())
+                                        .arg(id)
+                                        .arg(at->second);
+            }
+        }
         if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
                                !check.missing.isEmpty() || !check.refused.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read

@@ -6,6 +6,7 @@
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
+#include "project/FileValues.h"
 #include "project/ItemList.h"
 #include "project/ProjectValues.h"
 
@@ -254,8 +255,17 @@ void TItemList::AddSaveLines(QStringList& ts)
     for (int i = 0; i < n; ++i) {
         SendToMain(Msg::wmSetProgress, i + 1, n);
         ts << QString() << kRule << QString();
-        GetItem(i)->AddSaveLines(ts);
-        ts << GetItem(i)->KeptFileLines;
+        TBaseItem* item = GetItem(i);
+        if (item->LinesHeldAsRead.empty()) {
+            item->AddSaveLines(ts);
+        } else {
+            // Lines refused whole on reading go back as read in place of the item's own.
+            QStringList own;
+            item->AddSaveLines(own);
+            PutLinesHeldAsRead(*item, own);
+            ts << own;
+        }
+        ts << item->KeptFileLines;
     }
     ts << QString() << kRule << QString();
     ts << QStringLiteral("{Vantrose 7 structural design software. Copyright (c) the makers of Vantrose.}");

@@ -153,8 +153,9 @@ TEST_F(OLEPages, LinesSizeModesAndDeletedObject)
     p->EmbedBytes("plan.png", Png(20, 10, Qt::red));
     QStringList ts;
     p->AddSaveLines(ts);
-    EXPECT_EQ(ts, (QStringList{"Item 1=X (OLE object)", "x# [Unique ID]=501", "xn [stored object number]=2",
-                               "xh [print heading]=Y", "xs [display size]=Auto", "xp [print]=Client"}));
+    EXPECT_EQ(ts, (QStringList{"Item 1=X (OLE object)", "x# [Unique ID]=501",
+                               "xj [description]=", "xn [stored object number]=2", "xh [print heading]=Y",
+                               "xs [display size]=Auto", "xp [print]=Client"}));
     p->DeleteObject();
     p->SetObjDesc("Site plan");
     ts.clear();

@@ -586,17 +586,14 @@ TEST_F(FileLayout, OlderFilesReadAsBeforeAndNameWhatDoesNotFit)
     }
 }
 
-// A header within another line (after a ";") made an item the file's own lines do not hold.
-TEST_F(FileLayout, AHeaderWithinAnotherLineIsNamed)
+// A header within another line (after a ";") of a file of the current form is no header: the
+// writer writes no ";" there, so the line is read whole and makes no item.
+TEST_F(FileLayout, AHeaderWithinAnotherLineMakesNoItem)
 {
     QStringList lines = WholeFile();
     Replace(lines, QStringLiteral("pn [note]=note C"), QStringLiteral("pn [note]=note C;Item 4=J Page D"));
     ASSERT_TRUE(ReadInto(Write(QStringLiteral("split.vt7"), Lines(lines))));
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown.front().text.contains(QStringLiteral(
-        "4 item headers were read where its lines hold 3 (a header stood within another line)")))
-        << qPrintable(prompts.shown.front().text);
-    EXPECT_TRUE(list.ReadWithErrors);
+    EXPECT_EQ(list.ItemCount(), 3);
 }
 
 // ---- the encoding of the file --------------------------------------------------------------------
@@ -642,7 +639,9 @@ TEST_F(FileLayout, AFileInUtf8IsReadOrRefusedWithTheReason)
             EXPECT_EQ(list.ItemCount(), 0);
             continue;
         }
-        EXPECT_TRUE(prompts.shown.empty());
+        // (Its project lines other than "jt1" are named as missing, nothing else.)
+        for (const auto& shown : prompts.shown)
+            EXPECT_TRUE(shown.text.contains(QStringLiteral("missing"))) << qPrintable(shown.text);
         EXPECT_EQ(PRJInfo().Field[1], QStringLiteral("Caf\u00E9 ; \u00A3 \u20AC")); // "¬" stands for ";"
         ASSERT_EQ(list.ItemCount(), 1);
         EXPECT_EQ(Page(0)->title, QStringLiteral("\u00C6sk \u00BD"));

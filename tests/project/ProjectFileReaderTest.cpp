@@ -139,7 +139,8 @@ TEST_F(ProjectFileReader, CommandLinesAreIgnoredWithOneWarning)
     EXPECT_EQ(CountShown(QStringLiteral("command lines")), 1);
     ASSERT_EQ(list.ItemCount(), 1); // the file naming itself was not read again
     EXPECT_EQ(Page(0)->title, QStringLiteral("Kept"));
-    EXPECT_EQ(PRJInfo().Field[1], QStringLiteral("after"));
+    // A project line in an item's block is never read as the project's.
+    EXPECT_NE(PRJInfo().Field[1], QStringLiteral("after"));
     EXPECT_EQ(PendingPrjLineCount(), 0);
 }
 
