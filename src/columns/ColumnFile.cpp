@@ -590,7 +590,9 @@ void TBaseStanchion::processLine(const QString& line)
             if (const std::optional<double> f = ColumnFileNumber(
                     *this, line, QStringLiteral("alb"), QStringLiteral("length"), ColumnQuantity::Length)) {
                 // A column of no length is not designed: named as the file is read, kept as read.
-                if (!(*f > 0.0) && ReadingCurrentFormFile())
+                // The writer's own "0.000" is a new column whose length is not entered yet: its
+                // sheet asks for the length, and the program's own file reads back without a word.
+                if (!(*f > 0.0) && ReadingCurrentFormFile() && v.trimmed() != QLatin1String("0.000"))
                     RefuseFileValue(QStringLiteral("alb"), QStringLiteral("length"), v,
                                     QStringLiteral("is 0: the column's length is needed"));
                 Loads->SetLengthm(float(*f));

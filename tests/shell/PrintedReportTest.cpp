@@ -571,8 +571,9 @@ TEST(PrintedReports, ScriptOutputLinesStayLines)
 // 9 column, faces 1 and 2 (major axis, 76.2 + 100 = 176.2 mm), 3 and 4 (minor, 2.9 + 100 = 102.9
 //   mm) and the canopy's R1 dead on the axis (6.90 and 3.90 as in item 8): greatest load
 //   6.90 + 18.90 + 28 + 18.90 = 72.70 kN; least axial load 3.90 + 13.50 + 20 + 13.50 - 1.6 x 15 x 3 =
-//   50.90 - 72.00 = -21.10 kN, a tension; the net major moment 13.50 x 0.1762 - 24.00 x 0.1762 -
-//   28 x 0.1762 = -6.784 kNm; the minor moment 18.90 x 0.1029 + 24.00 x 0.1029 = 4.414 kNm (the
+//   50.90 - 72.00 = -21.10 kN, a tension; the net major moment by 4.7.7, each downward load at
+//   its factor and opposite faces cancelling, with the uplift where it harms: 18.90 x 0.1762 -
+//   24.00 x 0.1762 - 28 x 0.1762 = -5.832 kNm; the minor moment 18.90 x 0.1029 + 24.00 x 0.1029 = 4.414 kNm (the
 //   uplift on face 4 turns the column the way the load pushing down on face 3 does).
 // 10 beam on the column's R1: 51.50 dead (least 50.90) and -45.00 imposed (least -72.00): least
 //   reactions (50.90 - 72.00)/2 = -10.55 kN.
@@ -629,10 +630,10 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {8, "LL x0 down, x1.6 up -4.90 <-N.B."},
         {8, "Maximum B.M. = 20.06 kNm"},
         {8, "Maximum hogging B.M. = -5.40 kNm"},
-        {9, "Total load 6.50 72.70 -6.78 4.41"},
+        {9, "Total load 6.50 72.70 -5.83 4.41"},
         {9, "Least axial load (each load at the factor that lowers it) = 50.90 - 72.00 = -21.10 kN: "
             "tension"},
-        {9, "Mx/Mbs =6.784/45.92"},
+        {9, "Mx/Mbs =5.832/45.92"},
         {9, "My/py.Zy =4.414/14.45"},
         {10, "P D Column 51.50 [B/F] 2 25.75 25.75"},
         {10, "P L Column -45.00 [B/F] 2 -22.50 -22.50"},

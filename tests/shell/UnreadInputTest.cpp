@@ -1130,11 +1130,12 @@ const CodedLineCase kCodedLines[] = {
      {"1x", "Y"},
      "openings' print diagram flag"},
     // "B" (the older key's beam) or nothing: anything else was silently ignored.
+    // (On a line of its own: a ";" splits a line only where the writer writes one, before "ff".)
     {"connection, older supporting beam key",
      10,
-     "ff=Beam web",
+     "; ff=Beam web",
      {},
-     "f>",
+     "\r\nf>=%1",
      {"C", "Bx", ""},
      "supporting beam key"},
     // Any word but the two was dropped on saving, leaving the notes' kind to their text.
