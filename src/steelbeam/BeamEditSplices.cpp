@@ -4,12 +4,15 @@
 #include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "core/UserPrompts.h"
+#include "loads/BeamLoadList.h"
 #include "loads/CustomBeam.h"
+#include "loads/LoadPatterns.h"
 #include "project/StlSection.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vt
@@ -34,8 +37,16 @@ QString bmsfAt(int itemId, double pos)
     // splice's sheet takes them, the messages' single-precision copies only without a beam object.
     const float p = static_cast<float>(pos);
     if (auto* beam =
-            dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId, 0))))
-        return SpliceBMSFText(pos, beam->DesignBMValueAt(p), beam->SFValueAt(p));
+            dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemId, 0)))) {
+        // Both senses as the splice checks them: the beam's design moment there with the greatest
+        // sagging and hogging moments over every load pattern.
+        const double checked = beam->DesignBMValueAt(p);
+        const double sf = beam->SFValueAt(p);
+        TBeamLoadList& loads = beam->Loads();
+        const double sag = std::max({0.0, checked, loads.EnvelopeBMat(p, EnvelopeSide::Max)});
+        const double hog = std::min({0.0, checked, loads.EnvelopeBMat(p, EnvelopeSide::Min)});
+        return SpliceBMSFText(pos, sag, hog, sf);
+    }
     const double bm = ResultAsFloat(SendToMain(Msg::wmGetDesignBMat, itemId, floatBits(p)));
     const double sf = ResultAsFloat(SendToMain(Msg::wmGetDesignSFat, itemId, floatBits(p)));
     return SpliceBMSFText(pos, bm, sf);

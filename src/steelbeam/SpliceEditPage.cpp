@@ -62,6 +62,17 @@ QString SpliceBMSFText(double pos, double bm, double sf)
            SpliceActionText(sf) + QStringLiteral(" kN");
 }
 
+QString SpliceBMSFText(double pos, double sag, double hog, double sf)
+{
+    if (!(sag > 0) || !(hog < 0))
+        return SpliceBMSFText(pos, hog < 0 ? hog : sag, sf);
+    if (!(pos > 0))
+        return QStringLiteral("N/A");
+    return QStringLiteral("BM: ") + SpliceActionText(sag) + QStringLiteral(" kNm sagging, ") +
+           SpliceActionText(hog) + QStringLiteral(" kNm hogging; SF: ") + SpliceActionText(sf) +
+           QStringLiteral(" kN");
+}
+
 void SetSplicePageIO(SplicePageIO value)
 {
     io() = std::move(value);

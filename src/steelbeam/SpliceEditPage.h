@@ -68,6 +68,10 @@ void NormaliseSplicePositions(int& type, double& p1, double& p2);
 QString SpliceActionText(double v);
 // "BM: " + moment + " kNm; SF: " + shear + " kN"; "N/A" for a position of 0 or less.
 QString SpliceBMSFText(double pos, double bm, double sf);
+// The same with the greatest sagging (>= 0) and greatest hogging (<= 0) moment over every load
+// pattern, as the splice checks them: where the moment reverses, "BM: 73.2 kNm sagging, -79.8 kNm
+// hogging; SF: ..."; else the one sense as above.
+QString SpliceBMSFText(double pos, double sag, double hog, double sf);
 
 // Copies the beam's splice into the fields (false when it has none) and the fields into the beam's
 // splice of the fields' type (made or dropped through wmSetSpliceType).

@@ -428,8 +428,8 @@ void TVTHole::Recalc()
     // one pattern's pair of moment and shear.
     bool hog1 = false, hog2 = false;
     const auto endMoment = [loads](double x, bool& hogging) {
-        const double sag = std::abs(loads->BMat(x, loSpanOnly, kAllDurs, eqFactored));
-        const double hog = std::abs(loads->EnvelopeBMat(x, EnvelopeSide::Min));
+        const double sag = std::max(0.0, loads->EnvelopeBMat(x, EnvelopeSide::Max));
+        const double hog = std::max(0.0, -loads->EnvelopeBMat(x, EnvelopeSide::Min));
         hogging = hog > sag;
         return hogging ? hog : sag;
     };

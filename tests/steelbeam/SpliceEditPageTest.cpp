@@ -54,6 +54,12 @@ TEST(SpliceEditPage, ActionTextsDiametersAndMarker)
     EXPECT_EQ(SpliceActionText(1234.4), QStringLiteral("1,234"));
     EXPECT_EQ(SpliceBMSFText(0, 10, 5), QStringLiteral("N/A"));
     EXPECT_EQ(SpliceBMSFText(2.0, 128.15, 27.96), QStringLiteral("BM: 128 kNm; SF: 28.0 kN"));
+    // Both senses where the moment reverses; the one sense (sagging or hogging) where it does not.
+    EXPECT_EQ(SpliceBMSFText(2.0, 73.15, -79.75, 27.96),
+              QStringLiteral("BM: 73.2 kNm sagging, -79.8 kNm hogging; SF: 28.0 kN"));
+    EXPECT_EQ(SpliceBMSFText(2.0, 128.15, 0, 27.96), QStringLiteral("BM: 128 kNm; SF: 28.0 kN"));
+    EXPECT_EQ(SpliceBMSFText(2.0, 0, -79.75, 27.96), QStringLiteral("BM: -79.8 kNm; SF: 28.0 kN"));
+    EXPECT_EQ(SpliceBMSFText(0, 73.15, -79.75, 27.96), QStringLiteral("N/A"));
     EXPECT_EQ(SpliceListDiam(22), 16) << "M22 is not offered";
     EXPECT_EQ(SpliceListDiam(27), 27);
     SplicePageFields f;
@@ -90,6 +96,28 @@ protected:
     }
     BeamEditModel model;
 };
+
+// Beam 16 with an imposed uplift of 17 kN/m added to its loads (dead 7.6, imposed 5 kN/m down): at
+// 2.5 m on 8 m, M = w x 2.5 x 5.5/2 = 6.875 w. Sagging, uplift off: w = 1.4 x 7.6 + 1.6 x 5 = 18.64,
+// M = 128.15 kNm; hogging, dead x1.0, imposed down off, uplift x1.6: w = 7.6 - 27.2 = -19.6,
+// M = -134.75 kNm, the larger. The hint names both senses, as the splice checks them.
+TEST_F(SpliceEditModelTest, HintGivesBothSensesWhereTheMomentReverses)
+{
+    TBeamLoadRec up;
+    up.TypChr = QLatin1Char('U');
+    up.Dur = duLive;
+    up.LdName = QStringLiteral("wind up");
+    up.Ld1XP = QStringLiteral("-17");
+    beam(16)->Loads().AddLoad(up);
+    beam(16)->RedoAll();
+    ASSERT_TRUE(model.SetItemId(16));
+    ASSERT_TRUE(model.ChangePage(bpSplices));
+    const SplicePageFields& f = model.Splices();
+    EXPECT_TRUE(f.BMSF1.startsWith(QStringLiteral("BM: 128 kNm sagging, -135 kNm hogging; SF: ")))
+        << f.BMSF1.toStdString();
+    EXPECT_TRUE(f.BMSF2.startsWith(QStringLiteral("BM: 128 kNm sagging, -135 kNm hogging; SF: ")))
+        << f.BMSF2.toStdString();
+}
 
 TEST_F(SpliceEditModelTest, GatherAndScatterOnTheSplicedBeam)
 {

@@ -2,12 +2,15 @@
 
 #include "WebOpeningTestSupport.h"
 
+#include "loads/LoadPatterns.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace vt::test
 {
@@ -756,6 +759,80 @@ TEST_F(OpeningsProject, ATeeShearJustOverItsCapacityPrintsFiguresThatShowIt)
         ASSERT_TRUE(m.hasMatch()) << qPrintable(l);
         EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << qPrintable(l);
     }
+}
+
+// Every pattern of the beam's loads: each part of each load at its lesser or greater factor (BS
+// 5950-1 Table 2: dead x1.0 or x1.4, imposed x0 or x1.6), every combination.
+std::vector<TLoadPattern> everyOpeningPattern(TBeamLoadList& L)
+{
+    const TLoadPattern all = AllFactoredPattern(L);
+    struct Slot {
+        std::size_t load, part;
+        TLoadFactors f;
+    };
+    std::vector<Slot> acting;
+    for (std::size_t i = 0; i < all.f.size(); ++i)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (all.acts[i][k])
+                acting.push_back({i, k, LoadFactors(*L.Load(static_cast<int>(i)))});
+    std::vector<TLoadPattern> out;
+    for (unsigned mask = 0; mask < (1u << acting.size()); ++mask) {
+        TLoadPattern p = all;
+        for (std::size_t j = 0; j < acting.size(); ++j)
+            p.f[acting[j].load][acting[j].part] = (mask >> j) & 1u ? acting[j].f.hi : acting[j].f.lo;
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// An opening swept along the span of a beam whose imposed loads act down or up (a UDL and a point
+// load, each either way, dead UDL down): each end of the opening is checked for a moment and a shear
+// at or above those of every single pattern at that end, so the pair checked is never below any one
+// pattern's pair; the moment is named hogging where the hogging side is the greater.
+TEST_F(OpeningsProject, EachEndTakesTheGreatestMomentAndShearOfEveryPattern)
+{
+    constexpr double kSpan = 8.0;
+    for (const double udlSense : {1.0, -1.0})
+        for (const double pointSense : {1.0, -1.0})
+            for (const double pointAt : {1.0, 4.0, 6.5}) {
+                SCOPED_TRACE(QStringLiteral("imposed UDL %1, point %2 at %3 m")
+                                 .arg(udlSense)
+                                 .arg(pointSense)
+                                 .arg(pointAt)
+                                 .toStdString());
+                TBeam* b = addBeam(kSpan, QStringLiteral("406x178x60 UB"));
+                b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("6")));
+                b->Loads().AddLoad(SteelRec('U', duLive, QString::number(9 * udlSense)));
+                b->Loads().AddLoad(
+                    SteelRec('P', duLive, QString::number(60 * pointSense), QString::number(pointAt)));
+                b->RedoAll();
+                TBeamLoadList& L = b->Loads();
+                const std::vector<TLoadPattern> patterns = everyOpeningPattern(L);
+                TVTHoleList list(b->Id(), 5);
+                for (double x1 = 0.9; x1 + 0.3 <= kSpan - 0.9; x1 += 0.55) {
+                    SCOPED_TRACE(x1);
+                    TVTHole* h = addOpening(list, 300, 150, static_cast<float>(x1));
+                    h->Recalc();
+                    for (int i = 0; i < 2; ++i) {
+                        const double x = i == 0 ? h->Checked.x1 : h->Checked.x1 + 0.3;
+                        double sag = 0, hog = 0, shear = 0;
+                        for (const TLoadPattern& p : patterns) {
+                            const double m = L.BMatUnder(x, p);
+                            sag = std::max(sag, m);
+                            hog = std::max(hog, -m);
+                            shear = std::max(shear, std::fabs(L.SFatUnder(x, p)));
+                        }
+                        const TOpeningEnd& e = h->Ends[i];
+                        EXPECT_NEAR(e.effpos, x, 1e-6);
+                        EXPECT_GE(e.Mmax, std::max(sag, hog) * (1 - 1e-9) - 1e-9) << "end " << i;
+                        EXPECT_NEAR(e.Mmax, std::max(sag, hog), 1e-6) << "end " << i;
+                        EXPECT_EQ(e.MHogging, hog > sag) << "end " << i;
+                        EXPECT_GE(e.Shear, shear * (1 - 1e-9) - 1e-9) << "end " << i;
+                        EXPECT_NEAR(e.Shear, shear, 1e-6) << "end " << i;
+                    }
+                    list.Delete(0);
+                }
+            }
 }
 
 } // namespace
