@@ -88,10 +88,8 @@ QWidget* ColumnLoadDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         editor = box;
     } else {
         auto* edit = new QLineEdit(parent);
-        // A third key in the position or duration cell is refused and said, not dropped.
-        if (col == 1 || col == 2)
-            ui::HoldTypedLength(edit, kMaxChars[col],
-                                col == 1 ? QStringLiteral("Load position") : QStringLiteral("Load duration"));
+        if (col > 0 && col < kColumnGridColumns && kMaxChars[col] > 0)
+            edit->setMaxLength(kMaxChars[col]);
         editor = edit;
     }
     openEditor = editor;

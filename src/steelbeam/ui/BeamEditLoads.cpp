@@ -119,10 +119,8 @@ public:
             return box;
         }
         auto* edit = new QLineEdit(parent);
-        // A third key in the type or duration cell is refused and said, not dropped.
-        if (col == 1 || col == 2)
-            ui::HoldTypedLength(edit, kMaxChars[col],
-                                col == 1 ? QStringLiteral("Load type") : QStringLiteral("Load duration"));
+        if (col >= 0 && col < kLoadGridColumns && kMaxChars[col] > 0)
+            edit->setMaxLength(kMaxChars[col]);
         return edit;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

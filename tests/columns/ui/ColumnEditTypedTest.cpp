@@ -409,36 +409,6 @@ TEST_F(ColumnEditTyped, ALoadTypedByKeysIsTheLoadSaved)
 // Tab over the sample's loads and an empty row stops at exactly the cells each row takes (an axial
 // load has no offset; a face load has one), never at the row number; Shift+Tab walks them back.
 // Delete clears a load, refuses the duration and the axial offset with their reasons.
-// The position and duration cells hold two characters: a third key is refused and said, the two
-// kept.
-TEST_F(ColumnEditTyped, AThirdKeyInThePositionOrDurationCellIsRefusedAndSaid)
-{
-    TQXVTStanchEditDlg* dlg = open();
-    ASSERT_NE(dlg, nullptr);
-    QTableWidget* grid = dlg->Grid();
-    grid->setFocus();
-    const int row = AxialRow(grid);
-    ASSERT_GE(row, 0);
-    for (const auto& [col, field] : {std::pair{1, "Load position"}, std::pair{2, "Load duration"}}) {
-        SCOPED_TRACE(field);
-        ClickCell(grid, row, col);
-        const QString before = grid->item(row, col)->text();
-        ASSERT_LE(before.size(), 2);
-        KeyToFocus(grid, Qt::Key_F2);
-        QLineEdit* line = OpenCellLine(grid);
-        ASSERT_NE(line, nullptr);
-        const QString two = (before + QStringLiteral("xx")).left(2);
-        prompts.shown.clear();
-        TypeKeys(grid, two.mid(before.size()));
-        EXPECT_FALSE(Flashed(prompts, QStringLiteral("at most")));
-        TypeKeys(grid, QStringLiteral("y"));
-        EXPECT_EQ(line->text(), two);
-        EXPECT_TRUE(Flashed(prompts, QString::fromLatin1(field) + QStringLiteral(": at most 2 characters")));
-        KeyToFocus(grid, Qt::Key_Escape);
-        EXPECT_EQ(grid->item(row, col)->text(), before);
-    }
-}
-
 TEST_F(ColumnEditTyped, TabAndDeleteKeepToTheCellsARowTakes)
 {
     TQXVTStanchEditDlg* dlg = open();

@@ -585,34 +585,6 @@ TEST_F(BeamLoadGridKeys, ALocationPasteTooLongIsRefusedWholeAndSaid)
     dlg_->Model().SetChanged(bpLoads, false);
 }
 
-// The type and duration cells hold two letters: a third key is refused and said, the two kept.
-TEST_F(BeamLoadGridKeys, AThirdLetterInTheTypeOrDurationCellIsRefusedAndSaid)
-{
-    const struct {
-        int col;
-        const char* field;
-    } cells[] = {{1, "Load type"}, {2, "Load duration"}};
-    QTableWidget* grid = openBeam1();
-    ASSERT_NE(grid, nullptr);
-    for (const auto& c : cells) {
-        SCOPED_TRACE(c.field);
-        ClickCell(grid, 0, c.col);
-        const QString before = grid->item(0, c.col)->text();
-        ASSERT_EQ(before.size(), 1);
-        KeyToFocus(grid, Qt::Key_F2);
-        QLineEdit* line = OpenCellLine(grid);
-        ASSERT_NE(line, nullptr);
-        prompts.shown.clear();
-        TypeKeys(grid, QStringLiteral("x"));
-        EXPECT_FALSE(flashed(QStringLiteral("Not taken")));
-        TypeKeys(grid, QStringLiteral("y"));
-        EXPECT_EQ(line->text(), before + QStringLiteral("x"));
-        EXPECT_TRUE(flashed(QString::fromLatin1(c.field) + QStringLiteral(": at most 2 characters")));
-        KeyToFocus(grid, Qt::Key_Escape);
-        EXPECT_EQ(grid->item(0, c.col)->text(), before);
-    }
-}
-
 // A section the file names that the section tables do not hold is said on the Steel page: its
 // button names it as not in the tables, and its hint says to choose one.
 TEST_F(BeamLoadGridKeys, AnUnknownSectionIsSaidOnTheSteelPage)

@@ -79,7 +79,10 @@ inline int TypeIntoEverySpinBox(QWidget* dlg, RecordingPrompts& prompts)
                 << what << ": " << f[0].toStdString();
         };
         auto* edit = box->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
+        if (!edit) {
+            ADD_FAILURE() << "a spin box without its line";
+            continue;
+        }
         box->setFocus();
 
         // Past the range: the keys up to the largest value are taken, the next is refused and said.
