@@ -111,12 +111,16 @@ void AskUserInitials(QString& initials, int& status)
     applyDialogFont(&dlg);
     auto* edit = new InitialsEdit;
     edit->setObjectName(QStringLiteral("edInitials"));
-    edit->setMaxLength(4);
+    ui::HoldTypedLength(edit, 4, QStringLiteral("Initials"));
     edit->setAlignment(Qt::AlignCenter);
     edit->setPlaceholderText(QStringLiteral("Initials"));
     edit->setText(QString(initials).remove(QLatin1Char('?')).left(4));
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
         const QString filtered = FilterInitials(text);
+        if (filtered.size() < text.size())
+            Prompts().flashMessage(
+                QStringLiteral("Not taken"),
+                QStringLiteral("Initials: letters, \"+\" and \"-\" only - \"%1\" is not taken").arg(text), 0);
         if (filtered != text) {
             edit->setText(filtered);
             edit->setCursorPosition(static_cast<int>(filtered.size()));

@@ -6,6 +6,7 @@
 #include "core/ui/ColourSelector.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/PickerStyleMenu.h"
+#include "core/ui/TypedChoices.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -85,6 +86,7 @@ TConnColorDialog::TConnColorDialog(QWidget* parent) : QDialog(parent)
     asePtrBorderWidth_->setObjectName(QStringLiteral("asePtrBorderWidth"));
     asePtrBorderWidth_->setRange(0, kMaxBorderWidth);
     asePtrBorderWidth_->setToolTip(QStringLiteral("Border width in pixels (0=none)"));
+    ui::HoldTypedRange(asePtrBorderWidth_, QStringLiteral("Border width"));
     auto* borderLabel = new QLabel(QStringLiteral("Border width"), this);
     borderLabel->setBuddy(asePtrBorderWidth_);
     auto* borderRow = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "core/ui/EvalErrDlg.h"
 
+#include "core/UserPrompts.h"
 #include "core/ui/DialogGlyphs.h"
 
 #include <QApplication>
@@ -50,6 +51,14 @@ TEvalErrDlg::TEvalErrDlg(QWidget* parent)
     ExprLine_ = new QLineEdit(this);
     ExprLine_->setObjectName(QStringLiteral("ExprLine"));
     ExprLine_->setValidator(new EvalExprLengthValidator(this));
+    connect(ExprLine_, &QLineEdit::inputRejected, this, [this] {
+        Prompts().flashMessage(
+            QStringLiteral("Not taken"),
+            QStringLiteral("Expression: at most %1 characters - the key or text pasted would "
+                           "make it longer, and is not taken")
+                .arg(maxLength_),
+            0);
+    });
     // Wide enough for 32 digits and for the caption in the title bar (a bold title font and the
     // window's buttons), so the caption is not cut.
     QFont title = font();

@@ -6,10 +6,15 @@
 //    into one of them ("2" typed staying 2, not becoming "2.0L") nor added to the list;
 //  - a box held to a length refuses a key or a paste that would make its text longer, whole, and
 //    says so, instead of cutting the text pasted or dropping the key without a word. A longer text
-//    the box was given (a project file's) is kept, and may be shortened but not lengthened.
+//    the box was given (a project file's) is kept, and may be shortened but not lengthened;
+//  - a box of whole or decimal numbers in a range (a spin box) says why when a key or a paste is not
+//    taken (a value past its range, more decimals than it shows), keeps a value typed below its
+//    least when Return is pressed and says so, and says so when leaving the box puts such a value
+//    back to the last one taken.
 
 #include <QString>
 
+class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
 
@@ -20,5 +25,12 @@ void KeepTypedChoice(QComboBox* box);
 
 // `field` names the box in the message ("Beam location").
 void HoldTypedLength(QLineEdit* edit, int chars, const QString& field);
+
+// `field` names the box in the messages ("Line spacing (Screen)"). The range is read from the box
+// when a message is given, so a range the dialog changes later (another unit) is the one named.
+void HoldTypedRange(QAbstractSpinBox* box, const QString& field);
+
+// The field a spin box was given by HoldTypedRange; empty when it has none.
+QString TypedRangeField(const QAbstractSpinBox* box);
 
 } // namespace vt::ui

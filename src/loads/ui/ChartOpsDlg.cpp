@@ -6,6 +6,7 @@
 #include "core/ui/ColourSelector.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/DialogGlyphs.h"
+#include "core/ui/TypedChoices.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -311,6 +312,10 @@ QWidget* TChartOpsDlg::BuildPage(int page)
         pg.border = new QSpinBox(w);
         pg.border->setRange(0, 20);
         pg.border->setToolTip(QStringLiteral("Border width in pixels (0=none)"));
+        const QString on = QStringLiteral(" (%1)").arg(QString::fromLatin1(kPageNames[page]));
+        ui::HoldTypedRange(pg.widthMm, QStringLiteral("Diagram width") + on);
+        ui::HoldTypedRange(pg.heightMm, QStringLiteral("Diagram height") + on);
+        ui::HoldTypedRange(pg.border, QStringLiteral("Border width") + on);
         grid->addWidget(pg.border, row, 1);
         ++row;
     }

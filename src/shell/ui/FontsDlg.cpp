@@ -8,6 +8,7 @@
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/Printers.h"
+#include "core/ui/TypedChoices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -179,6 +180,9 @@ QWidget* TChangeFontDlg::buildPage(int medium)
             PercentBox(page, QStringLiteral("seLineSpace%1").arg(medium), kMinLineSpacePC, kMaxLineSpacePC);
         blankLine_[m] =
             PercentBox(page, QStringLiteral("seBlankLine%1").arg(medium), kMinBlankLinePC, kMaxBlankLinePC);
+        const QString on = QStringLiteral(" (%1)").arg(QString::fromLatin1(kPageCaptions[medium]));
+        ui::HoldTypedRange(lineSpace_[m], QStringLiteral("Line spacing") + on);
+        ui::HoldTypedRange(blankLine_[m], QStringLiteral("Blank line") + on);
         spacing->addWidget(new QLabel(QStringLiteral("Line spacing"), page));
         spacing->addWidget(lineSpace_[m]);
         spacing->addSpacing(16);
@@ -195,6 +199,8 @@ QWidget* TChangeFontDlg::buildPage(int medium)
         rtfBlank_->setRange(kMinRtfBlankLine, kMaxRtfBlankLine);
         rtfBlank_->setSingleStep(0.1);
         rtfBlank_->setToolTip(QStringLiteral("Actual height of blank line"));
+        ui::HoldTypedRange(rtfWidth_, QStringLiteral("Print width (RTF)"));
+        ui::HoldTypedRange(rtfBlank_, QStringLiteral("Blank line (RTF)"));
         rtfUnit_[0] = UnitBox(page, QStringLiteral("cbWidthUnit"));
         rtfUnit_[1] = UnitBox(page, QStringLiteral("cbBlankUnit"));
         spacing->addWidget(new QLabel(QStringLiteral("Print width"), page));

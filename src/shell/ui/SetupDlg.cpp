@@ -182,6 +182,9 @@ void TSetupDlg::buildPreferences(QWidget* page)
     epAutoSave_ = spin(page, "epAutoSave", 20);
     epAutoSave_->setToolTip(QStringLiteral("0 disables autosaving"));
     aseFlashTime_ = spin(page, "aseFlashTime", 20000, 100);
+    ui::HoldTypedRange(epHistory_, QStringLiteral("File menu history items"));
+    ui::HoldTypedRange(epAutoSave_, QStringLiteral("Autosave"));
+    ui::HoldTypedRange(aseFlashTime_, QStringLiteral("Flash messages for"));
 
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("File menu history items:"), page), 0, 0);

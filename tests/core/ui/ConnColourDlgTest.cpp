@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "fakes/SavedSettings.h"
+#include "fakes/SpinBoxKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,14 @@ TEST(ColourSelector, CustomColourOnlyWhenConfirmed)
     });
     s.chooseEntry(ColourSelector::kCustomEntry);
     EXPECT_EQ(s.colour(), RGBColour(1, 2, 3));
+}
+
+TEST_F(ConnColourDlgTest, BorderWidthSaysWhichKeysItDoesNotTake)
+{
+    test::RecordingPrompts prompts;
+    TConnColorDialog dlg;
+    dlg.show();
+    EXPECT_EQ(test::TypeIntoEverySpinBox(&dlg, prompts), 1);
 }
 
 } // namespace

@@ -12,12 +12,16 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "fakes/RecordingPrompts.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
 void Key(QWidget* w, int key, const QString& text = {})
 {
@@ -40,7 +44,8 @@ QString RenderedText(const QString& html)
     return doc.toPlainText();
 }
 
-class EvalErrDlgTest : public ::testing::Test {
+class EvalErrDlgTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -84,12 +89,20 @@ TEST_F(EvalErrDlgTest, MessageShowsTypedTextAsTypedWithTheOffendingCharacterBold
 
 TEST_F(EvalErrDlgTest, TypingBeyondTheLimitIsRefused)
 {
+    test::RecordingPrompts prompts;
     TEvalErrDlg dlg;
     dlg.setup(QStringLiteral("Overflow"), QStringLiteral("12.5+3"), 8);
     dlg.show();
     dlg.exprLine()->end(false);
-    Type(dlg.exprLine(), QStringLiteral("456"));
+    Type(dlg.exprLine(), QStringLiteral("45"));
+    EXPECT_EQ(prompts.count(test::RecordingPrompts::Shown::Flash), 0);
+    Type(dlg.exprLine(), QStringLiteral("6"));
     EXPECT_EQ(dlg.expressionText(), QStringLiteral("12.5+345"));
+    // The key refused is said, naming the limit.
+    ASSERT_EQ(prompts.count(test::RecordingPrompts::Shown::Flash), 1);
+    EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Not taken"));
+    EXPECT_TRUE(prompts.shown.back().text.startsWith(QStringLiteral("Expression: at most 8 characters")))
+        << prompts.shown.back().text.toStdString();
     EXPECT_EQ(dlg.countLabel()->text(), QStringLiteral("Length: 8 of 8"));
     EXPECT_TRUE(dlg.okButton()->isEnabled());
 }
@@ -140,7 +153,8 @@ void WhenDialogShows(std::function<void(TEvalErrDlg*)> act)
         auto* dlg = qobject_cast<TEvalErrDlg*>(QApplication::activeModalWidget());
         if (dlg == nullptr) {
             ADD_FAILURE() << "no correction dialog shown";
-            if (auto* w = QApplication::activeModalWidget()) w->close();
+            if (auto* w = QApplication::activeModalWidget())
+                w->close();
             return;
         }
         act(dlg);

@@ -28,6 +28,7 @@
 
 #include "../DiagramTestSupport.h"
 
+#include "fakes/SpinBoxKeys.h"
 #include <gtest/gtest.h>
 
 namespace vt
@@ -259,6 +260,15 @@ TEST_F(ChartWindows, OptionsDialogHeadingsWidthAndButtons)
 
     TChartOpsDlg noHelp;
     EXPECT_FALSE(noHelp.HelpButton()->isEnabled());
+}
+
+TEST_F(ChartWindows, DiagramSizeBoxesSayWhichKeysTheyDoNotTake)
+{
+    test::RecordingPrompts prompts;
+    TChartOpsDlg dlg;
+    dlg.show();
+    // Width, height and border on the printer and PDF pages.
+    EXPECT_EQ(test::TypeIntoEverySpinBox(&dlg, prompts), 6);
 }
 
 } // namespace

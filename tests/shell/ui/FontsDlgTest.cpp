@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/ui/ColourTabBar.h"
 #include "fakes/SavedSettings.h"
+#include "fakes/SpinBoxKeys.h"
 #include "printing/ReportFontSets.h"
 #include "printing/ReportPaging.h"
 
@@ -431,6 +432,16 @@ TEST(FontDialogDriver, ApplyButtonAndEffects)
     QFontDialog plain;
     PrepareFontDialog(plain, printer);
     EXPECT_EQ(plain.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply), nullptr);
+}
+
+TEST_F(FontsDlgTest, SpacingBoxesSayWhichKeysTheyDoNotTake)
+{
+    test::RecordingPrompts prompts;
+    TChangeFontDlg dlg(FontDialogData::FromSettings());
+    dlg.show();
+    // Line spacing and blank line on the screen, printer and PDF pages, print width and blank line
+    // on the RTF page.
+    EXPECT_EQ(test::TypeIntoEverySpinBox(&dlg, prompts), 8);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "fakes/SpinBoxKeys.h"
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -377,6 +378,14 @@ TEST_F(SetupDlgTest, RendersBothPages)
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.pages()->currentIndex(), 1);
     saveSetupShot(dlg, "setup-files.png");
+}
+
+TEST_F(SetupDlgTest, NumberBoxesSayWhichKeysTheyDoNotTake)
+{
+    TSetupDlg dlg(nullptr, &area_);
+    dlg.show();
+    // File menu history items, autosave minutes, flash message time.
+    EXPECT_EQ(test::TypeIntoEverySpinBox(&dlg, prompts_), 3);
 }
 
 } // namespace
