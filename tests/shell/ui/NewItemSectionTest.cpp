@@ -2,11 +2,13 @@
 // manager and on its sheet: at once, after Apply, after its section is chosen again by weight or
 // by depth and after a section is set to be checked.
 //
-// The fault pinned: Add Steel Beam, a span typed and applied: the Steel page showed the section
-// the design gave (152x152x37 UC) while the Bearings page and the project manager still showed
-// the catalogue's stand-in (127x76x13 UB) that the beam started from.
+// The faults pinned: a new beam, with no span yet and not designed, named the catalogue's stand-in
+// (127x76x13 UB) in the project manager and on every page; once a span and loads were applied the
+// Steel page showed the section the design gave while the Bearings page still showed what the
+// editor read when it opened.
 
 #include "EditorPaths.h"
+#include "fakes/GridDriving.h"
 
 #include "core/PlainText.h"
 #include "loads/Beam.h"
@@ -79,13 +81,17 @@ protected:
         shown << QStringLiteral("project manager: ") + line;
         auto* beam = dynamic_cast<TBeam*>(item(id));
         QString sheet = QStringLiteral("(no section line)");
-        if (beam)
-            for (const QString& l : beam->GetPrintLines(0))
+        if (TCalcItem* calc = beam ? beam->StlBeam() : nullptr) {
+            for (const QString& l : calc->PrintLines) {
                 if (l.contains(QLatin1String("SECTION SIZE"))) {
                     sheet = MarkupToPlainText(l.mid(l.indexOf(QLatin1Char(':')) + 1)).trimmed();
                     sheet = sheet.left(sheet.indexOf(QLatin1String(" (")));
                     break;
                 }
+                if (l.contains(QLatin1String("span not yet entered")))
+                    sheet = NotDesignedSectionName(); // a sheet that names no section
+            }
+        }
         shown << QStringLiteral("sheet: ") + sheet;
         return shown;
     }
@@ -104,7 +110,7 @@ TEST_F(NewItemSection, ANewSteelBeamNamesItsOwnSectionEverywhere)
 {
     ASSERT_TRUE(ok);
     SetSettingInt(cfgAutoSaveMinutes, 0);
-    const TStlSection* standIn = SectionAt(SteelCatalogue().DefBeamSecIdx());
+    TStlSection* standIn = SectionAt(SteelCatalogue().DefBeamSecIdx());
     ASSERT_NE(standIn, nullptr);
 
     trigger("acProjectAddSteelBeam");
@@ -125,13 +131,20 @@ TEST_F(NewItemSection, ANewSteelBeamNamesItsOwnSectionEverywhere)
     };
     const Step steps[] = {
         {"as added", [] {}},
-        {"a 6 m span applied",
+        {"a 6 m span and a 20 kN/m dead UDL applied",
          [&] {
              ClickTabOf(d->Tabs(), bpLoads);
              settle();
              TypeInto(d->SpanEdit(), QStringLiteral("6"));
+             QTableWidget* grid = d->Grid();
+             for (const auto& [col, typed] : {std::pair{1, "U"}, {2, "D"}, {4, "20"}}) {
+                 test::ClickCell(grid, 0, col);
+                 test::TypeKeys(grid, QString::fromLatin1(typed));
+                 test::KeyToFocus(grid, Qt::Key_Return);
+             }
              d->ApplyButton()->click();
              settle();
+             ASSERT_NEAR(beam->Loads().Span(), 6.0, 1e-9);
          }},
         {"an 8 m span applied",
          [&] {
@@ -140,6 +153,7 @@ TEST_F(NewItemSection, ANewSteelBeamNamesItsOwnSectionEverywhere)
              TypeInto(d->SpanEdit(), QStringLiteral("8"));
              d->ApplyButton()->click();
              settle();
+             ASSERT_NEAR(beam->Loads().Span(), 8.0, 1e-9);
          }},
         {"chosen by depth",
          [&] {
@@ -177,8 +191,11 @@ TEST_F(NewItemSection, ANewSteelBeamNamesItsOwnSectionEverywhere)
         EXPECT_EQ(notNaming(shown, expected), QStringList())
             << "the beam's section is " << expected.toStdString() << "; shown:\n"
             << shown.join(QLatin1Char('\n')).toStdString();
-        if (std::string(s.name) != "as added")
+        if (std::string(s.name) == "as added") {
+            EXPECT_EQ(expected, NotDesignedSectionName()) << "no span yet: not the stand-in";
+        } else {
             EXPECT_NE(bare(expected), bare(standIn->Name())) << "a designed beam, not the stand-in";
+        }
     }
     closeEditorWithoutChanges();
 }
