@@ -200,4 +200,31 @@ TEST_F(NewItemSection, ANewSteelBeamNamesItsOwnSectionEverywhere)
     closeEditorWithoutChanges();
 }
 
+// A new column, its length not entered yet, is not checked: its editor, project-manager line and
+// caption all say so rather than naming the catalogue's default column section.
+TEST_F(NewItemSection, ANewColumnNamesItsSectionAsItsLineDoes)
+{
+    ASSERT_TRUE(ok);
+    SetSettingInt(cfgAutoSaveMinutes, 0);
+    trigger("acProjectAddStanch");
+    settle();
+    const int id = GetItemList().ItemCount();
+    TBaseItem* column = item(id);
+    ASSERT_NE(column, nullptr);
+    ASSERT_EQ(column->What(), whStlCol);
+    QWidget* form = OpenEditorForm();
+    ASSERT_NE(form, nullptr);
+    const QString name = column->GetStlSecName();
+    EXPECT_EQ(name, NotDesignedSectionName()) << "no length yet: not the default section";
+    SendToMain(Msg::wmPrjMgrUpdate);
+    settle();
+    const QString line = GetProjectManager()->ListBox1()->item(id - 1)->text();
+    EXPECT_TRUE(line.endsWith(name)) << line.toStdString();
+    EXPECT_TRUE(column->GetCaption().contains(name)) << column->GetCaption().toStdString();
+    const QLabel* label = form->findChild<QLabel*>(QStringLiteral("lCopyOfSectionName"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("SECTION SIZE: ") + name);
+    closeEditorWithoutChanges();
+}
+
 } // namespace new_item_section
