@@ -177,7 +177,7 @@ void BeamEditModel::ShowHoleLimits()
     const double span = ResultAsFloat(SendToMain(Msg::wmGetBeamSpan, itemId_));
     const int points = static_cast<int>(SendToMain(Msg::wmGetBeamPointLoadCount, itemId_));
     const HoleLimits h = OpeningLimits(sec->Depth, sec->DBF, sec->WebT, span, points);
-    hole_.SecName = QStringLiteral("Section: ") + name;
+    hole_.SecName = QStringLiteral("Section: ") + SpacedSizeText(name); // as the sheet spaces it
     hole_.SecDims = h.SecDims;
     hole_.UnstiffText = h.UnstiffText;
     hole_.StiffText = h.StiffText;
