@@ -159,8 +159,10 @@ TStlSection* TBaseStanchion::GetSection() const
 
 QString TBaseStanchion::GetStlSecName() const
 {
-    // A section named in the file that the tables do not hold: none is named in its place.
-    if (RefusedValueOf(QStringLiteral("an")))
+    // A section named in the file that the tables do not hold, or one not checked because input is
+    // missing (a new column's length of 0): none is named in its place. The project manager, the
+    // caption and the editor all name the section by this.
+    if (RefusedValueOf(QStringLiteral("an")) || fInputMissing)
         return NotDesignedSectionName();
     TStlSection* s = GetSection();
     return s ? s->LongName() : QString();

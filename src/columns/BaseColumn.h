@@ -147,7 +147,7 @@ public:
     // The report window's hint: location, section, base plate, failure or flag line, then "|"
     // and the project-manager line.
     QString WindowHint();
-    // The section's long name, "(no section)" when the index names none.
+    // The section's name as GetStlSecName gives it, "(no section)" when the index names none.
     QString SectionText() const;
 
     // --- project-file block, XML element and QA lines ---
@@ -179,6 +179,8 @@ public:
     TStlGrade Grade() const { return Data->GetStlGrade(); }
     // The catalogue section at the data's index (null when the index names none).
     TStlSection* GetSection() const;
+    // The section's long name; "Not designed" when its name in the file was refused or the column
+    // was not checked for missing input; empty when the index names none.
     QString GetStlSecName() const override;
 
     // What a selection starts from, held field by field: the inputs the column's block in a

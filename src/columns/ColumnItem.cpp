@@ -41,12 +41,8 @@ void SetColumnWindowPort(ColumnWindowPort* port)
 
 QString TBaseStanchion::SectionText() const
 {
-    // A section named in the file that the tables do not hold, or one not checked because input is
-    // missing (a length of 0): none is named in its place.
-    if (RefusedValueOf(QStringLiteral("an")) || fInputMissing)
-        return NotDesignedSectionName();
-    TStlSection* s = GetSection();
-    return s ? s->LongName() : kNoSection;
+    const QString name = GetStlSecName();
+    return name.isEmpty() ? kNoSection : name;
 }
 
 QString TBaseStanchion::GetCaption() const

@@ -285,8 +285,15 @@ QString TBaseStlBeam::UsingGradeText() const
 bool TBaseStlBeam::SectionNotChosen() const
 {
     // A section named in the file that the tables do not hold is no section chosen either.
+    // Nor is the section of a beam with no span yet: the design has not run (a new beam holds the
+    // catalogue's stand-in, or the lightest section of a selection over no load).
     return (Data->SSort != TStlOrder::soCheck || Data->Refused.Find(QStringLiteral("bn"))) &&
-           (HasUnreadInput() || fDesignRefused);
+           (HasUnreadInput() || fDesignRefused || SpanNotEntered());
+}
+
+bool TBaseStlBeam::SpanNotEntered() const
+{
+    return !Loads || Loads->Span() + Loads->RHCantLen() <= 0.0;
 }
 
 QString TBaseStlBeam::NotDesignedName()
@@ -539,7 +546,7 @@ QString TBaseStlBeam::SteelViewHint()
 void TBaseStlBeam::Disp(bool BringToFront)
 {
     const bool wasNew = IsNew;
-    if (!Loads || Loads->Span() + Loads->RHCantLen() <= 0.0)
+    if (SpanNotEntered())
         EditMessage();
     else if (Edited() || !ThisStl() || LastWinId != Id() || IsNew)
         AutoSelect();

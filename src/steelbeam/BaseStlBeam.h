@@ -161,9 +161,14 @@ public:
     // "NOT DESIGNED" when no section was chosen (SectionNotChosen).
     QString ExtSectName() const override;
     // True when a beam set to choose its own section was not designed (input that cannot be read,
-    // or members it does not design with its openings or splice): it has no section chosen, and
-    // its names say "not designed" rather than the catalogue's placeholder section.
+    // members it does not design with its openings or splice, or no span entered yet): it has no
+    // section chosen, and its names say "not designed" rather than the catalogue's placeholder
+    // section. Every name of the beam's section (caption, project manager, sheet, editor pages)
+    // goes by it.
     bool SectionNotChosen() const;
+    // No span (nor cantilever) entered yet: nothing is designed ("Beam loads and/or span not yet
+    // entered").
+    bool SpanNotEntered() const;
     // The short section name of a beam with no section chosen ("Not designed").
     static QString NotDesignedName();
     // Member prefix + the section's name; "No section assigned" without one, "Not designed" when no

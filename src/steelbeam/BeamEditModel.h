@@ -66,6 +66,11 @@ public:
     OpeningPageFields& Openings() { return hole_; }
     SplicePageFields& Splices() { return splice_; }
     bool HasSteelData() const { return hasSteel_; }
+    // The section the beam has, as the beam names it ("2No 152x152x37 UC"; "Not designed" while it
+    // chooses its section and was not designed; empty for a beam without steel): what every page
+    // that names the beam's section shows. Asked of the beam each time, never of a page's fields,
+    // which hold what was typed or what the beam had when the page was last read.
+    QString ItemSectionName() const { return itemSectionName(); }
     QString FailMsg() const { return failMsg_; }
     // "ITEM n"; with the page title "ITEM n: BEAM LOADING".
     QString Caption() const;

@@ -160,9 +160,11 @@ void BeamEditModel::ShowHoleLimits()
         return;
     // A beam set to choose its section that was not designed holds only the catalogue's
     // placeholder section: no limits are given from it and the openings are not drawn in it.
-    if (itemNotDesigned()) {
+    // The beam's section as the beam names it, as every page names it.
+    const QString name = itemSectionName();
+    if (name == TBaseStlBeam::NotDesignedName()) {
         hole_.NotDesigned = true;
-        hole_.SecName = QStringLiteral("Section: ") + TBaseStlBeam::NotDesignedName();
+        hole_.SecName = QStringLiteral("Section: ") + name;
         hole_.SecDims.clear();
         hole_.UnstiffText.clear();
         hole_.StiffText.clear();
@@ -175,7 +177,7 @@ void BeamEditModel::ShowHoleLimits()
     const double span = ResultAsFloat(SendToMain(Msg::wmGetBeamSpan, itemId_));
     const int points = static_cast<int>(SendToMain(Msg::wmGetBeamPointLoadCount, itemId_));
     const HoleLimits h = OpeningLimits(sec->Depth, sec->DBF, sec->WebT, span, points);
-    hole_.SecName = QStringLiteral("Section: ") + sec->LongName();
+    hole_.SecName = QStringLiteral("Section: ") + SpacedSizeText(name); // as the sheet spaces it
     hole_.SecDims = h.SecDims;
     hole_.UnstiffText = h.UnstiffText;
     hole_.StiffText = h.StiffText;
@@ -184,11 +186,12 @@ void BeamEditModel::ShowHoleLimits()
     hole_.PositionHint = h.PositionHint;
     hole_.WidthMax = h.WidthMax();
     hole_.HeightMax = h.HeightMax();
-    const QString name = sec->Name();
-    hole_.WidthSource = QStringLiteral("2 D of ") + name + QStringLiteral(", stiffened");
-    hole_.HeightSource = h.StiffHt >= h.UnstiffHt ? QStringLiteral("the smaller of d - 50 and 0.7 D of ") +
-                                                        name + QStringLiteral(", stiffened")
-                                                  : QStringLiteral("the smaller of d and 0.6 D of ") + name;
+    const QString secName = sec->Name();
+    hole_.WidthSource = QStringLiteral("2 D of ") + secName + QStringLiteral(", stiffened");
+    hole_.HeightSource =
+        h.StiffHt >= h.UnstiffHt
+            ? QStringLiteral("the smaller of d - 50 and 0.7 D of ") + secName + QStringLiteral(", stiffened")
+            : QStringLiteral("the smaller of d and 0.6 D of ") + secName;
     // A beam that chooses its section takes a larger opening in a deeper section: the page refuses
     // only what no section it may be given takes, and Apply makes it choose again.
     const MsgResult dr = SendToMain(Msg::wmGetBeamSteelData, itemId_);
@@ -198,7 +201,7 @@ void BeamEditModel::ShowHoleLimits()
         hole_.FixedD = sec->Depth;
         hole_.FixedT = sec->FlangeT;
         hole_.FixedR = sec->RootRad;
-        hole_.FixedName = name;
+        hole_.FixedName = secName;
     } else if (data) {
         const LargestOpening big = LargestOpeningOfChoice(*data);
         if (big.found && big.Len > hole_.WidthMax) {

@@ -272,6 +272,7 @@ QWidget* TQXVTStanchEditDlg::buildBasePage()
     auto* page = new QWidget;
     lCopyOfLocation2_ = new QLabel(page);
     lCopyOfSectionName_ = new QLabel(page);
+    lCopyOfSectionName_->setObjectName(QStringLiteral("lCopyOfSectionName"));
     auto* gbAdd = new QGroupBox(QStringLiteral("Include baseplate calculation"), page);
     rgAddBaseplate_ = new QButtonGroup(page);
     auto* addLayout = new QHBoxLayout(gbAdd);

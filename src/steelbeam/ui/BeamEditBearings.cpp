@@ -267,9 +267,9 @@ void TVTBeamEditDlg::fillBearControls()
     filling_ = true;
     BearingPageFields& f = model_.Bearings();
     lReactStr_->setText(f.Reactions);
-    lBearSecName_->setText(model_.Steel().SectionName.isEmpty()
-                               ? QString()
-                               : QStringLiteral("Section: ") + SectionButtonCaption(model_.Steel()));
+    // The beam's own section, not the steel page's fields (read before the beam was last designed).
+    const QString section = model_.ItemSectionName();
+    lBearSecName_->setText(section.isEmpty() ? QString() : QStringLiteral("Section: ") + section);
     for (int end = 1; end <= 2; ++end) {
         BearEndControls& c = bearEnd_[end == 2 ? 1 : 0];
         const BearingEndFields& e = f.at(end);

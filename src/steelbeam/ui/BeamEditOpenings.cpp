@@ -113,6 +113,7 @@ QWidget* TVTBeamEditDlg::buildOpeningsPage()
 
     auto* limits = new QGridLayout;
     lHoleSecName_ = new QLabel(page);
+    lHoleSecName_->setObjectName(QStringLiteral("lHoleSecName"));
     lHoleSecDims_ = new QLabel(page);
     lHoleMaxUnstiff_ = new QLabel(page);
     lHoleMaxStiff_ = new QLabel(page);

@@ -129,6 +129,7 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
 
     auto* secCol = new QVBoxLayout;
     stSplSecName_ = new QLabel(page);
+    stSplSecName_->setObjectName(QStringLiteral("stSplSecName"));
     stSplSecDims1_ = new QLabel(page);
     stSplSecDims1_->setWordWrap(true);
     secCol->addWidget(stSplSecName_);

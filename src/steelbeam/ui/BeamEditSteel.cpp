@@ -113,6 +113,7 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     btStlCheck_->setToolTip(QStringLiteral("Press to change\nsection being checked"));
     rbStlByWeight_ = new QRadioButton(QStringLiteral(" by Weight"), gbConsider_);
     rbStlByDepth_ = new QRadioButton(QStringLiteral(" by Depth"), gbConsider_);
+    rbStlByDepth_->setObjectName(QStringLiteral("rbStlByDepth"));
     const QString hint = advanceHint();
     rbStlByWeight_->setToolTip(hint);
     rbStlByDepth_->setToolTip(hint);
