@@ -1116,8 +1116,25 @@ FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
                                         // A header of any letter (one of no kind is refused by the load list,
                                         // failing the beam), never a value key with letters added ("ld1dex").
                                         {.key = "ld#", .onceKey = "ld#*", .numbered = true}});
-    if (beamKeys.Owns(line))
+    if (beamKeys.Owns(line)) {
+        // A load's header is its number and capital letters ("ld1UD"); its value keys are the
+        // small letters above. Any other small letters after the number ("ld4x3") are no key of
+        // the beam's, never a second header of the load.
+        const QString key = WholeFileKey(line);
+        if (key.startsWith(QLatin1String("ld"))) {
+            qsizetype i = 2;
+            while (i < key.size() && key.at(i).isDigit())
+                ++i;
+            if (i > 2 && i < key.size() && key.at(i).isLower()) {
+                static const QStringList valueKeys = {QStringLiteral("de"), QStringLiteral("w1"),
+                                                      QStringLiteral("w2"), QStringLiteral("x1"),
+                                                      QStringLiteral("x2")};
+                if (!valueKeys.contains(key.mid(i)))
+                    return {FileKeyUse::NotOwn, key, false};
+            }
+        }
         return beamKeys.Of(line);
+    }
     if (isSteel())
         if (const TCalcItem* steel = const_cast<TBeam*>(this)->StlBeam())
             return steel->FileKeyOf(line);
