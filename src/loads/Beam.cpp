@@ -1117,21 +1117,18 @@ FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
                                         // failing the beam), never a value key with letters added ("ld1dex").
                                         {.key = "ld#", .onceKey = "ld#*", .numbered = true}});
     if (beamKeys.Owns(line)) {
-        // A load's header is its number and capital letters ("ld1UD"); its value keys are the
-        // small letters above. Any other small letters after the number ("ld4x3") are no key of
-        // the beam's, never a second header of the load.
+        // A load's value keys are "de", "w1", "w2", "x1" and "x2" after its number: another
+        // position or load number ("ld4x3") is no key of the beam's, never a second header of the
+        // load (a header's letters, whatever their case, are the load list's to refuse).
         const QString key = WholeFileKey(line);
         if (key.startsWith(QLatin1String("ld"))) {
             qsizetype i = 2;
             while (i < key.size() && key.at(i).isDigit())
                 ++i;
-            if (i > 2 && i < key.size() && key.at(i).isLower()) {
-                static const QStringList valueKeys = {QStringLiteral("de"), QStringLiteral("w1"),
-                                                      QStringLiteral("w2"), QStringLiteral("x1"),
-                                                      QStringLiteral("x2")};
-                if (!valueKeys.contains(key.mid(i)))
-                    return {FileKeyUse::NotOwn, key, false};
-            }
+            if (i > 2 && key.size() == i + 2 &&
+                (key.at(i) == QLatin1Char('x') || key.at(i) == QLatin1Char('w')) && key.at(i + 1).isDigit() &&
+                key.at(i + 1) != QLatin1Char('1') && key.at(i + 1) != QLatin1Char('2'))
+                return {FileKeyUse::NotOwn, key, false};
         }
         return beamKeys.Of(line);
     }
