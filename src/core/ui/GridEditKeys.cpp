@@ -302,22 +302,29 @@ void GridEditKeys::tellNotTaken(const QString& what)
         Prompts().flashMessage(QStringLiteral("Not taken"), what, 0);
 }
 
+bool GridEditKeys::cellTakesInput(const QModelIndex& index, const QString& ownKeysWhy)
+{
+    if (!IsDataCell(index.row(), index.column())) {
+        tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+        return false;
+    }
+    bool owner = false;
+    if (!takesInput(index.row(), index.column(), &owner)) {
+        if (owner)
+            tellNotTaken(ownKeysWhy);
+        return false;
+    }
+    return true;
+}
+
 bool GridEditKeys::clearCurrent(bool thenEdit)
 {
     const QModelIndex index = grid_->currentIndex();
     if (!index.isValid())
         return true;
-    bool owner = false;
-    if (!IsDataCell(index.row(), index.column())) {
-        tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+    // (The owner's keys go first: a cell it leaves is one it does not clear.)
+    if (!cellTakesInput(index, QStringLiteral("this cell is set by its own keys, not cleared")))
         return true;
-    }
-    if (!takesInput(index.row(), index.column(), &owner)) {
-        // (The owner's keys go first: a cell it leaves is one it does not clear.)
-        if (owner)
-            tellNotTaken(QStringLiteral("this cell is set by its own keys, not cleared"));
-        return true;
-    }
     if (!index.data(Qt::EditRole).toString().isEmpty())
         grid_->model()->setData(index, QString());
     if (thenEdit)
@@ -342,16 +349,8 @@ bool GridEditKeys::pasteIntoCurrent()
             QStringLiteral("the text copied holds several cells or lines: paste one value at a time"));
         return true;
     }
-    bool owner = false;
-    if (!IsDataCell(index.row(), index.column())) {
-        tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+    if (!cellTakesInput(index, QStringLiteral("this cell is set by its own keys: type them, not a paste")))
         return true;
-    }
-    if (!takesInput(index.row(), index.column(), &owner)) {
-        if (owner)
-            tellNotTaken(QStringLiteral("this cell is set by its own keys: type them, not a paste"));
-        return true;
-    }
     EditCurrent(text);
     return true;
 }

@@ -25,6 +25,7 @@
 // The owner's own key handling of a cell goes first when its event filter is installed on the
 // grid after this one.
 
+#include <QModelIndex>
 #include <QObject>
 #include <QString>
 
@@ -73,6 +74,8 @@ private:
     void homeEnd(bool end, bool wholeGrid);
     // Delete (and Backspace, which opens the cell after): the cell's text cleared where it takes
     // input; refused and said where it does not.
+    // A data cell that takes typed input; otherwise says why (ownKeysWhy: a cell set by its own keys).
+    bool cellTakesInput(const QModelIndex& index, const QString& ownKeysWhy);
     bool clearCurrent(bool thenEdit);
     bool pasteIntoCurrent();
     void tellNotTaken(const QString& what);

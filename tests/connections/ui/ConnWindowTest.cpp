@@ -76,9 +76,9 @@ TEST(ConnWindow, DetailsSummaryAndTheSupportedBeam)
     win.show();
 
     // Item 1 a 6 m beam (dead 10, live 5 kN/m: factored R1 = 1.4 x 30 + 1.6 x 15 = 66 kN) of
-    // 305x165x40 UB, item 2 its angle cleats (3 rows of M20) to a 203x203x46 UC's flange (the default
-    // 152x152x37 UC's, 154.4 mm wide, leaves the cleats' bolts 2 x 50 + 6.0 = 106 mm apart 24.2 mm from
-    // its edges, less than 1.25 x 22 = 27.5 mm).
+    // 305x165x40 UB, item 2 its angle cleats (3 rows of M20) to a 203x203x46 UC's flange. The default
+    // 152x152x37 UC is too narrow: its flange, 154.4 mm wide, leaves the cleats' bolts (a 50 mm gauge
+    // either side of the 6 mm web, 106 mm apart) 24.2 mm from its edges, below 1.25 x 22 = 27.5 mm.
     TItemList& items = GetItemList();
     auto* beam = dynamic_cast<TBeam*>(items.CreateItem(whLdOnlyBeam));
     ASSERT_NE(beam, nullptr);
