@@ -137,17 +137,10 @@ TEST_F(BeamOutputs, SummaryReactionDecimalsAndBlockPrefix)
 // R2 = 1.4 x 9 + 1.6 x 60 = 108.60.
 TEST_F(BeamOutputs, SummaryReactionsAreTheLoadsSheetsFigures)
 {
-    struct Load {
-        char typ;
-        TLoadDur dur;
-        const char* value;
-        const char* from;
-        const char* thru;
-    };
     struct Row {
         const char* name;
         double span, lh;
-        std::vector<Load> loads;
+        std::vector<test::SteelLoad> loads;
         const char* reactions; // by hand, where worked
     };
     const std::vector<Row> rows = {
@@ -191,10 +184,7 @@ TEST_F(BeamOutputs, SummaryReactionsAreTheLoadsSheetsFigures)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         TBeam* b = addBeam(r.span, QStringLiteral("254x146x31 UB"));
-        for (const Load& l : r.loads)
-            b->Loads().AddLoad(SteelRec(l.typ, l.dur, QString::fromLatin1(l.value),
-                                        l.from ? QString::fromLatin1(l.from) : QString(),
-                                        l.thru ? QString::fromLatin1(l.thru) : QString()));
+        test::AddSteelLoads(b, r.loads);
         items.RefreshAll();
         QStringList ts;
         b->AddSummaryLines(ts);
