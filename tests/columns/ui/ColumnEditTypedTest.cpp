@@ -268,6 +268,7 @@ TEST_F(ColumnEditTyped, LongNumbersInRangeAreTaken)
 
 using test::ClickCell;
 using test::DoubleClickCell;
+using test::ExpectTabStops;
 using test::KeyToFocus;
 using test::OpenCellLine;
 using test::TypeKeys;
@@ -423,17 +424,7 @@ TEST_F(ColumnEditTyped, TabAndDeleteKeepToTheCellsARowTakes)
         for (int c = 1; c <= (row.IsFace() ? 5 : 4); ++c)
             expected.emplace_back(r, c);
     }
-    ClickCell(grid, 0, 1);
-    std::vector<std::pair<int, int>> seen{{grid->currentRow(), grid->currentColumn()}};
-    while (seen.size() < expected.size()) {
-        KeyToFocus(grid, Qt::Key_Tab);
-        seen.emplace_back(grid->currentRow(), grid->currentColumn());
-    }
-    EXPECT_EQ(seen, expected);
-    for (std::size_t i = expected.size() - 1; i > 0; --i) {
-        KeyToFocus(grid, Qt::Key_Backtab, {}, Qt::ShiftModifier);
-        EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), expected[i - 1]);
-    }
+    ExpectTabStops(grid, expected);
 
     const int axial = AxialRow(grid);
     ASSERT_GE(axial, 0);
