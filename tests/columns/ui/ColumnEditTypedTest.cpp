@@ -6,6 +6,7 @@
 
 #include "../../steelbeam/SampleEditFixture.h"
 
+#include "fakes/ComboBoxKeys.h"
 #include "fakes/GridDriving.h"
 
 #include "columns/BaseColumn.h"
@@ -458,19 +459,7 @@ TEST_F(ColumnEditTyped, AnEffectiveLengthTypedIsNeverCompletedIntoAListedOne)
         if (!box->isEditable() || box->count() == 0)
             continue;
         ++boxes;
-        for (int i = 0; i < box->count(); ++i) {
-            const QString prefix = box->itemText(i).chopped(1);
-            if (prefix.isEmpty())
-                continue;
-            SCOPED_TRACE(prefix.toStdString());
-            box->lineEdit()->setFocus();
-            box->setEditText(QString());
-            for (QChar c : prefix) {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(box->lineEdit(), &press);
-            }
-            EXPECT_EQ(box->currentText(), prefix);
-        }
+        test::ExpectFirstLettersKeptAsTyped(box);
     }
     EXPECT_EQ(boxes, 2) << "the effective lengths about x and y";
     // "2" typed for x-x: the column is designed for Lex = 2 m.

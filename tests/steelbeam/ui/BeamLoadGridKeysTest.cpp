@@ -6,6 +6,7 @@
 
 #include "../SampleEditFixture.h"
 
+#include "fakes/ComboBoxKeys.h"
 #include "fakes/GridDriving.h"
 #include "loads/LoadGrid.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -533,19 +534,7 @@ TEST_F(BeamLoadGridKeys, EveryDropDownOfValuesKeepsWhatIsTyped)
             continue;
         ++boxes;
         const QString before = box->currentText();
-        for (int i = 0; i < box->count(); ++i) {
-            const QString prefix = box->itemText(i).chopped(1);
-            if (prefix.isEmpty())
-                continue;
-            SCOPED_TRACE((box->objectName() + QLatin1Char(' ') + prefix).toStdString());
-            box->lineEdit()->setFocus();
-            box->setEditText(QString());
-            for (QChar c : prefix) {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(box->lineEdit(), &press);
-            }
-            EXPECT_EQ(box->currentText(), prefix);
-        }
+        test::ExpectFirstLettersKeptAsTyped(box);
         box->setEditText(before);
     }
     EXPECT_GE(boxes, 3) << "the span and both cantilevers' deflection limits";
