@@ -213,21 +213,39 @@ TEST_F(BroughtForwardFactors, BeamTakesAndGivesOnTheWorstFactoredReaction)
     EXPECT_TRUE(noted) << qPrintable(print.join(QLatin1Char('\n')));
 }
 
-// A dead reaction of 0 kN whose factored part is not 0 (beam (c) above, 4.00 kN factored): the
-// beam taking it has nothing to factor, so carries the factored value as a dead load of
-// 4.00/1.4 = 2.857 kN, and says so.
+// A dead reaction of 0 kN whose factored part is not 0 (beam (c) above, 4.00 kN factored): its
+// parts, 10 kN from the span's 5 kN/m and -10 kN from the 20 kN wall on the cantilever, cancel. The
+// beam taking it carries them at their factors (1.4 x 10 - 1.0 x 10 = 4.00 kN where it adds, -4.00
+// kN where it relieves: 2.00 kN at R1 of the 6 m beam at mid-span), but every unfactored figure is
+// the reaction as given, 0: no stand-in such as 4.00/1.4 = 2.86 kN in its reactions, its moment, its
+// deflection, its load table or what it gives on.
 TEST_F(BroughtForwardFactors, DeadReactionOfNothingFactoredToSomething)
 {
     TBeam* a = beam(4.0, {load('U', duDead, "Dead", "5"), load('P', duDead, "Wall", "20", "6")});
     TBeam* b = beam(6.0, {load('P', duDead, "Beam 1 R1", "#1R1D", "3")});
-    ASSERT_TRUE(a && b);
+    TVTStanchion* c = checkedColumn("203x203x46 UC");
+    ASSERT_TRUE(a && b && c);
+    addLoad(*c, "Beam 2 R1", 'A', duDead, "#2R1D");
     items.RefreshAll();
     EXPECT_NEAR(a->R1UnfAllDeadLoads(), 0.0f, 1e-5f);
-    EXPECT_NEAR(b->Loads().Load(0)->Ld1Val(), 4.0 / 1.4, 1e-5);
+    EXPECT_EQ(b->Loads().Load(0)->GivenVal(), 0.0);
     EXPECT_NEAR(b->R1FactMax(), 2.0f, 1e-4f);
+    EXPECT_NEAR(b->R1FactMin(), -2.0f, 1e-4f);
+    EXPECT_EQ(b->R1UnfAllDeadLoads(), 0.0f);
+    EXPECT_EQ(b->R2UnfAllDeadLoads(), 0.0f);
+    EXPECT_EQ(b->Loads().ReactR1(eqNoFactorAllLoads), 0.0);
+    EXPECT_EQ(b->Loads().SpanMaxBMunf().LdValue, 0.0);
+    EXPECT_EQ(b->Loads().SpanDefDead(), 0.0);
+    EXPECT_NEAR(b->Loads().SpanMaxBM().LdValue, 6.0, 1e-9); // 2.00 x 3
+    EXPECT_EQ(b->Loads().Load(0)->Txt()[3], QStringLiteral("0.00 [B/F]"));
+    EXPECT_EQ(b->Loads().Load(0)->Txt()[7], QStringLiteral("0.00"));
+    // The column takes it as given, 0, with the beam's factored 2.00 kN.
+    EXPECT_EQ(c->TotLoadUnf(), 0.0f);
+    EXPECT_NEAR(c->TotLoadFact(), 2.0f, 1e-4f);
     const QStringList notes = b->Loads().BroughtForwardLines();
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_TRUE(notes[0].endsWith(QStringLiteral("its value, 0.00 kN, is taken as 4.00/1.4 = 2.86 kN")))
+    EXPECT_TRUE(
+        notes[0].endsWith(QStringLiteral("its parts, 10.00 and -10.00 kN, cancel: unfactored it is 0.00 kN")))
         << qPrintable(notes[0]);
 }
 

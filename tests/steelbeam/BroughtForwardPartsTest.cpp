@@ -223,7 +223,10 @@ void BfpFill(TBeamLoadList& l, const BfpBeam& b, int owner, TBeamLoadList* giver
 }
 
 // A random chain of three: a canopy with imposed loads up and down, a beam taking both its
-// reactions, a beam taking both of that one's; places on the span and on the cantilevers.
+// reactions, a beam taking both of that one's; places on the span and on the cantilevers. A beam may
+// have loads that cancel: its dead loads, or its imposed ones, each with its opposite at the same
+// place (snow and wind up at a tip, a wall load and the lift under it), so that a reaction it gives
+// is exactly 0, or a trace of rounding, while its parts are not.
 std::vector<BfpBeam> BfpRandomChain(std::mt19937& rng)
 {
     std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -248,6 +251,14 @@ std::vector<BfpBeam> BfpRandomChain(std::mt19937& rng)
             b.own.push_back(load(duLive, -30, 30, from));
         if (i > 0)
             b.taken = {{1, pick(from, to)}, {2, pick(from, to)}};
+        const bool cancelDead = u(rng) < 0.35, cancelLive = u(rng) < 0.35;
+        for (std::size_t k = 0, n = b.own.size(); k < n; ++k) {
+            TBeamLoadRec opposite = b.own[k];
+            if ((opposite.Dur == duDead ? cancelDead : cancelLive)) {
+                opposite.Ld1XP = BfpNum(-opposite.Ld1XP.toDouble());
+                b.own.push_back(opposite);
+            }
+        }
     }
     return chain;
 }
@@ -294,6 +305,25 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
                         same(g.ReactionEnvelope(r, side, nullptr, w), t.ReactionEnvelope(r, side, nullptr, w),
                              "factored reaction");
             }
+            // Unfactored, the reactions as given: parts that cancel give nothing.
+            same(g.SpanDefDead(), t.SpanDefDead(), "span DL deflection");
+            same(g.RHCantDefDead(), t.RHCantDefDead(), "RH tip DL deflection");
+            same(g.LHCantDefDead(), t.LHCantDefDead(), "LH tip DL deflection");
+            same(g.R1UnfAllDeadLoads(), t.R1UnfAllDeadLoads(), "unfactored dead R1");
+            same(g.R2UnfAllDeadLoads(), t.R2UnfAllDeadLoads(), "unfactored dead R2");
+            same(g.R1UnfAllLiveLoads(), t.R1UnfAllLiveLoads(), "unfactored imposed R1");
+            same(g.R2UnfAllLiveLoads(), t.R2UnfAllLiveLoads(), "unfactored imposed R2");
+            same(g.R1UnfAllLoads(), t.R1UnfAllLoads(), "unfactored R1, all loads");
+            same(g.R2UnfAllLoads(), t.R2UnfAllLoads(), "unfactored R2, all loads");
+            same(g.ReactR1(eqNoFactor), t.ReactR1(eqNoFactor), "unfactored R1");
+            same(g.ReactR2(eqNoFactorAllLoads), t.ReactR2(eqNoFactorAllLoads), "unfactored R2");
+            same(g.TotLoad(eqNoFactorAllLoads), t.TotLoad(eqNoFactorAllLoads), "unfactored total load");
+            same(g.SpanMaxBMunf().LdValue, t.SpanMaxBMunf().LdValue, "unfactored span moment");
+            same(g.RootBMRHCant(eqNoFactor), t.RootBMRHCant(eqNoFactor), "unfactored RH root moment");
+            same(g.RootSFLHCant(eqNoFactor), t.RootSFLHCant(eqNoFactor), "unfactored LH root shear");
+            for (const double x : {-0.5, 0.3 * g.Span(), 0.5 * g.Span(), g.Span() + 0.5})
+                same(g.BMat(x, loAll, kAllDurs, eqNoFactor), t.BMat(x, loAll, kAllDurs, eqNoFactor),
+                     "unfactored moment");
             same(g.SpanMaxBM().LdValue, t.SpanMaxBM().LdValue, "span sagging moment");
             same(g.SpanMaxHogBM().LdValue, t.SpanMaxHogBM().LdValue, "span hogging moment");
             // The patterns are named alike, part by part.
