@@ -351,6 +351,36 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
     }
 }
 
+// The one account of a reaction's parts, whatever its net: exactly 0, a trace of rounding, small or
+// not. The parts come back from the item's factored values; the value the load is analysed at times
+// its factors gives those factored values, times givenShare() the reaction as given; the factors
+// stay finite however small the net (a net of 1e-300 beside parts of 30 kN must not make them
+// infinite).
+TEST(BroughtForwardParts, PartsWhateverTheNet)
+{
+    for (const bool dead : {true, false}) {
+        const double hi = dead ? 1.4 : 1.6, lo = dead ? 1.0 : 0.0;
+        for (const double net : {0.0, 1e-300, 1e-13, -1e-13, 1e-6, -0.5, 12.0}) {
+            SCOPED_TRACE(QStringLiteral("%1 net %2").arg(dead ? "dead" : "imposed").arg(net).toStdString());
+            const double down = 30.0, up = net - 30.0, given = down + up;
+            const BroughtForwardFactors f =
+                BroughtForwardFactorsOf(given, hi * down + lo * up, lo * down + hi * up, hi, lo);
+            EXPECT_NEAR(f.down, down, 1e-9);
+            EXPECT_NEAR(f.up, up, 1e-9);
+            EXPECT_TRUE(std::isfinite(f.hi) && std::isfinite(f.lo) && std::fabs(f.hi) < 1e12 &&
+                        std::fabs(f.lo) < 1e12)
+                << f.lo << " " << f.hi;
+            // (For a negative value the greater factor gives the least value.)
+            EXPECT_NEAR(std::max(f.value * f.hi, f.value * f.lo), f.greatest, 1e-9);
+            EXPECT_NEAR(std::min(f.value * f.hi, f.value * f.lo), f.least, 1e-9);
+            EXPECT_NEAR(f.value * f.givenShare(), given, 1e-12);
+            if (given == 0.0) {
+                EXPECT_EQ(f.value * f.givenShare(), 0.0);
+            }
+        }
+    }
+}
+
 // Every "factored as item N takes it" working gives its result from its figures as printed, to the
 // last digit, whatever the digits asked for: a sweep of dead reactions with a part that lifts, at
 // 2 to 8 decimals (a column prints its loads with up to 7).
