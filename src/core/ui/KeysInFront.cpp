@@ -47,13 +47,21 @@ protected:
         if (event->type() == QEvent::Show && w == main_ && !shownOnce_) {
             shownOnce_ = true;
             QTimer::singleShot(0, main_, [main = main_] { GiveKeysTo(main); });
+        } else if (event->type() == QEvent::Show && w != main_ && TakesKeys(w)) {
+            ++shown_;
         } else if (event->type() == QEvent::WindowActivate && w->isWindow()) {
             lastActive_ = w;
         } else if (event->type() == QEvent::Hide && TakesKeys(w) &&
                    (w == QApplication::activeWindow() || w == lastActive_)) {
-            // Asked once the window has gone and the window system has said who has the keys.
+            // Asked once the window has gone and the window system has said who has the keys. A
+            // window shown since (the editor that takes the place of the one closed) takes them
+            // itself: they are not taken from it.
             const QPointer<QWidget> owner(w->parentWidget() ? w->parentWidget()->window() : nullptr);
-            QTimer::singleShot(0, this, [this, owner] { GiveKeysTo(WindowToTakeKeys(owner, main_)); });
+            const quint64 shownThen = shown_;
+            QTimer::singleShot(0, this, [this, owner, shownThen] {
+                if (shown_ == shownThen)
+                    GiveKeysTo(WindowToTakeKeys(owner, main_));
+            });
         }
         return false;
     }
@@ -64,6 +72,7 @@ private:
     // hidden, which is then no longer named as active.
     QPointer<QWidget> lastActive_;
     bool shownOnce_ = false;
+    quint64 shown_ = 0; // windows shown, main window aside
 };
 
 } // namespace

@@ -96,6 +96,28 @@ TEST(KeysInFront, TheWindowInFrontTakesTheKeysWhenADialogThatHadThemCloses)
     }
 }
 
+// A window shown after the one that went (the editor that takes the place of the one closed) is
+// left to take the keys itself: they are not given to the main window behind it.
+TEST(KeysInFront, AWindowShownSinceKeepsItsClaimToTheKeys)
+{
+    QWidget main;
+    InstallKeysInFront(&main);
+    main.resize(400, 300);
+    main.show();
+    Settle();
+    QDialog closing(&main);
+    closing.show();
+    closing.activateWindow();
+    Settle();
+    ASSERT_EQ(QApplication::activeWindow(), &closing);
+    QDialog next(&main);
+    closing.hide();
+    next.show();
+    NoWindowHasTheKeys();
+    Settle();
+    EXPECT_NE(QApplication::activeWindow(), &main);
+}
+
 TEST(KeysInFront, TheWindowToTakeTheKeys)
 {
     QWidget main;
