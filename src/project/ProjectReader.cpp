@@ -1037,6 +1037,9 @@ void ProcessCommandLines(TItemList& list)
                 keepUnread(line);
                 break;
             }
+            // The end-of-file line is no line of the last item's block.
+            if (!blockLines.isEmpty() && blockLines.constLast() == line)
+                blockLines.removeLast();
             endBlock();
             check.endSeen = true;
             PostToMain(Msg::wmProjectSaved);
