@@ -128,25 +128,48 @@ protected:
         return o;
     }
 
-    // The sample with item 12 made a user text page that reads notes.txt beside the project.
-    QStringList withUserTextPage() const
+    // The sample with item `item`'s block replaced by `block` (its header first).
+    static QStringList withBlock(QStringList lines, int item, const QStringList& block)
     {
-        QStringList lines = SampleLines();
-        const int head = LineOf(lines, 12, QString()) - 1;
+        const int head = LineOf(lines, item, QString()) - 1;
         int end = head + 1;
-        while (!lines.at(end).startsWith(QLatin1Char('{')))
+        while (!lines.at(end).isEmpty())
             ++end;
-        const QStringList block = {QStringLiteral("Item 12=User text page"),
-                                   QStringLiteral("uf [source file]=") +
-                                       dir.filePath(QStringLiteral("notes.txt")),
-                                   QStringLiteral("u# [Unique ID]=2012"),
-                                   QStringLiteral("ul [link lines]=N"),
-                                   QStringLiteral("up [print ops]=256"),
-                                   QString()};
         lines.remove(head, end - head);
-        for (int k = 0; k < block.size(); ++k)
+        for (qsizetype k = 0; k < block.size(); ++k)
             lines.insert(head + k, block.at(k));
         return lines;
+    }
+    // The sample with item 12 made a user text page that reads notes.txt beside the project.
+    QStringList withUserTextPage(const QStringList& base, int item) const
+    {
+        return withBlock(base, item,
+                         {QStringLiteral("Item %1=User text page").arg(item),
+                          QStringLiteral("uf [source file]=") + dir.filePath(QStringLiteral("notes.txt")),
+                          QStringLiteral("u# [Unique ID]=%1").arg(2000 + item),
+                          QStringLiteral("ul [link lines]=N"), QStringLiteral("up [print ops]=256")});
+    }
+    // The embedded-document page linked to notes.txt, or holding no document, with the lines the
+    // sample's page does not write.
+    QStringList withLinkedPage(const QStringList& base, int item) const
+    {
+        return withBlock(base, item,
+                         {QStringLiteral("Item %1=X (OLE object)").arg(item),
+                          QStringLiteral("x# [Unique ID]=%1").arg(2000 + item),
+                          QStringLiteral("xj [description]=Notes"),
+                          QStringLiteral("xf [linked file]=") + dir.filePath(QStringLiteral("notes.txt")),
+                          QStringLiteral("xn [stored object number]=5"),
+                          QStringLiteral("xh [print heading]=N"), QStringLiteral("xs [display size]=Clip"),
+                          QStringLiteral("xp [print]=Page"), QStringLiteral("xo [print ops]=0")});
+    }
+    static QStringList withEmptyPage(const QStringList& base, int item)
+    {
+        return withBlock(base, item,
+                         {QStringLiteral("Item %1=X (OLE object)").arg(item),
+                          QStringLiteral("x# [Unique ID]=%1").arg(2000 + item),
+                          QStringLiteral("xj [description]="), QStringLiteral("xm [no object]=-1"),
+                          QStringLiteral("xh [print heading]=Y"), QStringLiteral("xs [display size]=Stretch"),
+                          QStringLiteral("xp [print]=Client"), QStringLiteral("xo [print ops]=257")});
     }
 
     QString projectPath;
@@ -183,7 +206,7 @@ TEST_F(PageBlockLines, CommandLinesStayWithTheirBlockAndAreSavedBack)
                                                                 << o.told.join('\n').toStdString();
         EXPECT_EQ(WithoutOwnLines(o.saved), WithoutOwnLines(lines)) << c.line;
     }
-    // In the middle of a text page's lines the line stays in the page's block, and the page's
+    // In the middle of a text page's lines the line is saved back where it stood, and the page's
     // text is as the file holds it.
     QStringList lines = SampleLines();
     const int at = LineOf(lines, 12, QStringLiteral("\"and 1.6"));
@@ -191,12 +214,7 @@ TEST_F(PageBlockLines, CommandLinesStayWithTheirBlockAndAreSavedBack)
     lines.insert(at, QStringLiteral("x [quit]=Y"));
     const Outcome o = readAndSave(lines);
     ASSERT_TRUE(o.read);
-    QStringList block = BlockOf(o.saved, 12);
-    QStringList expected = BlockOf(lines, 12);
-    EXPECT_EQ(block.last(), QStringLiteral("x [quit]=Y"));
-    block.sort();
-    expected.sort();
-    EXPECT_EQ(block, expected);
+    EXPECT_EQ(WithoutOwnLines(o.saved), WithoutOwnLines(lines));
     const auto* page = dynamic_cast<const TTextPage*>(items.ItemId(12));
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->Lines().join('\n').contains(QStringLiteral("quit")));
@@ -300,13 +318,42 @@ TEST_F(PageBlockLines, EveryPageKeySweep)
         int item;
         QStringList lines;
     };
-    const std::vector<Page> pages = {
-        {12, SampleLines()}, {13, SampleLines()}, {17, SampleLines()}, {12, withUserTextPage()}};
+    // The sample's pages alone (a sweep of seconds): the project text, HTML and embedded-document
+    // pages become items 1, 2 and 3.
+    const Outcome sample = readAndSave(SampleLines());
+    ASSERT_TRUE(sample.read);
+    for (int i = items.ItemCount() - 1; i >= 0; --i)
+        if (const TItemTypes kind = items.GetItem(i)->What(); kind != PTP && kind != UTP && kind != OLE) {
+            ASSERT_TRUE(items.FreeAndDelete(i)) << i;
+        }
+    ASSERT_EQ(items.ItemCount(), 3);
+    const QString pagesPath = dir.filePath(QStringLiteral("pages.vt7"));
+    ASSERT_TRUE(items.SaveFile(pagesPath));
+    QFile pagesFile(pagesPath);
+    ASSERT_TRUE(pagesFile.open(QIODevice::ReadOnly));
+    const QStringList base = DecodeCp1252(pagesFile.readAll()).split(QStringLiteral("\r\n"));
+    {
+        const Outcome whole = readAndSave(base);
+        ASSERT_TRUE(whole.read);
+        EXPECT_TRUE(whole.problem.isEmpty()) << whole.problem.toStdString();
+        EXPECT_EQ(WithoutOwnLines(whole.saved), WithoutOwnLines(base));
+    }
+    const std::vector<Page> pages = {{1, base},
+                                     {2, base},
+                                     {3, base},
+                                     {1, withUserTextPage(base, 1)},
+                                     {3, withLinkedPage(base, 3)},
+                                     {3, withEmptyPage(base, 3)}};
     for (const Page& page : pages) {
         const QStringList block = BlockOf(page.lines, page.item);
         ASSERT_GE(block.size(), 4) << page.item;
-        const QChar letter = page.item == 17 ? QLatin1Char('x') : QLatin1Char('u');
+        const QChar letter = page.item == 3 ? QLatin1Char('x') : QLatin1Char('u');
         for (const QString& keyLine : block) {
+            // Of the text lines, the first and those the older quoted form would change.
+            if (keyLine.startsWith(QLatin1Char('"')) &&
+                keyLine != block.at(block.indexOf(QStringLiteral("\u00AE [start over]")) + 1) &&
+                !keyLine.startsWith(QStringLiteral("\"#")) && !keyLine.startsWith(QStringLiteral("\"!")))
+                continue;
             const int at = page.lines.indexOf(keyLine);
             ASSERT_GE(at, 0);
             const qsizetype eq = keyLine.indexOf(QLatin1Char('='));
@@ -347,8 +394,11 @@ TEST_F(PageBlockLines, EveryPageKeySweep)
                     // line, the literal-lines mark the lines do not need).
                     continue;
                 }
-                // Named: every line of the file is saved back; the save adds at most the line
-                // the file lacked.
+                // Named: every line of the file is saved back where it stood; the save adds at
+                // most the line the file lacked.
+                if (!deleted) {
+                    EXPECT_EQ(out.join('\n').toStdString(), in.join('\n').toStdString()) << name;
+                }
                 for (const QString& l : std::as_const(in))
                     EXPECT_TRUE(out.contains(l)) << name << ": lost \"" << l.toStdString() << "\"\n"
                                                  << out.join('\n').toStdString();
