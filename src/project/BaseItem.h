@@ -239,16 +239,6 @@ public:
     // commented out with "#", a stray line): named when the file is read, kept as read and saved
     // back after the item's own lines, so that a save loses nothing.
     QStringList KeptFileLines;
-    // Where each kept line stood in its block as read, parallel to KeptFileLines: after the
-    // `nth` line (from 0) of the block's lines of the text `after` (after its header when
-    // `after` is null). The save puts each kept line back there while that line is written; a
-    // kept line without a place, or whose place the item no longer writes, follows its lines.
-    struct KeptLinePlace {
-        QString after;
-        int nth = 0;
-        bool known = false;
-    };
-    std::vector<KeptLinePlace> KeptFileLinePlaces;
     // Lines of the item's block refused whole when the file was read, never given to its reader
     // (a value holding a ";" where its key takes no text, RefuseItemLineOnRead): each saved back as
     // read in place of the item's own line of its key (the `nth` line of that key the item writes)

@@ -314,41 +314,6 @@ void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines)
     lines << added;
 }
 
-void PutKeptFileLines(const TBaseItem& item, QStringList& lines)
-{
-    const QStringList& kept = item.KeptFileLines;
-    if (kept.isEmpty())
-        return;
-    const auto& places = item.KeptFileLinePlaces;
-    QStringList after; // kept lines without a place written
-    QList<bool> isKept(lines.size(), false);
-    for (qsizetype k = 0; k < kept.size(); ++k) {
-        qsizetype at = -1;
-        if (places.size() == static_cast<std::size_t>(kept.size()) &&
-            places[static_cast<std::size_t>(k)].known) {
-            const TBaseItem::KeptLinePlace& place = places[static_cast<std::size_t>(k)];
-            if (place.after.isNull()) {
-                at = lines.isEmpty() ? -1 : 1;
-            } else {
-                int seen = 0;
-                for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
-                    if (lines.at(i) == place.after && seen++ == place.nth)
-                        at = i + 1;
-            }
-        }
-        if (at < 0) {
-            after << kept.at(k);
-            continue;
-        }
-        // After the kept lines already put back at the same place, in the order read.
-        while (at < lines.size() && isKept.value(at))
-            ++at;
-        lines.insert(at, kept.at(k));
-        isKept.insert(at, true);
-    }
-    lines << after;
-}
-
 bool NoteItemLineReadError(TBaseItem& item, const QString& line, const QString& what)
 {
     if (auto* calc = dynamic_cast<TCalcItem*>(&item)) {

@@ -138,11 +138,6 @@ void RefuseItemLineOnRead(TBaseItem& item, const QString& line, const QString& k
 // from the refused value), so that nothing read is lost.
 void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines);
 
-// The lines an item writes with the lines of its block no reader took (KeptFileLines) put back
-// where they stood in the block as read, each after the line it followed while that line is
-// written; any other after the item's own lines.
-void PutKeptFileLines(const TBaseItem& item, QStringList& lines);
-
 // Fails the item on a line of its block it could not take: a calculation as NoteLineReadError
 // does, any other item through its kind's handler. False when the item has no way to fail.
 bool NoteItemLineReadError(TBaseItem& item, const QString& line, const QString& what);

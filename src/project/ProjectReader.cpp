@@ -750,7 +750,6 @@ bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QStri
 void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
 {
     item.KeptFileLines << line;
-    item.KeptFileLinePlaces.push_back({}); // saved after the item's own lines
     ReaderState& s = state();
     if (s.loading && s.check.fromFile)
         s.check.unread << QStringLiteral("item %1 \"%2\"").arg(item.Id()).arg(Shown(ShowControlChars(line)));
@@ -791,6 +790,7 @@ void ProcessCommandLines(TItemList& list)
     bool first = true;
     // The item whose block is being read, and the lines its block gave it.
     TBaseItem* blockItem = nullptr;
+    QStringList blockLines;
     // The whole line a ";" of the writer's was split from, while its rest is read.
     QString splitFrom;
     // A guard against a line reader that keeps putting lines back.
@@ -802,30 +802,13 @@ void ProcessCommandLines(TItemList& list)
         if (lineErrors.size() < kListedErrors)
             lineErrors << where + QStringLiteral(", line \"") + Shown(line) + QStringLiteral("\": ") + why;
     };
-    // The lines the block being read gave its item. A line kept on the item is saved back where
-    // it stood: after the block's line before it.
-    QStringList blockLines;
-    const auto keepOnBlock = [&](const QString& line) {
-        qsizetype n = blockLines.size();
-        if (n > 0 && blockLines.at(n - 1) == line)
-            --n; // the line itself, handed to its item first
-        TBaseItem::KeptLinePlace place;
-        place.known = true;
-        if (n > 0) {
-            place.after = blockLines.at(n - 1);
-            for (qsizetype i = 0; i < n - 1; ++i)
-                place.nth += blockLines.at(i) == place.after ? 1 : 0;
-        }
-        blockItem->KeptFileLines << line;
-        blockItem->KeptFileLinePlaces.push_back(place);
-    };
     // A line of a project file that no reader takes stays with the block that holds it: kept as
     // read on its item (or the project's lines before the first item) and named once the file is
     // read. It is never read again elsewhere.
     const auto keepUnread = [&](const QString& line, const QString& why = QString()) {
         const QString reason = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
         if (blockItem) {
-            keepOnBlock(line);
+            blockItem->KeptFileLines << line;
             check.unread
                 << QStringLiteral("item %1 \"%2\"").arg(blockItem->Id()).arg(Shown(ShowControlChars(line))) +
                        reason;
@@ -1042,7 +1025,7 @@ void ProcessCommandLines(TItemList& list)
             // block that holds it (an item's, or the project's lines) and the save writes it back.
             if (nameUnread) {
                 if (blockItem)
-                    keepOnBlock(line);
+                    blockItem->KeptFileLines << line;
                 else
                     PRJInfo().UnreadLines << line;
             }

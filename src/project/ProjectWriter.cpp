@@ -256,14 +256,16 @@ void TItemList::AddSaveLines(QStringList& ts)
         SendToMain(Msg::wmSetProgress, i + 1, n);
         ts << QString() << kRule << QString();
         TBaseItem* item = GetItem(i);
-        QStringList own;
-        item->AddSaveLines(own);
-        // Lines refused whole on reading go back as read in place of the item's own, and lines no
-        // reader took where they stood.
-        if (!item->LinesHeldAsRead.empty())
+        if (item->LinesHeldAsRead.empty()) {
+            item->AddSaveLines(ts);
+        } else {
+            // Lines refused whole on reading go back as read in place of the item's own.
+            QStringList own;
+            item->AddSaveLines(own);
             PutLinesHeldAsRead(*item, own);
-        PutKeptFileLines(*item, own);
-        ts << own;
+            ts << own;
+        }
+        ts << item->KeptFileLines;
     }
     ts << QString() << kRule << QString();
     ts << QStringLiteral("{Vantrose 7 structural design software. Copyright (c) the makers of Vantrose.}");

@@ -206,15 +206,20 @@ TEST_F(PageBlockLines, CommandLinesStayWithTheirBlockAndAreSavedBack)
                                                                 << o.told.join('\n').toStdString();
         EXPECT_EQ(WithoutOwnLines(o.saved), WithoutOwnLines(lines)) << c.line;
     }
-    // In the middle of a text page's lines the line is saved back where it stood, and the page's
-    // text is as the file holds it.
+    // In the middle of a text page's lines the line stays in the page's block (after its own
+    // lines, as every line no reader took), and the page's text is as the file holds it.
     QStringList lines = SampleLines();
     const int at = LineOf(lines, 12, QStringLiteral("\"and 1.6"));
     ASSERT_GT(at, 0);
     lines.insert(at, QStringLiteral("x [quit]=Y"));
     const Outcome o = readAndSave(lines);
     ASSERT_TRUE(o.read);
-    EXPECT_EQ(WithoutOwnLines(o.saved), WithoutOwnLines(lines));
+    QStringList block = BlockOf(o.saved, 12);
+    QStringList expected = BlockOf(lines, 12);
+    EXPECT_EQ(block.last(), QStringLiteral("x [quit]=Y"));
+    block.sort();
+    expected.sort();
+    EXPECT_EQ(block.join('\n').toStdString(), expected.join('\n').toStdString());
     const auto* page = dynamic_cast<const TTextPage*>(items.ItemId(12));
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->Lines().join('\n').contains(QStringLiteral("quit")));
@@ -394,10 +399,14 @@ TEST_F(PageBlockLines, EveryPageKeySweep)
                     // line, the literal-lines mark the lines do not need).
                     continue;
                 }
-                // Named: every line of the file is saved back where it stood; the save adds at
-                // most the line the file lacked.
+                // Named: every line of the file is saved back (a line no reader took after the
+                // page's own lines); the save adds at most the line the file lacked.
                 if (!deleted) {
-                    EXPECT_EQ(out.join('\n').toStdString(), in.join('\n').toStdString()) << name;
+                    QStringList sortedIn = in;
+                    QStringList sortedOut = out;
+                    sortedIn.sort();
+                    sortedOut.sort();
+                    EXPECT_EQ(sortedOut.join('\n').toStdString(), sortedIn.join('\n').toStdString()) << name;
                 }
                 for (const QString& l : std::as_const(in))
                     EXPECT_TRUE(out.contains(l)) << name << ": lost \"" << l.toStdString() << "\"\n"
