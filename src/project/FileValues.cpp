@@ -305,7 +305,9 @@ void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines)
         QHash<QString, int> seen;
         for (const QString& l : item.BlockLinesAsRead) {
             const QString key = WholeFileKey(l);
-            if (++seen[key] > written.value(key) && !lines.contains(l) && !added.contains(l))
+            // (A line no reader took is saved back with the item's kept lines, once.)
+            if (++seen[key] > written.value(key) && !lines.contains(l) && !added.contains(l) &&
+                !item.KeptFileLines.contains(l))
                 added << l;
         }
     }

@@ -1021,6 +1021,14 @@ void ProcessCommandLines(TItemList& list)
         case u'x':
         case 0x00FE: // "þ": read another project
             ignoredCommands << Shown(line);
+            // Never run, and never lost: in a file of the current form the line stays with the
+            // block that holds it (an item's, or the project's lines) and the save writes it back.
+            if (nameUnread) {
+                if (blockItem)
+                    blockItem->KeptFileLines << line;
+                else
+                    PRJInfo().UnreadLines << line;
+            }
             break;
         case u'-':
             // In a file of the current form only its end-of-file line ends it: another line that
@@ -1029,6 +1037,9 @@ void ProcessCommandLines(TItemList& list)
                 keepUnread(line);
                 break;
             }
+            // The end-of-file line is no line of the last item's block.
+            if (!blockLines.isEmpty() && blockLines.constLast() == line)
+                blockLines.removeLast();
             endBlock();
             check.endSeen = true;
             PostToMain(Msg::wmProjectSaved);
