@@ -790,6 +790,36 @@ void TBaseStanchion::processLine(const QString& line)
     }
 }
 
+bool TBaseStanchion::FileLineRefusedWhole(const QString& line, const QString& key)
+{
+    // A load's value, offset or position refused whole is still its pair's line: the pair holds it
+    // as read (the load acts nowhere meanwhile) and writes it back, with no line of its own added.
+    if (!ReadingCurrentFormFile() || key.size() != 3 || !key.startsWith(QLatin1String("al")) ||
+        !QStringLiteral("dlop").contains(key.at(2)))
+        return false;
+    const QChar k2 = key.at(2);
+    if (fReadPairs.empty() || !fLastDeadLoad || fReadPairs.back().keys.contains(k2))
+        startLoadPair();
+    fReadPairs.back().keys += k2;
+    const QString v = PrjValueText(line);
+    if (k2 == QLatin1Char('d') || k2 == QLatin1Char('l')) {
+        TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad;
+        ld->LoadAsRead = v;
+        fReadPairs.back().refused += k2;
+    } else if (k2 == QLatin1Char('o')) {
+        for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
+            ld->OffsetAsRead = v;
+    } else {
+        for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad}) {
+            ld->SetActsAt(QLatin1Char('-'));
+            ld->PosRefused = true;
+            ld->PosAsRead = v;
+            ld->PosKey = QStringLiteral("alp%1").arg(fLoadBlocks);
+        }
+    }
+    return true;
+}
+
 void TBaseStanchion::startLoadPair()
 {
     ++fLoadBlocks;

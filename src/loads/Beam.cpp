@@ -1094,6 +1094,14 @@ void TBeam::FileBlockRead(const QStringList& lines, bool currentForm)
     }
 }
 
+bool TBeam::FileLineRefusedWhole(const QString& line, const QString& key)
+{
+    if (isSteel())
+        if (TCalcItem* steel = StlBeam())
+            return steel->FileLineRefusedWhole(line, key);
+    return false;
+}
+
 FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
 {
     // The keys the beam's block and its load list write: each load's lines carry its number (from

@@ -253,6 +253,17 @@ public:
     // The lines of the block as read, kept while a line is held (LinesHeldAsRead): a line the
     // item no longer writes because of the refused value is saved back too.
     QStringList BlockLinesAsRead;
+    // A line of the item's block refused whole on reading and held as read (LinesHeldAsRead): the
+    // file gives the key, with a value the item cannot read. A kind whose lines decide which other
+    // lines it writes (a bearing's or a splice's type, a column load's value or position) takes
+    // note, so that it writes the block's lines as read and adds none of its own meanwhile. True
+    // when the item keeps the line itself and writes it back in its place (no longer held).
+    virtual bool FileLineRefusedWhole(const QString& line, const QString& key)
+    {
+        (void)line;
+        (void)key;
+        return false;
+    }
     // True when a line of the key is held as read (its value refused whole).
     bool HoldsLineAsRead(const QString& key) const
     {

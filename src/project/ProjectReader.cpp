@@ -968,6 +968,13 @@ void ProcessCommandLines(TItemList& list)
                         nth += l.startsWith(key) && WholeFileKey(l) == key ? 1 : 0;
                     blockLines << line;
                     RefuseItemLineOnRead(*item, line, key, nth, SemicolonInValueProblem(), joinedTo);
+                    try {
+                        if (item->FileLineRefusedWhole(line, key))
+                            item->LinesHeldAsRead.pop_back();
+                    } catch (const std::exception& e) {
+                        noteError(QStringLiteral("Item %1").arg(item->Id()), line,
+                                  QString::fromUtf8(e.what()));
+                    }
                     ++item->FileBlockLinesRead;
                     continue;
                 }
@@ -1173,8 +1180,9 @@ void ProcessCommandLines(TItemList& list)
                     continue;
                 const auto [at, added] = firstOfId.emplace(id, item->Id());
                 if (!added)
-                    check.layout << QStringLiteral("item %1 holds the unique id %2 of item %3 (a block copied "
-                                                   "whole): the save gives item %1 a new one")
+                    check.layout << QStringLiteral(
+                                        "item %1 holds the unique id %2 of item %3 (a block copied "
+                                        "whole): the save gives item %1 a new one")
                                         .arg(item->Id())
                                         .arg(id)
                                         .arg(at->second);

@@ -155,12 +155,20 @@ protected:
     }
 };
 
-// The save's line of the item's block that reads `line` (the first line equal to it after the
-// item's header).
-qsizetype SavedLineOf(const QStringList& saved, int item, const QString& line)
+// The save's line of the item's block that reads the sample's line `at` of `item`: the line equal
+// to it after the item's header that is as many such lines on as the sample's (two loads of a
+// column may have the same name or position).
+qsizetype SavedLineOf(const QStringList& saved, int item, int at)
 {
-    const qsizetype head = saved.indexOf(QRegularExpression(QStringLiteral("Item %1=.*").arg(item)));
-    return head < 0 ? -1 : saved.indexOf(line, head);
+    const QString& line = SampleLines().at(at);
+    const QRegularExpression header(QStringLiteral("Item %1=.*").arg(item));
+    int nth = 0;
+    for (qsizetype k = SampleLines().indexOf(header); k >= 0 && k < at; ++k)
+        nth += SampleLines().at(k) == line ? 1 : 0;
+    qsizetype found = saved.indexOf(header);
+    for (int n = 0; found >= 0 && n <= nth; ++n)
+        found = saved.indexOf(line, found + 1);
+    return found;
 }
 
 TEST_F(SemicolonInValue, EveryValuedLineOfEveryKindIsReadWholeOrRefusedByNameAndSavedAsRead)
@@ -196,20 +204,11 @@ TEST_F(SemicolonInValue, EveryValuedLineOfEveryKindIsReadWholeOrRefusedByNameAnd
         const qsizetype joined = line.indexOf(QLatin1Char(';'));
         const QString key = WholeFileKey(joined < 0 ? line : line.mid(joined + 1).trimmed());
         QStringList expected = base.saved;
-        const qsizetype at = SavedLineOf(expected, v.item, line);
+        const qsizetype at = SavedLineOf(expected, v.item, v.at);
         if (at < 0) {
             faults << where + QStringLiteral(": the sample's save has no such line");
             continue;
         }
-        // Left to the readers of the values themselves, and known: a note on a bearing of no type
-        // makes a bearing of type 1, a column load's name holding a ";" is not saved as read, and a
-        // column load's position or a masonry bearing's type refused loses a line of its load or
-        // bearing in the save (the item writes the rest with other values).
-        static const QStringList known = {QStringLiteral("bb1/"), QStringLiteral("bb2/"),
-                                          QStringLiteral("aln")};
-        if (known.contains(key) || changed.startsWith(QStringLiteral("alp [position]=1;")) ||
-            changed.startsWith(QStringLiteral("bb2t [bearing type]=3;")))
-            continue;
         if (textKey[n] && joined < 0) {
             ++whole;
             if (!o.check.Problem().isEmpty())
@@ -249,18 +248,8 @@ TEST_F(SemicolonInValue, EveryValuedLineOfEveryKindIsReadWholeOrRefusedByNameAnd
             faults << where + QStringLiteral(": read without a warning");
         expected[at] = changed;
         // A value that decides which lines its item writes (a bearing's or a splice's type, a
-        // column load's value or position) refused: the item writes its lines for what it holds
-        // meanwhile, and the save adds them to every line as read; nothing read is lost.
-        static const QStringList decides = {QStringLiteral("bb1t"), QStringLiteral("bb2t"),
-                                            QStringLiteral("ct"),   QStringLiteral("ald"),
-                                            QStringLiteral("all"),  QStringLiteral("alp")};
-        if (decides.contains(key)) {
-            QStringList saved = SortedLines(o.saved);
-            for (const QString& l : SortedLines(expected))
-                if (!saved.removeOne(l))
-                    faults << where + QStringLiteral(": the save lost \"") + l + QLatin1Char('"');
-            continue;
-        }
+        // column load's value or position) refused: the item writes the block's lines as read,
+        // none lost and none of its own added.
         if (SortedLines(o.saved) != SortedLines(expected)) {
             const QStringList a = SortedLines(o.saved), b = SortedLines(expected);
             QString diff;
