@@ -155,6 +155,7 @@ public:
     // opening lines) is refused as missing, or named with the default taken.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
     bool FileLineRefusedWhole(const QString& line, const QString& key) override;
+    int FileLineDecides(const QString& line) const override;
     // The keys of the steel lines, the bearings, the beam's splice and its web openings.
     FileKeyOfLine FileKeyOf(const QString& line) const override;
     // The steel view (window number of the calculation).

@@ -812,6 +812,21 @@ void TBaseStlBeam::readSpliceType(const QString& line, TSpliceType type, const Q
     }
 }
 
+int TBaseStlBeam::FileLineDecides(const QString& line) const
+{
+    // A bearing's type decides which of its masonry lines it takes, and then its masonry
+    // description (a line of the type's) whether its masonry strength is the engineer's (held to
+    // its range) or worked out from a masonry code; the splice's type decides which splice reads
+    // the "c" lines.
+    if (line.startsWith(QLatin1String("bb"))) {
+        if (line.size() < 4 || (line.at(2) != QLatin1Char('1') && line.at(2) != QLatin1Char('2')) ||
+            WholeFileKey(line).size() != 4)
+            return 0;
+        return line.at(3) == QLatin1Char('t') ? 1 : line.at(3) == QLatin1Char('m') ? 2 : 0;
+    }
+    return line.startsWith(QLatin1String("ct")) && WholeFileKey(line) == QLatin1String("ct") ? 1 : 0;
+}
+
 bool TBaseStlBeam::FileLineRefusedWhole(const QString& line, const QString& key)
 {
     // The splice's type or a bearing's type refused whole: the beam holds no splice of another

@@ -4,7 +4,7 @@
 // and the save writes it back as read. Nothing after the ";" is ever read as another line.
 // The sweep takes every valued line of every item of the shipped sample (every kind of item the
 // program has) and puts "; <another key of its block>=7" after its value.
-#include "SampleReadFixture.h"
+#include "SampleCopies.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/FileKeys.h"
@@ -21,23 +21,10 @@ using namespace vt::test;
 namespace semicolon_in_value
 {
 
-const QStringList& SampleLines()
-{
-    static const QStringList lines = ReadShippedSample().split(QStringLiteral("\r\n"));
-    return lines;
-}
-
-bool IsRule(const QString& l)
-{
-    return l.startsWith(QStringLiteral("{=====")) && l.endsWith(QLatin1Char('}'));
-}
-
-// The lines a save writes that change with the save itself (its date) are left out.
-bool SaveOwnLine(const QString& l)
-{
-    return l.isEmpty() || l.startsWith(QLatin1Char('{')) || l.startsWith(QChar(0xA1)) ||
-           l.startsWith(QChar(0xE1)) || l.startsWith(QStringLiteral("- END OF FILE"));
-}
+using sample_copies::IsRule;
+using sample_copies::Joined;
+using sample_copies::SampleLines;
+using sample_copies::SaveOwnLine;
 
 // The lines of a save to compare, in order: without the lines the save writes of itself, the item
 // headers (written from the items' locations) and the own-weight loads' lines (worked out from
@@ -49,12 +36,8 @@ QStringList WithoutOwnLines(const QStringList& lines)
     for (const QString& l : lines) {
         if (l.startsWith(QStringLiteral("Item ")))
             ownWeight.clear();
-        if (l.contains(QStringLiteral("[ow load]"))) {
-            qsizetype i = 2;
-            while (i < l.size() && l.at(i).isDigit())
-                ++i;
-            ownWeight = l.left(i);
-        }
+        if (l.contains(QStringLiteral("[ow load]")))
+            ownWeight = sample_copies::LoadNumberOf(l);
         if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) ||
             (!ownWeight.isEmpty() && l.startsWith(ownWeight) && !l.at(ownWeight.size()).isDigit()))
             continue;
@@ -69,16 +52,6 @@ QStringList SortedLines(const QStringList& lines)
     QStringList out = WithoutOwnLines(lines);
     out.sort();
     return out;
-}
-
-// The lines as a file, its end-of-file line counting `added` lines more.
-QString Joined(QStringList lines, int added)
-{
-    static const QRegularExpression count(QStringLiteral("^- END OF FILE - \\[(\\d+) lines written\\]$"));
-    for (QString& l : lines)
-        if (const QRegularExpressionMatch m = count.match(l); m.hasMatch())
-            l = QStringLiteral("- END OF FILE - [%1 lines written]").arg(m.captured(1).toInt() + added);
-    return lines.join(QStringLiteral("\r\n"));
 }
 
 // A valued line of an item's block, with a line of another key of the same block.
@@ -122,7 +95,7 @@ std::vector<ValuedLine> ValuedLines()
     return out;
 }
 
-class SemicolonInValue : public SampleReadTest
+class SemicolonInValue : public sample_copies::SampleCopyTest
 {
 protected:
     struct Outcome {
@@ -141,17 +114,6 @@ protected:
         if (o.read)
             items.AddSaveLines(o.saved);
         return o;
-    }
-
-    void SetUp() override
-    {
-        SampleReadTest::SetUp();
-        QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
-                    dir.filePath(QStringLiteral("case.OLE")));
-        link.setHandler(Msg::wmGetProjectFilePath, [this](MsgParam, MsgParam) -> MsgResult {
-            SetMsgStr(dir.filePath(QStringLiteral("case.vt7")));
-            return 0;
-        });
     }
 };
 
