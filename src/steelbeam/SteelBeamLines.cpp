@@ -542,8 +542,9 @@ void TBaseStlBeam::Process(QString& Line)
         case u'4':
         case u'5': {
             // Restraint positions beside a condition of none, full or user-given restraint (or the
-            // reverse, below) say two things of one beam: the later line is left to be named and
-            // kept as read, never read over the other.
+            // reverse, below) say two things of one beam: the condition is left to be named and
+            // kept as read, never read over the positions (which a file of the current form gives
+            // the beam first, wherever they stand).
             if (currentForm &&
                 (fBlockKeys.contains(QStringLiteral("bi0")) || fBlockKeys.contains(QStringLiteral("bif")) ||
                  fBlockKeys.contains(QStringLiteral("biu")))) {
@@ -817,7 +818,14 @@ int TBaseStlBeam::FileLineDecides(const QString& line) const
     // A bearing's type decides which of its masonry lines it takes, and then its masonry
     // description (a line of the type's) whether its masonry strength is the engineer's (held to
     // its range) or worked out from a masonry code; the splice's type decides which splice reads
-    // the "c" lines.
+    // the "c" lines. Restraint positions are read before a restraint condition ("bi0", "bif",
+    // "biu"), which beside them is a second account of the beam's restraints: named and kept.
+    // The section chosen ("bn") is read before a selection order, which beside it is named and kept.
+    if (line.size() > 2 && line.startsWith(QLatin1String("bi")) && line.at(2) >= QLatin1Char('1') &&
+        line.at(2) <= QLatin1Char('5') && WholeFileKey(line).size() == 3)
+        return 1;
+    if (line.startsWith(QLatin1String("bn")) && WholeFileKey(line) == QLatin1String("bn"))
+        return 1;
     if (line.startsWith(QLatin1String("bb"))) {
         if (line.size() < 4 || (line.at(2) != QLatin1Char('1') && line.at(2) != QLatin1Char('2')) ||
             WholeFileKey(line).size() != 4)

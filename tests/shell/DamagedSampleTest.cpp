@@ -1782,7 +1782,8 @@ namespace
 // the block (a bearing's type and masonry description, a beam splice's type, a load's header) is
 // put last in its block, after lines it decides against (masonry lines its type takes none of, a
 // masonry strength below its range, the other splice kind's sizes, a load key its kind does not
-// take). The copy reads as the one with the deciding line in its place: the same warning, the same
+// take, a restraint condition beside restraint positions, a selection order beside the section
+// chosen). The copy reads as the one with the deciding line in its place: the same warning, the same
 // figures, the same lines saved. (A load's header goes last among its own load's lines: the order
 // of the headers is the order of the loads.)
 class LineOrderSweep : public DamagedSample
@@ -1883,6 +1884,15 @@ TEST_F(LineOrderSweep, EachDecidingLinePutLastInItsBlockReadsAsInItsPlace)
                                         b.last,
                                         PrjValueText(line).size() <= 10});
                 }
+            } else if (line.startsWith(QStringLiteral("bi"))) {
+                added << QStringLiteral("bif[fully restrained]");
+            } else if (line.startsWith(QStringLiteral("bn ")) && holds(QStringLiteral("bo"))) {
+                QStringList lines = SampleLines();
+                for (int k = b.first; k <= b.last; ++k)
+                    if (WholeFileKey(lines.at(k)) == QLatin1String("bo"))
+                        lines[k] = QStringLiteral("bo [sel min weight]=1");
+                deciding.push_back({b, {QStringLiteral("=") + lines.join(QStringLiteral("\r\n"))}, b.last});
+                continue;
             } else if (line.startsWith(QStringLiteral("ct "))) {
                 added << (line.contains(QStringLiteral("End")) ? QStringLiteral("cfl [FP length]=300")
                                                                : QStringLiteral("ceh [End plate ht]=420"));
@@ -1891,6 +1901,19 @@ TEST_F(LineOrderSweep, EachDecidingLinePutLastInItsBlockReadsAsInItsPlace)
             continue;
         }
         deciding.push_back({b, added, b.last, !added.isEmpty()});
+    }
+    // A column's section chosen beside an order that selects one.
+    {
+        QStringList lines = SampleLines();
+        const int ao = static_cast<int>(lines.indexOf(QStringLiteral("ao [sel min weight]=1")));
+        ASSERT_GT(ao, 0);
+        lines.insert(ao + 1, QStringLiteral("an [user size]=203x203x46 UC"));
+        BlockLine b{ao + 1, 7, ao, ao + 1};
+        while (b.first > 0 && !lines.at(b.first).startsWith(QStringLiteral("Item ")))
+            --b.first;
+        while (b.last + 1 < lines.size() && !IsRule(lines.at(b.last + 1)))
+            ++b.last;
+        deciding.push_back({b, {QStringLiteral("=") + Joined(lines, 1)}, b.last});
     }
     ASSERT_GT(deciding.size(), 10u);
     QStringList faults;
