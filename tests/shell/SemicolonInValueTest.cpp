@@ -399,3 +399,64 @@ TEST_F(SemicolonInValue, ACopiedUniqueIdIsNamed)
 }
 
 } // namespace semicolon_in_value
+
+namespace semicolon_in_value
+{
+
+// Read and saved by the report tool: a ";" in a note on a bearing of no type, in a column load's
+// name, and in a value that decides other lines of its block (a bearing's or a beam splice's type,
+// a column load's value or position). The save is the file byte for byte, apart from the lines a
+// save writes of itself; a refused value exits with 3, a text with 0.
+TEST_F(SemicolonInValue, TheReportToolSavesEachDecidingValueAndTextAsRead)
+{
+    struct Case {
+        int item;
+        const char* from;
+        const char* to;
+        int exit;
+    };
+    const Case cases[] = {
+        {4, "bb1/=", "bb1/=Other; bb1t [x]=1", 0},
+        {7, "aln [load name]=From above", "aln [load name]=From above; all [x]=7", 0},
+        {7, "alp [position]=A", "alp [position]=A; alb [x]=7", 3},
+        {7, "all [live]=90", "all [live]=90; alo [x]=7", 3},
+        {7, "ald [dead]=#1R1D", "ald [dead]=#1R1D; alp [x]=7", 3},
+        {7, "alo [offset]=100", "alo [offset]=100; alp [x]=7", 3},
+        {6, "bb2t [bearing type]=3", "bb2t [bearing type]=3; bb2m [x]=7", 3},
+        {16, "ct [Type]=End plate", "ct [Type]=End plate; cx1 [x]=7", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        QStringList copy = SampleLines();
+        const qsizetype head = copy.indexOf(QRegularExpression(QStringLiteral("Item %1=.*").arg(c.item)));
+        const qsizetype at = copy.indexOf(QString::fromLatin1(c.from), head);
+        ASSERT_GT(at, head);
+        copy[at] = QString::fromLatin1(c.to);
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        ASSERT_TRUE(WriteProjectText(path, copy.join(QStringLiteral("\r\n"))));
+        const QString out = dir.filePath(QStringLiteral("saved.vt7"));
+        QFile::remove(out);
+        const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), out});
+        EXPECT_EQ(run.exitCode, c.exit) << run.err.constData();
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList saved = DecodeCp1252(f.readAll()).split(QStringLiteral("\r\n"));
+        // A text's ";" is stored as the writer stores it; its note gains the notes' heading.
+        QStringList expected = copy;
+        if (c.exit == 0) {
+            QString& l = expected[at];
+            const qsizetype eq = l.indexOf(QLatin1Char('='));
+            l = l.left(eq + 1) + l.mid(eq + 1).replace(QLatin1Char(';'), QLatin1Char('`'));
+        }
+        const auto own = [](const QString& l) {
+            return l.startsWith(QChar(0xA1)) || l.startsWith(QChar(0xE1)) || l.startsWith(QLatin1Char('{')) ||
+                   l.startsWith(QStringLiteral("- END OF FILE"));
+        };
+        saved.erase(std::remove_if(saved.begin(), saved.end(), own), saved.end());
+        expected.erase(std::remove_if(expected.begin(), expected.end(), own), expected.end());
+        EXPECT_EQ(saved.join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+} // namespace semicolon_in_value
