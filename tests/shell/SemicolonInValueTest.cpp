@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 using namespace vt;
 using namespace vt::test;
 
@@ -409,49 +413,43 @@ namespace semicolon_in_value
 // save writes of itself; a refused value exits with 3, a text with 0.
 TEST_F(SemicolonInValue, TheReportToolSavesEachDecidingValueAndTextAsRead)
 {
-    struct Case {
-        int item;
-        const char* from;
-        const char* to;
-        int exit;
+    // Each copy's item, the line as shipped and as changed; the texts first (read whole, exit 0).
+    const std::vector<std::tuple<int, const char*, const char*>> copies = {
+        {4, "bb1/=", "bb1/=Other; bb1t [x]=1"},
+        {7, "aln [load name]=From above", "aln [load name]=From above; all [x]=7"},
+        {7, "alp [position]=A", "alp [position]=A; alb [x]=7"},
+        {7, "all [live]=90", "all [live]=90; alo [x]=7"},
+        {7, "ald [dead]=#1R1D", "ald [dead]=#1R1D; alp [x]=7"},
+        {7, "alo [offset]=100", "alo [offset]=100; alp [x]=7"},
+        {6, "bb2t [bearing type]=3", "bb2t [bearing type]=3; bb2m [x]=7"},
+        {16, "ct [Type]=End plate", "ct [Type]=End plate; cx1 [x]=7"},
     };
-    const Case cases[] = {
-        {4, "bb1/=", "bb1/=Other; bb1t [x]=1", 0},
-        {7, "aln [load name]=From above", "aln [load name]=From above; all [x]=7", 0},
-        {7, "alp [position]=A", "alp [position]=A; alb [x]=7", 3},
-        {7, "all [live]=90", "all [live]=90; alo [x]=7", 3},
-        {7, "ald [dead]=#1R1D", "ald [dead]=#1R1D; alp [x]=7", 3},
-        {7, "alo [offset]=100", "alo [offset]=100; alp [x]=7", 3},
-        {6, "bb2t [bearing type]=3", "bb2t [bearing type]=3; bb2m [x]=7", 3},
-        {16, "ct [Type]=End plate", "ct [Type]=End plate; cx1 [x]=7", 3},
+    const auto own = [](const QString& l) {
+        return l.startsWith(QChar(0xA1)) || l.startsWith(QChar(0xE1)) || l.startsWith(QLatin1Char('{')) ||
+               l.startsWith(QStringLiteral("- END OF FILE"));
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
-        QStringList copy = SampleLines();
-        const qsizetype head = copy.indexOf(QRegularExpression(QStringLiteral("Item %1=.*").arg(c.item)));
-        const qsizetype at = copy.indexOf(QString::fromLatin1(c.from), head);
-        ASSERT_GT(at, head);
-        copy[at] = QString::fromLatin1(c.to);
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+        const auto& [item, from, to] = copies[n];
+        SCOPED_TRACE(to);
+        const bool text = n < 2;
+        const QString changed = QString::fromLatin1(to);
         const QString path = dir.filePath(QStringLiteral("case.vt7"));
-        ASSERT_TRUE(WriteProjectText(path, copy.join(QStringLiteral("\r\n"))));
+        ASSERT_TRUE(WriteProjectText(path, WithItemLine(sample, item, QString::fromLatin1(from), changed)));
         const QString out = dir.filePath(QStringLiteral("saved.vt7"));
         QFile::remove(out);
         const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), out});
-        EXPECT_EQ(run.exitCode, c.exit) << run.err.constData();
+        EXPECT_EQ(run.exitCode, text ? 0 : 3) << run.err.constData();
         QFile f(out);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         QStringList saved = DecodeCp1252(f.readAll()).split(QStringLiteral("\r\n"));
-        // A text's ";" is stored as the writer stores it; its note gains the notes' heading.
-        QStringList expected = copy;
-        if (c.exit == 0) {
-            QString& l = expected[at];
-            const qsizetype eq = l.indexOf(QLatin1Char('='));
-            l = l.left(eq + 1) + l.mid(eq + 1).replace(QLatin1Char(';'), QLatin1Char('`'));
-        }
-        const auto own = [](const QString& l) {
-            return l.startsWith(QChar(0xA1)) || l.startsWith(QChar(0xE1)) || l.startsWith(QLatin1Char('{')) ||
-                   l.startsWith(QStringLiteral("- END OF FILE"));
-        };
+        // A text's ";" is stored as the writer stores it (a note gains the notes' heading).
+        const qsizetype eq = changed.indexOf(QLatin1Char('='));
+        const QString stored =
+            text ? changed.left(eq + 1) + changed.mid(eq + 1).replace(QLatin1Char(';'), QLatin1Char('`'))
+                 : changed;
+        QStringList expected =
+            WithItemLine(sample, item, QString::fromLatin1(from), stored).split(QStringLiteral("\r\n"));
         saved.erase(std::remove_if(saved.begin(), saved.end(), own), saved.end());
         expected.erase(std::remove_if(expected.begin(), expected.end(), own), expected.end());
         EXPECT_EQ(saved.join(QLatin1Char('\n')).toStdString(),
