@@ -769,18 +769,25 @@ void ReadDecidingLinesFirst(const TBaseItem& item, std::deque<QString>& queue)
         return l.startsWith(QLatin1Char('I')) || l.startsWith(QLatin1Char('i')) ||
                l.startsWith(QLatin1String("- END OF FILE"));
     };
+    // Each line's rank is asked once; a block already in order (the writer's own) is left as it is.
+    std::vector<int> ranks;
     auto end = queue.begin();
-    bool any = false;
-    for (; end != queue.end() && !blockEnd(*end); ++end)
-        any = any || item.FileLineDecides(*end) > 0;
-    if (!any)
+    for (; end != queue.end() && !blockEnd(*end); ++end) {
+        const int r = item.FileLineDecides(*end);
+        ranks.push_back(r > 0 ? r : std::numeric_limits<int>::max());
+    }
+    if (std::is_sorted(ranks.begin(), ranks.end()))
         return;
-    const auto rank = [&](const QString& l) {
-        const int r = item.FileLineDecides(l);
-        return r > 0 ? r : std::numeric_limits<int>::max();
-    };
-    std::stable_sort(queue.begin(), end,
-                     [&](const QString& a, const QString& b) { return rank(a) < rank(b); });
+    std::vector<std::size_t> order(ranks.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return ranks[a] < ranks[b]; });
+    std::vector<QString> lines;
+    lines.reserve(order.size());
+    for (const std::size_t i : order)
+        lines.push_back(std::move(queue[i]));
+    std::move(lines.begin(), lines.end(), queue.begin());
 }
 
 } // namespace
