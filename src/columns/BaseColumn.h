@@ -157,6 +157,8 @@ public:
     // refused as missing (the column is not designed) or named with the default taken; a load
     // given a position "-" (acts nowhere) with a value is refused, never dropped; "ac" is made.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    bool FileLineRefusedWhole(const QString& line, const QString& key) override;
+    int FileLineDecides(const QString& line) const override;
     // The column's keys ("a"); each load's four lines repeat, load by load.
     FileKeyOfLine FileKeyOf(const QString& line) const override;
     // The "az" line: the item is emptied before its lines are read.

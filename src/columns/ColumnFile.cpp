@@ -724,6 +724,13 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     }
     case u'o':
+        // Beside the section chosen ("an", read first in a file of the current form) an order that
+        // selects a section says another thing of the column: named and kept as read, never read.
+        if (ReadingCurrentFormFile() && fBlockKeys.contains(QStringLiteral("an")) &&
+            FileCodeIndex(v, kOrderCodes).value_or(0) != 0) {
+            fUnknownKey = true;
+            break;
+        }
         if (const std::optional<int> i =
                 FileCode(*this, line, QStringLiteral("ao"), QStringLiteral("selection order"), kOrderCodes))
             d.SetStlSort(*i == 0 ? TStlOrder::soCheck : *i == 1 ? TStlOrder::soWeight : TStlOrder::soDepth);
@@ -788,6 +795,45 @@ void TBaseStanchion::processLine(const QString& line)
         fUnknownKey = true;
         break;
     }
+}
+
+int TBaseStanchion::FileLineDecides(const QString& line) const
+{
+    // The block's reset first (it resets only what no line before it gave), then the section
+    // chosen, which a selection order beside it never overrides (that line is named and kept).
+    if (line.startsWith(QLatin1String("az")) && WholeFileKey(line) == QLatin1String("az"))
+        return 1;
+    return line.startsWith(QLatin1String("an")) && WholeFileKey(line) == QLatin1String("an") ? 2 : 0;
+}
+
+bool TBaseStanchion::FileLineRefusedWhole(const QString& line, const QString& key)
+{
+    // A load's value, offset or position refused whole is still its pair's line: the pair holds it
+    // as read (the load acts nowhere meanwhile) and writes it back, with no line of its own added.
+    if (!ReadingCurrentFormFile() || key.size() != 3 || !key.startsWith(QLatin1String("al")) ||
+        !QStringLiteral("dlop").contains(key.at(2)))
+        return false;
+    const QChar k2 = key.at(2);
+    if (fReadPairs.empty() || !fLastDeadLoad || fReadPairs.back().keys.contains(k2))
+        startLoadPair();
+    fReadPairs.back().keys += k2;
+    const QString v = PrjValueText(line);
+    if (k2 == QLatin1Char('d') || k2 == QLatin1Char('l')) {
+        TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad;
+        ld->LoadAsRead = v;
+        fReadPairs.back().refused += k2;
+    } else if (k2 == QLatin1Char('o')) {
+        for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
+            ld->OffsetAsRead = v;
+    } else {
+        for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad}) {
+            ld->SetActsAt(QLatin1Char('-'));
+            ld->PosRefused = true;
+            ld->PosAsRead = v;
+            ld->PosKey = QStringLiteral("alp%1").arg(fLoadBlocks);
+        }
+    }
+    return true;
 }
 
 void TBaseStanchion::startLoadPair()

@@ -1094,6 +1094,27 @@ void TBeam::FileBlockRead(const QStringList& lines, bool currentForm)
     }
 }
 
+int TBeam::FileLineDecides(const QString& line) const
+{
+    // The block's reset line stays before the lines read first: it resets only what no line
+    // before it gave.
+    if (line.startsWith(QLatin1String("lz")) && WholeFileKey(line) == QLatin1String("lz"))
+        return 1;
+    if (isSteel())
+        if (const TCalcItem* steel = const_cast<TBeam*>(this)->StlBeam())
+            if (const int r = steel->FileLineDecides(line); r > 0)
+                return r + 1;
+    return 0;
+}
+
+bool TBeam::FileLineRefusedWhole(const QString& line, const QString& key)
+{
+    if (isSteel())
+        if (TCalcItem* steel = StlBeam())
+            return steel->FileLineRefusedWhole(line, key);
+    return false;
+}
+
 FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
 {
     // The keys the beam's block and its load list write: each load's lines carry its number (from

@@ -152,6 +152,8 @@ public:
     // Names the lines a block of the current form needs that are missing, has the load list and
     // the steel calculation take stock of theirs, and makes the recalculation "lv" asked for.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    bool FileLineRefusedWhole(const QString& line, const QString& key) override;
+    int FileLineDecides(const QString& line) const override;
     // The beam's own keys ("l"); a steel beam's steel, splice and opening keys are its steel
     // calculation's.
     FileKeyOfLine FileKeyOf(const QString& line) const override;

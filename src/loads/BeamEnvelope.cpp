@@ -438,7 +438,9 @@ std::vector<FactoredLoad> UnfactoredLoads(TBeamLoadList& list)
             f.part[static_cast<size_t>(k)] = &ld.Part(PartIdx(k));
             f.r1[static_cast<size_t>(k)] = ld.LdR1Part(PartIdx(k));
         }
-        f.c = {cant, 1.0, cant};
+        // The load as given (a reaction brought forward whose parts cancel gives none).
+        const double u = ld.GivenShare();
+        f.c = {cant * u, u, cant * u};
         out.push_back(f);
     }
     return out;

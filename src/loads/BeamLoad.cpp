@@ -579,7 +579,7 @@ double TCustomBeamLoad::LdSpanDefDead()
     ensure();
     if (fSpan == 0.0 || !fLdIsDead)
         return 0.0;
-    return fSpanDef[0] + fSpanDef[1] + fSpanDef[2];
+    return (fSpanDef[0] + fSpanDef[1] + fSpanDef[2]) * fBF.givenShare();
 }
 
 double TCustomBeamLoad::LdSpanDefLive()
@@ -587,14 +587,14 @@ double TCustomBeamLoad::LdSpanDefLive()
     ensure();
     if (fSpan == 0.0 || fLdIsDead)
         return 0.0;
-    return fSpanDef[pSpan];
+    return fSpanDef[pSpan] * fBF.givenShare();
 }
 
 double TCustomBeamLoad::factorFor(TEquation eq) const
 {
     if (eq == eqFactored)
         return fHiFactor;
-    return 1.0;
+    return fBF.givenShare();
 }
 
 namespace
@@ -618,7 +618,7 @@ double TCustomBeamLoad::LHCantFactor(double p, TEquation eq)
     const bool f = eq == eqFactored;
     switch (PartAt(p, fSpan)) {
     case Where::Left:
-        return f ? fHiFactor : 1.0;
+        return f ? fHiFactor : fBF.givenShare();
     case Where::Span:
         return fLoFactor;
     case Where::Right:
@@ -645,7 +645,7 @@ double TCustomBeamLoad::RHCantFactor(double p, TEquation eq)
     case Where::Span:
         return fLoFactor;
     case Where::Right:
-        return f ? fHiFactor : 1.0;
+        return f ? fHiFactor : fBF.givenShare();
     }
     return 0.0;
 }
@@ -718,7 +718,7 @@ double TCustomBeamLoad::BMat(double p, TEquation eq)
 {
     ensure();
     if (eq == eqNoFactorAllLoads)
-        return RawBM(pLH, p) + RawBM(pSpan, p) + RawBM(pRH, p);
+        return (RawBM(pLH, p) + RawBM(pSpan, p) + RawBM(pRH, p)) * fBF.givenShare();
     if (fLdWhereActs == waSpanOnly)
         return RawBM(pSpan, p) * SpanFactor(p, eq);
     return RawBM(pLH, p) * LHCantFactor(p, eq) + RawBM(pSpan, p) * SpanFactor(p, eq) +
@@ -750,7 +750,7 @@ double TCustomBeamLoad::HoggingSpanBMat(double p, TEquation eq)
     ensure();
     if (IsCantileverKind() || p < 0.0 || p > fSpan)
         return 0.0;
-    double fs = 1.0, fc = 1.0;
+    double fs = fBF.givenShare(), fc = fs;
     if (eq == eqFactored) {
         // Hogging in the span: least load on the span, most on the cantilevers.
         fs = fLoFactor;
@@ -778,7 +778,7 @@ double TCustomBeamLoad::LdUnfLoadBetween(double p1, double p2)
         if (b > a)
             total += (pt.intensityAt(a) + pt.intensityAt(b)) * (b - a) / 2.0;
     }
-    return total;
+    return total * fBF.givenShare();
 }
 
 // ---- deflections of the cantilever tips -----------------------------------------------------------
@@ -851,7 +851,7 @@ double TCustomBeamLoad::ReactR1(TEquation eq)
     const double ls = fR1[pLH] + fR1[pSpan], r = fR1[pRH];
     if (eq == eqFactored)
         return fHiFactor * ls + fLoFactor * r;
-    return fLdIsDead ? ls + r : ls;
+    return (fLdIsDead ? ls + r : ls) * fBF.givenShare();
 }
 
 double TCustomBeamLoad::ReactR2(TEquation eq)
@@ -860,7 +860,7 @@ double TCustomBeamLoad::ReactR2(TEquation eq)
     const double sr = fR2[pSpan] + fR2[pRH], l = fR2[pLH];
     if (eq == eqFactored)
         return fHiFactor * sr + fLoFactor * l;
-    return fLdIsDead ? sr + l : sr;
+    return (fLdIsDead ? sr + l : sr) * fBF.givenShare();
 }
 
 // ---- references and table line ------------------------------------------------------------------
@@ -915,9 +915,11 @@ void TCustomBeamLoad::MakeTableTexts()
         // The reaction as the item that gives it prints it (its loads report's writer, two
         // decimals): the same figure on both sheets, half-way digits included. Grouped in
         // thousands where the decimal separator is ".".
+        // The reaction as given (0.00 where its parts cancel; the note under the table gives them).
+        const double given = fLd1Val * fBF.givenShare();
         const QString v =
-            std::isfinite(fLd1Val)
-                ? FloatToStrDP(2, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), fLd1Val)
+            std::isfinite(given)
+                ? FloatToStrDP(2, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), given)
                 : QStringLiteral("?");
         fTxt[3] = v + QStringLiteral(" [B/F]");
     } else {
@@ -926,14 +928,15 @@ void TCustomBeamLoad::MakeTableTexts()
     fTxt[4] = fData.FromXP;
     fTxt[5] = fData.Ld2XP;
     fTxt[6] = fData.ThruXP;
+    const double share = fBF.givenShare();
     if (fSpan > 0.0 || std::isnan(fSpan)) {
-        fTxt[7] = Fixed(fR1[0] + fR1[1] + fR1[2], 2);
-        fTxt[8] = Fixed(fR2[0] + fR2[1] + fR2[2], 2);
+        fTxt[7] = Fixed((fR1[0] + fR1[1] + fR1[2]) * share, 2);
+        fTxt[8] = Fixed((fR2[0] + fR2[1] + fR2[2]) * share, 2);
         fTxt[9] = Fixed(LdSpanDefTotal(), 1);
     } else {
-        fTxt[7] = Fixed(fParts[pRH].unf, 2);
+        fTxt[7] = Fixed(fParts[pRH].unf * share, 2);
         fTxt[8].clear();
-        fTxt[9] = Fixed(LdRHCantLoadRHCantDef(fRHCantLen), 1);
+        fTxt[9] = Fixed(LdRHCantLoadRHCantDef(fRHCantLen) * share, 1);
     }
 }
 

@@ -152,9 +152,26 @@ public:
     std::array<double, 2> SenseShares()
     {
         ensure();
-        if (!fBF.special() || !fBF.twoSenses() || fLd1Val == 0.0)
+        if (!fBF.special() || fLd1Val == 0.0)
             return {1.0, 0.0};
+        if (!fBF.twoSenses())
+            return {fBF.givenShare(), 0.0};
         return {fBF.down / fLd1Val, fBF.up / fLd1Val};
+    }
+    // The load as given over the value it is analysed at (BroughtForwardFactors::givenShare): 1 for
+    // every load but a reaction brought forward whose parts cancel (then 0, or the trace left). Every
+    // unfactored figure of the load (its reactions, moments, shears, dead deflection, table row) is
+    // its raw figure times this; the factored ones take its factors, which carry the parts.
+    double GivenShare()
+    {
+        ensure();
+        return fBF.givenShare();
+    }
+    // The value as given (a reaction brought forward as its item gives it, 0 where its parts cancel).
+    double GivenVal()
+    {
+        ensure();
+        return fLd1Val * fBF.givenShare();
     }
     double Ld1Val()
     {

@@ -17,7 +17,7 @@ namespace
 double Factor(TCustomBeamLoad& ld, TEquation eq)
 {
     if (eq != eqFactored)
-        return 1.0;
+        return ld.GivenShare(); // the load as given
     return ld.FullFactor();
 }
 
@@ -48,7 +48,8 @@ double TBeamLoadList::ReactR1(TEquation eq)
     double sum = 0.0;
     for (auto& up : fLoads) {
         TCustomBeamLoad& ld = *up;
-        const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
+        const double u = ld.GivenShare();
+        const double l = ld.LdR1Part(pLH) * u, s = ld.LdR1Part(pSpan) * u, r = ld.LdR1Part(pRH) * u;
         if (ld.IsCantileverKind()) {
             sum += r; // the root carries all of it
             continue;
@@ -67,7 +68,8 @@ double TBeamLoadList::ReactR2(TEquation eq)
         TCustomBeamLoad& ld = *up;
         if (ld.IsCantileverKind())
             continue;
-        const double l = ld.LdR2Part(pLH), s = ld.LdR2Part(pSpan), r = ld.LdR2Part(pRH);
+        const double u = ld.GivenShare();
+        const double l = ld.LdR2Part(pLH) * u, s = ld.LdR2Part(pSpan) * u, r = ld.LdR2Part(pRH) * u;
         sum += eq == eqNoFactorAllLoads || ld.IsDead() ? l + s + r : s + r;
     }
     return sum;
@@ -115,9 +117,10 @@ double TBeamLoadList::sumR(int reactNo, bool live)
         TCustomBeamLoad& ld = *up;
         if (ld.IsDead() == live)
             continue;
+        const double u = ld.GivenShare();
         for (int k = 0; k < 3; ++k) {
             const double c = reactNo == 1 ? ld.LdR1Part(PartIdx(k)) : ld.LdR2Part(PartIdx(k));
-            sum += c;
+            sum += c * u;
         }
     }
     return sum;
@@ -163,7 +166,7 @@ double TBeamLoadList::R1UnfAllLoads()
     for (auto& up : fLoads) {
         TCustomBeamLoad& ld = *up;
         const double l = ld.LdR1Part(pLH), s = ld.LdR1Part(pSpan), r = ld.LdR1Part(pRH);
-        sum += (!ld.IsDead() && !ld.IsCantileverKind()) ? l + s : l + s + r;
+        sum += ((!ld.IsDead() && !ld.IsCantileverKind()) ? l + s : l + s + r) * ld.GivenShare();
     }
     return sum;
 }
@@ -173,7 +176,8 @@ double TBeamLoadList::R2UnfAllLoads()
     double sum = 0.0;
     for (auto& up : fLoads) {
         TCustomBeamLoad& ld = *up;
-        sum += ld.LdR2Part(pSpan) + ld.LdR2Part(pRH) + (ld.IsDead() ? ld.LdR2Part(pLH) : 0.0);
+        sum += (ld.LdR2Part(pSpan) + ld.LdR2Part(pRH) + (ld.IsDead() ? ld.LdR2Part(pLH) : 0.0)) *
+               ld.GivenShare();
     }
     return sum;
 }
@@ -181,7 +185,7 @@ double TBeamLoadList::R2UnfAllLoads()
 void TBeamLoadList::FillReacts(int reactNo, TDurValueArray& byDur)
 {
     for (auto& up : fLoads) {
-        const double v = reactNo == 1 ? up->LdR1comp() : up->LdR2comp();
+        const double v = (reactNo == 1 ? up->LdR1comp() : up->LdR2comp()) * up->GivenShare();
         byDur.SetDurVal(up->Dur(), static_cast<float>(byDur.GetDurVal(up->Dur()) + v));
     }
 }
@@ -204,9 +208,10 @@ double TBeamLoadList::BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq)
         TCustomBeamLoad& ld = *up;
         if (!DurIn(ld.Dur(), durs))
             continue;
+        const double u = ld.GivenShare();
         if (ld.IsCantileverKind()) {
             // A member without span is all cantilever: its loads act in full.
-            sum += ld.RawBM(pRH, p);
+            sum += ld.RawBM(pRH, p) * u;
             continue;
         }
         // Unfactored: the whole load on the part where p lies, dead load alone beside it.
@@ -226,9 +231,9 @@ double TBeamLoadList::BMat(double p, TLiveOn ll, TLoadDurs durs, TEquation eq)
             fr = 1.0;
             break;
         }
-        const double e = ld.RawBM(pLH, p) * fl;
-        const double g = ld.RawBM(pSpan, p) * fs;
-        const double h = ld.RawBM(pRH, p) * fr;
+        const double e = ld.RawBM(pLH, p) * fl * u;
+        const double g = ld.RawBM(pSpan, p) * fs * u;
+        const double h = ld.RawBM(pRH, p) * fr * u;
         if (dead) {
             sum += e + g + h;
             continue;
@@ -384,7 +389,7 @@ double TBeamLoadList::RootBMLHCant(TEquation eq)
         return CantMaxOf(true, true, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
-        s += up->LdRootBMUnfLHCant();
+        s += up->LdRootBMUnfLHCant() * up->GivenShare();
     return s;
 }
 
@@ -394,7 +399,7 @@ double TBeamLoadList::RootBMRHCant(TEquation eq)
         return CantMaxOf(false, true, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
-        s += up->LdRootBMUnfRHCant();
+        s += up->LdRootBMUnfRHCant() * up->GivenShare();
     return s;
 }
 
@@ -404,7 +409,7 @@ double TBeamLoadList::RootSFLHCant(TEquation eq)
         return -CantMaxOf(true, false, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
-        s += up->LdRootSFUnfLHCant();
+        s += up->LdRootSFUnfLHCant() * up->GivenShare();
     return s;
 }
 
@@ -414,7 +419,7 @@ double TBeamLoadList::RootSFRHCant(TEquation eq)
         return CantMaxOf(false, false, true, false).value;
     double s = 0.0;
     for (auto& up : fLoads)
-        s += up->LdRootSFUnfRHCant();
+        s += up->LdRootSFUnfRHCant() * up->GivenShare();
     return s;
 }
 
@@ -427,10 +432,11 @@ TValPos TBeamLoadList::cantMax(bool left, bool moment, bool factored)
     double s = 0.0;
     for (auto& up : fLoads) {
         TCustomBeamLoad& ld = *up;
+        const double u = ld.GivenShare();
         if (left)
-            s += moment ? ld.LdRootBMUnfLHCant() : ld.LdLHCantLoadUnf();
+            s += (moment ? ld.LdRootBMUnfLHCant() : ld.LdLHCantLoadUnf()) * u;
         else
-            s += moment ? ld.LdRootBMUnfRHCant() : ld.LdRHCantLoadUnf();
+            s += (moment ? ld.LdRootBMUnfRHCant() : ld.LdRHCantLoadUnf()) * u;
     }
     return {s, left ? 0.0 : fSpan, eqNoFactor};
 }
@@ -502,16 +508,17 @@ PlaceDeflection DeflectionAt(const std::vector<std::unique_ptr<TCustomBeamLoad>>
         TCustomBeamLoad& ld = *up;
         const Contributions c = of(ld);
         if (ld.IsDead()) {
-            d.dead += c[0] + c[1] + c[2];
+            // Dead load is always there: its parts act together, the load as given.
+            d.dead += (c[0] + c[1] + c[2]) * ld.GivenShare();
             continue;
         }
         // A reaction brought forward whose item pushes and lifts: each part a load of its own, the
         // part that lifts a load acting up.
         const std::array<double, 2> s = ld.SenseShares();
         if (s[1] == 0.0) {
-            d.live.add(c[0], PartActsUp(ld, pLH), true);
-            d.live.add(c[1], PartActsUp(ld, pSpan));
-            d.live.add(c[2], PartActsUp(ld, pRH), true);
+            d.live.add(c[0] * s[0], PartActsUp(ld, pLH), true);
+            d.live.add(c[1] * s[0], PartActsUp(ld, pSpan));
+            d.live.add(c[2] * s[0], PartActsUp(ld, pRH), true);
             continue;
         }
         const double v = ld.Ld1Val();
@@ -658,7 +665,7 @@ void TBeamLoadList::formatLoadDefs()
         const Contributions c = spanRows ? spanDefsOf(ld) : rhTipDefsOf(ld, fRHCantLen);
         double v = 0.0;
         if (ld.IsDead()) {
-            v = c[0] + c[1] + c[2];
+            v = (c[0] + c[1] + c[2]) * ld.GivenShare();
         } else {
             for (const double share : ld.SenseShares())
                 if (share != 0.0)
@@ -702,7 +709,7 @@ double TBeamLoadList::PLDeadAt(double p)
     double s = 0.0;
     for (auto& up : fLoads)
         if (up->Typ() == aPL && !up->IsInvalid() && up->IsDead() && std::abs(up->From() - p) <= 0.0005)
-            s += up->Ld1Val();
+            s += up->GivenVal();
     return s;
 }
 
@@ -711,7 +718,7 @@ double TBeamLoadList::PLLiveAt(double p)
     double s = 0.0;
     for (auto& up : fLoads)
         if (up->Typ() == aPL && !up->IsInvalid() && !up->IsDead() && std::abs(up->From() - p) <= 0.0005)
-            s += up->Ld1Val();
+            s += up->GivenVal();
     return s;
 }
 
@@ -727,7 +734,7 @@ double TBeamLoadList::PLpercent()
 {
     double pl = 0.0, all = 0.0;
     for (auto& up : fLoads) {
-        const double v = std::abs(up->LdSpanLoadUnf());
+        const double v = std::abs(up->LdSpanLoadUnf() * up->GivenShare());
         all += v;
         if (up->Typ() == aPL)
             pl += v;

@@ -558,13 +558,12 @@ QStringList TBeamLoadList::BroughtForwardLines()
         QString line = QStringLiteral("Load %1 (%2), ").arg(i + 1).arg(ReportQuoted(ld->LdName())) +
                        (bf->leastSpecial ? BroughtForwardRangeNote(ref, *bf, 2)
                                          : BroughtForwardFactoredNote(ref, bf->given, bf->greatest, 2));
-        if (bf->given == 0.0) {
-            const bool greatest = std::fabs(bf->greatest) >= std::fabs(bf->least);
-            line += QStringLiteral("; its value, 0.00 kN, is taken as %1/%2 = %3 kN")
-                        .arg(FloatToStrDP(2, false, greatest ? bf->greatest : bf->least),
-                             ld->Dur() == duDead ? QStringLiteral("1.4") : QStringLiteral("1.6"),
-                             FloatToStrDP(2, false, ld->Ld1Val()));
-        }
+        if (bf->value != bf->given && bf->twoSenses())
+            // Parts that cancel: each is a load of its own (the factored values above); the
+            // unfactored figures take the reaction as given.
+            line += QStringLiteral("; its parts, %1 and %2 kN, cancel: unfactored it is %3 kN")
+                        .arg(FloatToStrDP(2, false, bf->down), FloatToStrDP(2, false, bf->up),
+                             FloatToStrDP(2, false, bf->given));
         out << line;
     }
     return out;

@@ -95,19 +95,28 @@ void TBeam::AddQALines(QStringList& ts)
         ts << P + QStringLiteral("LH cant len,") + QANumberText(lh);
     if (rh > 0 || std::isnan(rh))
         ts << P + QStringLiteral("RH cant len,") + QANumberText(rh);
-    auto reactions = [&](const QString& R, double dead, double live) {
+    // The factored reactions are the beam's own worst (each load part at the factor that raises the
+    // reaction: a dead load beyond the other support, which lifts this one, at 1.0; imposed load
+    // only where it pushes), as its sheet prints them and the next item takes them; never 1.4 x and
+    // 1.6 x the net unfactored reactions, which take a load that lifts at the factor that harms and
+    // give 0 for parts that cancel.
+    auto reactions = [&](int r, double dead, double live) {
+        const QString R = QStringLiteral("R") + QString::number(r);
         ts << P + R + QStringLiteral(" unf dead,") + N(dead);
         ts << P + R + QStringLiteral(" unf live,") + N(live);
         ts << P + R + QStringLiteral(" unf total,") + N(dead + live);
-        ts << P + R + QStringLiteral(" fact dead,") + N(1.4 * dead);
-        ts << P + R + QStringLiteral(" fact live,") + N(1.6 * live);
-        ts << P + R + QStringLiteral(" fact total,") + N(1.4 * dead + 1.6 * live);
+        ts << P + R + QStringLiteral(" fact dead,") +
+                  N(L.ReactionEnvelope(r, EnvelopeSide::Max, nullptr, ReactionLoads::Dead));
+        ts << P + R + QStringLiteral(" fact live,") +
+                  N(L.ReactionEnvelope(r, EnvelopeSide::Max, nullptr, ReactionLoads::Imposed));
+        ts << P + R + QStringLiteral(" fact total,") +
+                  N(r == 1 ? L.ReactR1(eqFactored) : L.ReactR2(eqFactored));
     };
     // The reactions as the loads sheet worked and printed them (double precision; the item's
     // single-precision copies printed 20.00 for a dead R1 of 20.005 kN the sheet prints 20.01).
-    reactions(QStringLiteral("R1"), L.R1UnfAllDeadLoads(), L.R1UnfAllLiveLoads());
+    reactions(1, L.R1UnfAllDeadLoads(), L.R1UnfAllLiveLoads());
     if (L.IsBeam()) {
-        reactions(QStringLiteral("R2"), L.R2UnfAllDeadLoads(), L.R2UnfAllLiveLoads());
+        reactions(2, L.R2UnfAllDeadLoads(), L.R2UnfAllLiveLoads());
         ts << P + QStringLiteral("span max BM,") + At(L.SpanMaxBM(), false);
         ts << P + QStringLiteral("span max SF,") + At(L.SpanMaxSF(loMax), false);
         ts << P + QStringLiteral("span DL deflection,") + N(L.SpanDefDead());

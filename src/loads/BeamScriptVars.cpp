@@ -35,8 +35,8 @@ double UnfactoredSpanMaxSF(TBeamLoadList& l)
     const auto sf = [&l](double p) {
         double s = 0.0;
         for (int i = 0; i < l.LoadCount(); ++i)
-            for (int k = 0; k < 3; ++k)
-                s += l.Load(i)->RawSF(PartIdx(k), p);
+            for (int k = 0; k < 3; ++k) // each load as given (parts that cancel give none)
+                s += l.Load(i)->RawSF(PartIdx(k), p) * l.Load(i)->GivenShare();
         return s;
     };
     double best = sf(0.0);

@@ -354,8 +354,12 @@ BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGrea
         if (std::fabs(f.up) <= scale)
             f.up = 0.0;
     }
-    if (unfactored == 0.0 && (f.greatest != 0.0 || f.least != 0.0))
-        // Nothing to factor: the factored value of greater magnitude as a load at the row's factor.
+    // Nothing to factor (the parts cancel, or all but a trace of them): the load is analysed at the
+    // factored value of greater magnitude / the row's factor, and its unfactored figures are that
+    // value's times givenShare(), the reaction as given.
+    const bool cancels =
+        unfactored == 0.0 || (f.down != 0.0 && f.up != 0.0 && std::fabs(unfactored) < 1e-9 * (f.down - f.up));
+    if (cancels && (f.greatest != 0.0 || f.least != 0.0))
         f.value = (std::fabs(f.greatest) >= std::fabs(f.least) ? f.greatest : f.least) / rowHi;
     if (f.value == 0.0) {
         f.lo = rowLo;

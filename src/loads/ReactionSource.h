@@ -159,10 +159,12 @@ QString DurationTakenNote(const QString& ref, bool deadLoad);
 // factored values it carries where it adds to an effect and where it relieves one: the item's own
 // (ReactionSource::factoredReaction and leastFactoredReaction) where they lie beyond the load's own
 // factors (`rowHi` 1.4 dead or 1.6 imposed, `rowLo` 1.0 or 0) times its value, else those
-// products. `value` is the load's value for the analysis (the reaction as given; when that is 0 but
-// a factored value is not, the factored value of greater magnitude / `rowHi`), and `lo` <= `hi`
-// the factors on it that give `least` and `greatest` (for a negative value the greater factor gives
-// the least value). `special` when a factored value is the item's, not the row's.
+// products. `value` is the load's value for the analysis (the reaction as given; when that is 0, or
+// next to nothing beside its parts, while a factored value is not, the factored value of greater
+// magnitude / `rowHi`), and `lo` <= `hi` the factors on it that give `least` and `greatest` (for a
+// negative value the greater factor gives the least value). `special` when a factored value is the
+// item's, not the row's. Every unfactored figure of the load is its figure at `value` times
+// givenShare(): the reaction as given (0 where its parts cancel), never `value` itself.
 struct BroughtForwardFactors {
     double given = 0.0; // the reaction as the item gives it
     double value = 0.0;
@@ -180,6 +182,10 @@ struct BroughtForwardFactors {
     // Both parts are there: the reaction pushes down under some loads of its item and lifts under
     // others.
     bool twoSenses() const { return down != 0.0 && up != 0.0; }
+    // The reaction as given over the value the load is analysed at: 1 where they are one, 0 where
+    // the parts cancel exactly. An unfactored figure (a reaction, a moment, the dead deflection, the
+    // load table's rows) is the figure at `value` times this.
+    double givenShare() const { return value != 0.0 && value != given ? given / value : 1.0; }
 };
 BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGreatest, double itemLeast,
                                               double rowHi, double rowLo);

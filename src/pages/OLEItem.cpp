@@ -29,6 +29,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace vt
 {
@@ -43,6 +44,10 @@ int g_objectNo = 1;
 struct PendingSideFile {
     QString path;
     QMap<QString, QByteArray> streams;
+    // A save under a new name: the side file the project's documents were read from (empty for
+    // a save to the same name), and the documents a page names that it does not hold.
+    QString source;
+    QStringList notHeld;
 };
 PendingSideFile& Pending()
 {
@@ -59,10 +64,45 @@ QString ItemNoText(int id)
     return QStringLiteral("Item ") + QString::number(id);
 }
 
+// A save under a new name takes along every document of the side file the project was read from
+// that no page wrote (a page whose number line was missing or refused, a document removed since):
+// the new side file holds what the old one held, so nothing stored is left behind. What cannot be
+// taken along is said.
+void TakeAlongUnstaged(PendingSideFile& p)
+{
+    if (p.source.isEmpty() || !QFileInfo::exists(p.source))
+        return;
+    CompoundFile old;
+    if (!old.Open(p.source, CompoundOpen::ReadOnly)) {
+        p.notHeld << QStringLiteral("the documents of ") + p.source + QStringLiteral(" (") +
+                         (old.Error() == QLatin1String("not a compound file") ? kNotSideFile : old.Error()) +
+                         QLatin1Char(')');
+        return;
+    }
+    for (const QString& name : old.ElementNames()) {
+        if (p.streams.contains(name))
+            continue;
+        if (const auto bytes = old.ReadStream(name))
+            p.streams.insert(name, *bytes);
+        else
+            p.notHeld << QStringLiteral("the stored object \"") + name + QStringLiteral("\" of ") + p.source +
+                             QStringLiteral(" (") + old.Error() + QLatin1Char(')');
+    }
+}
+
 // Writes the staged streams; false (reported) when the side file cannot be written.
 bool WritePending()
 {
     PendingSideFile& p = Pending();
+    TakeAlongUnstaged(p);
+    const QStringList notHeld = std::exchange(p.notHeld, {});
+    p.source.clear();
+    if (!notHeld.isEmpty() && !p.path.isEmpty())
+        ShowTaskMessage(QStringLiteral("Embedded documents not saved"),
+                        QStringLiteral("The save under the new name could not write every embedded "
+                                       "document beside it: ") +
+                            notHeld.join(QStringLiteral("; ")) + QLatin1Char('.'),
+                        QStringLiteral("File: ") + p.path);
     if (p.path.isEmpty() || p.streams.isEmpty()) {
         p.streams.clear();
         return true;
@@ -296,6 +336,7 @@ bool TOLEItem::LinkFile(const QString& path, QString* error)
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Linked;
     fStoreMissing = false;
+    fLinkMissing = false;
     ForgetReadNumber();
     Linked = true;
     SourceFile = QFileInfo(path).absoluteFilePath();
@@ -313,6 +354,7 @@ void TOLEItem::EmbedBytes(const QString& fileName, const QByteArray& bytes)
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Embedded;
     fStoreMissing = false;
+    fLinkMissing = false;
     ForgetReadNumber();
     Linked = false;
     SourceFile.clear();
@@ -329,6 +371,7 @@ void TOLEItem::DeleteObject()
     DocumentCopies::Instance().Forget(*this);
     fKind = DocKind::Empty;
     fStoreMissing = false;
+    fLinkMissing = false;
     ForgetReadNumber();
     Linked = false;
     SourceFile.clear();
@@ -544,17 +587,30 @@ std::unique_ptr<TJPEG> TOLEItem::JPEG(int, TBMPRect Sz)
 
 void TOLEItem::StageToStore(const QString& projectPath)
 {
-    if (Linked || (fKind != DocKind::Embedded && fKind != DocKind::Foreign) || OLEId < 0)
-        return;
     const QString side = SideFilePath(projectPath.isEmpty() ? ProjectFilePath() : projectPath);
     if (side.isEmpty())
         return; // an unnamed project keeps its documents in memory
     PendingSideFile& p = Pending();
     if (p.path != side) {
-        if (!p.streams.isEmpty())
+        if (!p.streams.isEmpty() || !p.source.isEmpty())
             WritePending();
         p.path = side;
     }
+    // Every page of a save under a new name, with a document or not, names the side file its
+    // documents come from.
+    if (!projectPath.isEmpty()) {
+        const QString from = SideFilePath(ProjectFilePath());
+        if (!from.isEmpty() && QFileInfo(from).absoluteFilePath() != QFileInfo(side).absoluteFilePath())
+            p.source = from;
+    }
+    // A stored document the old side file does not hold cannot be written beside the new name.
+    if (fStoreMissing && !Linked && OLEId >= 0 && !p.source.isEmpty())
+        p.notHeld << QStringLiteral("item %1's stored object %2 (not held beside the project it was read "
+                                    "from)")
+                         .arg(Id())
+                         .arg(OLEId);
+    if (Linked || (fKind != DocKind::Embedded && fKind != DocKind::Foreign) || OLEId < 0)
+        return;
     p.streams.insert(QString::number(OLEId),
                      fKind == DocKind::Embedded ? EncodeEmbeddedDoc({fName, fBytes}) : fBytes);
     fModified = false;
@@ -624,6 +680,7 @@ void TOLEItem::Reload()
 {
     if (Linked && UserTextFileExists(SourceFile)) {
         fKind = DocKind::Linked;
+        fLinkMissing = false;
         fModified = false;
     } else if (!Linked && OLEId >= 0) {
         ReadFromStore();
@@ -653,9 +710,9 @@ void TOLEItem::AddSaveLines(QStringList& ts)
               fKeptCodes.AsRead(QStringLiteral("x#"), QString::number(UniqueId()));
     // Written empty too: a line missing from the file is named, never taken as no description.
     ts << QStringLiteral("xj [description]=") + fObjDesc;
-    if (fKind == DocKind::Linked)
+    if (fKind == DocKind::Linked || fLinkMissing)
         ts << QStringLiteral("xf [linked file]=") + SourceFile;
-    if (HasObject() || fStoreMissing || fKeptCodes.Holds(QStringLiteral("xn")) ||
+    if (HasObject() || fStoreMissing || fLinkMissing || fKeptCodes.Holds(QStringLiteral("xn")) ||
         HoldsLineAsRead(QStringLiteral("xn")))
         ts << QStringLiteral("xn [stored object number]=") +
                   fKeptCodes.AsRead(QStringLiteral("xn"), QString::number(OLEId));
@@ -691,17 +748,26 @@ void TOLEItem::Process(QString& lcm)
             SetUniqueId(*v);
         break;
     case u'f': {
+        // A linked page names its file: a stream under its number is none of its own.
         const QString name = PrjValueText(line);
         SourceFile = name;
-        Linked = UserTextFileExists(name);
-        if (Linked) {
+        Linked = true;
+        fName.clear();
+        fBytes.clear();
+        fKind = DocKind::Empty;
+        fLinkMissing = !UserTextFileExists(name);
+        if (!fLinkMissing) {
             fKind = DocKind::Linked;
             fModified = false;
-        } else {
+        } else if (!NoteValueRefusedOnRead(Id(), QStringLiteral("xf"), name,
+                                           QStringLiteral("names a linked file that could not be found; the "
+                                                          "page shows no document until the file is put "
+                                                          "back, and the save writes the name back"))) {
             ShowTaskMessage(ItemNoText(Id()) + QStringLiteral(": OLE page error"),
                             QStringLiteral("Could not find linked file "), QStringLiteral("File: ") + name);
-            SourceFile.clear();
         }
+        // The name is kept either way (a missing file is found again once it is put back): a
+        // line read is never dropped by the save.
         break;
     }
     case u'h': {

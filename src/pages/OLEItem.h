@@ -204,6 +204,9 @@ private:
     // without it): the number is written back as read, so that the document is found again when
     // the side file that holds it is put back beside the project.
     bool fStoreMissing = false;
+    // The file names a linked file that does not exist ("xf"): the page is a link waiting for its
+    // file, shows no document, reads no stream under its number, and writes the name back as read.
+    bool fLinkMissing = false;
     // A document of the page's own (inserted, linked or removed) replaces an object number kept
     // as read from the file.
     void ForgetReadNumber();

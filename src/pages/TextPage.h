@@ -142,6 +142,10 @@ private:
     bool fLiteralBlock = false; // the block being read carries "ue [literal lines]=Y" (or a kept value)
     bool fLiteralGiven = false; // the file gave "ue [literal lines]=Y": written back whatever the lines
     TextFileEncoding fEncoding = TextFileEncoding::None;
+    // A file name ("uf") the read named (empty, or finding no file), kept as read while the page
+    // still names the file it was resolved to (null: none kept).
+    QString fFileAsRead;
+    QString fFileResolved;
     mutable QStringList fViewLines;
 };
 

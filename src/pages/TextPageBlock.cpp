@@ -37,7 +37,9 @@ void TTextPage::AddSaveLines(QStringList& ts)
     const QString head = QStringLiteral("Item ") + QString::number(Id()) + QLatin1Char('=');
     if (What() == UTP) {
         ts << head + QStringLiteral("User text page");
-        if (!fSourceFile.isEmpty())
+        if (!fFileAsRead.isNull() && fSourceFile == fFileResolved)
+            ts << QStringLiteral("uf [source file]=") + fFileAsRead;
+        else if (!fSourceFile.isEmpty())
             ts << QStringLiteral("uf [source file]=") + fSourceFile;
     } else {
         ts << head + QStringLiteral("Job specific text");
@@ -121,7 +123,24 @@ void TTextPage::Process(QString& lcm)
         }
         case u'f':
             if (What() == UTP) {
-                fSourceFile = resolvedName(PrjValueText(line));
+                const QString asRead = PrjValueText(line);
+                fSourceFile = resolvedName(asRead);
+                // A name that finds no file (or none at all) is named, and written back as read
+                // while the page keeps it, never as the folder it was looked for in.
+                fFileAsRead = QString();
+                fFileResolved.clear();
+                if (asRead.isEmpty() || !UserTextFileExists(fSourceFile)) {
+                    if (NoteValueRefusedOnRead(
+                            Id(), QStringLiteral("uf"), asRead,
+                            asRead.isEmpty()
+                                ? QStringLiteral("is empty: the page names no file")
+                                : QStringLiteral("names a file that could not be found; the page "
+                                                 "shows no lines until it is put back, and the "
+                                                 "save writes the name back"))) {
+                        fFileAsRead = asRead.isNull() ? QStringLiteral("") : asRead;
+                        fFileResolved = fSourceFile;
+                    }
+                }
                 ReadUTP(fSourceFile);
             }
             break;
@@ -198,6 +217,15 @@ void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
     // stand between their quotes, and the missing mark is named.
     // The lines are read again as they stand between their quotes when the mark comes after them
     // (its lines in another order), or is missing where a line needs it.
+    if (What() != UTP) {
+        // The start and end lines of the page's text.
+        for (const QChar c : {kStartOver, kEndOfText})
+            if (!keys.contains(QString(c)))
+                NoteMissingFileLine(Id(), QString(c),
+                                    c == kStartOver ? QStringLiteral("start line of the page's text")
+                                                    : QStringLiteral("end line of the page's text"),
+                                    QStringLiteral("the page's lines are read as the file holds them"));
+    }
     if (What() != UTP) {
         // (A mark refused as read marks nothing: the lines are read as they need.)
         const bool marked = keys.contains(QStringLiteral("ue")) && !HoldsLineAsRead(QStringLiteral("ue"));

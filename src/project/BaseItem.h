@@ -225,6 +225,19 @@ public:
         (void)currentForm;
     }
 
+    // For a line of the item's block whose value decides which of the block's other lines the item
+    // takes, or how it reads them (a bearing's type, its masonry, a beam splice's type): its rank,
+    // 1 for the lines read first, then 2 and on (a bearing's type before its masonry description,
+    // which may be a line the type does not take); 0 for any other line. In a file of the current
+    // form the project reader gives the item these lines first, by rank, wherever they stand in the
+    // block, so that every check of the lines they decide holds in any order of the block's lines.
+    // A kind that does not say has no such line.
+    virtual int FileLineDecides(const QString& line) const
+    {
+        (void)line;
+        return 0;
+    }
+
     // What a line of the item's block in a project file of the current form is to the item: a
     // key of its writer's (read once, or any number of times), a line of its letters that is no
     // key of its (named and kept by the project reader, never read), or a line of other letters
@@ -253,6 +266,17 @@ public:
     // The lines of the block as read, kept while a line is held (LinesHeldAsRead): a line the
     // item no longer writes because of the refused value is saved back too.
     QStringList BlockLinesAsRead;
+    // A line of the item's block refused whole on reading and held as read (LinesHeldAsRead): the
+    // file gives the key, with a value the item cannot read. A kind whose lines decide which other
+    // lines it writes (a bearing's or a splice's type, a column load's value or position) takes
+    // note, so that it writes the block's lines as read and adds none of its own meanwhile. True
+    // when the item keeps the line itself and writes it back in its place (no longer held).
+    virtual bool FileLineRefusedWhole(const QString& line, const QString& key)
+    {
+        (void)line;
+        (void)key;
+        return false;
+    }
     // True when a line of the key is held as read (its value refused whole).
     bool HoldsLineAsRead(const QString& key) const
     {

@@ -1,5 +1,7 @@
 #include "project/FileValues.h"
 
+#include <algorithm>
+
 #include "core/NumberLocale.h"
 #include "core/TextUtils.h"
 #include "project/CalcItem.h"
@@ -294,10 +296,13 @@ void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines)
     }
     if (!item.BlockLinesAsRead.isEmpty()) {
         // The lines of each key written (a key joined to another's line counted too).
+        // (A line held as read is one key's, whatever its ";" is followed by.)
         QHash<QString, int> written;
         for (const QString& l : std::as_const(lines)) {
             ++written[WholeFileKey(l)];
-            if (const qsizetype at = l.indexOf(QStringLiteral("; ")); at > 0)
+            const bool held = std::any_of(item.LinesHeldAsRead.begin(), item.LinesHeldAsRead.end(),
+                                          [&](const TBaseItem::HeldLine& h) { return h.line == l; });
+            if (const qsizetype at = l.indexOf(QStringLiteral("; ")); at > 0 && !held)
                 ++written[WholeFileKey(l.mid(at + 2))];
         }
         for (const QString& l : std::as_const(added))
@@ -305,7 +310,9 @@ void PutLinesHeldAsRead(const TBaseItem& item, QStringList& lines)
         QHash<QString, int> seen;
         for (const QString& l : item.BlockLinesAsRead) {
             const QString key = WholeFileKey(l);
-            if (++seen[key] > written.value(key) && !lines.contains(l) && !added.contains(l))
+            // (A line no reader took is saved back with the item's kept lines, once.)
+            if (++seen[key] > written.value(key) && !lines.contains(l) && !added.contains(l) &&
+                !item.KeptFileLines.contains(l))
                 added << l;
         }
     }

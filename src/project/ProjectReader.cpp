@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -755,6 +756,35 @@ void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
         s.check.unread << QStringLiteral("item %1 \"%2\"").arg(item.Id()).arg(Shown(ShowControlChars(line)));
 }
 
+namespace
+{
+
+// A block of a file of the current form: the lines that decide how the item reads its other lines
+// (TBaseItem::FileLineDecides) are read first, by rank and then in the order the file holds them,
+// and the other lines after them in theirs. The block ends at the next item header or the
+// end-of-file line.
+void ReadDecidingLinesFirst(const TBaseItem& item, std::deque<QString>& queue)
+{
+    const auto blockEnd = [](const QString& l) {
+        return l.startsWith(QLatin1Char('I')) || l.startsWith(QLatin1Char('i')) ||
+               l.startsWith(QLatin1String("- END OF FILE"));
+    };
+    auto end = queue.begin();
+    bool any = false;
+    for (; end != queue.end() && !blockEnd(*end); ++end)
+        any = any || item.FileLineDecides(*end) > 0;
+    if (!any)
+        return;
+    const auto rank = [&](const QString& l) {
+        const int r = item.FileLineDecides(l);
+        return r > 0 ? r : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(queue.begin(), end,
+                     [&](const QString& a, const QString& b) { return rank(a) < rank(b); });
+}
+
+} // namespace
+
 void ProcessCommandLines()
 {
     ProcessCommandLines(GetItemList());
@@ -919,6 +949,8 @@ void ProcessCommandLines(TItemList& list)
                 }
                 blockItem = made;
                 s.blockItemId = made ? made->Id() : 0;
+                if (made && check.fromFile && s.currentForm)
+                    ReadDecidingLinesFirst(*made, s.queue);
             }
             SendToMain(Msg::wmSetProgress, list.ItemCount(), total);
             list.CurrentItemIndex = list.ItemCount() - 1;
@@ -968,6 +1000,13 @@ void ProcessCommandLines(TItemList& list)
                         nth += l.startsWith(key) && WholeFileKey(l) == key ? 1 : 0;
                     blockLines << line;
                     RefuseItemLineOnRead(*item, line, key, nth, SemicolonInValueProblem(), joinedTo);
+                    try {
+                        if (item->FileLineRefusedWhole(line, key))
+                            item->LinesHeldAsRead.pop_back();
+                    } catch (const std::exception& e) {
+                        noteError(QStringLiteral("Item %1").arg(item->Id()), line,
+                                  QString::fromUtf8(e.what()));
+                    }
                     ++item->FileBlockLinesRead;
                     continue;
                 }
@@ -1021,6 +1060,14 @@ void ProcessCommandLines(TItemList& list)
         case u'x':
         case 0x00FE: // "þ": read another project
             ignoredCommands << Shown(line);
+            // Never run, and never lost: in a file of the current form the line stays with the
+            // block that holds it (an item's, or the project's lines) and the save writes it back.
+            if (nameUnread) {
+                if (blockItem)
+                    blockItem->KeptFileLines << line;
+                else
+                    PRJInfo().UnreadLines << line;
+            }
             break;
         case u'-':
             // In a file of the current form only its end-of-file line ends it: another line that
@@ -1029,6 +1076,9 @@ void ProcessCommandLines(TItemList& list)
                 keepUnread(line);
                 break;
             }
+            // The end-of-file line is no line of the last item's block.
+            if (!blockLines.isEmpty() && blockLines.constLast() == line)
+                blockLines.removeLast();
             endBlock();
             check.endSeen = true;
             PostToMain(Msg::wmProjectSaved);
@@ -1173,8 +1223,9 @@ void ProcessCommandLines(TItemList& list)
                     continue;
                 const auto [at, added] = firstOfId.emplace(id, item->Id());
                 if (!added)
-                    check.layout << QStringLiteral("item %1 holds the unique id %2 of item %3 (a block copied "
-                                                   "whole): the save gives item %1 a new one")
+                    check.layout << QStringLiteral(
+                                        "item %1 holds the unique id %2 of item %3 (a block copied "
+                                        "whole): the save gives item %1 a new one")
                                         .arg(item->Id())
                                         .arg(id)
                                         .arg(at->second);

@@ -104,6 +104,9 @@ public:
     // second time is named, not read), and the splice's lines read before its type line.
     QSet<QString> fBlockKeys;
     QStringList fHeldSpliceLines;
+    // The splice type line read: a splice of `type` made (sptNone: none, the line refused for
+    // `why`), and the splice's lines held for it read.
+    void readSpliceType(const QString& line, TSpliceType type, const QString& why);
 
     // --- properties ---
     TBearings& Bearings();
@@ -151,6 +154,8 @@ public:
     // The beam's block has been read: a line it needs that is missing (steel, bearing, splice and
     // opening lines) is refused as missing, or named with the default taken.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
+    bool FileLineRefusedWhole(const QString& line, const QString& key) override;
+    int FileLineDecides(const QString& line) const override;
     // The keys of the steel lines, the bearings, the beam's splice and its web openings.
     FileKeyOfLine FileKeyOf(const QString& line) const override;
     // The steel view (window number of the calculation).

@@ -8,6 +8,7 @@
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
 #include "platform/Xml.h"
+#include "project/FileKeys.h"
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
@@ -366,29 +367,19 @@ void TBaseStlBeam::Process(QString& Line)
                                               QStringLiteral("E"), QStringLiteral("F")};
             const QString v = PrjValueText(Line);
             const std::optional<int> i = FileCodeIndex(v, codes);
-            fKeptSpliceLines.clear();
-            Data->Refused.Drop(QStringLiteral("ct"));
-            SetSpliceType(!i ? sptNone : *i % 2 == 0 ? sptBeamEndPlate : sptBeamFlangePlate);
             if (!i) {
                 const QString why = FileCodeProblem(codes);
-                Data->Refused.Set({QStringLiteral("ct"), QStringLiteral("splice type"), v, why});
                 if (!ReadingProjectFile() && FirstNoticeOfRead(OwnerId, QStringLiteral("file value")))
                     NoteReadNotice(
                         QStringLiteral("Item %1: the splice type \"%2\" %3 in the project file. The "
                                        "item is not designed until the value is corrected.")
                             .arg(OwnerId)
                             .arg(ShowControlChars(v), why));
+                readSpliceType(Line, sptNone, why);
+            } else {
+                readSpliceType(Line, *i % 2 == 0 ? sptBeamEndPlate : sptBeamFlangePlate, QString());
             }
-            if (!Splice)
-                fKeptSpliceLines << Line;
             Line.clear();
-            for (QString held : std::exchange(fHeldSpliceLines, {})) {
-                Process(held);
-                if (!held.isEmpty()) {
-                    TBaseItem* beam = GetItemById(OwnerId);
-                    KeepUnreadBlockLine(beam ? *beam : static_cast<TBaseItem&>(*this), held);
-                }
-            }
         } else if (currentForm && !Splice && fKeptSpliceLines.isEmpty() &&
                    !fBlockKeys.contains(QStringLiteral("ct"))) {
             fHeldSpliceLines << Line;
@@ -551,8 +542,9 @@ void TBaseStlBeam::Process(QString& Line)
         case u'4':
         case u'5': {
             // Restraint positions beside a condition of none, full or user-given restraint (or the
-            // reverse, below) say two things of one beam: the later line is left to be named and
-            // kept as read, never read over the other.
+            // reverse, below) say two things of one beam: the condition is left to be named and
+            // kept as read, never read over the positions (which a file of the current form gives
+            // the beam first, wherever they stand).
             if (currentForm &&
                 (fBlockKeys.contains(QStringLiteral("bi0")) || fBlockKeys.contains(QStringLiteral("bif")) ||
                  fBlockKeys.contains(QStringLiteral("biu")))) {
@@ -800,6 +792,66 @@ FileKeyOfLine TBaseStlBeam::FileKeyOf(const QString& line) const
                                                                 {"on"},
                                                                 {"op"}});
     return FileKeyOfTables(line, {&steelKeys, &spliceKeys, &openingKeys});
+}
+
+void TBaseStlBeam::readSpliceType(const QString& line, TSpliceType type, const QString& why)
+{
+    fKeptSpliceLines.clear();
+    Data->Refused.Drop(QStringLiteral("ct"));
+    SetSpliceType(type);
+    if (!why.isEmpty())
+        Data->Refused.Set({QStringLiteral("ct"), QStringLiteral("splice type"), PrjValueText(line), why});
+    // Without a splice the line and the splice's lines after it are kept as read and saved back.
+    if (!Splice)
+        fKeptSpliceLines << line;
+    for (QString held : std::exchange(fHeldSpliceLines, {})) {
+        Process(held);
+        if (!held.isEmpty()) {
+            TBaseItem* beam = GetItemById(OwnerId);
+            KeepUnreadBlockLine(beam ? *beam : static_cast<TBaseItem&>(*this), held);
+        }
+    }
+}
+
+int TBaseStlBeam::FileLineDecides(const QString& line) const
+{
+    // A bearing's type decides which of its masonry lines it takes, and then its masonry
+    // description (a line of the type's) whether its masonry strength is the engineer's (held to
+    // its range) or worked out from a masonry code; the splice's type decides which splice reads
+    // the "c" lines. Restraint positions are read before a restraint condition ("bi0", "bif",
+    // "biu"), which beside them is a second account of the beam's restraints: named and kept.
+    // The section chosen ("bn") is read before a selection order, which beside it is named and kept.
+    if (line.size() > 2 && line.startsWith(QLatin1String("bi")) && line.at(2) >= QLatin1Char('1') &&
+        line.at(2) <= QLatin1Char('5') && WholeFileKey(line).size() == 3)
+        return 1;
+    if (line.startsWith(QLatin1String("bn")) && WholeFileKey(line) == QLatin1String("bn"))
+        return 1;
+    if (line.startsWith(QLatin1String("bb"))) {
+        if (line.size() < 4 || (line.at(2) != QLatin1Char('1') && line.at(2) != QLatin1Char('2')) ||
+            WholeFileKey(line).size() != 4)
+            return 0;
+        return line.at(3) == QLatin1Char('t') ? 1 : line.at(3) == QLatin1Char('m') ? 2 : 0;
+    }
+    return line.startsWith(QLatin1String("ct")) && WholeFileKey(line) == QLatin1String("ct") ? 1 : 0;
+}
+
+bool TBaseStlBeam::FileLineRefusedWhole(const QString& line, const QString& key)
+{
+    // The splice's type or a bearing's type refused whole: the beam holds no splice of another
+    // type, nor a bearing's lines of another type, in its place; the lines the file gives after
+    // it are kept and written back as read.
+    static const QString why = SemicolonInValueProblem();
+    if (key == QLatin1String("ct")) {
+        fBlockKeys.insert(key);
+        readSpliceType(line, sptNone, why);
+        return true;
+    }
+    if (key == QLatin1String("bb1t") || key == QLatin1String("bb2t")) {
+        TBearingData& d = Bearings().Data;
+        d.Refused.Set({key, QStringLiteral("R%1 bearing type").arg(key.at(2)), PrjValueText(line), why});
+        return true;
+    }
+    return false;
 }
 
 void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)

@@ -213,22 +213,117 @@ TEST_F(BroughtForwardFactors, BeamTakesAndGivesOnTheWorstFactoredReaction)
     EXPECT_TRUE(noted) << qPrintable(print.join(QLatin1Char('\n')));
 }
 
-// A dead reaction of 0 kN whose factored part is not 0 (beam (c) above, 4.00 kN factored): the
-// beam taking it has nothing to factor, so carries the factored value as a dead load of
-// 4.00/1.4 = 2.857 kN, and says so.
+// A dead reaction of 0 kN whose factored part is not 0 (beam (c) above, 4.00 kN factored): its
+// parts, 10 kN from the span's 5 kN/m and -10 kN from the 20 kN wall on the cantilever, cancel. The
+// beam taking it carries them at their factors (1.4 x 10 - 1.0 x 10 = 4.00 kN where it adds, -4.00
+// kN where it relieves: 2.00 kN at R1 of the 6 m beam at mid-span), but every unfactored figure is
+// the reaction as given, 0: no stand-in such as 4.00/1.4 = 2.86 kN in its reactions, its moment, its
+// deflection, its load table or what it gives on.
 TEST_F(BroughtForwardFactors, DeadReactionOfNothingFactoredToSomething)
 {
     TBeam* a = beam(4.0, {load('U', duDead, "Dead", "5"), load('P', duDead, "Wall", "20", "6")});
     TBeam* b = beam(6.0, {load('P', duDead, "Beam 1 R1", "#1R1D", "3")});
-    ASSERT_TRUE(a && b);
+    TVTStanchion* c = checkedColumn("203x203x46 UC");
+    ASSERT_TRUE(a && b && c);
+    addLoad(*c, "Beam 2 R1", 'A', duDead, "#2R1D");
     items.RefreshAll();
     EXPECT_NEAR(a->R1UnfAllDeadLoads(), 0.0f, 1e-5f);
-    EXPECT_NEAR(b->Loads().Load(0)->Ld1Val(), 4.0 / 1.4, 1e-5);
+    EXPECT_EQ(b->Loads().Load(0)->GivenVal(), 0.0);
     EXPECT_NEAR(b->R1FactMax(), 2.0f, 1e-4f);
+    EXPECT_NEAR(b->R1FactMin(), -2.0f, 1e-4f);
+    EXPECT_EQ(b->R1UnfAllDeadLoads(), 0.0f);
+    EXPECT_EQ(b->R2UnfAllDeadLoads(), 0.0f);
+    EXPECT_EQ(b->Loads().ReactR1(eqNoFactorAllLoads), 0.0);
+    EXPECT_EQ(b->Loads().SpanMaxBMunf().LdValue, 0.0);
+    EXPECT_EQ(b->Loads().SpanDefDead(), 0.0);
+    EXPECT_NEAR(b->Loads().SpanMaxBM().LdValue, 6.0, 1e-9); // 2.00 x 3
+    EXPECT_EQ(b->Loads().Load(0)->Txt()[3], QStringLiteral("0.00 [B/F]"));
+    EXPECT_EQ(b->Loads().Load(0)->Txt()[7], QStringLiteral("0.00"));
+    // The column takes it as given, 0, with the beam's factored 2.00 kN.
+    EXPECT_EQ(c->TotLoadUnf(), 0.0f);
+    EXPECT_NEAR(c->TotLoadFact(), 2.0f, 1e-4f);
     const QStringList notes = b->Loads().BroughtForwardLines();
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_TRUE(notes[0].endsWith(QStringLiteral("its value, 0.00 kN, is taken as 4.00/1.4 = 2.86 kN")))
+    EXPECT_TRUE(
+        notes[0].endsWith(QStringLiteral("its parts, 10.00 and -10.00 kN, cancel: unfactored it is 0.00 kN")))
         << qPrintable(notes[0]);
+}
+
+// A chain worked by hand whose imposed reaction cancels exactly. Item 1, a canopy: span 4 m, right
+// cantilever 2 m, dead 2 kN/m over all 6 m, snow +40 kN and wind up -40 kN at the tip. R2 imposed
+// parts 40 x 6/4 = +60 and -60 kN (net 0), R1 imposed -20 and +20 (net 0); R2 dead 2 x 6 x 3/4 =
+// 9.00, R1 dead 12 - 9 = 3.00. Item 2, 6 m, takes #1R2D and #1R2L at mid-span: each end dead 4.50,
+// imposed parts +30 and -30 (net 0.00); R1 greatest 1.4 x 4.5 + 1.6 x 30 = 54.30, least
+// 1.0 x 4.5 - 1.6 x 30 = -43.50 (what a connection at that end takes, both ways); unfactored all
+// loads 4.50; span moment unfactored 9 x 6/4 = 13.50 kNm, factored (12.6 + 96) x 6/4 = 162.90 kNm;
+// imposed deflection the snow alone, 60 x 6^3/48 = 270 kNm3 (both ways), dead 9 x 216/48 = 40.5.
+// Item 3, a column, takes #2R1D and #2R1L: unfactored 4.50 kN (imposed 0), factored 54.30 kN, least
+// -43.50 kN (a tension, named). The stand-in 96/1.6 = 60 kN must appear nowhere.
+TEST_F(BroughtForwardFactors, CancellingImposedReactionCarriedDownAChainByHand)
+{
+    TBeam* canopy = beam(4.0, {load('R', duDead, "Dead", "2", "0", "6"), load('P', duLive, "Snow", "40", "6"),
+                               load('P', duLive, "Wind up", "-40", "6")});
+    TBeam* b = beam(
+        6.0, {load('P', duDead, "Canopy R2", "#1R2D", "3"), load('P', duLive, "Canopy R2", "#1R2L", "3")});
+    TVTStanchion* c = checkedColumn("203x203x46 UC");
+    ASSERT_TRUE(canopy && b && c);
+    addLoad(*c, "Beam 2 R1", 'A', duDead, "#2R1D");
+    addLoad(*c, "Beam 2 R1", 'A', duLive, "#2R1L");
+    items.RefreshAll();
+
+    TBeamLoadList& cl = canopy->Loads();
+    EXPECT_EQ(cl.R2UnfAllLiveLoads(), 0.0);
+    EXPECT_NEAR(cl.UnfLivePart(2, true), 60.0, 1e-9);
+    EXPECT_NEAR(cl.UnfLivePart(2, false), -60.0, 1e-9);
+    EXPECT_NEAR(cl.R2UnfAllDeadLoads(), 9.0, 1e-9);
+
+    TBeamLoadList& l = b->Loads();
+    for (int r : {1, 2}) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(r == 1 ? l.R1UnfAllDeadLoads() : l.R2UnfAllDeadLoads(), 4.5, 1e-9);
+        EXPECT_NEAR(r == 1 ? l.R1UnfAllLiveLoads() : l.R2UnfAllLiveLoads(), 0.0, 1e-9);
+        EXPECT_NEAR(r == 1 ? l.ReactR1(eqNoFactorAllLoads) : l.ReactR2(eqNoFactorAllLoads), 4.5, 1e-9);
+        EXPECT_NEAR(l.UnfLivePart(r, true), 30.0, 1e-9);
+        EXPECT_NEAR(l.UnfLivePart(r, false), -30.0, 1e-9);
+        EXPECT_NEAR(b->FactoredReactionValue(r, ReactionLoads::All, EnvelopeSide::Max), 54.3, 1e-9);
+        EXPECT_NEAR(b->FactoredReactionValue(r, ReactionLoads::All, EnvelopeSide::Min), -43.5, 1e-9);
+    }
+    EXPECT_NEAR(l.SpanMaxBMunf().LdValue, 13.5, 1e-9);
+    EXPECT_NEAR(l.SpanMaxBM().LdValue, 162.9, 1e-9);
+    EXPECT_NEAR(l.SpanDefLive(), 270.0, 1e-9);
+    EXPECT_NEAR(l.SpanDefDead(), 40.5, 1e-9);
+    EXPECT_NEAR(l.TotLoad(eqNoFactorAllLoads), 9.0, 1e-9);
+
+    // The sheet: the row gives the reaction as given, the note its parts; the summary the
+    // unfactored reactions by the sheet's rule.
+    EXPECT_EQ(l.Load(1)->Txt()[3], QStringLiteral("0.00 [B/F]"));
+    const QStringList notes = l.BroughtForwardLines();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(
+        notes[0].endsWith(QStringLiteral("its parts, 60.00 and -60.00 kN, cancel: unfactored it is 0.00 kN")))
+        << qPrintable(notes[0]);
+    const QString sheet = plain(b->GetPrintLines(2)).join(QLatin1Char('\n'));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Live/Variable brought forward, pushing down: 30.00 30.00")))
+        << qPrintable(sheet);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Live/Variable brought forward, lifting: -30.00 -30.00")))
+        << qPrintable(sheet);
+    QStringList summary;
+    b->AddSummaryLines(summary);
+    EXPECT_TRUE(plain(summary)
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("R1: 4.50/54.30 kN; R2: 4.50/54.30 kN")))
+        << qPrintable(plain(summary).join(QLatin1Char('\n')));
+
+    EXPECT_NEAR(c->TotDeadUnf(), 4.5, 1e-5);
+    EXPECT_NEAR(c->TotLiveUnf(), 0.0, 1e-5);
+    EXPECT_NEAR(c->TotLoadUnf(), 4.5, 1e-5);
+    EXPECT_NEAR(c->TotLoadFact(), 54.3, 1e-4);
+    EXPECT_NEAR(c->Loads->GetLeastLoad(), -43.5, 1e-4);
+    const QString colSheet = plain(c->PrintLines).join(QLatin1Char('\n'));
+    EXPECT_TRUE(colSheet.contains(QStringLiteral("tension"))) << qPrintable(colSheet);
+    for (const QString& text : {sheet, colSheet})
+        EXPECT_FALSE(text.contains(QStringLiteral("60.00 [B/F]")) || text.contains(QStringLiteral("34.50")))
+            << qPrintable(text);
 }
 
 // A reference whose duration is not its load's ("#1R1L" in a dead load, "#1R1D" in a live one) is

@@ -4,7 +4,7 @@
 // gives the sample's lines) or is named when it is read (a notice, or the read warning); and its
 // save keeps every line that was read. The default run takes a spread of the lines; with
 // VANTROSE_DAMAGED_SWEEP=all every line is taken.
-#include "SampleReadFixture.h"
+#include "SampleCopies.h"
 #include "core/NumberLocale.h"
 #include "core/PlainText.h"
 #include "fakes/ShippedSample.h"
@@ -29,12 +29,11 @@ using namespace vt::test;
 namespace
 {
 
-// The sample's lines (CR LF split), read from the program's data folder once.
-const QStringList& SampleLines()
-{
-    static const QStringList lines = ReadShippedSample().split(QStringLiteral("\r\n"));
-    return lines;
-}
+using sample_copies::IsRule;
+using sample_copies::Joined;
+using sample_copies::LoadNumberOf;
+using sample_copies::SampleLines;
+using sample_copies::SaveOwnLine;
 
 // A line's place in an item's block: the item and the block's first and last line (the header
 // and the line before the rule that follows it).
@@ -43,11 +42,6 @@ struct BlockLine {
     int item = 0;
     int first = 0, last = 0;
 };
-
-bool IsRule(const QString& l)
-{
-    return l.startsWith(QStringLiteral("{=====")) && l.endsWith(QLatin1Char('}'));
-}
 
 // The lines of the items' blocks that `take` keeps (never the item header), each with its item
 // and block.
@@ -77,32 +71,7 @@ std::vector<BlockLine> ValuedLines()
     return BlockLinesWhere([](const QString& l) { return l.contains(QLatin1Char('=')); });
 }
 
-QString Joined(QStringList lines, int addedLines)
-{
-    static const QRegularExpression count(QStringLiteral("^- END OF FILE - \\[(\\d+) lines written\\]$"));
-    for (QString& l : lines)
-        if (const QRegularExpressionMatch m = count.match(l); m.hasMatch())
-            l = QStringLiteral("- END OF FILE - [%1 lines written]").arg(m.captured(1).toInt() + addedLines);
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-// "ld3" of a load line "ld3w1 [load]=8".
-QString LoadNumberOf(const QString& line)
-{
-    qsizetype i = 2;
-    while (i < line.size() && line.at(i).isDigit())
-        ++i;
-    return line.left(i);
-}
-
-// The lines a save writes that change with the save itself (its date) are left out.
-bool SaveOwnLine(const QString& l)
-{
-    return l.isEmpty() || l.startsWith(QLatin1Char('{')) || l.startsWith(QChar(0xA1)) ||
-           l.startsWith(QChar(0xE1)) || l.startsWith(QStringLiteral("- END OF FILE"));
-}
-
-class DamagedSample : public SampleReadTest
+class DamagedSample : public sample_copies::SampleCopyTest
 {
 protected:
     struct Outcome {
@@ -209,14 +178,7 @@ protected:
 
     void SetUp() override
     {
-        SampleReadTest::SetUp();
-        // The embedded-document page's side file beside the copies read.
-        QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
-                    dir.filePath(QStringLiteral("case.OLE")));
-        link.setHandler(Msg::wmGetProjectFilePath, [this](MsgParam, MsgParam) -> MsgResult {
-            SetMsgStr(dir.filePath(QStringLiteral("case.vt7")));
-            return 0;
-        });
+        sample_copies::SampleCopyTest::SetUp();
         // The sample as read and saved, once for every copy.
         static QStringList saved;
         if (saved.isEmpty()) {
@@ -1809,6 +1771,195 @@ TEST_F(ValueSweep, AColumnLoadOfZeroIsKeptWithItsLines)
         const QString saved = o.saved.join(QStringLiteral("\r\n"));
         EXPECT_TRUE(saved.contains(to + QStringLiteral("\r\nalp [position]=1"))) << qPrintable(saved);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// A block's lines may come in any order: a line that decides how its item reads other lines of
+// the block (a bearing's type and masonry description, a beam splice's type, a load's header) is
+// put last in its block, after lines it decides against (masonry lines its type takes none of, a
+// masonry strength below its range, the other splice kind's sizes, a load key its kind does not
+// take, a restraint condition beside restraint positions, a selection order beside the section
+// chosen). The copy reads as the one with the deciding line in its place: the same warning, the same
+// figures, the same lines saved. (A load's header goes last among its own load's lines: the order
+// of the headers is the order of the loads.)
+class LineOrderSweep : public DamagedSample
+{
+protected:
+    struct Read {
+        QStringList told;    // the read warning's lists, in no order
+        QStringList figures; // the item's report
+        bool failing = false;
+        QStringList saved; // the save's lines, in no order, loads by their contents
+    };
+    Read readOf(const QStringList& lines, int item)
+    {
+        Read r;
+        const Outcome o = readCopy(Joined(lines, 0));
+        if (!o.read)
+            return r;
+        const ProjectReadCheck& c = LastProjectReadCheck();
+        for (const QStringList* l : {&c.refused, &c.unread, &c.missing, &c.ignored})
+            r.told << *l;
+        r.told.sort();
+        r.figures = reportOf(item);
+        r.failing = failing(item);
+        r.saved = LoadsByContent(o.saved);
+        r.saved.erase(std::remove_if(r.saved.begin(), r.saved.end(), SaveOwnLine), r.saved.end());
+        r.saved.sort();
+        return r;
+    }
+};
+
+TEST_F(LineOrderSweep, EachDecidingLinePutLastInItsBlockReadsAsInItsPlace)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Outcome sample = readCopy(SampleLines().join(QStringLiteral("\r\n")));
+    ASSERT_TRUE(sample.read);
+    static const QRegularExpression loadHeader(QStringLiteral("^ld([0-9]+)[A-Z]{2} "));
+    static const QRegularExpression bearing(QStringLiteral("^bb([12])([tm]) "));
+    // The deciding lines of every block (as its item tells them, and each load's header), each with
+    // the lines the copies add to its block.
+    struct Deciding {
+        BlockLine at;
+        QStringList added; // lines added after the block's (or its load's) last line
+        int last = 0;      // the line the deciding line is put after
+        bool named = true; // the copy is named when read (it holds a line the item cannot take)
+    };
+    std::vector<Deciding> deciding;
+    std::set<QString> loadKinds; // a load of each kind in each kind of beam
+    for (const BlockLine& b : BlockLinesWhere([](const QString&) { return true; })) {
+        const QString line = SampleLines().at(b.at);
+        TBaseItem* item = items.ItemId(b.item);
+        ASSERT_NE(item, nullptr);
+        QStringList block;
+        for (int k = b.first + 1; k <= b.last; ++k)
+            block << SampleLines().at(k);
+        const auto holds = [&](const QString& key) {
+            return std::any_of(block.begin(), block.end(),
+                               [&](const QString& l) { return WholeFileKey(l) == key; });
+        };
+        QStringList added;
+        if (const QRegularExpressionMatch m = loadHeader.match(line); m.hasMatch()) {
+            if (!loadKinds
+                     .insert(SampleLines().at(b.first).section(QLatin1Char(' '), 1, 2) +
+                             line.mid(m.capturedEnd(1), 2))
+                     .second)
+                continue;
+            const QString n = m.captured(1);
+            for (const char* key : {"w2 [load]=4", "x1 [start pos]=1", "x2 [end pos]=3"})
+                if (!holds(QStringLiteral("ld") + n + QString::fromLatin1(key).left(2)))
+                    added << QStringLiteral("ld") + n + QString::fromLatin1(key);
+            int last = b.at;
+            while (last < b.last && LoadNumberOf(SampleLines().at(last + 1)) == QStringLiteral("ld") + n)
+                ++last;
+            deciding.push_back({b, added, last, !added.isEmpty()});
+            continue;
+        } else if (item->FileLineDecides(line)) {
+            if (const QRegularExpressionMatch m = bearing.match(line); m.hasMatch()) {
+                const QString B = QStringLiteral("bb") + m.captured(1);
+                if (m.captured(2) == QLatin1String("t")) {
+                    for (const char* key :
+                         {"m [masonry desc]=", "s [masonry strength]=0.700", "w [width[=100",
+                          "l [length]=900", "p [pad ht]=450", "u [unreinf]=1"})
+                        if (!holds(B + QLatin1Char(key[0])))
+                            added << B + QString::fromLatin1(key);
+                } else if (holds(B + QLatin1Char('s'))) {
+                    // Below the strength's range where the description is the engineer's.
+                    const qsizetype s = std::find_if(block.begin(), block.end(),
+                                                     [&](const QString& l) {
+                                                         return WholeFileKey(l) == B + QLatin1Char('s');
+                                                     }) -
+                                        block.begin();
+                    QStringList lines = SampleLines();
+                    lines[b.first + 1 + static_cast<int>(s)] =
+                        B + QStringLiteral("s [masonry strength]=0.009");
+                    // (A strength worked out from a masonry code is the code's, whatever it is.)
+                    deciding.push_back({b,
+                                        {QStringLiteral("=") + lines.join(QStringLiteral("\r\n"))},
+                                        b.last,
+                                        PrjValueText(line).size() <= 10});
+                }
+            } else if (line.startsWith(QStringLiteral("bi"))) {
+                added << QStringLiteral("bif[fully restrained]");
+            } else if (line.startsWith(QStringLiteral("bn ")) && holds(QStringLiteral("bo"))) {
+                QStringList lines = SampleLines();
+                for (int k = b.first; k <= b.last; ++k)
+                    if (WholeFileKey(lines.at(k)) == QLatin1String("bo"))
+                        lines[k] = QStringLiteral("bo [sel min weight]=1");
+                deciding.push_back({b, {QStringLiteral("=") + lines.join(QStringLiteral("\r\n"))}, b.last});
+                continue;
+            } else if (line.startsWith(QStringLiteral("ct "))) {
+                added << (line.contains(QStringLiteral("End")) ? QStringLiteral("cfl [FP length]=300")
+                                                               : QStringLiteral("ceh [End plate ht]=420"));
+            }
+        } else {
+            continue;
+        }
+        deciding.push_back({b, added, b.last, !added.isEmpty()});
+    }
+    // A column's section chosen beside an order that selects one.
+    {
+        QStringList lines = SampleLines();
+        const int ao = static_cast<int>(lines.indexOf(QStringLiteral("ao [sel min weight]=1")));
+        ASSERT_GT(ao, 0);
+        lines.insert(ao + 1, QStringLiteral("an [user size]=203x203x46 UC"));
+        BlockLine b{ao + 1, 7, ao, ao + 1};
+        while (b.first > 0 && !lines.at(b.first).startsWith(QStringLiteral("Item ")))
+            --b.first;
+        while (b.last + 1 < lines.size() && !IsRule(lines.at(b.last + 1)))
+            ++b.last;
+        deciding.push_back({b, {QStringLiteral("=") + Joined(lines, 1)}, b.last});
+    }
+    ASSERT_GT(deciding.size(), 10u);
+    QStringList faults;
+    int copies = 0;
+    for (const Deciding& d : deciding) {
+        const BlockLine& b = d.at;
+        // The copy with its lines in the writer's order (a changed sample, or lines added last in
+        // the block), and the same with the deciding line put last.
+        QStringList inPlace = SampleLines();
+        int last = d.last;
+        if (!d.added.isEmpty() && d.added.front().startsWith(QLatin1Char('='))) {
+            inPlace = d.added.front().mid(1).split(QStringLiteral("\r\n"));
+        } else {
+            for (const QString& l : d.added)
+                inPlace.insert(++last, l);
+        }
+        QStringList moved = inPlace;
+        const QString line = moved.takeAt(b.at);
+        moved.insert(last, line);
+        const QString where = QStringLiteral("item %1 \"%2\" last, after \"%3\"")
+                                  .arg(b.item)
+                                  .arg(line, d.added.join(QStringLiteral("\", \"")).left(80));
+        copies += 2;
+        const Read a = readOf(inPlace, b.item), z = readOf(moved, b.item);
+        if (a.told != z.told)
+            faults << where + QStringLiteral(": told \"") + z.told.join(QStringLiteral(" | ")) +
+                          QStringLiteral("\" for \"") + a.told.join(QStringLiteral(" | ")) + QLatin1Char('"');
+        if (a.figures != z.figures || a.failing != z.failing)
+            faults << where + QStringLiteral(": other figures");
+        if (a.saved != z.saved) {
+            QStringList only = z.saved, lost = a.saved;
+            for (const QString& l : a.saved)
+                only.removeOne(l);
+            for (const QString& l : z.saved)
+                lost.removeOne(l);
+            faults << where + QStringLiteral(": saved \"") + only.join(QStringLiteral("\", \"")) +
+                          QStringLiteral("\" for \"") + lost.join(QStringLiteral("\", \"")) +
+                          QLatin1Char('"');
+        }
+        if (d.named && a.told.isEmpty())
+            faults << where + QStringLiteral(": read without a word");
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies with a deciding line last in its block in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
 }
 
 } // namespace

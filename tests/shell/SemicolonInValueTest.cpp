@@ -4,7 +4,7 @@
 // and the save writes it back as read. Nothing after the ";" is ever read as another line.
 // The sweep takes every valued line of every item of the shipped sample (every kind of item the
 // program has) and puts "; <another key of its block>=7" after its value.
-#include "SampleReadFixture.h"
+#include "SampleCopies.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
 #include "project/FileKeys.h"
@@ -15,29 +15,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 using namespace vt;
 using namespace vt::test;
 
 namespace semicolon_in_value
 {
 
-const QStringList& SampleLines()
-{
-    static const QStringList lines = ReadShippedSample().split(QStringLiteral("\r\n"));
-    return lines;
-}
-
-bool IsRule(const QString& l)
-{
-    return l.startsWith(QStringLiteral("{=====")) && l.endsWith(QLatin1Char('}'));
-}
-
-// The lines a save writes that change with the save itself (its date) are left out.
-bool SaveOwnLine(const QString& l)
-{
-    return l.isEmpty() || l.startsWith(QLatin1Char('{')) || l.startsWith(QChar(0xA1)) ||
-           l.startsWith(QChar(0xE1)) || l.startsWith(QStringLiteral("- END OF FILE"));
-}
+using sample_copies::IsRule;
+using sample_copies::Joined;
+using sample_copies::SampleLines;
+using sample_copies::SaveOwnLine;
 
 // The lines of a save to compare, in order: without the lines the save writes of itself, the item
 // headers (written from the items' locations) and the own-weight loads' lines (worked out from
@@ -49,12 +40,8 @@ QStringList WithoutOwnLines(const QStringList& lines)
     for (const QString& l : lines) {
         if (l.startsWith(QStringLiteral("Item ")))
             ownWeight.clear();
-        if (l.contains(QStringLiteral("[ow load]"))) {
-            qsizetype i = 2;
-            while (i < l.size() && l.at(i).isDigit())
-                ++i;
-            ownWeight = l.left(i);
-        }
+        if (l.contains(QStringLiteral("[ow load]")))
+            ownWeight = sample_copies::LoadNumberOf(l);
         if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) ||
             (!ownWeight.isEmpty() && l.startsWith(ownWeight) && !l.at(ownWeight.size()).isDigit()))
             continue;
@@ -69,16 +56,6 @@ QStringList SortedLines(const QStringList& lines)
     QStringList out = WithoutOwnLines(lines);
     out.sort();
     return out;
-}
-
-// The lines as a file, its end-of-file line counting `added` lines more.
-QString Joined(QStringList lines, int added)
-{
-    static const QRegularExpression count(QStringLiteral("^- END OF FILE - \\[(\\d+) lines written\\]$"));
-    for (QString& l : lines)
-        if (const QRegularExpressionMatch m = count.match(l); m.hasMatch())
-            l = QStringLiteral("- END OF FILE - [%1 lines written]").arg(m.captured(1).toInt() + added);
-    return lines.join(QStringLiteral("\r\n"));
 }
 
 // A valued line of an item's block, with a line of another key of the same block.
@@ -122,7 +99,7 @@ std::vector<ValuedLine> ValuedLines()
     return out;
 }
 
-class SemicolonInValue : public SampleReadTest
+class SemicolonInValue : public sample_copies::SampleCopyTest
 {
 protected:
     struct Outcome {
@@ -142,25 +119,22 @@ protected:
             items.AddSaveLines(o.saved);
         return o;
     }
-
-    void SetUp() override
-    {
-        SampleReadTest::SetUp();
-        QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
-                    dir.filePath(QStringLiteral("case.OLE")));
-        link.setHandler(Msg::wmGetProjectFilePath, [this](MsgParam, MsgParam) -> MsgResult {
-            SetMsgStr(dir.filePath(QStringLiteral("case.vt7")));
-            return 0;
-        });
-    }
 };
 
-// The save's line of the item's block that reads `line` (the first line equal to it after the
-// item's header).
-qsizetype SavedLineOf(const QStringList& saved, int item, const QString& line)
+// The save's line of the item's block that reads the sample's line `at` of `item`: the line equal
+// to it after the item's header that is as many such lines on as the sample's (two loads of a
+// column may have the same name or position).
+qsizetype SavedLineOf(const QStringList& saved, int item, int at)
 {
-    const qsizetype head = saved.indexOf(QRegularExpression(QStringLiteral("Item %1=.*").arg(item)));
-    return head < 0 ? -1 : saved.indexOf(line, head);
+    const QString& line = SampleLines().at(at);
+    const QRegularExpression header(QStringLiteral("Item %1=.*").arg(item));
+    int nth = 0;
+    for (qsizetype k = SampleLines().indexOf(header); k >= 0 && k < at; ++k)
+        nth += SampleLines().at(k) == line ? 1 : 0;
+    qsizetype found = saved.indexOf(header);
+    for (int n = 0; found >= 0 && n <= nth; ++n)
+        found = saved.indexOf(line, found + 1);
+    return found;
 }
 
 TEST_F(SemicolonInValue, EveryValuedLineOfEveryKindIsReadWholeOrRefusedByNameAndSavedAsRead)
@@ -196,20 +170,11 @@ TEST_F(SemicolonInValue, EveryValuedLineOfEveryKindIsReadWholeOrRefusedByNameAnd
         const qsizetype joined = line.indexOf(QLatin1Char(';'));
         const QString key = WholeFileKey(joined < 0 ? line : line.mid(joined + 1).trimmed());
         QStringList expected = base.saved;
-        const qsizetype at = SavedLineOf(expected, v.item, line);
+        const qsizetype at = SavedLineOf(expected, v.item, v.at);
         if (at < 0) {
             faults << where + QStringLiteral(": the sample's save has no such line");
             continue;
         }
-        // Left to the readers of the values themselves, and known: a note on a bearing of no type
-        // makes a bearing of type 1, a column load's name holding a ";" is not saved as read, and a
-        // column load's position or a masonry bearing's type refused loses a line of its load or
-        // bearing in the save (the item writes the rest with other values).
-        static const QStringList known = {QStringLiteral("bb1/"), QStringLiteral("bb2/"),
-                                          QStringLiteral("aln")};
-        if (known.contains(key) || changed.startsWith(QStringLiteral("alp [position]=1;")) ||
-            changed.startsWith(QStringLiteral("bb2t [bearing type]=3;")))
-            continue;
         if (textKey[n] && joined < 0) {
             ++whole;
             if (!o.check.Problem().isEmpty())
@@ -249,18 +214,8 @@ TEST_F(SemicolonInValue, EveryValuedLineOfEveryKindIsReadWholeOrRefusedByNameAnd
             faults << where + QStringLiteral(": read without a warning");
         expected[at] = changed;
         // A value that decides which lines its item writes (a bearing's or a splice's type, a
-        // column load's value or position) refused: the item writes its lines for what it holds
-        // meanwhile, and the save adds them to every line as read; nothing read is lost.
-        static const QStringList decides = {QStringLiteral("bb1t"), QStringLiteral("bb2t"),
-                                            QStringLiteral("ct"),   QStringLiteral("ald"),
-                                            QStringLiteral("all"),  QStringLiteral("alp")};
-        if (decides.contains(key)) {
-            QStringList saved = SortedLines(o.saved);
-            for (const QString& l : SortedLines(expected))
-                if (!saved.removeOne(l))
-                    faults << where + QStringLiteral(": the save lost \"") + l + QLatin1Char('"');
-            continue;
-        }
+        // column load's value or position) refused: the item writes the block's lines as read,
+        // none lost and none of its own added.
         if (SortedLines(o.saved) != SortedLines(expected)) {
             const QStringList a = SortedLines(o.saved), b = SortedLines(expected);
             QString diff;
@@ -445,6 +400,61 @@ TEST_F(SemicolonInValue, ACopiedUniqueIdIsNamed)
     const QString problem = LastProjectReadCheck().Problem();
     EXPECT_TRUE(problem.contains(QStringLiteral("item 17 holds the unique id 2016 of item 16")))
         << qPrintable(problem);
+}
+
+} // namespace semicolon_in_value
+
+namespace semicolon_in_value
+{
+
+// Read and saved by the report tool: a ";" in a note on a bearing of no type, in a column load's
+// name, and in a value that decides other lines of its block (a bearing's or a beam splice's type,
+// a column load's value or position). The save is the file byte for byte, apart from the lines a
+// save writes of itself; a refused value exits with 3, a text with 0.
+TEST_F(SemicolonInValue, TheReportToolSavesEachDecidingValueAndTextAsRead)
+{
+    // Each copy's item, the line as shipped and as changed; the texts first (read whole, exit 0).
+    const std::vector<std::tuple<int, const char*, const char*>> copies = {
+        {4, "bb1/=", "bb1/=Other; bb1t [x]=1"},
+        {7, "aln [load name]=From above", "aln [load name]=From above; all [x]=7"},
+        {7, "alp [position]=A", "alp [position]=A; alb [x]=7"},
+        {7, "all [live]=90", "all [live]=90; alo [x]=7"},
+        {7, "ald [dead]=#1R1D", "ald [dead]=#1R1D; alp [x]=7"},
+        {7, "alo [offset]=100", "alo [offset]=100; alp [x]=7"},
+        {6, "bb2t [bearing type]=3", "bb2t [bearing type]=3; bb2m [x]=7"},
+        {16, "ct [Type]=End plate", "ct [Type]=End plate; cx1 [x]=7"},
+    };
+    const auto own = [](const QString& l) {
+        return l.startsWith(QChar(0xA1)) || l.startsWith(QChar(0xE1)) || l.startsWith(QLatin1Char('{')) ||
+               l.startsWith(QStringLiteral("- END OF FILE"));
+    };
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+        const auto& [item, from, to] = copies[n];
+        SCOPED_TRACE(to);
+        const bool text = n < 2;
+        const QString changed = QString::fromLatin1(to);
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        ASSERT_TRUE(WriteProjectText(path, WithItemLine(sample, item, QString::fromLatin1(from), changed)));
+        const QString out = dir.filePath(QStringLiteral("saved.vt7"));
+        QFile::remove(out);
+        const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), out});
+        EXPECT_EQ(run.exitCode, text ? 0 : 3) << run.err.constData();
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList saved = DecodeCp1252(f.readAll()).split(QStringLiteral("\r\n"));
+        // A text's ";" is stored as the writer stores it (a note gains the notes' heading).
+        const qsizetype eq = changed.indexOf(QLatin1Char('='));
+        const QString stored =
+            text ? changed.left(eq + 1) + changed.mid(eq + 1).replace(QLatin1Char(';'), QLatin1Char('`'))
+                 : changed;
+        QStringList expected =
+            WithItemLine(sample, item, QString::fromLatin1(from), stored).split(QStringLiteral("\r\n"));
+        saved.erase(std::remove_if(saved.begin(), saved.end(), own), saved.end());
+        expected.erase(std::remove_if(expected.begin(), expected.end(), own), expected.end());
+        EXPECT_EQ(saved.join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
+    }
 }
 
 } // namespace semicolon_in_value

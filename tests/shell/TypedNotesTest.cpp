@@ -104,5 +104,68 @@ TEST_F(TypedNotes, EveryKindsNotesPrintAsTypedThroughASaveAndARead)
     EXPECT_TRUE(ItemReport(first.out, 14).contains(QStringLiteral("Bolts pretensioned")));
 }
 
+// Notes typed on several lines print by one rule in every kind, through a save and a fresh read:
+// a single line break is a space, so lines typed one under another run on as one paragraph (the
+// sample's splice notes "Splice made on site; see method statement" / "Bolts pretensioned"), and a
+// blank line starts a new paragraph. ";", "&" and "<" stay text.
+TEST_F(TypedNotes, NoteLinesRunOnAsOneParagraphAndABlankLineStartsAnother)
+{
+    const auto typed = [](int item) {
+        return QStringList{QStringLiteral("Item %1 first; caf\u00E9 & x<y").arg(item),
+                           QStringLiteral("second line %1").arg(item), QString(),
+                           QStringLiteral("Item %1 after a blank line").arg(item)};
+    };
+    QString text = ReadShippedSample();
+    for (const NoteBox& b : kNoteBoxes) {
+        const QString from = QString::fromUtf8(b.sampleLine);
+        const bool connection = from == QLatin1String("f(");
+        QStringList lines;
+        const QStringList note = typed(b.item);
+        for (qsizetype i = 0; i < note.size(); ++i) {
+            // A connection writes its first note line "f(", the others "f)"; ";" is written "`".
+            const QString key = connection ? (i == 0 ? QStringLiteral("f(") : QStringLiteral("f)"))
+                                           : QString::fromUtf8(b.key);
+            lines << key + QString(note.at(i)).replace(QLatin1Char(';'), QLatin1Char('`'));
+        }
+        const QString block = lines.join(QStringLiteral("\r\n"));
+        const QString to =
+            (connection || from == QLatin1String("a/=")) ? block : from + QStringLiteral("\r\n") + block;
+        text = WithItemLine(text, b.item, from, to);
+        ASSERT_FALSE(text.isEmpty()) << b.kind;
+    }
+    const QString path = readText(text);
+    ASSERT_FALSE(path.isEmpty());
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    const ReportToolRun first = RunReportTool({path, QStringLiteral("--save"), saved});
+    ASSERT_EQ(first.exitCode, 0) << first.err.constData();
+    const ReportToolRun again = RunReportTool({saved});
+    ASSERT_EQ(again.exitCode, 0) << again.err.constData();
+    for (const NoteBox& b : kNoteBoxes) {
+        SCOPED_TRACE(b.kind);
+        const QString runOn = QStringLiteral("Item %1 first; caf\u00E9 & x<y second line %1").arg(b.item);
+        const QString after = QStringLiteral("Item %1 after a blank line").arg(b.item);
+        for (const ReportToolRun* run : {&first, &again}) {
+            const QString report = ItemReport(run->out, b.item);
+            ASSERT_FALSE(report.isEmpty());
+            const qsizetype at = report.indexOf(runOn);
+            EXPECT_GE(at, 0) << qPrintable(report.right(700));
+            const qsizetype next = report.indexOf(after);
+            EXPECT_GT(next, at) << qPrintable(report.right(700));
+            // A paragraph of its own: the run-on paragraph ends before it.
+            if (at >= 0 && next > at) {
+                EXPECT_TRUE(
+                    report.mid(at + runOn.size(), next - at - runOn.size()).contains(QLatin1Char('\n')))
+                    << qPrintable(report.mid(at, next - at + after.size()));
+            }
+        }
+    }
+    // The sample's own splice notes: its two typed lines run on as one paragraph.
+    const ReportToolRun sample = RunReportTool({readText(ReadShippedSample())});
+    ASSERT_EQ(sample.exitCode, 0);
+    EXPECT_TRUE(ItemReport(sample.out, 14)
+                    .contains(QStringLiteral("Splice made on site; see method statement Bolts pretensioned")))
+        << qPrintable(ItemReport(sample.out, 14).right(400));
+}
+
 } // namespace
 } // namespace vt::test

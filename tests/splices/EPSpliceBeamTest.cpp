@@ -6,8 +6,7 @@
 // 93.6 kNm, 0 kN. The beam alone passes (Mc = 275 x 623/1000 = 171.3 kNm). The splice is the
 // default geometry (M_cap 83.55 kNm, sum F_v 330.75 kN; EPSpliceCalcTest).
 
-#include "ProgramMessages.h"
-#include "SpliceTestSupport.h"
+#include "SplicedBeamProject.h"
 
 #include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
@@ -28,56 +27,21 @@ namespace vt::test
 namespace
 {
 
-class EPSpliceBeam : public SavedSettingsTest
+class EPSpliceBeam : public SplicedBeamProject
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (SteelCatalogue().SteelLoaded())
-            return;
-        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(path);
-    }
-    void SetUp() override
-    {
-        SavedSettingsTest::SetUp();
-        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
-        SetNumberLocale(NumberLocale::english());
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        AnswerAsTheProgram(registry, link, items, noWindow);
-    }
-    void TearDown() override
-    {
-        items.ZapItems();
-        MainLink::setCurrent(nullptr);
-        SavedSettingsTest::TearDown();
-    }
-
     // The beam with an imposed floor UDL of `floor` kN/m.
     TBeam* addBeam(const char* floor = "13")
     {
-        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
-        EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
-        b->Loads().SetSpan(6);
+        TBeam* b = newSteelBeam(6, "305x165x40 UB");
         addLiveUdl(b, "Floor", floor);
-        TStlBeam* s = steel(b);
-        s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("305x165x40 UB")));
-        s->Data->SSort = TStlOrder::soCheck;
-        s->Data->RestCond = srcFull;
         b->SetEdited(true);
         return b;
     }
     static void addLiveUdl(TBeam* b, const char* name, const char* value)
     {
-        TBeamLoadRec r;
-        r.TypChr = QLatin1Char('U');
-        r.Dur = duLive;
-        r.LdName = QString::fromLatin1(name);
-        r.Ld1XP = QString::fromLatin1(value);
-        b->Loads().AddLoad(r);
+        addUdl(b, duLive, QString::fromLatin1(name), QString::fromLatin1(value));
     }
-    static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
     // An end-plate splice laid out by the program at x from R1, the project recalculated.
     TVTEPBeamSplice* endPlateSpliceAt(TBeam* b, float x)
     {
@@ -118,12 +82,6 @@ protected:
         items.RefreshAll();
         return {b, ep};
     }
-
-    MainWindowPort noWindow;
-    MainLink link;
-    ItemKindRegistry registry;
-    TItemList items{registry};
-    RecordingPrompts prompts;
 };
 
 TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)

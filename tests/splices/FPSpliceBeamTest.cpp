@@ -5,7 +5,7 @@
 // Beam: 406x178x60 UB S275 (D 406.4, B 177.9, t 7.9, T 12.8, r 10.2, d 360.4) over 8 m with a
 // factored UDL w; splice at 1.0 m: V = w x 3, M = w x 1 x 7/2.
 
-#include "SpliceTestSupport.h"
+#include "SplicedBeamProject.h"
 
 #include "fakes/SavedSettings.h"
 #include "loads/Beam.h"
@@ -24,62 +24,20 @@ namespace vt::test
 namespace
 {
 
-class FPSpliceBeam : public SavedSettingsTest
+class FPSpliceBeam : public SplicedBeamProject
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (SteelCatalogue().SteelLoaded())
-            return;
-        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(path);
-    }
-    void SetUp() override
-    {
-        SavedSettingsTest::SetUp();
-        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
-        SetNumberLocale(NumberLocale::english());
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        RegisterProgramKinds(registry);
-        MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterSpliceMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-    }
-    void TearDown() override
-    {
-        items.ZapItems();
-        MainLink::setCurrent(nullptr);
-        SavedSettingsTest::TearDown();
-    }
-
     // The beam with dead and live UDLs (kN/m) and a flange-plate splice at 1.0 m: flange plates
     // 480 x 170 x tp with 3 pairs of M20 8.8 at 90 cross centres, 80 apart and 80 pitch; web plates
     // 150 x 140 x 5 with 2 M16 each side at 70 (V) and 70 (H), the bolts 40 and 35 mm from the plate's
     // edges, within 11te = 55 mm (BS 5950-1 6.2.2.5).
     TBeam* splicedBeam(const char* dead, const char* live, TRestraintConditions rest, int tp)
     {
-        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
-        EXPECT_NE(b, nullptr);
+        TBeam* b = newSteelBeam(8, "406x178x60 UB", rest);
         b->SetLocation(QStringLiteral("Grid S"));
-        b->Loads().SetSpan(8);
-        for (auto [dur, value] : {std::pair{duDead, dead}, std::pair{duLive, live}}) {
-            TBeamLoadRec r;
-            r.TypChr = QLatin1Char('U');
-            r.Dur = dur;
-            r.LdName = QStringLiteral("Floor");
-            r.Ld1XP = QString::fromLatin1(value);
-            b->Loads().AddLoad(r);
-        }
-        auto* s = dynamic_cast<TStlBeam*>(b->StlBeam());
-        s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("406x178x60 UB")));
-        s->Data->SSort = TStlOrder::soCheck;
-        s->Data->RestCond = rest;
-        s->SetSpliceType(sptBeamFlangePlate);
+        for (auto [dur, value] : {std::pair{duDead, dead}, std::pair{duLive, live}})
+            addUdl(b, dur, QStringLiteral("Floor"), QString::fromLatin1(value));
+        steel(b)->SetSpliceType(sptBeamFlangePlate);
         TFPSpliceData& d = splice(b)->Data();
         d.xPos1 = 1.0f;
         d.FPPlateLen = 480;
@@ -102,14 +60,8 @@ protected:
     }
     static TVTFPBeamSplice* splice(TBeam* b)
     {
-        return dynamic_cast<TVTFPBeamSplice*>(dynamic_cast<TStlBeam*>(b->StlBeam())->Splice.get());
+        return dynamic_cast<TVTFPBeamSplice*>(steel(b)->Splice.get());
     }
-
-    MainWindowPort noWindow;
-    MainLink link;
-    ItemKindRegistry registry;
-    TItemList items{registry};
-    RecordingPrompts prompts;
 };
 
 TEST_F(FPSpliceBeam, AShearFailureOfTheSpliceFailsItsBeam)

@@ -2,8 +2,7 @@
 // beam; the splice's verdict on its beam; the main window's splice messages; the project file
 // written and read back, also by the report tool.
 
-#include "ProgramMessages.h"
-#include "SpliceTestSupport.h"
+#include "SplicedBeamProject.h"
 
 #include "columns/ColumnMessages.h"
 #include "core/Canvas.h"
@@ -58,68 +57,39 @@ QList<QByteArray> itemLines(const QByteArray& b)
     return lines;
 }
 
-class SpliceProject : public SavedSettingsTest
+class SpliceProject : public SplicedBeamProject
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (SteelCatalogue().SteelLoaded())
-            return;
-        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(path);
-    }
     void SetUp() override
     {
-        SavedSettingsTest::SetUp();
-        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
+        SplicedBeamProject::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(dir.isValid());
-        SetNumberLocale(NumberLocale::english());
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        AnswerAsTheProgram(registry, link, items, noWindow);
     }
     void TearDown() override
     {
         items.ZapItems();
         ClearPrjLines();
-        MainLink::setCurrent(nullptr);
         RegisterSpliceKinds(registry); // the splice factory back, should a test have replaced it
-        SavedSettingsTest::TearDown();
+        SplicedBeamProject::TearDown();
     }
 
     // A steel beam checking 406x178x60 UB over 8 m with 8 dead and 6 live kN/m.
     TBeam* addBeam(const char* section = "406x178x60 UB")
     {
-        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
-        EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
+        TBeam* b = newSteelBeam(8, section);
         b->SetLocation(QStringLiteral("Grid G"));
-        b->Loads().SetSpan(8);
-        for (auto [dur, value] : {std::pair{duDead, "8"}, std::pair{duLive, "6"}}) {
-            TBeamLoadRec r;
-            r.TypChr = QLatin1Char('U');
-            r.Dur = dur;
-            r.LdName = QStringLiteral("Roof");
-            r.Ld1XP = QString::fromLatin1(value);
-            b->Loads().AddLoad(r);
-        }
-        TStlBeam* s = steel(b);
-        s->Data->SetStlSecIdx(SectionIndexOf(QString::fromLatin1(section)));
-        s->Data->SSort = TStlOrder::soCheck;
-        s->Data->RestCond = srcFull;
+        for (auto [dur, value] : {std::pair{duDead, "8"}, std::pair{duLive, "6"}})
+            addUdl(b, dur, QStringLiteral("Roof"), QString::fromLatin1(value));
         b->SetEdited(true);
         return b;
     }
-    static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
     static TBaseSplice* spliceOf(TBeam* b) { return dynamic_cast<TBaseSplice*>(steel(b)->Splice.get()); }
 
     bool readInto(const QString& path) { return ReadProjectInto(items, path, true); }
 
     QTemporaryDir dir;
-    MainWindowPort noWindow;
-    MainLink link;
-    ItemKindRegistry registry;
-    TItemList items{registry};
-    RecordingPrompts prompts;
 };
 
 // Fault pinned: reading a project forgot which splice dimensions were the program's, so after a

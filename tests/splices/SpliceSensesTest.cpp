@@ -9,8 +9,7 @@
 //   sagging w = 1.4 d + 1.6 max(i, 0)      hogging w = 1.0 d + 1.6 min(i, 0) (where below 0).
 // d 7.6, i -12 at 2.5 m: sagging 10.64 x 2.5 x 5.5/2 = 73.15 kNm, hogging -11.6 x 6.875 = -79.75.
 
-#include "ProgramMessages.h"
-#include "SpliceTestSupport.h"
+#include "SplicedBeamProject.h"
 
 #include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
@@ -65,44 +64,17 @@ double numberAfter(const QStringList& plain, const QString& prefix)
     return std::nan("");
 }
 
-class SpliceSenses : public SavedSettingsTest
+class SpliceSenses : public SplicedBeamProject
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (SteelCatalogue().SteelLoaded())
-            return;
-        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(path);
-    }
-    void SetUp() override
-    {
-        SavedSettingsTest::SetUp();
-        ASSERT_TRUE(SteelCatalogue().SteelLoaded());
-        SetNumberLocale(NumberLocale::english());
-        PRJInfo() = TPRJInfo();
-        ResetUniqueIdCounter();
-        AnswerAsTheProgram(registry, link, items, noWindow);
-    }
-    void TearDown() override
-    {
-        items.ZapItems();
-        MainLink::setCurrent(nullptr);
-        SavedSettingsTest::TearDown();
-    }
-
-    static void addUdl(TBeam* b, TLoadDur dur, double value)
+    // A UDL named by its duration ("Dead", "Imposed"); none where the value is 0.
+    static void addSensedUdl(TBeam* b, TLoadDur dur, double value)
     {
         if (value == 0)
             return;
-        TBeamLoadRec r;
-        r.TypChr = QLatin1Char('U');
-        r.Dur = dur;
-        r.LdName = dur == duDead ? QStringLiteral("Dead") : QStringLiteral("Imposed");
-        r.Ld1XP = QString::number(value);
-        b->Loads().AddLoad(r);
+        addUdl(b, dur, dur == duDead ? QStringLiteral("Dead") : QStringLiteral("Imposed"),
+               QString::number(value));
     }
-    static TStlBeam* steel(TBeam* b) { return dynamic_cast<TStlBeam*>(b->StlBeam()); }
 
     // A beam of 406x178x60 UB over 8 m with dead and imposed UDLs, spliced by `type` at x1 (and x2),
     // its plates and bolts left to the program (from 0) or as a new splice gives them, recalculated.
@@ -113,17 +85,12 @@ protected:
     Spliced splicedBeam(double dead, double imposed, TSpliceType type, float x1, float x2, bool fromZero)
     {
         items.ZapItems();
-        auto* b = dynamic_cast<TBeam*>(items.CreateItem(whStlBeam));
-        EXPECT_NE(b, nullptr) << qPrintable(items.LastCreateError());
+        TBeam* b = newSteelBeam(kSpan, "406x178x60 UB");
         if (b == nullptr)
             return {};
-        b->Loads().SetSpan(kSpan);
-        addUdl(b, duDead, dead);
-        addUdl(b, duLive, imposed);
+        addSensedUdl(b, duDead, dead);
+        addSensedUdl(b, duLive, imposed);
         TStlBeam* s = steel(b);
-        s->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("406x178x60 UB")));
-        s->Data->SSort = TStlOrder::soCheck;
-        s->Data->RestCond = srcFull;
         s->SetSpliceType(type);
         auto* sp = dynamic_cast<TBaseSplice*>(s->Splice.get());
         EXPECT_NE(sp, nullptr);
@@ -143,12 +110,6 @@ protected:
         items.RefreshAll();
         return {b, sp};
     }
-
-    MainWindowPort noWindow;
-    MainLink link;
-    ItemKindRegistry registry;
-    TItemList items{registry};
-    RecordingPrompts prompts;
 };
 
 // The end plate where hogging is the larger, worked by hand: the sagging 73.15 kNm is checked as

@@ -37,16 +37,19 @@ struct FakeBeam {
     std::map<int, std::pair<float, float>> actions;
 };
 
+// The shipped section catalogue, read by the first test that asks and kept for the rest.
+inline void LoadShippedSections()
+{
+    if (SteelCatalogue().SteelLoaded())
+        return;
+    QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+    SteelCatalogue().LoadSteelDataFile(path);
+}
+
 class SpliceFixture : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (SteelCatalogue().SteelLoaded())
-            return;
-        QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
-        SteelCatalogue().LoadSteelDataFile(path);
-    }
+    static void SetUpTestSuite() { LoadShippedSections(); }
 
     void SetUp() override
     {

@@ -77,6 +77,38 @@ TEST_F(BeamOutputs, QAReactionsAndDescription)
     EXPECT_FALSE(lineStarting(ts, U + ",Stl section,").isEmpty()); // the steel lines follow
 }
 
+// The QA file's factored reactions are the beam's own worst, as its sheet prints them and the next
+// item takes them, never 1.4 x and 1.6 x the net unfactored ones. Span 4 m, right cantilever 2 m:
+// dead 6 kN/m on the span and 20 kN at the tip, imposed 5 kN/m on the span and, at the tip, snow
+// +40 kN and wind up -40 kN. By statics R1: dead 12 - 10 = 2.00 (factored 1.4 x 12 - 1.0 x 10 =
+// 6.80, not 1.4 x 2 = 2.80); imposed 10 + 20 - 20 = 10.00 (factored 1.6 x (10 + 20) = 48.00, the
+// wind pushing R1 down; not 1.6 x 10 = 16.00); total 54.80. R2: dead 12 + 30 = 42 (58.80); imposed
+// 10 + 60 - 60 = 10 (1.6 x 70 = 112.00); total 170.8.
+TEST_F(BeamOutputs, QAFactoredReactionsAreTheBeamsWorst)
+{
+    TBeam* b = addBeam(4, QStringLiteral("254x146x31 UB"));
+    b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("6")));
+    b->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("20"), QStringLiteral("6")));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("5")));
+    b->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("40"), QStringLiteral("6")));
+    b->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("-40"), QStringLiteral("6")));
+    items.RefreshAll();
+    QStringList ts;
+    b->AddQALines(ts);
+    const QString key = QString::number(b->UniqueId()) + QStringLiteral(",Beam ");
+    const struct {
+        const char* name;
+        const char* value;
+    } rows[] = {{"R1 unf dead", "2.000"},  {"R1 unf live", "10.00"},   {"R1 fact dead", "6.800"},
+                {"R1 fact live", "48.00"}, {"R1 fact total", "54.80"}, {"R2 unf dead", "42.00"},
+                {"R2 fact dead", "58.80"}, {"R2 fact live", "112.0"},  {"R2 fact total", "170.8"}};
+    for (const auto& r : rows) {
+        const QString k = key + QString::fromLatin1(r.name) + QLatin1Char(',');
+        EXPECT_EQ(lineStarting(ts, k), k + QString::fromLatin1(r.value));
+    }
+    EXPECT_NEAR(b->R1FactMax(), 54.8f, 1e-4f);
+}
+
 // The QA file's reactions are the loads sheet's figures, half-way digits included. 10 m span, dead
 // 4.001 kN/m: R = 4.001 x 10/2 = 20.005 kN by hand, 20.01 (two decimals, half-way away from zero);
 // the sheet prints 20.01 for both (R1 works out at 20.004999999999995 in double), where the QA file
@@ -137,17 +169,10 @@ TEST_F(BeamOutputs, SummaryReactionDecimalsAndBlockPrefix)
 // R2 = 1.4 x 9 + 1.6 x 60 = 108.60.
 TEST_F(BeamOutputs, SummaryReactionsAreTheLoadsSheetsFigures)
 {
-    struct Load {
-        char typ;
-        TLoadDur dur;
-        const char* value;
-        const char* from;
-        const char* thru;
-    };
     struct Row {
         const char* name;
         double span, lh;
-        std::vector<Load> loads;
+        std::vector<test::SteelLoad> loads;
         const char* reactions; // by hand, where worked
     };
     const std::vector<Row> rows = {
@@ -191,10 +216,7 @@ TEST_F(BeamOutputs, SummaryReactionsAreTheLoadsSheetsFigures)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         TBeam* b = addBeam(r.span, QStringLiteral("254x146x31 UB"));
-        for (const Load& l : r.loads)
-            b->Loads().AddLoad(SteelRec(l.typ, l.dur, QString::fromLatin1(l.value),
-                                        l.from ? QString::fromLatin1(l.from) : QString(),
-                                        l.thru ? QString::fromLatin1(l.thru) : QString()));
+        test::AddSteelLoads(b, r.loads);
         items.RefreshAll();
         QStringList ts;
         b->AddSummaryLines(ts);

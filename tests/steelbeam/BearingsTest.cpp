@@ -373,6 +373,43 @@ TEST_F(BearingsTest, AdditionalDeadReactionAsItsBeamFactorsIt)
     EXPECT_EQ(bearings.Data.AddLoadDead[0], 0.0f);
 }
 
+// An additional load brought forward whose parts cancel (a canopy's snow +30 kN and wind up -30 kN
+// at its tip: imposed 0 kN as given, 1.6 x 30 = 48 kN where it adds, -48 kN where it relieves): the
+// bearing takes it as given, 0, and factored as its item counts it, 48 kN where it adds to the load
+// on the bearing; never a stand-in of 48/1.6 = 30 kN as its value.
+TEST_F(BearingsTest, AdditionalReactionWhosePartsCancel)
+{
+    struct Canopy : ReactionSource {
+        Canopy() { SetReactions(this); }
+        ~Canopy() override { SetReactions(nullptr); }
+        double reaction(int item, int, ReactionKind k) override
+        {
+            return item != 3 ? std::nan("") : k == ReactionKind::Live ? 0.0 : 9.0;
+        }
+        double factoredReaction(int item, int, ReactionKind k) override
+        {
+            return item != 3 ? std::nan("") : k == ReactionKind::Live ? 48.0 : 12.6;
+        }
+        double leastFactoredReaction(int item, int, ReactionKind k) override
+        {
+            return item != 3 ? std::nan("") : k == ReactionKind::Live ? -48.0 : 9.0;
+        }
+    } source;
+    padstone(1, 440, 100, 0, true);
+    bearings.Data.IncAddLoad[0] = true;
+    bearings.Data.AddLoadDesc[0] = QStringLiteral("Canopy");
+    bearings.Data.AddLoadDeadXP[0] = QStringLiteral("#3R2D");
+    bearings.Data.AddLoadLiveXP[0] = QStringLiteral("#3R2L");
+    bearings.Redo();
+    EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 9.0f);
+    EXPECT_FLOAT_EQ(bearings.Data.AddLoadLive[0], 0.0f);
+    // 60 from the beam (1.4 x 20 + 1.6 x 20) and 12.6 + 48 = 60.6 added.
+    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.0 + 60.60 = 121 kN")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
+    EXPECT_FALSE(bearings.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("30.00")))
+        << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
+}
+
 TEST_F(BearingsTest, InputCorrections)
 {
     // A width below 25 mm (read from a file) is taken at 100 mm, said on the sheet with both; the

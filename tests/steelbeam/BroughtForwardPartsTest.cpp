@@ -223,7 +223,10 @@ void BfpFill(TBeamLoadList& l, const BfpBeam& b, int owner, TBeamLoadList* giver
 }
 
 // A random chain of three: a canopy with imposed loads up and down, a beam taking both its
-// reactions, a beam taking both of that one's; places on the span and on the cantilevers.
+// reactions, a beam taking both of that one's; places on the span and on the cantilevers. A beam may
+// have loads that cancel: its dead loads, or its imposed ones, each with its opposite at the same
+// place (snow and wind up at a tip, a wall load and the lift under it), so that a reaction it gives
+// is exactly 0, or a trace of rounding, while its parts are not.
 std::vector<BfpBeam> BfpRandomChain(std::mt19937& rng)
 {
     std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -248,6 +251,14 @@ std::vector<BfpBeam> BfpRandomChain(std::mt19937& rng)
             b.own.push_back(load(duLive, -30, 30, from));
         if (i > 0)
             b.taken = {{1, pick(from, to)}, {2, pick(from, to)}};
+        const bool cancelDead = u(rng) < 0.35, cancelLive = u(rng) < 0.35;
+        for (std::size_t k = 0, n = b.own.size(); k < n; ++k) {
+            TBeamLoadRec opposite = b.own[k];
+            if ((opposite.Dur == duDead ? cancelDead : cancelLive)) {
+                opposite.Ld1XP = BfpNum(-opposite.Ld1XP.toDouble());
+                b.own.push_back(opposite);
+            }
+        }
     }
     return chain;
 }
@@ -294,6 +305,25 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
                         same(g.ReactionEnvelope(r, side, nullptr, w), t.ReactionEnvelope(r, side, nullptr, w),
                              "factored reaction");
             }
+            // Unfactored, the reactions as given: parts that cancel give nothing.
+            same(g.SpanDefDead(), t.SpanDefDead(), "span DL deflection");
+            same(g.RHCantDefDead(), t.RHCantDefDead(), "RH tip DL deflection");
+            same(g.LHCantDefDead(), t.LHCantDefDead(), "LH tip DL deflection");
+            same(g.R1UnfAllDeadLoads(), t.R1UnfAllDeadLoads(), "unfactored dead R1");
+            same(g.R2UnfAllDeadLoads(), t.R2UnfAllDeadLoads(), "unfactored dead R2");
+            same(g.R1UnfAllLiveLoads(), t.R1UnfAllLiveLoads(), "unfactored imposed R1");
+            same(g.R2UnfAllLiveLoads(), t.R2UnfAllLiveLoads(), "unfactored imposed R2");
+            same(g.R1UnfAllLoads(), t.R1UnfAllLoads(), "unfactored R1, all loads");
+            same(g.R2UnfAllLoads(), t.R2UnfAllLoads(), "unfactored R2, all loads");
+            same(g.ReactR1(eqNoFactor), t.ReactR1(eqNoFactor), "unfactored R1");
+            same(g.ReactR2(eqNoFactorAllLoads), t.ReactR2(eqNoFactorAllLoads), "unfactored R2");
+            same(g.TotLoad(eqNoFactorAllLoads), t.TotLoad(eqNoFactorAllLoads), "unfactored total load");
+            same(g.SpanMaxBMunf().LdValue, t.SpanMaxBMunf().LdValue, "unfactored span moment");
+            same(g.RootBMRHCant(eqNoFactor), t.RootBMRHCant(eqNoFactor), "unfactored RH root moment");
+            same(g.RootSFLHCant(eqNoFactor), t.RootSFLHCant(eqNoFactor), "unfactored LH root shear");
+            for (const double x : {-0.5, 0.3 * g.Span(), 0.5 * g.Span(), g.Span() + 0.5})
+                same(g.BMat(x, loAll, kAllDurs, eqNoFactor), t.BMat(x, loAll, kAllDurs, eqNoFactor),
+                     "unfactored moment");
             same(g.SpanMaxBM().LdValue, t.SpanMaxBM().LdValue, "span sagging moment");
             same(g.SpanMaxHogBM().LdValue, t.SpanMaxHogBM().LdValue, "span hogging moment");
             // The patterns are named alike, part by part.
@@ -317,6 +347,36 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
             EXPECT_EQ(gLines, tLines);
             EXPECT_TRUE(gModes == tModes);
             steel.calc->Loads = &steel.loads;
+        }
+    }
+}
+
+// The one account of a reaction's parts, whatever its net: exactly 0, a trace of rounding, small or
+// not. The parts come back from the item's factored values; the value the load is analysed at times
+// its factors gives those factored values, times givenShare() the reaction as given; the factors
+// stay finite however small the net (a net of 1e-300 beside parts of 30 kN must not make them
+// infinite).
+TEST(BroughtForwardParts, PartsWhateverTheNet)
+{
+    for (const bool dead : {true, false}) {
+        const double hi = dead ? 1.4 : 1.6, lo = dead ? 1.0 : 0.0;
+        for (const double net : {0.0, 1e-300, 1e-13, -1e-13, 1e-6, -0.5, 12.0}) {
+            SCOPED_TRACE(QStringLiteral("%1 net %2").arg(dead ? "dead" : "imposed").arg(net).toStdString());
+            const double down = 30.0, up = net - 30.0, given = down + up;
+            const BroughtForwardFactors f =
+                BroughtForwardFactorsOf(given, hi * down + lo * up, lo * down + hi * up, hi, lo);
+            EXPECT_NEAR(f.down, down, 1e-9);
+            EXPECT_NEAR(f.up, up, 1e-9);
+            EXPECT_TRUE(std::isfinite(f.hi) && std::isfinite(f.lo) && std::fabs(f.hi) < 1e12 &&
+                        std::fabs(f.lo) < 1e12)
+                << f.lo << " " << f.hi;
+            // (For a negative value the greater factor gives the least value.)
+            EXPECT_NEAR(std::max(f.value * f.hi, f.value * f.lo), f.greatest, 1e-9);
+            EXPECT_NEAR(std::min(f.value * f.hi, f.value * f.lo), f.least, 1e-9);
+            EXPECT_NEAR(f.value * f.givenShare(), given, 1e-12);
+            if (given == 0.0) {
+                EXPECT_EQ(f.value * f.givenShare(), 0.0);
+            }
         }
     }
 }

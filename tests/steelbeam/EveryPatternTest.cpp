@@ -5,6 +5,7 @@
 // demand: each buckling segment's mLT.Mx (4.3.6.2, Table 18), each cantilever's moment, the moment
 // with its coexisting shear (4.2.5.3), and the deflection under imposed load either way (Table 8).
 
+#include "EveryLoadPattern.h"
 #include "ShippedBeamFixture.h"
 
 #include "loads/LoadPatterns.h"
@@ -21,27 +22,12 @@ namespace vt
 namespace
 {
 
-// Every pattern of the list: each part that acts at its lesser or its greater factor.
+// Every pattern of the list (2^n for n parts that act), with no more parts than a brute-force
+// search can take.
 std::vector<TLoadPattern> everyLoadPattern(TBeamLoadList& L)
 {
-    const TLoadPattern all = AllFactoredPattern(L);
-    struct Slot {
-        std::size_t load, part;
-        TLoadFactors f;
-    };
-    std::vector<Slot> acting;
-    for (std::size_t i = 0; i < all.f.size(); ++i)
-        for (std::size_t k = 0; k < 3; ++k)
-            if (all.acts[i][k])
-                acting.push_back({i, k, LoadFactors(*L.Load(static_cast<int>(i)))});
-    EXPECT_LE(acting.size(), 14u) << "too many parts for a brute-force search";
-    std::vector<TLoadPattern> out;
-    for (unsigned mask = 0; mask < (1u << acting.size()); ++mask) {
-        TLoadPattern p = all;
-        for (std::size_t j = 0; j < acting.size(); ++j)
-            p.f[acting[j].load][acting[j].part] = (mask >> j) & 1u ? acting[j].f.hi : acting[j].f.lo;
-        out.push_back(std::move(p));
-    }
+    std::vector<TLoadPattern> out = test::EveryLoadPattern(L);
+    EXPECT_LE(out.size(), std::size_t{1} << 14) << "too many parts for a brute-force search";
     return out;
 }
 
@@ -155,12 +141,7 @@ std::vector<BeamCase> everyPatternBeams()
          {2, 10, 12.6}},
         {"both cantilevers, imposed uplift on the span and the right cantilever, restraints at 0.7, 3.3, 4.1 "
          "m",
-         "356x171x45 UB",
-         6,
-         uplift,
-         upliftRestraints,
-         false,
-         upliftPoints},
+         "356x171x45 UB", 6, uplift, upliftRestraints, false, upliftPoints},
         {"the same, loads destabilising", "356x171x45 UB", 6, uplift, upliftRestraints, true, upliftPoints},
         {"an imposed load whose intensity changes sign along the right cantilever",
          "254x146x31 UB",

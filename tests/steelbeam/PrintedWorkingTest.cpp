@@ -31,23 +31,13 @@ protected:
         SteelCatalogue().LoadSteelDataFile(path);
         ASSERT_TRUE(SteelCatalogue().SteelLoaded());
     }
-    struct Load {
-        char typ;
-        TLoadDur dur;
-        const char* value;
-        const char* from;
-        const char* thru;
-    };
     // A checked beam of the section with the loads (positions in m from R1; beyond the span a
     // right-hand cantilever), lateral restraint as asked.
     TStlBeam* beam(double span, const char* section, TStlGrade grade, int members,
-                   std::initializer_list<Load> loads, bool restrained = true, bool fullPb = false)
+                   std::initializer_list<test::SteelLoad> loads, bool restrained = true, bool fullPb = false)
     {
         TBeam* b = addBeam(span, QString::fromLatin1(section), grade, members);
-        for (const Load& l : loads)
-            b->Loads().AddLoad(SteelRec(l.typ, l.dur, QString::fromLatin1(l.value),
-                                        l.from ? QString::fromLatin1(l.from) : QString(),
-                                        l.thru ? QString::fromLatin1(l.thru) : QString()));
+        test::AddSteelLoads(b, loads);
         TStlBeam* s = steel(b);
         if (!restrained)
             s->Data->RestCond = srcNone;

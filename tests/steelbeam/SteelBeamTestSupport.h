@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -46,6 +47,24 @@ inline TBeamLoadRec SteelRec(char typ, TLoadDur dur, const QString& v1, const QS
     r.ThruXP = thru;
     r.Ld2XP = v2;
     return r;
+}
+
+// A load of a table of cases: its type letter, duration, value and positions (m from R1; null
+// where none is given).
+struct SteelLoad {
+    char typ;
+    TLoadDur dur;
+    const char* value;
+    const char* from;
+    const char* thru;
+};
+
+inline void AddSteelLoads(TBeam* b, const std::vector<SteelLoad>& loads)
+{
+    for (const SteelLoad& l : loads)
+        b->Loads().AddLoad(SteelRec(l.typ, l.dur, QString::fromLatin1(l.value),
+                                    l.from ? QString::fromLatin1(l.from) : QString(),
+                                    l.thru ? QString::fromLatin1(l.thru) : QString()));
 }
 
 class SteelBeamProject : public ::testing::Test

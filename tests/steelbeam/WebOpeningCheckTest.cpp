@@ -1,5 +1,6 @@
 // The check of one web opening (CIRIA SP51 tees in Vierendeel bending), against hand calculations.
 
+#include "EveryLoadPattern.h"
 #include "WebOpeningTestSupport.h"
 
 #include "loads/LoadPatterns.h"
@@ -761,30 +762,6 @@ TEST_F(OpeningsProject, ATeeShearJustOverItsCapacityPrintsFiguresThatShowIt)
     }
 }
 
-// Every pattern of the beam's loads: each part of each load at its lesser or greater factor (BS
-// 5950-1 Table 2: dead x1.0 or x1.4, imposed x0 or x1.6), every combination.
-std::vector<TLoadPattern> everyOpeningPattern(TBeamLoadList& L)
-{
-    const TLoadPattern all = AllFactoredPattern(L);
-    struct Slot {
-        std::size_t load, part;
-        TLoadFactors f;
-    };
-    std::vector<Slot> acting;
-    for (std::size_t i = 0; i < all.f.size(); ++i)
-        for (std::size_t k = 0; k < 3; ++k)
-            if (all.acts[i][k])
-                acting.push_back({i, k, LoadFactors(*L.Load(static_cast<int>(i)))});
-    std::vector<TLoadPattern> out;
-    for (unsigned mask = 0; mask < (1u << acting.size()); ++mask) {
-        TLoadPattern p = all;
-        for (std::size_t j = 0; j < acting.size(); ++j)
-            p.f[acting[j].load][acting[j].part] = (mask >> j) & 1u ? acting[j].f.hi : acting[j].f.lo;
-        out.push_back(std::move(p));
-    }
-    return out;
-}
-
 // An opening swept along the span of a beam whose imposed loads act down or up (a UDL and a point
 // load, each either way, dead UDL down): each end of the opening is checked for a moment and a shear
 // at or above those of every single pattern at that end, so the pair checked is never below any one
@@ -807,7 +784,7 @@ TEST_F(OpeningsProject, EachEndTakesTheGreatestMomentAndShearOfEveryPattern)
                     SteelRec('P', duLive, QString::number(60 * pointSense), QString::number(pointAt)));
                 b->RedoAll();
                 TBeamLoadList& L = b->Loads();
-                const std::vector<TLoadPattern> patterns = everyOpeningPattern(L);
+                const std::vector<TLoadPattern> patterns = EveryLoadPattern(L);
                 TVTHoleList list(b->Id(), 5);
                 for (double x1 = 0.9; x1 + 0.3 <= kSpan - 0.9; x1 += 0.55) {
                     SCOPED_TRACE(x1);

@@ -302,10 +302,13 @@ void GridEditKeys::tellNotTaken(const QString& what)
         Prompts().flashMessage(QStringLiteral("Not taken"), what, 0);
 }
 
-bool GridEditKeys::cellTakesInput(const QModelIndex& index, const QString& ownKeysWhy)
+bool GridEditKeys::cellTakesInput(const QModelIndex& index, const QString& ownKeysWhy,
+                                  const QString& noInputWhy)
 {
     if (!IsDataCell(index.row(), index.column())) {
-        tellNotTaken(QStringLiteral("this cell holds no input: choose one of the row's cells"));
+        tellNotTaken(noInputWhy.isEmpty()
+                         ? QStringLiteral("this cell holds no input: choose one of the row's cells")
+                         : noInputWhy);
         return false;
     }
     bool owner = false;
@@ -435,17 +438,10 @@ bool GridEditKeys::gridKey(QEvent* event)
         const QModelIndex index = grid_->currentIndex();
         if (!index.isValid())
             return true;
-        if (!IsDataCell(index.row(), index.column())) {
-            tellNotTaken(QStringLiteral("\"%1\" is not taken: this cell holds no input").arg(key->text()));
+        // (The owner's keys go first: a key it leaves on its cell is one it does not take.)
+        if (!cellTakesInput(index, QStringLiteral("\"%1\" is not taken here").arg(key->text()),
+                            QStringLiteral("\"%1\" is not taken: this cell holds no input").arg(key->text())))
             return true;
-        }
-        bool owner = false;
-        if (!takesInput(index.row(), index.column(), &owner)) {
-            // (The owner's keys go first: a key it leaves on its cell is one it does not take.)
-            if (owner)
-                tellNotTaken(QStringLiteral("\"%1\" is not taken here").arg(key->text()));
-            return true;
-        }
         EditCurrent(key->text());
         return true;
     }

@@ -72,10 +72,13 @@ private:
     // The row's data cell nearest `col` going by `step` (col itself first); -1 when none.
     int dataCellFrom(int row, int col, int step) const;
     void homeEnd(bool end, bool wholeGrid);
+    // Whether the cell takes what a key, Delete or a paste puts in it; where it does not, says why:
+    // the owner's reason for its row, `ownKeysWhy` for a cell set by the owner's own keys, or
+    // `noInputWhy` (by default: choose one of the row's cells) for a cell that holds no input.
+    bool cellTakesInput(const QModelIndex& index, const QString& ownKeysWhy,
+                        const QString& noInputWhy = QString());
     // Delete (and Backspace, which opens the cell after): the cell's text cleared where it takes
     // input; refused and said where it does not.
-    // A data cell that takes typed input; otherwise says why (ownKeysWhy: a cell set by its own keys).
-    bool cellTakesInput(const QModelIndex& index, const QString& ownKeysWhy);
     bool clearCurrent(bool thenEdit);
     bool pasteIntoCurrent();
     void tellNotTaken(const QString& what);

@@ -18,6 +18,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/ImageLists.h"
 #include "core/ui/ItemEditors.h"
+#include "core/ui/KeysInFront.h"
 #include "core/ui/ThemeStyles.h"
 #include "loads/DiagramOptions.h"
 #include "notes/NotesLibrary.h"
@@ -377,6 +378,8 @@ void MainWin::FormCreate()
     ui::InstallWindowPlacement(this);
     // An Alt+letter no command takes is not typed into a text box.
     ui::InstallUnboundAltKeyFilter(this);
+    // The keys are with the window in front even where no window manager gives them.
+    ui::InstallKeysInFront(this);
 
     if (env_.useSettingsFiles) {
         InstallConfigShellHooks();

@@ -6,6 +6,7 @@
 
 #include "../../steelbeam/SampleEditFixture.h"
 
+#include "fakes/ComboBoxKeys.h"
 #include "fakes/GridDriving.h"
 
 #include "columns/BaseColumn.h"
@@ -268,6 +269,7 @@ TEST_F(ColumnEditTyped, LongNumbersInRangeAreTaken)
 
 using test::ClickCell;
 using test::DoubleClickCell;
+using test::ExpectTabStops;
 using test::KeyToFocus;
 using test::OpenCellLine;
 using test::TypeKeys;
@@ -423,17 +425,7 @@ TEST_F(ColumnEditTyped, TabAndDeleteKeepToTheCellsARowTakes)
         for (int c = 1; c <= (row.IsFace() ? 5 : 4); ++c)
             expected.emplace_back(r, c);
     }
-    ClickCell(grid, 0, 1);
-    std::vector<std::pair<int, int>> seen{{grid->currentRow(), grid->currentColumn()}};
-    while (seen.size() < expected.size()) {
-        KeyToFocus(grid, Qt::Key_Tab);
-        seen.emplace_back(grid->currentRow(), grid->currentColumn());
-    }
-    EXPECT_EQ(seen, expected);
-    for (std::size_t i = expected.size() - 1; i > 0; --i) {
-        KeyToFocus(grid, Qt::Key_Backtab, {}, Qt::ShiftModifier);
-        EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), expected[i - 1]);
-    }
+    ExpectTabStops(grid, expected);
 
     const int axial = AxialRow(grid);
     ASSERT_GE(axial, 0);
@@ -467,19 +459,7 @@ TEST_F(ColumnEditTyped, AnEffectiveLengthTypedIsNeverCompletedIntoAListedOne)
         if (!box->isEditable() || box->count() == 0)
             continue;
         ++boxes;
-        for (int i = 0; i < box->count(); ++i) {
-            const QString prefix = box->itemText(i).chopped(1);
-            if (prefix.isEmpty())
-                continue;
-            SCOPED_TRACE(prefix.toStdString());
-            box->lineEdit()->setFocus();
-            box->setEditText(QString());
-            for (QChar c : prefix) {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(box->lineEdit(), &press);
-            }
-            EXPECT_EQ(box->currentText(), prefix);
-        }
+        test::ExpectFirstLettersKeptAsTyped(box);
     }
     EXPECT_EQ(boxes, 2) << "the effective lengths about x and y";
     // "2" typed for x-x: the column is designed for Lex = 2 m.

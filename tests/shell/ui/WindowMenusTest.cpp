@@ -758,6 +758,133 @@ TEST_F(WindowMenus, EveryMenuTitleHasItsOwnLetter)
     }
 }
 
+// Every Alt letter does what the menus show, sent as a user types it to the widget that has the
+// keys, for every window kind in front (and none): each menu title's letter opens that menu, and
+// each Alt key of the window in front reaches the window's own entry (a report window's Alt+P
+// prints it), with the keys in the window itself or left in the project manager after a click
+// there. Fault pinned: with a report window in front Alt+P did nothing at all.
+TEST_F(WindowMenus, EveryAltLetterOpensItsMenuOrRunsTheWindowsEntry)
+{
+    ASSERT_TRUE(ok);
+    TProjectManager* pm = GetProjectManager();
+    ASSERT_NE(pm, nullptr);
+    // The shortcut that reaches an action is recorded and goes no further, so that the sweep
+    // runs no command.
+    struct ShortcutCatcher : QObject {
+        QList<QAction*> reached;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() != QEvent::Shortcut)
+                return false;
+            reached << static_cast<QAction*>(o);
+            return true;
+        }
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to)
+            to = QApplication::focusWidget();
+        if (!to)
+            to = QApplication::activeWindow();
+        ASSERT_NE(to, nullptr) << "no widget has the keys";
+        QKeyEvent p(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(to, &p);
+        QKeyEvent r(QEvent::KeyRelease, key, mods);
+        QApplication::sendEvent(to, &r);
+        settle();
+    };
+    // Escape, as a user leaves a menu: the menu closes, then the bar gives the keys back.
+    // Escape, as a user leaves a menu: the menu closes, then the bar gives the keys back to the
+    // widget that had them (none had them in an empty project with no window).
+    const auto closeMenus = [&](QWidget* hadKeys) {
+        for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+            press(Qt::Key_Escape, Qt::NoModifier);
+        if (QApplication::focusWidget() == win->menuBar())
+            press(Qt::Key_Escape, Qt::NoModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (hadKeys) {
+            ASSERT_EQ(QApplication::focusWidget(), hadKeys) << "the keys did not go back";
+        }
+    };
+    std::vector<WindowKind> kinds = EveryWindowKind();
+    kinds.insert(kinds.begin(), {"no window", vcUnknown, [](WindowMenus&) {}});
+    for (const WindowKind& kind : kinds) {
+        for (const bool inProjectManager : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) +
+                         (inProjectManager ? ", keys in the project manager" : ", keys in the window"));
+            reset();
+            kind.open(*this);
+            win->activateWindow();
+            settle();
+            QMdiSubWindow* sub = active();
+            if (inProjectManager)
+                pm->ListBox1()->setFocus(Qt::MouseFocusReason);
+            else if (sub)
+                sub->setFocus(Qt::MouseFocusReason);
+            settle();
+            ASSERT_EQ(QApplication::activeWindow(), win.get());
+            ASSERT_EQ(active(), sub) << "the keys' place changed the window in front";
+            // Every menu title's letter opens its menu.
+            for (QAction* m : win->menuBar()->actions()) {
+                if (!m->menu() || !m->isVisible() || !m->isEnabled())
+                    continue;
+                const QKeySequence k = QKeySequence::mnemonic(m->text());
+                ASSERT_FALSE(k.isEmpty()) << m->text().toStdString();
+                QWidget* hadKeys = QApplication::focusWidget();
+                press(k[0].key(), Qt::AltModifier);
+                EXPECT_EQ(QApplication::activePopupWidget(), m->menu())
+                    << k.toString().toStdString() << " did not open " << m->text().toStdString();
+                closeMenus(hadKeys);
+            }
+            if (!sub)
+                continue;
+            // Every Alt key of the window's entries reaches its entry, none opens a menu.
+            QSet<QAction*> seen;
+            for (QAction* a : sub->actions()) {
+                if (seen.contains(a) || a->shortcut().isEmpty() || !a->isEnabled() ||
+                    a->shortcut()[0].keyboardModifiers() != Qt::AltModifier)
+                    continue;
+                seen.insert(a);
+                const QKeyCombination k = a->shortcut()[0];
+                if (inProjectManager) {
+                    // The list hands the window's Alt keys on: the entry runs. Only Print is run
+                    // here (its file is the proof); the others are the same path.
+                    if (k.key() != Qt::Key_P)
+                        continue;
+                    // A report prints to the printer's file, the Print Project list to a file of
+                    // the project's PDF folder: any PDF written is the print.
+                    const auto pdfs = [this] {
+                        QStringList out;
+                        for (QDirIterator it(dir.path(), {QStringLiteral("*.pdf")}, QDir::Files,
+                                             QDirIterator::Subdirectories);
+                             it.hasNext();) {
+                            const QFileInfo fi(it.next());
+                            if (fi.size() > 1000)
+                                out << fi.filePath();
+                        }
+                        return out;
+                    };
+                    for (const QString& f : pdfs())
+                        QFile::remove(f);
+                    press(k.key(), k.keyboardModifiers());
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+                    EXPECT_FALSE(pdfs().isEmpty()) << "Alt+P printed nothing";
+                    continue;
+                }
+                ShortcutCatcher catcher;
+                a->installEventFilter(&catcher);
+                press(k.key(), k.keyboardModifiers());
+                a->removeEventFilter(&catcher);
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+                    << QKeySequence(k).toString().toStdString() << " opened a menu";
+                EXPECT_EQ(catcher.reached, QList<QAction*>{a})
+                    << QKeySequence(k).toString().toStdString() << " did not reach "
+                    << a->text().toStdString();
+            }
+        }
+    }
+}
+
 // The "Print Project" list follows the project: an item changed (its location, a column made
 // 0 m long) is listed as it is now, the list staying where it is among the windows; printing
 // from the list closes it.

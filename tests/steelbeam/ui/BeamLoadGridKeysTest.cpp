@@ -6,6 +6,7 @@
 
 #include "../SampleEditFixture.h"
 
+#include "fakes/ComboBoxKeys.h"
 #include "fakes/GridDriving.h"
 #include "loads/LoadGrid.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -28,6 +29,7 @@ namespace
 using Shown = test::RecordingPrompts::Shown;
 using test::ClickCell;
 using test::DoubleClickCell;
+using test::ExpectTabStops;
 using test::KeyToFocus;
 using test::OpenCellLine;
 using test::TypeKeys;
@@ -53,6 +55,15 @@ protected:
         test::SettleEvents();
         dlg_->Grid()->setFocus();
         return dlg_->Grid();
+    }
+    // Row 3 made a dead UDL by its keys: U typed on its type, then D on its duration.
+    static void typeDeadUdlOnRow3(QTableWidget* grid)
+    {
+        ClickCell(grid, 2, 1);
+        TypeKeys(grid, QStringLiteral("u"));
+        test::SettleEvents();
+        TypeKeys(grid, QStringLiteral("d"));
+        test::SettleEvents();
     }
     std::string itemLines(int id)
     {
@@ -292,11 +303,7 @@ TEST_F(BeamLoadGridKeys, AStandardLoadsFactorIsReplacedWholeByWhatIsTyped)
         QTableWidget* grid = openBeam1();
         ASSERT_NE(grid, nullptr);
         // Row 3: type U, duration D, then the description opens.
-        ClickCell(grid, 2, 1);
-        TypeKeys(grid, QStringLiteral("u"));
-        test::SettleEvents();
-        TypeKeys(grid, QStringLiteral("d"));
-        test::SettleEvents();
+        typeDeadUdlOnRow3(grid);
         ASSERT_EQ(grid->currentColumn(), 3);
         ASSERT_NE(OpenCellLine(grid), nullptr) << "the description opens after the duration";
         if (r.how == Name::Picked) {
@@ -368,11 +375,7 @@ TEST_F(BeamLoadGridKeys, AStandardValueWithoutAFactorIsReplacedWhole)
 {
     QTableWidget* grid = openBeam1();
     ASSERT_NE(grid, nullptr);
-    ClickCell(grid, 2, 1);
-    TypeKeys(grid, QStringLiteral("u"));
-    test::SettleEvents();
-    TypeKeys(grid, QStringLiteral("d"));
-    test::SettleEvents();
+    typeDeadUdlOnRow3(grid);
     TypeKeys(grid, QStringLiteral("o.w."));
     KeyToFocus(grid, Qt::Key_Tab);
     test::SettleEvents();
@@ -514,17 +517,7 @@ TEST_F(BeamLoadGridKeys, TabStopsAtTheCellsEachLoadTypeUses)
             expected.emplace_back(r.row, c);
     if (grid->indexWidget(grid->currentIndex()))
         KeyToFocus(grid, Qt::Key_Escape);
-    ClickCell(grid, 0, 1);
-    std::vector<std::pair<int, int>> seen{{grid->currentRow(), grid->currentColumn()}};
-    while (seen.size() < expected.size()) {
-        KeyToFocus(grid, Qt::Key_Tab);
-        seen.emplace_back(grid->currentRow(), grid->currentColumn());
-    }
-    EXPECT_EQ(seen, expected);
-    for (std::size_t i = expected.size() - 1; i > 0; --i) {
-        KeyToFocus(grid, Qt::Key_Backtab, {}, Qt::ShiftModifier);
-        EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), expected[i - 1]);
-    }
+    ExpectTabStops(grid, expected);
 }
 
 // Every drop-down of values on every page of the beam editor that also takes a value typed keeps
@@ -541,19 +534,7 @@ TEST_F(BeamLoadGridKeys, EveryDropDownOfValuesKeepsWhatIsTyped)
             continue;
         ++boxes;
         const QString before = box->currentText();
-        for (int i = 0; i < box->count(); ++i) {
-            const QString prefix = box->itemText(i).chopped(1);
-            if (prefix.isEmpty())
-                continue;
-            SCOPED_TRACE((box->objectName() + QLatin1Char(' ') + prefix).toStdString());
-            box->lineEdit()->setFocus();
-            box->setEditText(QString());
-            for (QChar c : prefix) {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(box->lineEdit(), &press);
-            }
-            EXPECT_EQ(box->currentText(), prefix);
-        }
+        test::ExpectFirstLettersKeptAsTyped(box);
         box->setEditText(before);
     }
     EXPECT_GE(boxes, 3) << "the span and both cantilevers' deflection limits";

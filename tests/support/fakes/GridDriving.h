@@ -2,7 +2,8 @@
 
 // An input grid driven as the engineer drives it, for the offscreen widget tests: a click or a
 // double-click on a cell (mouse events on the grid's viewport), a key to the widget that has the
-// focus (the grid, or the cell editor that opened), and typed text key by key.
+// focus (the grid, or the cell editor that opened), typed text key by key, and the cells Tab
+// stops at.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,6 +12,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace vt::test
 {
@@ -67,6 +74,24 @@ inline QLineEdit* OpenCellLine(QTableWidget* grid)
     if (auto* box = qobject_cast<QComboBox*>(ed))
         return box->lineEdit();
     return nullptr;
+}
+
+// Tab from the first of `stops` (clicked) stops at each (row, column) in turn and at no other
+// cell; Shift+Tab walks the same cells back.
+inline void ExpectTabStops(QTableWidget* grid, const std::vector<std::pair<int, int>>& stops)
+{
+    ASSERT_FALSE(stops.empty());
+    ClickCell(grid, stops.front().first, stops.front().second);
+    std::vector<std::pair<int, int>> seen{{grid->currentRow(), grid->currentColumn()}};
+    while (seen.size() < stops.size()) {
+        KeyToFocus(grid, Qt::Key_Tab);
+        seen.emplace_back(grid->currentRow(), grid->currentColumn());
+    }
+    EXPECT_EQ(seen, stops);
+    for (std::size_t i = stops.size() - 1; i > 0; --i) {
+        KeyToFocus(grid, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), stops[i - 1]);
+    }
 }
 
 } // namespace vt::test

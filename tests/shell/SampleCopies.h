@@ -1,0 +1,70 @@
+#pragma once
+
+// Changed copies of the shipped sample project read as the program opens a project: the sample's
+// lines, the lines of a save that change with the save itself, and a fixture that reads each copy
+// beside the sample's side file.
+
+#include "SampleReadFixture.h"
+
+#include <QRegularExpression>
+
+namespace vt::test::sample_copies
+{
+
+// The sample's lines (CR LF split), read from the program's data folder once.
+inline const QStringList& SampleLines()
+{
+    static const QStringList lines = ReadShippedSample().split(QStringLiteral("\r\n"));
+    return lines;
+}
+
+// The rule line that closes an item's block.
+inline bool IsRule(const QString& l)
+{
+    return l.startsWith(QStringLiteral("{=====")) && l.endsWith(QLatin1Char('}'));
+}
+
+// The lines a save writes that change with the save itself (its date), and its comments.
+inline bool SaveOwnLine(const QString& l)
+{
+    return l.isEmpty() || l.startsWith(QLatin1Char('{')) || l.startsWith(QChar(0xA1)) ||
+           l.startsWith(QChar(0xE1)) || l.startsWith(QStringLiteral("- END OF FILE"));
+}
+
+// The lines as a file, its end-of-file line counting `added` lines more.
+inline QString Joined(QStringList lines, int added)
+{
+    static const QRegularExpression count(QStringLiteral("^- END OF FILE - \\[(\\d+) lines written\\]$"));
+    for (QString& l : lines)
+        if (const QRegularExpressionMatch m = count.match(l); m.hasMatch())
+            l = QStringLiteral("- END OF FILE - [%1 lines written]").arg(m.captured(1).toInt() + added);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// "ld3" of a load line "ld3w1 [load]=8".
+inline QString LoadNumberOf(const QString& line)
+{
+    qsizetype i = 2;
+    while (i < line.size() && line.at(i).isDigit())
+        ++i;
+    return line.left(i);
+}
+
+// The project model reading copies of the sample written as "case.vt7" in its folder, with the
+// sample's embedded documents beside them.
+class SampleCopyTest : public SampleReadTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleReadTest::SetUp();
+        QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
+                    dir.filePath(QStringLiteral("case.OLE")));
+        link.setHandler(Msg::wmGetProjectFilePath, [this](MsgParam, MsgParam) -> MsgResult {
+            SetMsgStr(dir.filePath(QStringLiteral("case.vt7")));
+            return 0;
+        });
+    }
+};
+
+} // namespace vt::test::sample_copies
