@@ -226,4 +226,19 @@ TArrayTabs MarkupLayout::tabsBefore(int i, const QStringList& lines) const
     return tabs;
 }
 
+void MarkupLayout::tabsPast(int i, const QStringList& lines, TArrayTabs& tabs) const
+{
+    if (m_checkpoints.empty() || i < 0 || i >= lines.size())
+        return;
+    // tabsBefore starts again from a checkpoint at each checkpoint's line.
+    if (i % kCheckpointEvery == 0 && i / kCheckpointEvery < static_cast<int>(m_checkpoints.size()))
+        tabs = m_checkpoints[static_cast<std::size_t>(i / kCheckpointEvery)];
+    const QString& line = lines.at(i);
+    const MarkupLineKind kind = ClassifyMarkupLine(line, m_style.dialect);
+    if (kind == MarkupLineKind::TabStops)
+        ApplyTabStopLine(line, m_metrics.charWidth, m_style.dialect, tabs);
+    else if (kind == MarkupLineKind::Directive && m_style.dialect == MarkupDialect::Viewer)
+        ApplyDirectiveLine(tabs);
+}
+
 } // namespace vt

@@ -103,6 +103,9 @@ public:
     // The stops in force before line i when only the tab-stop and directive lines above are
     // applied: what a paint that starts at line i begins with.
     TArrayTabs tabsBefore(int i, const QStringList& lines) const;
+    // From the stops before line i (as tabsBefore gives them) to the stops before line i + 1: a
+    // pass over the lines in order keeps its stops with this instead of asking tabsBefore anew.
+    void tabsPast(int i, const QStringList& lines, TArrayTabs& tabs) const;
 
 private:
     static constexpr int kCheckpointEvery = 64;

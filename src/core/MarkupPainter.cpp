@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 namespace vt
@@ -60,6 +61,8 @@ public:
     void drawLine(QString text, int baseline);
     // Nothing is drawn from now on: the lines are only measured.
     void measureOnly() { m_measure = true; }
+    // Run widths are taken from, and kept in, `widths` from now on.
+    void keepWidthsIn(MarkupWidthCache* widths) { m_widths = widths; }
     // The right end of the printing characters of the line last drawn, or nullopt when it drew none.
     std::optional<int> textRight() const { return m_hasText ? std::optional<int>(m_lineEnd) : std::nullopt; }
 
@@ -102,11 +105,12 @@ private:
     int m_rootX = 0, m_rootY = 0;
     int m_saveSize = 0, m_saveY = 0;
     // --- centred runs of the line being drawn
-    bool m_measure = false;       // the dry pass: nothing is drawn, run widths are measured
-    bool m_inRun = false;         // a centred run is open
-    int m_runStartX = 0;          // x where the open run began (dry pass)
-    std::size_t m_runIndex = 0;   // the next run of the line
-    std::vector<int> m_runWidths; // the widths of the line's runs, from the dry pass
+    bool m_measure = false;               // the dry pass: nothing is drawn, run widths are measured
+    bool m_inRun = false;                 // a centred run is open
+    int m_runStartX = 0;                  // x where the open run began (dry pass)
+    std::size_t m_runIndex = 0;           // the next run of the line
+    std::vector<int> m_runWidths;         // the widths of the line's runs, from the dry pass
+    MarkupWidthCache* m_widths = nullptr; // widths measured before, when a pass keeps them
 
     QPainter& m_p;
     const MarkupLayout& m_layout;
@@ -118,7 +122,10 @@ private:
     const int m_basePen; // one screen pixel on the device: wider on a printer's fine dots
 
     QFontMetrics metrics() const { return QFontMetrics(m_font, m_p.device()); }
-    int textWidth(const QString& s) const { return metrics().horizontalAdvance(s); }
+    int textWidth(const QString& s) const
+    {
+        return m_widths ? m_widths->width(m_font, m_p.device(), s) : metrics().horizontalAdvance(s);
+    }
     int textHeight() const { return metrics().height(); }
     void move(int w) { m_x += m_rightAlign ? -w : w; }
 
@@ -630,16 +637,35 @@ MarkupPaintResult PaintMarkup(QPainter& painter, const QStringList& lines, const
 }
 
 int MarkupLineRight(QPainter& painter, const QString& line, const MarkupLayout& layout,
-                    const MarkupStyle& style, const TArrayTabs& tabs)
+                    const MarkupStyle& style, const TArrayTabs& tabs, MarkupWidthCache* widths)
 {
     MarkupViewport vp;
     vp.clientWidth = layout.clientWidth();
     vp.fillGround = false;
     LineDrawer drawer(painter, layout, style, vp);
     drawer.measureOnly();
+    drawer.keepWidthsIn(widths);
     drawer.tabs = tabs;
     drawer.drawLine(line, 0);
     return drawer.textRight().value_or(0);
+}
+
+int MarkupWidthCache::width(const QFont& font, QPaintDevice* device, const QString& text)
+{
+    if (device != device_) {
+        fonts_.clear();
+        device_ = device;
+    }
+    auto at = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f.first == font; });
+    if (at == fonts_.end()) {
+        fonts_.emplace_back(font, QHash<QString, int>());
+        at = std::prev(fonts_.end());
+    }
+    if (const auto known = at->second.constFind(text); known != at->second.constEnd())
+        return *known;
+    const int w = QFontMetrics(font, device).horizontalAdvance(text);
+    at->second.insert(text, w);
+    return w;
 }
 
 } // namespace vt

@@ -8,9 +8,15 @@
 
 #include "core/MarkupLayout.h"
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class QPainter;
+class QPaintDevice;
 
 namespace vt
 {
@@ -43,7 +49,23 @@ MarkupPaintResult PaintMarkup(QPainter& painter, const QStringList& lines, const
 // `tabs` in force: the right end of its last printing character (a root sign counts), in pixels of
 // the painter's device from the client area's left edge; 0 when the line draws no text. Nothing
 // is drawn. `line` is the text drawn (a prefixed line without its two prefix characters).
+// `widths`, when given, keeps the widths of the runs measured, for a pass over many lines.
+class MarkupWidthCache;
 int MarkupLineRight(QPainter& painter, const QString& line, const MarkupLayout& layout,
-                    const MarkupStyle& style, const TArrayTabs& tabs);
+                    const MarkupStyle& style, const TArrayTabs& tabs, MarkupWidthCache* widths = nullptr);
+
+// The widths of text runs on one device, each measured once per font: a pass over a report's
+// lines meets the same runs ("= ", "kN", "OK", a column's heading) on line after line, and a run's
+// width is a matter of its font, its device and its characters only. Keep one for one pass.
+class MarkupWidthCache
+{
+public:
+    // QFontMetrics(font, device).horizontalAdvance(text).
+    int width(const QFont& font, QPaintDevice* device, const QString& text);
+
+private:
+    QPaintDevice* device_ = nullptr;
+    std::vector<std::pair<QFont, QHash<QString, int>>> fonts_;
+};
 
 } // namespace vt

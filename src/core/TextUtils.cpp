@@ -173,18 +173,49 @@ QString ShowControlChars(const QString& s)
     return out;
 }
 
+namespace
+{
+// Whether a text holds a control character or a "<". A beam's notes run to megabytes in one
+// paragraph: the characters are looked at in blocks without a branch each, which the compiler
+// turns into a few vector instructions per block.
+bool HoldsControlOrAngle(const QString& s)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    constexpr qsizetype kBlock = 64;
+    qsizetype i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        unsigned hit = 0;
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            const char16_t c = p[i + k];
+            hit |= unsigned(c < 0x20) | unsigned(c == 0x7F) | unsigned(c == u'<');
+        }
+        if (hit)
+            return true;
+    }
+    for (; i < n; ++i)
+        if (p[i] < 0x20 || p[i] == 0x7F || p[i] == u'<')
+            return true;
+    return false;
+}
+} // namespace
+
 QString ReportQuoted(const QString& s)
 {
     // Most texts (a load's name, its expressions) hold neither: they print as they are, uncopied.
-    if (std::none_of(s.begin(), s.end(), [](QChar c) {
-            return c.unicode() < 0x20 || c.unicode() == 0x7F || c == QLatin1Char('<');
-        }))
+    if (!HoldsControlOrAngle(s))
         return s;
-    QString out = ShowControlChars(s);
-    // A text quoted once already keeps its one break.
-    for (qsizetype i = out.indexOf(QLatin1Char('<')); i >= 0; i = out.indexOf(QLatin1Char('<'), i + 1))
-        if (i + 1 >= out.size() || out.at(i + 1).unicode() != kMarkupBreak)
-            out.insert(i + 1, QChar(kMarkupBreak));
+    const QString shown = ShowControlChars(s);
+    // Every "<" gets a break after it; a text quoted once already keeps its one break. Built in
+    // one pass: a note may hold many "<".
+    QString out;
+    out.reserve(shown.size() + shown.count(QLatin1Char('<')));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        out += shown.at(i);
+        if (shown.at(i) == QLatin1Char('<') &&
+            (i + 1 >= shown.size() || shown.at(i + 1).unicode() != kMarkupBreak))
+            out += QChar(kMarkupBreak);
+    }
     return out;
 }
 

@@ -1141,8 +1141,10 @@ FileKeyOfLine TBeam::FileKeyOf(const QString& line) const
         // A load's value keys are "de", "w1", "w2", "x1" and "x2" after its number: another
         // position or load number ("ld4x3") is no key of the beam's, never a second header of the
         // load (a header's letters, whatever their case, are the load list's to refuse).
-        const QString key = WholeFileKey(line);
-        if (key.startsWith(QLatin1String("ld"))) {
+        // (A key starting "ld" is a line starting "ld": most lines, a note's among them, are let
+        // by without their key being copied.)
+        if (line.startsWith(QLatin1String("ld"))) {
+            const QString key = WholeFileKey(line);
             qsizetype i = 2;
             while (i < key.size() && key.at(i).isDigit())
                 ++i;

@@ -249,6 +249,83 @@ TEST_F(MarkupLayoutFixture, TabStopsBeforeAnyLineFollowTheLinesAbove)
     EXPECT_EQ(layout.firstLineFrom(layout.lineY()[150] + 1), 151);
 }
 
+// A pass down the lines that carries the stops from each line to the next has, before every line,
+// the stops a paint starting there begins with: across checkpoints, after tab-stop and directive
+// lines at and beside the checkpoint lines, in both dialects, and with a layout worked for fewer
+// lines than the pass reads.
+TEST_F(MarkupLayoutFixture, StopsCarriedDownTheLinesAreTheStopsBeforeEachLine)
+{
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 64 == 0 || i % 64 == 63 || i % 37 == 5)
+            lines << QString("!%1,-%2,1020").arg(4 + i % 11).arg(20 + i % 7);
+        else if (i % 64 == 1 || i % 53 == 9)
+            lines << "#";
+        else
+            lines << QString("Check %1<!>= %2<!>kN").arg(i).arg(i * 1.5);
+    }
+    for (const MarkupDialect d : {MarkupDialect::Viewer, MarkupDialect::ViewPane}) {
+        MarkupStyle st = style;
+        st.dialect = d;
+        for (const int laidOut : {300, 100, 0}) {
+            MarkupLayout layout;
+            layout.compute(lines.mid(0, laidOut), st, &image, 600);
+            TArrayTabs tabs{};
+            for (int i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(tabs, layout.tabsBefore(i, lines)) << "line " << i << ", laid out " << laidOut;
+                layout.tabsPast(i, lines, tabs);
+            }
+            EXPECT_EQ(tabs, layout.tabsBefore(static_cast<int>(lines.size()), lines));
+        }
+    }
+}
+
+// Widths kept for a pass are the widths measured afresh: each font has its own (a bold run is
+// wider than the same run in the normal font), each device its own, and a line's reach measured
+// with the kept widths is the reach measured without them, for lines of every kind of run.
+TEST_F(MarkupLayoutFixture, WidthsKeptForAPassAreTheWidthsMeasured)
+{
+    MarkupWidthCache widths;
+    const QFont& normal = style.font(MarkupFontSlot::Normal).font;
+    const QFont& bold = style.font(MarkupFontSlot::Emphasis).font;
+    QImage fine(400, 300, QImage::Format_ARGB32_Premultiplied);
+    fine.setDotsPerMeterX(600 * 10000 / 254);
+    fine.setDotsPerMeterY(600 * 10000 / 254);
+    const QString run = "Moment capacity";
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QPaintDevice* device : {static_cast<QPaintDevice*>(&image), static_cast<QPaintDevice*>(&fine)})
+            for (const QFont* font : {&normal, &bold})
+                EXPECT_EQ(widths.width(*font, device, run),
+                          QFontMetrics(*font, device).horizontalAdvance(run));
+    }
+    EXPECT_GT(widths.width(bold, &image, run), widths.width(normal, &image, run));
+    EXPECT_GT(widths.width(normal, &fine, run), widths.width(normal, &image, run));
+
+    const QStringList lines = {
+        "!20,-40,46",
+        "<e>Moment capacity<!>M<\\>cx</><!>= 125.25<!>kNm",
+        "Design strength<!>p<\\>y</><!>= 275<!>N/mm<2>",
+        "Totals<!><!><O>251.0<o><!>kN",
+        "Slenderness<!><*>l<-><!>= 87<!><B>OK<b>",
+        "<s>Item 7<n>  (BS 5950-1:2000 4.2.5)<!>x",
+        "<c>Centred<!>line",
+        "Root<!><`>A<!>= 12<3><!>mm",
+        "<h>Heading<!><e>bold<!><n>note<!>end   ",
+        "Moment capacity<!>Moment capacity<!>M",
+    };
+    MarkupLayout layout;
+    layout.compute(lines, style, &image, 600);
+    const TArrayTabs tabs = layout.tabsBefore(1, lines);
+    QPainter p(&image);
+    MarkupWidthCache kept;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const TArrayTabs& stops : {tabs, TArrayTabs{}})
+            for (const QString& line : lines.mid(1))
+                EXPECT_EQ(MarkupLineRight(p, line, layout, style, stops, &kept),
+                          MarkupLineRight(p, line, layout, style, stops))
+                    << qPrintable(line) << ", pass " << pass;
+}
+
 // Columns of the image that hold any pixel darker than the ground, between rows y0 and y1.
 std::pair<int, int> InkColumns(const QImage& img, int y0, int y1)
 {

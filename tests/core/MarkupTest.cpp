@@ -147,6 +147,34 @@ TEST(MarkupTokens, QuotedTextPrintsAsItself)
     }
 }
 
+// A note may be a megabyte long: ReportQuoted looks at its characters in blocks. A text of any
+// length up to a few blocks with one character to show at any place is quoted (its break or its
+// code there), and without one it is the same text.
+TEST(MarkupTokens, QuotedTextFindsItsOneCharacterAnywhere)
+{
+    const QString brk = QString(QChar(kMarkupBreak));
+    for (int n = 0; n <= 140; ++n) {
+        const QString plain(n, QLatin1Char('a'));
+        ASSERT_EQ(ReportQuoted(plain), plain) << n;
+        for (int at = 0; at < n; ++at) {
+            // Each of the four characters at every place of every fourth length.
+            const char16_t chars[] = {u'<', u'\x01', u'\x1f', u'\x7f'};
+            {
+                const char16_t c = chars[(n + at) % 4];
+                QString text = plain;
+                text[at] = QChar(c);
+                const QString shown =
+                    c == u'<' ? QStringLiteral("<") + brk : QStringLiteral("#") + QString::number(int(c));
+                ASSERT_EQ(ReportQuoted(text), plain.left(at) + shown + plain.mid(at + 1))
+                    << n << " at " << at;
+            }
+        }
+    }
+    // Runs of "<", and a break already after some of them.
+    EXPECT_EQ(ReportQuoted(QStringLiteral("<<") + brk + QStringLiteral("<")),
+              QStringLiteral("<") + brk + QStringLiteral("<") + brk + QStringLiteral("<") + brk);
+}
+
 TEST(MarkupRounding, MulDivRoundsHalfAwayFromZeroAndPixelsHalfToEven)
 {
     struct Case {

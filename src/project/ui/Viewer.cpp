@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeySequence>
@@ -31,6 +32,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace vt
 {
@@ -387,7 +391,13 @@ int TViewer::tabbedLinesRight() const
         probe.setDotsPerMeterX(qRound(body_->logicalDpiX() / 0.0254));
         probe.setDotsPerMeterY(qRound(body_->logicalDpiY() / 0.0254));
         QPainter painter(&probe);
-        for (qsizetype i = 0; i < lines_.size(); ++i) {
+        // One pass down the lines: the stops are carried from line to line, a run measured on one
+        // line is not measured again on the next, and a line met again under the same stops (the
+        // same check on every item's sheet) reaches as far as it did before.
+        MarkupWidthCache widths;
+        QHash<QString, std::vector<std::pair<TArrayTabs, int>>> reached;
+        TArrayTabs tabs{}; // the stops before line i
+        for (qsizetype i = 0; i < lines_.size(); layout_.tabsPast(int(i), lines_, tabs), ++i) {
             const QString& line = lines_.at(i);
             if (!line.contains(QLatin1String("<!>")) && !line.contains(QLatin1String("<#>")))
                 continue;
@@ -396,8 +406,14 @@ int TViewer::tabbedLinesRight() const
                 line.contains(kMarkupWrapCode))
                 continue;
             const QString text = kind == MarkupLineKind::Prefixed ? StripLinePrefix(line) : line;
-            right = std::max(
-                right, MarkupLineRight(painter, text, layout_, style_, layout_.tabsBefore(int(i), lines_)));
+            std::vector<std::pair<TArrayTabs, int>>& known = reached[text];
+            auto at =
+                std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == tabs; });
+            if (at == known.end()) {
+                known.emplace_back(tabs, MarkupLineRight(painter, text, layout_, style_, tabs, &widths));
+                at = std::prev(known.end());
+            }
+            right = std::max(right, at->second);
         }
     } catch (const std::exception&) {
         return 0; // the counted extent stands
