@@ -1098,8 +1098,14 @@ int TBeam::FileLineDecides(const QString& line) const
 {
     // The block's reset line stays before the lines read first: it resets only what no line
     // before it gave.
-    if (line.startsWith(QLatin1String("lz")) && WholeFileKey(line) == QLatin1String("lz"))
-        return 1;
+    // (Asked of every line of the block: the first letter sorts out nearly every line.)
+    if (line.size() < 2)
+        return 0;
+    const QChar first = line.at(0);
+    if (first == QLatin1Char('l'))
+        return line.at(1) == QLatin1Char('z') && WholeFileKey(line) == QLatin1String("lz") ? 1 : 0;
+    if (first != QLatin1Char('b') && first != QLatin1Char('c'))
+        return 0;
     if (isSteel())
         if (const TCalcItem* steel = const_cast<TBeam*>(this)->StlBeam())
             if (const int r = steel->FileLineDecides(line); r > 0)

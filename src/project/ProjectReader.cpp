@@ -766,28 +766,36 @@ namespace
 void ReadDecidingLinesFirst(const TBaseItem& item, std::deque<QString>& queue)
 {
     const auto blockEnd = [](const QString& l) {
-        return l.startsWith(QLatin1Char('I')) || l.startsWith(QLatin1Char('i')) ||
-               l.startsWith(QLatin1String("- END OF FILE"));
+        if (l.isEmpty())
+            return false;
+        const QChar first = l.at(0);
+        return first == QLatin1Char('I') || first == QLatin1Char('i') ||
+               (first == QLatin1Char('-') && l.startsWith(QLatin1String("- END OF FILE")));
     };
-    // Each line's rank is asked once; a block already in order (the writer's own) is left as it is.
+    // Each line's rank is asked once. The deciding lines (a few in a block) are moved to the
+    // front one by one, each after those of its rank or lower already there: a stable order with
+    // no copy of the block, and no move at all for a block already in order.
     std::vector<int> ranks;
     auto end = queue.begin();
-    for (; end != queue.end() && !blockEnd(*end); ++end) {
-        const int r = item.FileLineDecides(*end);
-        ranks.push_back(r > 0 ? r : std::numeric_limits<int>::max());
+    for (; end != queue.end() && !blockEnd(*end); ++end)
+        ranks.push_back(item.FileLineDecides(*end));
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        if (ranks[i] <= 0)
+            continue;
+        const auto at =
+            std::upper_bound(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(placed), ranks[i]);
+        const auto j = static_cast<std::size_t>(at - ranks.begin());
+        if (j != i) {
+            const auto first = queue.begin() + static_cast<std::ptrdiff_t>(j);
+            const auto line = queue.begin() + static_cast<std::ptrdiff_t>(i);
+            std::rotate(first, line, line + 1);
+            std::rotate(ranks.begin() + static_cast<std::ptrdiff_t>(j),
+                        ranks.begin() + static_cast<std::ptrdiff_t>(i),
+                        ranks.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+        ++placed;
     }
-    if (std::is_sorted(ranks.begin(), ranks.end()))
-        return;
-    std::vector<std::size_t> order(ranks.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return ranks[a] < ranks[b]; });
-    std::vector<QString> lines;
-    lines.reserve(order.size());
-    for (const std::size_t i : order)
-        lines.push_back(std::move(queue[i]));
-    std::move(lines.begin(), lines.end(), queue.begin());
 }
 
 } // namespace

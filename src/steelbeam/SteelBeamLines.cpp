@@ -821,18 +821,28 @@ int TBaseStlBeam::FileLineDecides(const QString& line) const
     // the "c" lines. Restraint positions are read before a restraint condition ("bi0", "bif",
     // "biu"), which beside them is a second account of the beam's restraints: named and kept.
     // The section chosen ("bn") is read before a selection order, which beside it is named and kept.
-    if (line.size() > 2 && line.startsWith(QLatin1String("bi")) && line.at(2) >= QLatin1Char('1') &&
-        line.at(2) <= QLatin1Char('5') && WholeFileKey(line).size() == 3)
-        return 1;
-    if (line.startsWith(QLatin1String("bn")) && WholeFileKey(line) == QLatin1String("bn"))
-        return 1;
-    if (line.startsWith(QLatin1String("bb"))) {
+    if (line.size() < 2)
+        return 0;
+    const QChar first = line.at(0);
+    const QChar second = line.at(1);
+    if (first == QLatin1Char('c'))
+        return second == QLatin1Char('t') && WholeFileKey(line) == QLatin1String("ct") ? 1 : 0;
+    if (first != QLatin1Char('b'))
+        return 0;
+    if (second == QLatin1Char('i'))
+        return line.size() > 2 && line.at(2) >= QLatin1Char('1') && line.at(2) <= QLatin1Char('5') &&
+                       WholeFileKey(line).size() == 3
+                   ? 1
+                   : 0;
+    if (second == QLatin1Char('n'))
+        return WholeFileKey(line) == QLatin1String("bn") ? 1 : 0;
+    if (second == QLatin1Char('b')) {
         if (line.size() < 4 || (line.at(2) != QLatin1Char('1') && line.at(2) != QLatin1Char('2')) ||
             WholeFileKey(line).size() != 4)
             return 0;
         return line.at(3) == QLatin1Char('t') ? 1 : line.at(3) == QLatin1Char('m') ? 2 : 0;
     }
-    return line.startsWith(QLatin1String("ct")) && WholeFileKey(line) == QLatin1String("ct") ? 1 : 0;
+    return 0;
 }
 
 bool TBaseStlBeam::FileLineRefusedWhole(const QString& line, const QString& key)
