@@ -687,10 +687,25 @@ void TColLoadList::SortLoads()
             fLoads.erase(fLoads.begin() + i);
     }
     ForgetNetMoments();
+    // The loads sorted by where they act; a load whose position the file gave refused acts
+    // nowhere, so it keeps its own place in the list (and in the saved file) among the others.
     static const QString order = QStringLiteral("A1234YZ");
     const auto key = [](const auto& l) { return order.indexOf(l->ActsAt()) + 1; };
-    std::stable_sort(fLoads.begin(), fLoads.end(),
-                     [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < fLoads.size(); ++i)
+        if (!fLoads[i]->PosRefused)
+            at.push_back(i);
+    std::vector<std::size_t> placed = at;
+    std::stable_sort(placed.begin(), placed.end(),
+                     [&](std::size_t a, std::size_t b) { return key(fLoads[a]) < key(fLoads[b]); });
+    if (placed == at)
+        return;
+    std::vector<std::unique_ptr<TBaseColLoad>> moved;
+    moved.reserve(placed.size());
+    for (const std::size_t i : placed)
+        moved.push_back(std::move(fLoads[i]));
+    for (std::size_t n = 0; n < at.size(); ++n)
+        fLoads[at[n]] = std::move(moved[n]);
 }
 
 void TColLoadList::FillReacts(int, TDurValueArray& values)

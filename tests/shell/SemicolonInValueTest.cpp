@@ -418,6 +418,8 @@ TEST_F(SemicolonInValue, TheReportToolSavesEachDecidingValueAndTextAsRead)
         {4, "bb1/=", "bb1/=Other; bb1t [x]=1"},
         {7, "aln [load name]=From above", "aln [load name]=From above; all [x]=7"},
         {7, "alp [position]=A", "alp [position]=A; alb [x]=7"},
+        // (A later load's position: the load keeps its place among the others.)
+        {7, "alp [position]=1", "alp [position]=1; alb [x]=7"},
         {7, "all [live]=90", "all [live]=90; alo [x]=7"},
         {7, "ald [dead]=#1R1D", "ald [dead]=#1R1D; alp [x]=7"},
         {7, "alo [offset]=100", "alo [offset]=100; alp [x]=7"},
