@@ -802,32 +802,34 @@ double TColLoadList::GetTotLoad(TEquation eq)
     return fTotLoad[eq];
 }
 
-double TColLoadList::GetTotMomentMaj(TEquation eq)
+namespace
 {
-    if (std::isnan(fTotMomentMaj[eq])) {
+// The net moment of the loads about one axis (cached per equation): opposite faces cancel, and a
+// sum that is only rounding left by cancelling faces is 0.
+template <class Loads>
+double NetMoment(Loads& loads, double& cached, double (TBaseColLoad::*moment)(TEquation), TEquation eq)
+{
+    if (std::isnan(cached)) {
         double s = 0.0, gross = 0.0;
-        for (auto& l : fLoads) {
-            const double m = l->GetMomMaj(eq);
+        for (auto& l : loads) {
+            const double m = (l.get()->*moment)(eq);
             s += m;
             gross += std::fabs(m);
         }
-        fTotMomentMaj[eq] = cancelled(s, gross);
+        cached = cancelled(s, gross);
     }
-    return fTotMomentMaj[eq];
+    return cached;
+}
+} // namespace
+
+double TColLoadList::GetTotMomentMaj(TEquation eq)
+{
+    return NetMoment(fLoads, fTotMomentMaj[eq], &TBaseColLoad::GetMomMaj, eq);
 }
 
 double TColLoadList::GetTotMomentMin(TEquation eq)
 {
-    if (std::isnan(fTotMomentMin[eq])) {
-        double s = 0.0, gross = 0.0;
-        for (auto& l : fLoads) {
-            const double m = l->GetMomMin(eq);
-            s += m;
-            gross += std::fabs(m);
-        }
-        fTotMomentMin[eq] = cancelled(s, gross);
-    }
-    return fTotMomentMin[eq];
+    return NetMoment(fLoads, fTotMomentMin[eq], &TBaseColLoad::GetMomMin, eq);
 }
 
 double TColLoadList::addMoment(QString& xp, const QString& field)

@@ -56,6 +56,23 @@ QString ItemReport(const QString& out, int item)
 
 class TypedNotes : public SampleReadTest
 {
+protected:
+    // The project text read by the report tool and saved, then the saved file read again: both
+    // exit 0; `savedBytes` is the file the save wrote.
+    void saveAndReadAgain(const QString& text, ReportToolRun& first, ReportToolRun& again,
+                          QByteArray& savedBytes)
+    {
+        const QString path = readText(text);
+        ASSERT_FALSE(path.isEmpty());
+        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+        first = RunReportTool({path, QStringLiteral("--save"), saved});
+        ASSERT_EQ(first.exitCode, 0) << first.err.constData();
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        savedBytes = f.readAll();
+        again = RunReportTool({saved});
+        ASSERT_EQ(again.exitCode, 0) << again.err.constData();
+    }
 };
 
 TEST_F(TypedNotes, EveryKindsNotesPrintAsTypedThroughASaveAndARead)
@@ -73,17 +90,10 @@ TEST_F(TypedNotes, EveryKindsNotesPrintAsTypedThroughASaveAndARead)
         text = WithItemLine(text, b.item, from, to);
         ASSERT_FALSE(text.isEmpty()) << b.kind;
     }
-    const QString path = readText(text);
-    ASSERT_FALSE(path.isEmpty());
-    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-    const ReportToolRun first = RunReportTool({path, QStringLiteral("--save"), saved});
-    ASSERT_EQ(first.exitCode, 0) << first.err.constData();
+    ReportToolRun first, again;
     // The saved file holds each note as typed (";" written "`").
-    QFile f(saved);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    const ReportToolRun again = RunReportTool({saved});
-    ASSERT_EQ(again.exitCode, 0) << again.err.constData();
+    QByteArray bytes;
+    ASSERT_NO_FATAL_FAILURE(saveAndReadAgain(text, first, again, bytes));
     for (const NoteBox& b : kNoteBoxes) {
         SCOPED_TRACE(b.kind);
         const QString note = TypedNote(b.item);
@@ -133,13 +143,9 @@ TEST_F(TypedNotes, NoteLinesRunOnAsOneParagraphAndABlankLineStartsAnother)
         text = WithItemLine(text, b.item, from, to);
         ASSERT_FALSE(text.isEmpty()) << b.kind;
     }
-    const QString path = readText(text);
-    ASSERT_FALSE(path.isEmpty());
-    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-    const ReportToolRun first = RunReportTool({path, QStringLiteral("--save"), saved});
-    ASSERT_EQ(first.exitCode, 0) << first.err.constData();
-    const ReportToolRun again = RunReportTool({saved});
-    ASSERT_EQ(again.exitCode, 0) << again.err.constData();
+    ReportToolRun first, again;
+    QByteArray bytes;
+    ASSERT_NO_FATAL_FAILURE(saveAndReadAgain(text, first, again, bytes));
     for (const NoteBox& b : kNoteBoxes) {
         SCOPED_TRACE(b.kind);
         const QString runOn = QStringLiteral("Item %1 first; caf\u00E9 & x<y second line %1").arg(b.item);
