@@ -85,33 +85,67 @@ QString DecodeCp1252(const QByteArray& bytes)
     return out;
 }
 
+namespace
+{
+
+// True when a byte of the 8 in `w` is zero (exact for whether any is; the classic bit trick).
+constexpr bool AnyZeroByte(std::uint64_t w)
+{
+    return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0;
+}
+
+// One line of Windows-1252 bytes: widened as Latin-1 (the same below 0x80 and from 0xA0), then
+// the bytes 0x80..0x9F, where the line has any, given their Windows characters.
+QString DecodeCp1252Line(const char* from, const char* to, bool windowsBytes)
+{
+    QString line = QString::fromLatin1(from, to - from);
+    if (windowsBytes) {
+        char16_t* d = reinterpret_cast<char16_t*>(line.data());
+        for (const char* p = from; p != to; ++p, ++d)
+            if ((static_cast<unsigned char>(*p) & 0xE0) == 0x80)
+                *d = kDecode[static_cast<unsigned char>(*p)];
+    }
+    return line;
+}
+
+} // namespace
+
 QStringList DecodeCp1252Lines(const QByteArray& bytes)
 {
     const char* const begin = bytes.constData();
     const char* const end = begin + bytes.size();
-    qsizetype count = 1;
-    for (const char* p = begin; p != end; ++p)
-        count += *p == '\n' || *p == '\r';
     QStringList lines;
-    lines.reserve(count);
-    const auto take = [&lines](const char* from, const char* to) {
-        QString line(to - from, Qt::Uninitialized);
-        char16_t* d = reinterpret_cast<char16_t*>(line.data());
-        for (const char* p = from; p != to; ++p)
-            *d++ = kDecode[static_cast<unsigned char>(*p)];
-        lines.append(std::move(line));
-    };
     const char* start = begin;
-    for (const char* p = begin; p != end; ++p) {
-        if (*p != '\r' && *p != '\n')
-            continue;
-        take(start, p);
-        if (*p == '\r' && p + 1 != end && p[1] == '\n')
+    bool windowsBytes = false; // the line so far holds a byte of 0x80..0x9F
+    const char* p = begin;
+    while (p != end) {
+        // Eight bytes at a time while they hold no line end and no byte of 0x80..0x9F.
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - p >= 8) {
+                std::uint64_t w;
+                std::memcpy(&w, p, sizeof w);
+                if (AnyZeroByte(w ^ 0x0A0A0A0A0A0A0A0Aull) || AnyZeroByte(w ^ 0x0D0D0D0D0D0D0D0Dull) ||
+                    AnyZeroByte((w & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull))
+                    break;
+                p += 8;
+            }
+            if (p == end)
+                break;
+        }
+        const char c = *p;
+        if (c != '\r' && c != '\n') {
+            windowsBytes = windowsBytes || (static_cast<unsigned char>(c) & 0xE0) == 0x80;
             ++p;
-        start = p + 1;
+            continue;
+        }
+        lines.append(DecodeCp1252Line(start, p, windowsBytes));
+        windowsBytes = false;
+        if (c == '\r' && p + 1 != end && p[1] == '\n')
+            ++p;
+        start = ++p;
     }
     if (start != end)
-        take(start, end);
+        lines.append(DecodeCp1252Line(start, end, windowsBytes));
     return lines;
 }
 

@@ -134,11 +134,11 @@ QString PrjEscapeText(const QString& text)
     return t;
 }
 
-QString PrjUnescapeText(const QString& text)
+QString PrjUnescapeText(QString text)
 {
-    QString t = text;
-    t.replace(QLatin1Char('`'), QLatin1Char(';'));
-    return t;
+    // Taken by value: a value just cut from its line is turned in place, with no second copy.
+    text.replace(QLatin1Char('`'), QLatin1Char(';'));
+    return text;
 }
 
 QString PrjValueFreeText(const QString& line)

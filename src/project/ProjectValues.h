@@ -51,7 +51,7 @@ std::optional<int> PrjFileInt(const QString& value);
 // A ";" would split a line when it is read back, so free text (locations, notes, text-page lines)
 // is written with every ";" as "`" and read back with every "`" as ";".
 QString PrjEscapeText(const QString& text);
-QString PrjUnescapeText(const QString& text);
+QString PrjUnescapeText(QString text);
 // PrjValueText with every "`" turned back into ";".
 QString PrjValueFreeText(const QString& line);
 // The text after the first "=" as written, leading blanks kept (a note line whose indent is part

@@ -144,5 +144,35 @@ TEST(Cp1252, DecodesStraightIntoTheLinesOfATextFile)
         EXPECT_EQ(DecodeCp1252Lines(QByteArray(c.bytes)), c.lines) << c.bytes;
 }
 
+TEST(Cp1252, DecodesEveryByteAtEveryPlaceOfALongLine)
+{
+    // Lines are scanned eight bytes at a time: each byte value at each place of a long line, and
+    // with a line end just before or after it, decodes as the whole text decoded and then split.
+    const auto split = [](const QString& text) {
+        QStringList out;
+        qsizetype start = 0;
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (text[k] != QLatin1Char('\r') && text[k] != QLatin1Char('\n'))
+                continue;
+            out << text.mid(start, k - start);
+            if (text[k] == QLatin1Char('\r') && k + 1 < text.size() && text[k + 1] == QLatin1Char('\n'))
+                ++k;
+            start = k + 1;
+        }
+        if (start < text.size())
+            out << text.mid(start);
+        return out;
+    };
+    for (int b = 0; b < 256; ++b)
+        for (int at = 0; at < 20; ++at)
+            for (const char* around : {"", "\r\n", "\n", "\r"}) {
+                QByteArray bytes(24, 'x');
+                bytes[at] = static_cast<char>(b);
+                bytes.insert(at + 1, around);
+                bytes.insert(at, around);
+                ASSERT_EQ(DecodeCp1252Lines(bytes), split(DecodeCp1252(bytes))) << b << " at " << at;
+            }
+}
+
 } // namespace
 } // namespace vt
