@@ -80,7 +80,14 @@ void TVTStanchion::CheckMajorBending()
     Mbs = ColumnSingleFigure(pb) * modulusValue / 1000.0;
     if (fQuiet)
         return;
-    const int length = Fig.add(GetLengthm(), Form::Fixed, 2);
+    // The column's length is one figure with the heading's "Length: ... m.": at least its digits.
+    const int length = Fig.addSingle(GetLengthm(), Form::Fixed, 2);
+    {
+        const QString heading = FloatToStrMin1Dec(GetLengthm());
+        const qsizetype sep = heading.lastIndexOf(CurrentNumberLocale().decimalSeparator);
+        if (sep >= 0)
+            Fig.atLeast(length, int(heading.size() - sep - 1));
+    }
     const int llt = Fig.add(lambdaLT, Form::M);
     Fig.formula(llt, {length, fIds.ry},
                 [](const std::vector<double>& v) { return 0.5 * v[0] * 100.0 / v[1]; });

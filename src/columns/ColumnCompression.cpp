@@ -46,29 +46,17 @@ float PerryStrutStrength(float lambda, float py, float a)
     return float(pE * p / (phi + std::sqrt(phi * phi - pE * p)));
 }
 
-// Table 23: rolled I and H sections by D/B and flange thickness; hot-finished hollow sections
-// curve a, cold-formed curve c; channels curve c.
+// Table 23 by the section's kind (the one account of it is the section's).
 TStrutResult TVTStanchion::StrutStrength(TStrutAxis axis, float slenderness)
 {
     TStlSection& s = *StlSec;
-    char curve;
-    if (!s.IsChannel() && !s.IsHollow()) {
-        const bool thin = s.FlangeT <= 40.0f;
-        const bool deep = double(s.Depth) * 5.0 > double(s.Width) * 6.0; // D > 1.2 B
-        if (axis == TStrutAxis::Major)
-            curve = deep ? (thin ? 'a' : 'b') : (thin ? 'b' : 'c');
-        else
-            curve = deep ? (thin ? 'b' : 'c') : (thin ? 'c' : 'd');
-    } else if (s.IsHFHollow()) {
-        curve = 'a';
-    } else if (s.IsCFHollow() || s.IsChannel()) {
-        curve = 'c';
-    } else {
+    const TBaseStlSection::StrutCurves curves = s.StrutCurvesOfTable23();
+    if (!curves.known) {
         // A hollow section of unknown manufacture takes the lower curve of the two.
         Notice(QStringLiteral("Item ") + QString::number(Id()),
                QStringLiteral("Unknown section ") + s.Name());
-        curve = 'c';
     }
+    const char curve = axis == TStrutAxis::Major ? curves.major : curves.minor;
     TStrutResult r;
     r.curve = curve;
     r.a = RobertsonConstant(curve);

@@ -351,6 +351,8 @@ void TBaseColLoad::evalLoad()
             // its imposed load where it harms), never less harmful than this load's own factors.
             const BroughtForwardFactors bf =
                 BroughtForwardFactorsOf(unf, r.factored, r.factoredLeast, factor(), leastFactor());
+            // A reaction that is nothing but a rounding trace is no load.
+            unf = bf.given;
             if (bf.special()) {
                 fBF = bf;
                 fact = bf.greatest;

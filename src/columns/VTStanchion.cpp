@@ -375,10 +375,19 @@ void TVTStanchion::addSlenderFigures(bool major)
     int& le = major ? fIds.lex : fIds.ley;
     int& r = major ? fIds.rx : fIds.ry;
     int& sr = major ? fIds.srx : fIds.sry;
-    // A length worked in single precision (0.85 x 3.5 = 2.975f): the decimal it reads as.
-    le = Fig.addSingle(major ? Lex : Ley, Form::Fixed, 2);
+    // A length worked in single precision (0.85 x 3.5 = 2.975f): the decimal it reads as. One
+    // quantity is one figure wherever it prints: the minor axis's effective length, radius and
+    // slenderness are the major axis's figures where they are the same value (0.85L about both
+    // axes printed 3.83 m in one line and 3.825 m in the other).
+    const bool sameLength = !major && fIds.lex >= 0 && Ley == Lex;
+    const bool sameRadius = !major && fIds.rx >= 0 && StlSec->RadMinor == StlSec->RadMajor;
+    le = sameLength ? fIds.lex : Fig.addSingle(major ? Lex : Ley, Form::Fixed, 2);
     if (r < 0)
-        r = Fig.addSingle(major ? StlSec->RadMajor : StlSec->RadMinor, Form::Prop);
+        r = sameRadius ? fIds.rx : Fig.addSingle(major ? StlSec->RadMajor : StlSec->RadMinor, Form::Prop);
+    if (sameLength && sameRadius && fIds.srx >= 0 && SRy == SRx) {
+        sr = fIds.srx;
+        return;
+    }
     sr = Fig.add(major ? SRx : SRy, Form::M);
     Fig.formula(sr, {le, r}, [](const std::vector<double>& v) { return v[0] * 100.0 / v[1]; });
 }

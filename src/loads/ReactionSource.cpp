@@ -325,6 +325,11 @@ QString DurationTakenNote(const QString& ref, bool deadLoad)
         .arg(r.item);
 }
 
+bool IsReactionTrace(double kN)
+{
+    return std::fabs(kN) < kReactionTracekN;
+}
+
 BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGreatest, double itemLeast,
                                               double rowHi, double rowLo)
 {
@@ -344,15 +349,40 @@ BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGrea
     f.rowLo = rowLo;
     // The parts from the two factored values: greatest = hi x down + lo x up and least = lo x down +
     // hi x up (hi > lo >= 0).
-    if (const double det = rowHi * rowHi - rowLo * rowLo; det > 0.0) {
+    const double det = rowHi * rowHi - rowLo * rowLo;
+    double dropped = 0.0; // the traces taken out of the parts
+    const auto deriveParts = [&] {
+        if (!(det > 0.0))
+            return;
         f.down = (rowHi * f.greatest - rowLo * f.least) / det;
         f.up = (rowHi * f.least - rowLo * f.greatest) / det;
         // A part the item does not have (its rounding alone) is none.
-        const double scale = 1e-6 * (std::fabs(f.greatest) + std::fabs(f.least));
-        if (std::fabs(f.down) <= scale)
-            f.down = 0.0;
-        if (std::fabs(f.up) <= scale)
-            f.up = 0.0;
+        for (double* part : {&f.down, &f.up})
+            if (IsReactionTrace(*part)) {
+                dropped += std::fabs(*part);
+                *part = 0.0;
+            }
+    };
+    deriveParts();
+    if (dropped > 0.0 && det > 0.0) {
+        // The item's values worked again without the trace, and judged against the load's own
+        // factors to within it: a reaction whose lifting part is a trace is a reaction that only
+        // pushes, one whose pushing part is a trace one that only lifts.
+        const double g = rowHi * f.down + rowLo * f.up, l = rowLo * f.down + rowHi * f.up;
+        const double tol = rowHi * dropped;
+        if (IsReactionTrace(f.down + f.up) && f.down == 0.0 && f.up == 0.0) {
+            // Nothing but traces: the reaction is none.
+            f.given = f.value = unfactored = 0.0;
+            f.greatest = f.least = 0.0;
+            f.greatestSpecial = f.leastSpecial = false;
+        } else {
+            f.greatestSpecial = g > ownGreatest + noise(ownGreatest, g) + tol;
+            f.leastSpecial = l < ownLeast - noise(ownLeast, l) - tol;
+            f.greatest = f.greatestSpecial ? g : ownGreatest;
+            f.least = f.leastSpecial ? l : ownLeast;
+        }
+        dropped = 0.0;
+        deriveParts();
     }
     // Nothing to factor (the parts cancel, or all but a trace of them): the load is analysed at the
     // factored value of greater magnitude / the row's factor, and its unfactored figures are that

@@ -187,6 +187,14 @@ struct BroughtForwardFactors {
     // load table's rows) is the figure at `value` times this.
     double givenShare() const { return value != 0.0 && value != given ? given / value : 1.0; }
 };
+// A reaction's part (or the reaction itself) is zero to within the rounding of the reaction when
+// it is below half the last digit a reaction is printed with (kN to two decimals): the giving
+// item's own sheet reads it 0.00, and no load, pattern or label is made of it. Every item that
+// takes a reaction brought forward takes its parts through BroughtForwardFactorsOf, which drops
+// such traces: a reaction whose only lifting part is a trace only pushes, and one that is nothing
+// but traces is none (`given` and `value` 0).
+inline constexpr double kReactionTracekN = 0.005;
+bool IsReactionTrace(double kN);
 BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGreatest, double itemLeast,
                                               double rowHi, double rowLo);
 

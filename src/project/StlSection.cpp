@@ -252,6 +252,39 @@ void TBaseStlSection::SetSecCode(QChar code)
     fIsSHS = in("SV");
 }
 
+bool TBaseStlSection::IsRolledHSection() const
+{
+    if (fIsChannel || fIsHollow)
+        return false;
+    if (fSecCode == QLatin1Char('C'))
+        return true;
+    return double(Depth) * 5.0 <= double(Width) * 6.0; // D <= 1.2 B
+}
+
+TBaseStlSection::StrutCurves TBaseStlSection::StrutCurvesOfTable23() const
+{
+    StrutCurves c;
+    if (fIsHFHollow) {
+        c.major = c.minor = 'a';
+    } else if (fIsCFHollow || fIsChannel) {
+        c.major = c.minor = 'c';
+    } else if (fIsHollow) {
+        c.major = c.minor = 'c';
+        c.known = false;
+    } else {
+        // The maximum thickness of a rolled I or H section is its flange's.
+        const bool thin = FlangeT <= 40.0f;
+        if (IsRolledHSection()) {
+            c.major = thin ? 'b' : 'c';
+            c.minor = thin ? 'c' : 'd';
+        } else {
+            c.major = thin ? 'a' : 'b';
+            c.minor = thin ? 'b' : 'c';
+        }
+    }
+    return c;
+}
+
 void TBaseStlSection::CheckAdvance()
 {
     // Sections of the Advance range only (Tata Steel), by designation.

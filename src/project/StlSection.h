@@ -153,6 +153,23 @@ public:
     bool IsAdvance() const { return fIsAdvance; }
     bool ZGoverns() const { return fZGoverns; }
 
+    // BS 5950-1 Table 23 by the kind of section. A universal column is a rolled H-section whatever
+    // its D/B; the other rolled I and H families (UB, joists, Euronorm sections) are told apart by
+    // D/B, an I-section being one with D > 1.2B. Hollow sections and channels are not I or H
+    // sections.
+    bool IsRolledHSection() const;
+    // The strut curves of Table 23 about the major and the minor axis ('a' to 'd'), and whether
+    // the section's kind is known: a hollow section flagged neither hot-finished nor cold-formed
+    // takes the lower curve c about both axes and is not known. Rolled I-section: a/b with flanges
+    // up to 40 mm, b/c over 40 mm; rolled H-section: b/c up to 40 mm, c/d over 40 mm; hot-finished
+    // hollow a/a; cold-formed hollow and channels c/c.
+    struct StrutCurves {
+        char major = 'c';
+        char minor = 'c';
+        bool known = true;
+    };
+    StrutCurves StrutCurvesOfTable23() const;
+
 protected:
     static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     using GradeFloats = std::array<float, kGradeCount>;

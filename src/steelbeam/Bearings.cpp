@@ -95,7 +95,7 @@ double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double
             BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, factor, leastFactor);
         factored = f.greatest;
         leastFactored = f.least;
-        return r.value;
+        return f.given; // a reaction that is nothing but a rounding trace is none
     }
     if (markedBad(xp))
         return 0.0;

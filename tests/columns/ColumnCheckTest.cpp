@@ -5,6 +5,14 @@
 #include "ColumnTestSupport.h"
 
 #include "project/StlSection.h"
+#include "project/StlSectionI.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <map>
 
 #include <cmath>
 
@@ -56,11 +64,14 @@ struct CurveCase {
     const char* source;
 };
 
-// Table 23 by D/B and flange thickness, not by family name.
+// Table 23 by the section's kind and flange thickness: a universal column is a rolled H-section
+// whatever its D/B; a universal beam by D/B.
 const CurveCase kCurves[] = {
     {"305x165x40 UB", 'a', 'b', "UB, D > 1.2B, T <= 40"},
     {"1016x305x494 UB", 'b', 'c', "UB, T 54 > 40"},
-    {"356x406x1086 UC", 'b', 'c', "UC 569/454 > 1.2, T > 40"},
+    {"356x406x1086 UC", 'c', 'd', "UC with D/B 569/454 = 1.25 is still a rolled H-section, T 125 > 40"},
+    {"356x406x287 UC", 'b', 'c', "UC, T 36.5 <= 40"},
+    {"356x406x340 UC", 'c', 'd', "UC, T 42.9 > 40"},
     {"203x203x46 UC", 'b', 'c', "UC, D <= 1.2B, T <= 40"},
     {"356x406x634 UC", 'c', 'd', "UC, D <= 1.2B, T > 40"},
     {"100x5 SHS", 'a', 'a', "hot-finished hollow"},
@@ -78,6 +89,194 @@ TEST_F(ColumnCheckTest, StrutCurvesFollowTable23)
         EXPECT_EQ(col->StrutStrength(TStrutAxis::Minor, 50).curve, c.minor) << c.section << ": " << c.source;
     }
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The designation (without the family) and the flange thickness of every section of a family in
+// the section tables (Steel for Life Blue Book, reference data).
+std::map<QString, double> referenceFlanges(const char* family)
+{
+    std::map<QString, double> out;
+    QFile f(QStringLiteral(VANTROSE_REFERENCE_DATA_DIR "/sections/steelsnakes-uk/") + QLatin1String(family) +
+            QStringLiteral(".json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const QJsonObject all = QJsonDocument::fromJson(f.readAll()).object();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        out[it.key()] = it.value().toObject().value(QStringLiteral("tf")).toDouble();
+    return out;
+}
+
+// Every section of the catalogue: the strut curves the column takes (and its section selection
+// takes, through the same check) against Table 23 by the kind the section tables give it. A section
+// listed as a universal column is a rolled H-section whatever its D/B (the 356x406x900 to 1299 UC
+// have D/B 1.20 to 1.26); a universal beam is a rolled I-section when D > 1.2B.
+TEST_F(ColumnCheckTest, StrutCurvesOfEveryCatalogueSectionFollowTable23ByKind)
+{
+    const std::map<QString, double> ucs = referenceFlanges("UC");
+    const std::map<QString, double> ubs = referenceFlanges("UB");
+    ASSERT_EQ(ucs.size(), 46u) << "reference data missing";
+    ASSERT_EQ(ubs.size(), 107u);
+    int universalColumns = 0, universalBeams = 0, jumbo = 0;
+    QStringList misses;
+    for (int i = 0; i < SteelCatalogue().SectionCount(); ++i) {
+        TStlSection* s = SteelCatalogue().SectionAt(i);
+        ASSERT_TRUE(s);
+        const QString name = s->Name();
+        const QString designation = name.section(QLatin1Char(' '), 0, 0);
+        const bool thin = s->FlangeT <= 40.0f;
+        char major = 0, minor = 0;
+        if (name.endsWith(QLatin1String(" UC"))) {
+            ++universalColumns;
+            const auto ref = ucs.find(designation);
+            ASSERT_NE(ref, ucs.end()) << qPrintable(name) << " is not a UC of the section tables";
+            EXPECT_NEAR(s->FlangeT, ref->second, 0.05) << qPrintable(name);
+            major = thin ? 'b' : 'c';
+            minor = thin ? 'c' : 'd';
+            if (s->Depth > 1.2f * s->Width)
+                ++jumbo;
+        } else if (name.endsWith(QLatin1String(" UB"))) {
+            ++universalBeams;
+            ASSERT_NE(ubs.find(designation), ubs.end())
+                << qPrintable(name) << " is not a UB of the section tables";
+            const bool iSection = s->Depth > 1.2f * s->Width;
+            major = iSection ? (thin ? 'a' : 'b') : (thin ? 'b' : 'c');
+            minor = iSection ? (thin ? 'b' : 'c') : (thin ? 'c' : 'd');
+        } else if (s->IsHFHollow()) {
+            major = minor = 'a';
+        } else if (s->IsCFHollow() || s->IsChannel()) {
+            major = minor = 'c';
+        } else {
+            misses << name + QStringLiteral(": a section of no kind Table 23 lists");
+            continue;
+        }
+        auto col = column("203x203x46 UC", TStlGrade::S275, 3, "L", "L", {{'A', duDead, "100"}});
+        col->Data->SetStlSecIdx(i);
+        col->Calc(false);
+        ASSERT_EQ(col->StlSec, s) << qPrintable(name);
+        const char gotMajor = col->StrutStrength(TStrutAxis::Major, 50).curve;
+        const char gotMinor = col->StrutStrength(TStrutAxis::Minor, 50).curve;
+        if (gotMajor != major || gotMinor != minor)
+            misses << QStringLiteral("%1: %2%3, Table 23 %4%5")
+                          .arg(name)
+                          .arg(QLatin1Char(gotMajor))
+                          .arg(QLatin1Char(gotMinor))
+                          .arg(QLatin1Char(major))
+                          .arg(QLatin1Char(minor));
+    }
+    EXPECT_EQ(universalColumns, 46);
+    EXPECT_EQ(universalBeams, 107);
+    EXPECT_EQ(jumbo, 5); // 356x406x900, 990, 1086, 1202 and 1299 UC
+    EXPECT_TRUE(misses.isEmpty()) << misses.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The kind rule at its edges on made-up rolled sections: D = 1.2B exactly is not an I-section, a
+// flange of exactly 40 mm is in the thinner band, and a universal column is an H-section even where
+// its D/B would make another rolled section an I-section.
+TEST(StrutCurveKindTest, EdgesOfDepthRatioAndFlangeThickness)
+{
+    struct Row {
+        char family;
+        float D, B, T;
+        char major, minor;
+        const char* source;
+    };
+    const Row rows[] = {
+        {'B', 240, 200, 40, 'b', 'c', "UB, D/B = 1.2 exactly, T = 40: H-section rows, thin"},
+        {'B', 240, 200, 40.1f, 'c', 'd', "UB, D/B = 1.2, T just over 40"},
+        {'B', 241, 200, 40, 'a', 'b', "UB, D/B just over 1.2: I-section, thin"},
+        {'B', 241, 200, 40.1f, 'b', 'c', "UB, D/B over 1.2, T just over 40"},
+        {'C', 300, 200, 40, 'b', 'c', "UC, D/B = 1.5: still an H-section, thin"},
+        {'C', 300, 200, 40.1f, 'c', 'd', "UC, D/B = 1.5, T just over 40"},
+        {'J', 300, 150, 20, 'a', 'b', "joist, D/B = 2: I-section"},
+        {'H', 300, 300, 20, 'b', 'c', "HE, D/B = 1: H-section"},
+    };
+    for (const Row& r : rows) {
+        TStlSectionI s;
+        s.SetSecCode(QLatin1Char(r.family));
+        s.Depth = r.D;
+        s.Width = r.B;
+        s.FlangeT = r.T;
+        s.WebT = 10;
+        const TBaseStlSection::StrutCurves c = s.StrutCurvesOfTable23();
+        EXPECT_TRUE(c.known) << r.source;
+        EXPECT_EQ(c.major, r.major) << r.source;
+        EXPECT_EQ(c.minor, r.minor) << r.source;
+    }
+}
+
+struct HeavyColumnCase {
+    const char* section;
+    float le;
+    const char* liveLoad; // factored 1.6 x
+    int py;
+    char curve; // about y-y, governing
+    double pcy, Pc;
+    bool ok;
+    const char* source;
+};
+
+// S275, LE on both axes, Pc = Ag pcy (4.7.4) with pcy by Annex C.2, hand calculation:
+// lambda0 = 0.2 (pi^2 E/py)^0.5, eta = a (lambda - lambda0)/1000, pc = pE py/(phi + (phi^2 - pE py)^0.5).
+const HeavyColumnCase kHeavyColumns[] = {
+    {"356x406x287 UC", 5, "1000", 265, 'c', 215.63, 7885.7, true,
+     "T 36.5 (py 265, Table 9), ry 10.284: lambda 48.62, curve c a 5.5, A 365.71"},
+    {"356x406x340 UC", 5, "1000", 255, 'd', 194.49, 8422.2, true,
+     "T 42.9 (py 255), ry 10.402: lambda 48.07, curve d a 8.0, A 433.04"},
+    {"356x406x990 UC", 6, "13750", 225, 'd', 169.14, 21352.6, false,
+     "T 115 (py 225), ry 11.719: lambda 51.20, curve d a 8.0, A 1262.4; Fc = 22,000 kN > Pc: FAIL "
+     "(with curve c it read pcy 182.6, Pc 23,051 kN OK)"},
+};
+
+TEST_F(ColumnCheckTest, HeavyUniversalColumnsEitherSideOfFortyMillimetreFlanges)
+{
+    for (const HeavyColumnCase& c : kHeavyColumns) {
+        const QString le = QString::number(c.le);
+        auto col = column(c.section, TStlGrade::S275, c.le, qPrintable(le), qPrintable(le),
+                          {{'A', duLive, c.liveLoad}});
+        EXPECT_EQ(col->Calc(true), c.ok) << c.source;
+        EXPECT_EQ(col->pyDes, float(c.py)) << c.source;
+        EXPECT_EQ(col->StrutStrength(TStrutAxis::Minor, col->SRy).curve, c.curve) << c.source;
+        EXPECT_NEAR(col->pcDes, c.pcy, 0.01) << c.source;
+        EXPECT_NEAR(col->PcCompResist, c.Pc, 0.5) << c.source;
+        EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("(Annex C, strut curve ") + QLatin1Char(c.curve)))
+            << c.source;
+    }
+}
+
+// BS 5950-1 Table 9 is entered with the thickness of the thickest element. Every rolled I, H and
+// channel section of the catalogue has its flange at least as thick as its web, so py by the
+// flange (as the sections take it) is py by the thickest element; a hollow section has one wall.
+TEST_F(ColumnCheckTest, DesignStrengthOfEveryCatalogueSectionByItsThickestElement)
+{
+    // Table 9, BS EN 10025: py for thickness up to 16, 40, 63, 80, 100 mm and above.
+    const float bounds[] = {16, 40, 63, 80, 100};
+    const int table9[2][6] = {{275, 265, 255, 245, 235, 225}, {355, 345, 335, 325, 315, 295}};
+    QStringList misses;
+    for (int i = 0; i < SteelCatalogue().SectionCount(); ++i) {
+        TStlSection* s = SteelCatalogue().SectionAt(i);
+        const float thickest = std::max(s->FlangeT, s->WebT);
+        if (s->IsHollow() && s->FlangeT != s->WebT)
+            misses << s->Name() + QStringLiteral(": two wall thicknesses");
+        if (!s->IsHollow() && s->FlangeT < s->WebT)
+            misses << s->Name() + QStringLiteral(": web thicker than flange");
+        int band = 5;
+        for (int b = 0; b < 5; ++b)
+            if (thickest <= bounds[b]) {
+                band = b;
+                break;
+            }
+        for (const TStlGrade g : {TStlGrade::S275, TStlGrade::S355}) {
+            if (s->IsCFHollow() && g == TStlGrade::S275)
+                continue;
+            if (s->GetPy(g) != table9[GradeIndex(g)][band])
+                misses << QStringLiteral("%1 %2: py %3, Table 9 %4")
+                              .arg(s->Name(), QLatin1String(StlGradeText(g)))
+                              .arg(s->GetPy(g))
+                              .arg(table9[GradeIndex(g)][band]);
+        }
+    }
+    EXPECT_TRUE(misses.isEmpty()) << misses.join(QLatin1Char('\n')).toStdString();
 }
 
 struct ClassCase {

@@ -537,6 +537,66 @@ public:
     }
 };
 
+struct TracePartCase {
+    double up;        // the lifting part of the live reaction brought forward, unfactored kN
+    bool lifts;       // it is a load: the reaction can act up
+    const char* what; // the fault it pins
+};
+
+// A lifting part that is a rounding trace of its reaction (the giving beam's lifting load sits over
+// its other support) is no load: the reaction only pushes. Column 203x203x46 UC, 3.5 m: load 1 dead
+// 20 kN on face 1, load 2 the live reaction of item 1 on face 2 (pushing part 10 kN), both 100 mm
+// off their faces. Net moment
+// about x-x: (1.4 x 20 - 1.6 x 10) x arm where load 2 only pushes; where it can lift, the worse of
+// that and (1.4 x 20 - 1.6 x up) x arm.
+TEST_F(ColumnNetMomentTest, RoundingTraceOfALiftingPartIsNoLoad)
+{
+    const TracePartCase cases[] = {
+        {0.0, false, "exactly zero"},
+        {-1e-9, false, "a trace of the working's rounding"},
+        {-0.0001, false, "a trace: 1.6 x -0.0001 printed -0.00 kN as a load that can act up"},
+        {-0.0049, false, "a trace just under half the last printed digit of the reaction"},
+        {-0.0051, true, "just beyond: 1.6 x -0.0051 reads -0.01"},
+        {-0.75, true, "a lifting part that is a load"},
+    };
+    for (const TracePartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GivenReactions given;
+        const double down = 10.0;
+        given.items = {{0, std::nan(""), std::nan(""), down + c.up, 1.6 * down, 1.6 * c.up}};
+        auto col = column("203x203x46 UC", TStlGrade::S275, 3.5f, "1.0L", "1.0L",
+                          {{'1', duDead, "20", "100"}, {'2', duLive, "#1R1L", "100"}});
+        col->Calc(true);
+        TBaseColLoad* ld = col->Loads->At(1);
+        // Faces 1 and 2 are on opposite sides of the x-x axis, at the same lever arm.
+        const double arm = std::fabs(col->Loads->ReactLA(2, ld->MomentOffset())) / 1000.0;
+        const double pushing = (28.0 - 16.0) * arm;
+        const double expected = c.lifts ? std::max(pushing, (28.0 - 1.6 * c.up) * arm) : pushing;
+        // (The pushing part is the reaction's to within the trace dropped: 1.6 x 0.005 kN.)
+        EXPECT_NEAR(col->NetMomentMaj(), expected, 0.008 * arm);
+        EXPECT_EQ(ld->LeastFactoredkN() < 0.0, c.lifts) << ld->LeastFactoredkN();
+        EXPECT_EQ(hasLine(col->PrintLines, QStringLiteral("<n>Load 2 can act up")), c.lifts);
+        EXPECT_EQ(hasLine(col->PrintLines, QStringLiteral("where it relieves")), c.lifts);
+        EXPECT_NEAR(ld->GetLoadkN(eqFactored), 16.0, 0.008);
+    }
+}
+
+// A reaction that is nothing but rounding traces is no load at all: neither pushing nor lifting.
+TEST_F(ColumnNetMomentTest, ReactionOfTracesIsNone)
+{
+    GivenReactions given;
+    given.items = {{0, std::nan(""), std::nan(""), 0.003 - 0.001, 1.6 * 0.003, 1.6 * -0.001}};
+    auto col =
+        column("203x203x46 UC", TStlGrade::S275, 3.5f, "1.0L", "1.0L", {{'2', duLive, "#1R1L", "100"}});
+    col->Calc(true);
+    TBaseColLoad* ld = col->Loads->At(0);
+    EXPECT_EQ(ld->GetLoadkN(eqNoFactor), 0.0);
+    EXPECT_EQ(ld->GetLoadkN(eqFactored), 0.0);
+    EXPECT_EQ(ld->LeastFactoredkN(), 0.0);
+    EXPECT_EQ(col->NetMomentMaj(), 0.0);
+    EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("can act up")));
+}
+
 // The rule over the whole space: one section of every family in the catalogue, loads at every
 // position (axial, each face), of both durations, pushing down or acting up, typed or brought
 // forward (a reaction that never lifts and one that can), with additional moments of either sign.

@@ -227,6 +227,88 @@ TEST_F(ColumnSheetTest, AFaceLoadPrintsTheDigitsItsMomentIsWorkedFrom)
     EXPECT_TRUE(axial.contains(QStringLiteral("700.0"))) << qPrintable(axial);
 }
 
+// One quantity, one figure: a column's 0.85L about both axes printed 3.83 m in one slenderness line
+// and 3.825 m in the other (4.5 m column), each line's slenderness worked from its own. A sweep of
+// generated columns (an I, an H, a square and a circular hollow section, the same and different
+// effective lengths on the two axes, lengths whose products have a third decimal): the effective
+// length, radius and slenderness of the two axes read alike wherever they are one value, the
+// column's length reads alike in its heading and in lambdaLT, and every formula gives its result.
+TEST_F(ColumnSheetTest, OneQuantityIsOneFigureInEveryLine)
+{
+    const char* sections[] = {"203x203x46 UC", "305x165x40 UB", "100x5 SHS", "139.7x5 CHS"};
+    const float lengths[] = {4.5f, 3.5f, 2.75f, 3.15f, 5.05f};
+    const struct {
+        const char *major, *minor;
+    } effs[] = {{"0.85L", "0.85L"}, {"0.7L", "0.7L"}, {"1.0L", "0.85L"}, {"3.825", "0.85L"}, {"L", "1.0L"}};
+    static const QRegularExpression axisLine(
+        QStringLiteral("^(Major|Minor) axis: LE[xy] = (?:\\S+ = )?([0-9.,]+) m\\. Slenderness, \u03BB[xy] = "
+                       "([0-9.,]+) x 100/([0-9.,]+) = ([0-9.,]+)"));
+    static const QRegularExpression lengthLine(QStringLiteral("^Length: ([0-9.,]+) m\\."));
+    static const QRegularExpression lltLine(
+        QStringLiteral("^Equivalent slenderness, \u03BBLT = 0\\.5 x ([0-9.,]+) x 100/"));
+    int shared = 0, lltLines = 0;
+    for (const char* section : sections)
+        for (const float length : lengths)
+            for (const auto& e : effs) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 m, %3/%4")
+                                 .arg(QLatin1String(section))
+                                 .arg(double(length))
+                                 .arg(QLatin1String(e.major), QLatin1String(e.minor))
+                                 .toStdString());
+                auto col =
+                    column(section, TStlGrade::S275, length, e.major, e.minor,
+                           {{'A', duDead, "150"}, {'1', duDead, "20", "100"}, {'3', duLive, "5", "100"}});
+                col->Calc(true);
+                const QStringList lines = plain(col->PrintLines);
+                EXPECT_TRUE(faults(lines).isEmpty()) << qPrintable(faults(lines).join(QLatin1Char('\n')));
+                QStringList le, r, sr;
+                QString heading, llt;
+                for (const QString& raw : lines) {
+                    const QString l = raw.simplified();
+                    if (const auto m = axisLine.match(l); m.hasMatch()) {
+                        EXPECT_EQ(m.captured(2), m.captured(3)) << qPrintable(l);
+                        le << m.captured(2);
+                        r << m.captured(4);
+                        sr << m.captured(5);
+                    }
+                    if (const auto m = lengthLine.match(l); m.hasMatch())
+                        heading = m.captured(1);
+                    if (const auto m = lltLine.match(l); m.hasMatch())
+                        llt = m.captured(1);
+                }
+                ASSERT_EQ(le.size(), 2) << qPrintable(lines.join(QLatin1Char('\n')));
+                if (col->Lex == col->Ley) {
+                    ++shared;
+                    EXPECT_EQ(le[0], le[1]);
+                }
+                if (col->StlSec->RadMajor == col->StlSec->RadMinor) {
+                    EXPECT_EQ(r[0], r[1]);
+                    if (col->Lex == col->Ley) {
+                        EXPECT_EQ(sr[0], sr[1]);
+                    }
+                }
+                if (!llt.isEmpty()) {
+                    ++lltLines;
+                    // The same figure (4.50 beside the heading's 4.5 is the one value).
+                    EXPECT_EQ(QString(llt).remove(QLatin1Char(',')).toDouble(),
+                              QString(heading).remove(QLatin1Char(',')).toDouble())
+                        << qPrintable(llt) << " / " << qPrintable(heading);
+                }
+            }
+    EXPECT_GT(shared, 40);
+    EXPECT_GT(lltLines, 10);
+    // The case by hand: 0.85 x 4.5 = 3.825 m about both axes; ry 5.1331 cm: 382.5/5.1331 = 74.5.
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4.5f, "0.85L", "0.85L", {{'A', duDead, "150"}});
+    col->Calc(true);
+    const QStringList lines = plain(col->PrintLines);
+    EXPECT_TRUE(lineStarting(lines, QStringLiteral("Major axis:"))
+                    .startsWith(QStringLiteral("Major axis: LEx = 0.85L = 3.825 m.")))
+        << qPrintable(lineStarting(lines, QStringLiteral("Major axis:")));
+    EXPECT_TRUE(lineStarting(lines, QStringLiteral("Minor axis:"))
+                    .startsWith(QStringLiteral("Minor axis: LEy = 0.85L = 3.825 m.")))
+        << qPrintable(lineStarting(lines, QStringLiteral("Minor axis:")));
+}
+
 // The load at a verdict's edge, found by bisection on the column's dead load, and the sheets a
 // millionth of it either side: the resistance and the load (or the sum of the stress ratios and 1)
 // read apart, and the verdict follows from them.

@@ -351,6 +351,64 @@ TEST(BroughtForwardParts, EveryFigureOfAChainAsItsPartsTyped)
     }
 }
 
+struct TraceRow {
+    double down, up; // the parts as the item works them, unfactored kN
+    double wantDown, wantUp, wantGiven;
+    const char* what;
+};
+
+// A part within the rounding of its own reaction (below half its last printed digit, 0.005 kN) is
+// none, for a dead and an imposed reaction alike: exactly zero, a trace, just beyond; a pushing
+// trace beside a lifting part; and a reaction of nothing but traces, which is none itself.
+TEST(BroughtForwardParts, PartWithinTheRoundingOfItsReactionIsNone)
+{
+    const TraceRow rows[] = {
+        {10, 0, 10, 0, 10, "lifting part exactly zero"},
+        {10, -1e-7, 10, 0, 10 - 1e-7, "lifting part a trace of the working"},
+        {10, -0.0049, 10, 0, 10 - 0.0049, "lifting part just under half the last digit"},
+        {10, -0.0051, 10, -0.0051, 9.9949, "lifting part just beyond: a load"},
+        {0.004, -10, 0, -10, -9.996, "pushing part a trace beside a lifting part"},
+        {0.003, -0.001, 0, 0, 0, "nothing but traces"},
+    };
+    for (const bool dead : {true, false}) {
+        const double hi = dead ? 1.4 : 1.6, lo = dead ? 1.0 : 0.0;
+        for (const TraceRow& r : rows) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2").arg(dead ? "dead" : "imposed", QLatin1String(r.what)).toStdString());
+            const BroughtForwardFactors f = BroughtForwardFactorsOf(r.down + r.up, hi * r.down + lo * r.up,
+                                                                    lo * r.down + hi * r.up, hi, lo);
+            // A part dropped is none exactly; the other is the reaction's to within the trace.
+            if (r.wantDown == 0.0) {
+                EXPECT_EQ(f.down, 0.0);
+            } else {
+                EXPECT_NEAR(f.down, r.wantDown, 0.005);
+            }
+            if (r.wantUp == 0.0) {
+                EXPECT_EQ(f.up, 0.0);
+            } else {
+                EXPECT_NEAR(f.up, r.wantUp, 0.005);
+            }
+            EXPECT_NEAR(f.given, r.wantGiven, 1e-12);
+            EXPECT_NEAR(f.value * f.givenShare(), r.wantGiven, 1e-9);
+            // Where a part is none the least value never lifts, nor does the greatest push.
+            if (r.wantUp == 0.0) {
+                EXPECT_GE(f.least, 0.0);
+            }
+            if (r.wantDown == 0.0) {
+                EXPECT_LE(f.greatest, 0.0);
+            }
+            if (r.wantUp == 0.0 && r.wantDown == 0.0) {
+                EXPECT_EQ(f.greatest, 0.0);
+                EXPECT_EQ(f.least, 0.0);
+                EXPECT_FALSE(f.special());
+            }
+            // Never less than the parts the reaction has give, to within the trace dropped.
+            EXPECT_GE(f.greatest, hi * r.wantDown + lo * r.wantUp - hi * 0.005);
+            EXPECT_LE(f.least, lo * r.wantDown + hi * r.wantUp + hi * 0.005);
+        }
+    }
+}
+
 // The one account of a reaction's parts, whatever its net: exactly 0, a trace of rounding, small or
 // not. The parts come back from the item's factored values; the value the load is analysed at times
 // its factors gives those factored values, times givenShare() the reaction as given; the factors
