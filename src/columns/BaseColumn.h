@@ -338,7 +338,10 @@ private:
     std::array<std::optional<QString>, 2> fMomentsRead;
 
 public:
-    const QHash<QString, TextRefusedOnRead>& TextsRefusedOnRead() const { return fTextsRefusedOnRead; }
+    const QHash<QString, TextRefusedOnRead>& TextsRefusedOnRead() const
+    {
+        return fTextsRefusedOnRead;
+    }
 
 private:
     QHash<QString, TextRefusedOnRead> fTextsRefusedOnRead;

@@ -656,9 +656,9 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         }
         case u'o': {
-            const bool formRefused =
-                NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
-                                QStringLiteral("offset of load %1").arg(fLoadBlocks), v, ColumnQuantity::Offset);
+            const bool formRefused = NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
+                                                     QStringLiteral("offset of load %1").arg(fLoadBlocks), v,
+                                                     ColumnQuantity::Offset);
             const QString key = QStringLiteral("alo%1").arg(fLoadBlocks);
             const QString xp =
                 ExprFromFile(*this, v, key, QStringLiteral("offset of load %1").arg(fLoadBlocks));
@@ -708,18 +708,18 @@ void TBaseStanchion::processLine(const QString& line)
         } else if (k2 == QLatin1Char('j')) {
             Loads->AddMomDesc = PrjValueFreeText(line);
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
-            const bool formRefused = NoteFormRefused(Id(), QStringLiteral("ampx"),
-                                                     QStringLiteral("additional moment Mxx"), v,
-                                                     ColumnQuantity::Moment);
+            const bool formRefused =
+                NoteFormRefused(Id(), QStringLiteral("ampx"), QStringLiteral("additional moment Mxx"), v,
+                                ColumnQuantity::Moment);
             refuseMomentRead(0);
             Loads->SetAddMxxXP(
                 ExprFromFile(*this, v, QStringLiteral("ampx"), QStringLiteral("additional moment Mxx")));
             if (formRefused)
                 fTextsRefusedOnRead.insert(QStringLiteral("ampx"), {GetAddMxxXP(), v});
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('y')) {
-            const bool formRefused = NoteFormRefused(Id(), QStringLiteral("ampy"),
-                                                     QStringLiteral("additional moment Myy"), v,
-                                                     ColumnQuantity::Moment);
+            const bool formRefused =
+                NoteFormRefused(Id(), QStringLiteral("ampy"), QStringLiteral("additional moment Myy"), v,
+                                ColumnQuantity::Moment);
             refuseMomentRead(1);
             Loads->SetAddMyyXP(
                 ExprFromFile(*this, v, QStringLiteral("ampy"), QStringLiteral("additional moment Myy")));
@@ -1123,7 +1123,8 @@ void TBaseStanchion::AddQALines(QStringList& ts)
        << P + QStringLiteral("Col design moment x,") + V(FloatToStrDP(2, false, DesTotMomentMaj()))
        << P + QStringLiteral("Col design moment y,") + V(FloatToStrDP(2, false, DesTotMomentMin()))
        << P + QStringLiteral("Col axial ratio,") + V(fQARatio1)
-       << P + QStringLiteral("Col Mx ratio,") + V(fQARatio2) << P + QStringLiteral("Col My ratio,") + V(fQARatio3)
+       << P + QStringLiteral("Col Mx ratio,") + V(fQARatio2)
+       << P + QStringLiteral("Col My ratio,") + V(fQARatio3)
        << P + QStringLiteral("Col sumStress,") + V(QANum(SumStress));
     if (Data->GetBase())
         ts << P + QStringLiteral("Col base concrete,") + ConcGradeText(Data->Basefcu)

@@ -374,8 +374,9 @@ bool HoldsTextRefusedOnRead(const TCustomBeamLoad& ld, char field)
 {
     const TBeamLoadRec& r = ld.Data();
     const QString& held = field == '1' ? r.Ld1XP : field == 'f' ? r.FromXP : r.ThruXP;
-    return std::any_of(r.RefusedOnRead.begin(), r.RefusedOnRead.end(),
-                       [&](const TBeamLoadRec::RefusedText& t) { return t.field == field && t.text == held; });
+    return std::any_of(
+        r.RefusedOnRead.begin(), r.RefusedOnRead.end(),
+        [&](const TBeamLoadRec::RefusedText& t) { return t.field == field && t.text == held; });
 }
 } // namespace
 

@@ -259,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty note line before another was dropped, and the save lost it.
         OldKeyCase{"a first empty note before another is kept",
                    {"a/=", "a/=one"},
-                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->Notes, (QStringList{"", "one"})); }},
+                   [](TVTStanchion& c) {
+                       EXPECT_EQ(c.Data->Notes, (QStringList{"", "one"}));
+                   }},
         OldKeyCase{"an empty note alone is no notes",
                    {"a/="},
                    [](TVTStanchion& c) { EXPECT_TRUE(c.Data->Notes.isEmpty()); }},

@@ -314,9 +314,9 @@ TEST(Notes, KeepLeadingEmptyNotes)
     const Row rows[] = {
         {{"b/=", "b/=Second"}, true, {"Second"}, {"", "Second"}},
         {{"b/=", "b/=", "b/=Third", "b/="}, true, {"Third", ""}, {"", "", "Third", ""}},
-        {{"b/="}, true, {}, {}},                  // the writer's line for no notes
-        {{"b/=", "b/="}, true, {}, {"", ""}},     // two empty lines are two notes
-        {{"l/="}, false, {}, {""}},               // a writer that writes no line for none
+        {{"b/="}, true, {}, {}},              // the writer's line for no notes
+        {{"b/=", "b/="}, true, {}, {"", ""}}, // two empty lines are two notes
+        {{"l/="}, false, {}, {""}},           // a writer that writes no line for none
         {{"b/=First", "b/="}, true, {"First", ""}, {"First", ""}},
         {{"bb1/=", "bb1/=Wall", "b/=x"}, true, {"Wall"}, {"", "Wall"}}, // "bb1/" alone
         {{"b/=x", "bb1/="}, true, {"x"}, {"x"}},
