@@ -15,6 +15,7 @@
 #include "loads/ReactionSource.h"
 #include "project/CalcItem.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -185,6 +186,15 @@ public:
     // was not checked for missing input; empty when the index names none.
     QString GetStlSecName() const override;
 
+    // An effective length or additional moment the read refused by its form or range ("1e2",
+    // "99999999"; named in the read's warning, the calculation fails on it): the text as read by
+    // key, with the expression it was read as. The save writes the text back while the column
+    // holds that expression, so that the saved file is refused again when read.
+    struct TextRefusedOnRead {
+        QString held;
+        QString text;
+        bool operator==(const TextRefusedOnRead&) const = default;
+    };
     // What a selection starts from, held field by field: the inputs the column's block in a
     // project file is written from (every line but the evaluated additional moments' expressions,
     // which only a recalculation may evaluate) and the checked section's index. Two states that
@@ -215,6 +225,8 @@ public:
         std::uint32_t lengthm = 0, lengthAbove = 0;
         QString effLenMajor, effLenMinor;
         bool extendsAbove = false;
+        bool lengthAboveRead = false;
+        QHash<QString, TextRefusedOnRead> textsRefusedOnRead;
         QString addMomDesc;
         std::uint64_t addMomentMaj = 0, addMomentMin = 0;
         bool showDetails = false;
@@ -324,6 +336,15 @@ private:
     // The evaluated additional moments of the block ("amx", "amy": Mxx, Myy) as read, until the
     // expressions that override them ("ampx", "ampy") are read.
     std::array<std::optional<QString>, 2> fMomentsRead;
+
+public:
+    const QHash<QString, TextRefusedOnRead>& TextsRefusedOnRead() const
+    {
+        return fTextsRefusedOnRead;
+    }
+
+private:
+    QHash<QString, TextRefusedOnRead> fTextsRefusedOnRead;
 };
 
 // The projection c (mm) of a baseplate beyond the section's outline for a bearing area A (mm2):

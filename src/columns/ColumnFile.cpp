@@ -47,19 +47,21 @@ QString ExprFromFile(TCalcItem& item, const QString& value, const QString& key, 
 // named in the read's warning with the reason the column's sheet gives (the column fails naming it
 // when it is worked out; the text is kept as read). A reference ("#"), a text marked "?" and an
 // empty one are left to their own rules.
-void NoteFormRefused(int itemId, const QString& key, const QString& field, const QString& value,
+// True when it is refused: its text is then saved back as read (never in the writer's form of the
+// number it was read as, which would read without a word).
+bool NoteFormRefused(int itemId, const QString& key, const QString& field, const QString& value,
                      ColumnQuantity q)
 {
     if (!ReadingCurrentFormFile())
-        return;
+        return false;
     const QString t = value.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char('?')))
-        return;
+        return false;
     if (t.startsWith(QLatin1Char('#'))) {
         // A reaction brought forward: named now when it is no reference, or names an item the file
         // does not hold (a reference to an item of the file is worked out when the column is).
         if (q != ColumnQuantity::Load)
-            return;
+            return false;
         const ReactionRef r = ParseReactionRef(t);
         const QString why = !r.valid ? QStringLiteral("not a reaction reference: ") + r.problem
                             : ItemBeyondProject(r.item) ? QStringLiteral("there is no item %1").arg(r.item)
@@ -67,7 +69,7 @@ void NoteFormRefused(int itemId, const QString& key, const QString& field, const
         if (!why.isEmpty())
             NoteValueRefusedOnRead(itemId, key, value,
                                    QStringLiteral("the ") + field + QStringLiteral(": ") + why);
-        return;
+        return !why.isEmpty();
     }
     QString why = NumberFormProblem(t, ColumnNumberForm(q));
     if (why.isEmpty())
@@ -76,6 +78,7 @@ void NoteFormRefused(int itemId, const QString& key, const QString& field, const
     if (!why.isEmpty())
         NoteValueRefusedOnRead(itemId, key, value,
                                QStringLiteral("the ") + field + QStringLiteral(": ") + why);
+    return !why.isEmpty();
 }
 
 // A plain number of a column's line within the quantity's physical range; otherwise the value is
@@ -239,9 +242,16 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
     }
     ts << QString();
     ts << QStringLiteral("alb [length]=") + asRead("alb", FloatToDotStr(3, false, GetLengthm()));
-    ts << QStringLiteral("aex [eff length x]=") + asRead("aex", LoadDotText(GetEffLenXPMajor()));
-    ts << QStringLiteral("aey [eff length y]=") + asRead("aey", LoadDotText(GetEffLenXPMinor()));
-    if (GetExtendsAbove() || RefusedValueOf(QStringLiteral("ala")))
+    // An expression refused by its form or range as the file was read goes back as read while
+    // the column holds what it was read as.
+    const auto exprAsRead = [&](const char* key, const QString& xp) {
+        const auto r = fTextsRefusedOnRead.constFind(QLatin1String(key));
+        return r != fTextsRefusedOnRead.constEnd() && r->held == xp ? r->text : asRead(key, LoadDotText(xp));
+    };
+    ts << QStringLiteral("aex [eff length x]=") + exprAsRead("aex", GetEffLenXPMajor());
+    ts << QStringLiteral("aey [eff length y]=") + exprAsRead("aey", GetEffLenXPMinor());
+    // A length above the file gave is written back, 0 too.
+    if (GetExtendsAbove() || Loads->LenAboveRead || RefusedValueOf(QStringLiteral("ala")))
         ts << QStringLiteral("ala [length above]=") +
                   asRead("ala", FloatToDotStr(3, false, GetLengthAbove()));
     ts << QStringLiteral("amj [additional moment desc]=") + PrjEscapeText(Loads->AddMomDesc);
@@ -249,8 +259,8 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
               asRead("amx", FloatToDotStr(3, false, Loads->AddMomentMaj()));
     ts << QStringLiteral("amy [additional moments]=") +
               asRead("amy", FloatToDotStr(3, false, Loads->AddMomentMin()));
-    ts << QStringLiteral("ampx [additional moments]=") + asRead("ampx", LoadDotText(GetAddMxxXP()));
-    ts << QStringLiteral("ampy [additional moments]=") + asRead("ampy", LoadDotText(GetAddMyyXP()));
+    ts << QStringLiteral("ampx [additional moments]=") + exprAsRead("ampx", GetAddMxxXP());
+    ts << QStringLiteral("ampy [additional moments]=") + exprAsRead("ampy", GetAddMyyXP());
     ts << QStringLiteral("aq [show details]=") +
               asRead("aq", d.ShowDetails ? QStringLiteral("Y") : QStringLiteral("N"));
     switch (d.GetStlSort()) {
@@ -294,6 +304,8 @@ void TBaseStanchion::ResetForRead()
     Data->SetUseWhat(QStringLiteral("C"));
     Data->SetStlSort(TStlOrder::soWeight);
     Loads->ExtendsAbove = false;
+    Loads->LenAboveRead = false;
+    fTextsRefusedOnRead.clear();
     Loads->SetAddMxxXP(QString());
     Loads->SetAddMyyXP(QString());
     Loads->ZapLoads();
@@ -503,7 +515,7 @@ void TBaseStanchion::processLine(const QString& line)
             const QString field = k2 == QLatin1Char('x') ? QStringLiteral("major axis effective length")
                                                          : QStringLiteral("minor axis effective length");
             const QString xp = ExprFromFile(*this, v, key, field);
-            NoteFormRefused(Id(), key, field, v, ColumnQuantity::EffectiveLength);
+            const bool formRefused = NoteFormRefused(Id(), key, field, v, ColumnQuantity::EffectiveLength);
             if (ReadingCurrentFormFile() &&
                 (v.trimmed().isEmpty() ||
                  v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0))
@@ -515,6 +527,9 @@ void TBaseStanchion::processLine(const QString& line)
                 Loads->SetEffLenXPMajor(xp);
             else
                 Loads->SetEffLenXPMinor(xp);
+            if (formRefused)
+                fTextsRefusedOnRead.insert(
+                    key, {k2 == QLatin1Char('x') ? GetEffLenXPMajor() : GetEffLenXPMinor(), v});
         } else {
             fUnknownKey = true;
         }
@@ -584,6 +599,7 @@ void TBaseStanchion::processLine(const QString& line)
                                      ColumnQuantity::Length)) {
                 Loads->LenAbove = float(*f);
                 Loads->ExtendsAbove = *f > 0.0;
+                Loads->LenAboveRead = true;
             }
             break;
         case u'b':
@@ -606,7 +622,8 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         }
         case u'd':
-        case u'l':
+        case u'l': {
+            bool formRefused = false;
             // A load's value as the load grid takes it: an empty value or "N/A" is no load's, never
             // read as 0 kN (refused by name, kept as read).
             if (ReadingCurrentFormFile() &&
@@ -618,12 +635,17 @@ void TBaseStanchion::processLine(const QString& line)
                 if (!fReadPairs.empty())
                     fReadPairs.back().refused += k2;
             } else
-                NoteFormRefused(Id(), QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks),
-                                QStringLiteral("value of load %1").arg(fLoadBlocks), v, ColumnQuantity::Load);
+                formRefused = NoteFormRefused(Id(), QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks),
+                                              QStringLiteral("value of load %1").arg(fLoadBlocks), v,
+                                              ColumnQuantity::Load);
             if (TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad) {
                 const QString key = QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks);
                 ld->SetLoadXP(
                     ExprFromFile(*this, v, key, QStringLiteral("value of load %1").arg(fLoadBlocks)));
+                // A value of a form or range no load takes is saved as read (the calculation fails
+                // on it), never in the writer's form of the number it was read as.
+                if (formRefused)
+                    ld->LoadAsRead = v;
                 // A value refused as read is saved as read, and the load acts nowhere meanwhile.
                 if (DecimalCommaRefusedOnRead(v)) {
                     ld->LoadAsRead = v;
@@ -632,13 +654,17 @@ void TBaseStanchion::processLine(const QString& line)
                 }
             }
             break;
+        }
         case u'o': {
-            NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
-                            QStringLiteral("offset of load %1").arg(fLoadBlocks), v, ColumnQuantity::Offset);
+            const bool formRefused = NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
+                                                     QStringLiteral("offset of load %1").arg(fLoadBlocks), v,
+                                                     ColumnQuantity::Offset);
             const QString key = QStringLiteral("alo%1").arg(fLoadBlocks);
             const QString xp =
                 ExprFromFile(*this, v, key, QStringLiteral("offset of load %1").arg(fLoadBlocks));
-            const bool asRead = DecimalCommaRefusedOnRead(v);
+            // Saved as read: a decimal comma or a form or range no offset takes (refused), and an
+            // empty offset (taken as 0, as the load grid takes it), which the save keeps empty.
+            const bool asRead = DecimalCommaRefusedOnRead(v) || formRefused || v.trimmed().isEmpty();
             for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
                 if (ld) {
                     ld->SetOffsetXP(xp);
@@ -682,17 +708,23 @@ void TBaseStanchion::processLine(const QString& line)
         } else if (k2 == QLatin1Char('j')) {
             Loads->AddMomDesc = PrjValueFreeText(line);
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
-            NoteFormRefused(Id(), QStringLiteral("ampx"), QStringLiteral("additional moment Mxx"), v,
-                            ColumnQuantity::Moment);
+            const bool formRefused =
+                NoteFormRefused(Id(), QStringLiteral("ampx"), QStringLiteral("additional moment Mxx"), v,
+                                ColumnQuantity::Moment);
             refuseMomentRead(0);
             Loads->SetAddMxxXP(
                 ExprFromFile(*this, v, QStringLiteral("ampx"), QStringLiteral("additional moment Mxx")));
+            if (formRefused)
+                fTextsRefusedOnRead.insert(QStringLiteral("ampx"), {GetAddMxxXP(), v});
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('y')) {
-            NoteFormRefused(Id(), QStringLiteral("ampy"), QStringLiteral("additional moment Myy"), v,
-                            ColumnQuantity::Moment);
+            const bool formRefused =
+                NoteFormRefused(Id(), QStringLiteral("ampy"), QStringLiteral("additional moment Myy"), v,
+                                ColumnQuantity::Moment);
             refuseMomentRead(1);
             Loads->SetAddMyyXP(
                 ExprFromFile(*this, v, QStringLiteral("ampy"), QStringLiteral("additional moment Myy")));
+            if (formRefused)
+                fTextsRefusedOnRead.insert(QStringLiteral("ampy"), {GetAddMyyXP(), v});
         } else if (k2 == QLatin1Char('x')) {
             // The moment as an expression for files without "ampx"; the later "ampx" overrides
             // (in a file of the current form, wherever it stands).
@@ -849,6 +881,7 @@ void TBaseStanchion::startLoadPair()
 void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
 {
     fBlockKeys.clear();
+    KeepLeadingEmptyNotes(Data->Notes, lines, QStringLiteral("a/"), true);
     const std::vector<ReadPair> pairs = std::exchange(fReadPairs, {});
     // The loads read that the column still holds (a reset line may have emptied the list).
     const auto held = [this](const TBaseColLoad* ld) {
@@ -1064,6 +1097,13 @@ void TBaseStanchion::AddQALines(QStringList& ts)
     AutoSelect();
     const QString P = QString::number(UniqueId()) + QLatin1Char(',');
     TStlSection* s = GetSection();
+    // Stopped on an input that cannot be read (a value refused in the file, an input error): no
+    // load, moment, capacity or ratio was worked out, and none is written (each key keeps its
+    // line with "not designed" for its value).
+    const bool stopped = HasUnreadInput();
+    const auto V = [stopped](const QString& figure) {
+        return stopped ? QStringLiteral("not designed") : figure;
+    };
     ts << QString() << P + QStringLiteral("ItemType,Steel column")
        << P + QStringLiteral("Col itemNo,") + QString::number(Id())
        << P + QStringLiteral("Col desc,") + GetLocation()
@@ -1072,23 +1112,24 @@ void TBaseStanchion::AddQALines(QStringList& ts)
        << P + QStringLiteral("Col eff len minor,") + GetEffLenXPMinor()
        << P + QStringLiteral("Col section,") +
               (s ? MarkupToPlainText(s->ExtendedName(Data->GetStlGrade())) : QStringLiteral("(no section)"))
-       << P + QStringLiteral("Col load dead,") + QANum(TotDeadUnf())
-       << P + QStringLiteral("Col load live,") + QANum(TotLiveUnf())
-       << P + QStringLiteral("Col load total,") + QANum(TotLoadUnf())
-       << P + QStringLiteral("Col comp resist,") + QANum(fQAAxialCap)
-       << P + QStringLiteral("Col react moment x,") + FloatToStrDP(2, false, GetTotMomentMaj(eqFactored))
-       << P + QStringLiteral("Col react moment y,") + FloatToStrDP(2, false, GetTotMomentMin(eqFactored))
-       << P + QStringLiteral("Col user moment x,") + FloatToStrDP(2, false, Loads->AddMomentMaj())
-       << P + QStringLiteral("Col user moment y,") + FloatToStrDP(2, false, Loads->AddMomentMin())
-       << P + QStringLiteral("Col design moment x,") + FloatToStrDP(2, false, DesTotMomentMaj())
-       << P + QStringLiteral("Col design moment y,") + FloatToStrDP(2, false, DesTotMomentMin())
-       << P + QStringLiteral("Col axial ratio,") + fQARatio1
-       << P + QStringLiteral("Col Mx ratio,") + fQARatio2 << P + QStringLiteral("Col My ratio,") + fQARatio3
-       << P + QStringLiteral("Col sumStress,") + QANum(SumStress);
+       << P + QStringLiteral("Col load dead,") + V(QANum(TotDeadUnf()))
+       << P + QStringLiteral("Col load live,") + V(QANum(TotLiveUnf()))
+       << P + QStringLiteral("Col load total,") + V(QANum(TotLoadUnf()))
+       << P + QStringLiteral("Col comp resist,") + V(QANum(fQAAxialCap))
+       << P + QStringLiteral("Col react moment x,") + V(FloatToStrDP(2, false, GetTotMomentMaj(eqFactored)))
+       << P + QStringLiteral("Col react moment y,") + V(FloatToStrDP(2, false, GetTotMomentMin(eqFactored)))
+       << P + QStringLiteral("Col user moment x,") + V(FloatToStrDP(2, false, Loads->AddMomentMaj()))
+       << P + QStringLiteral("Col user moment y,") + V(FloatToStrDP(2, false, Loads->AddMomentMin()))
+       << P + QStringLiteral("Col design moment x,") + V(FloatToStrDP(2, false, DesTotMomentMaj()))
+       << P + QStringLiteral("Col design moment y,") + V(FloatToStrDP(2, false, DesTotMomentMin()))
+       << P + QStringLiteral("Col axial ratio,") + V(fQARatio1)
+       << P + QStringLiteral("Col Mx ratio,") + V(fQARatio2)
+       << P + QStringLiteral("Col My ratio,") + V(fQARatio3)
+       << P + QStringLiteral("Col sumStress,") + V(QANum(SumStress));
     if (Data->GetBase())
         ts << P + QStringLiteral("Col base concrete,") + ConcGradeText(Data->Basefcu)
-           << P + QStringLiteral("Col base k,") + FloatToStrDP(2, false, fQABaseK)
-           << P + QStringLiteral("Col base t,") + FloatToStrDP(2, false, fQABaseT);
+           << P + QStringLiteral("Col base k,") + V(FloatToStrDP(2, false, fQABaseK))
+           << P + QStringLiteral("Col base t,") + V(FloatToStrDP(2, false, fQABaseT));
 }
 
 } // namespace vt

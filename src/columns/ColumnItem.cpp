@@ -204,6 +204,8 @@ bool TBaseStanchion::SelectionInputState(SelectionInputs& in)
     in.effLenMajor = GetEffLenXPMajor();
     in.effLenMinor = GetEffLenXPMinor();
     in.extendsAbove = GetExtendsAbove();
+    in.lengthAboveRead = Loads->LenAboveRead;
+    in.textsRefusedOnRead = fTextsRefusedOnRead;
     in.addMomDesc = Loads->AddMomDesc;
     in.addMomentMaj = std::bit_cast<std::uint64_t>(Loads->AddMomentMaj());
     in.addMomentMin = std::bit_cast<std::uint64_t>(Loads->AddMomentMin());
@@ -237,7 +239,8 @@ bool TBaseStanchion::SameSelectionInputs(const SelectionInputs& a, const Selecti
         a.id == b.id && a.uniqueId == b.uniqueId && a.location == b.location && a.refused == b.refused &&
         a.useWhat == b.useWhat && a.grade == b.grade && a.loads == b.loads && a.lengthm == b.lengthm &&
         a.lengthAbove == b.lengthAbove && a.effLenMajor == b.effLenMajor && a.effLenMinor == b.effLenMinor &&
-        a.extendsAbove == b.extendsAbove && a.addMomDesc == b.addMomDesc &&
+        a.extendsAbove == b.extendsAbove && a.lengthAboveRead == b.lengthAboveRead &&
+        a.textsRefusedOnRead == b.textsRefusedOnRead && a.addMomDesc == b.addMomDesc &&
         a.addMomentMaj == b.addMomentMaj && a.addMomentMin == b.addMomentMin &&
         a.showDetails == b.showDetails && a.sort == b.sort && a.checkedSecIdx == b.checkedSecIdx &&
         a.printOps == b.printOps && a.base == b.base && a.basefcu == b.basefcu && a.baseT == b.baseT &&

@@ -261,6 +261,8 @@ public:
     QString Location;
     bool ExtendsAbove = false;
     float LenAbove = 0;
+    // The project file gave a length above (0 too): the save writes it back.
+    bool LenAboveRead = false;
     bool Reacts = false;
     QString AddMomDesc;
     double OffDim12 = 0, OffDim3 = 0, OffDim4 = 0;

@@ -1059,6 +1059,8 @@ void TBeam::processLoadLine(QString& Line)
 
 void TBeam::FileBlockRead(const QStringList& lines, bool currentForm)
 {
+    // (The writer writes no note line for no notes.)
+    KeepLeadingEmptyNotes(Loads().Notes(), lines, QStringLiteral("l/"), false);
     if (currentForm) {
         const QSet<QString> keys = FileLineKeys(lines);
         // Without its span the beam is not analysed: the line is refused as missing (saved back

@@ -367,7 +367,9 @@ double TCustomBeamLoad::EvalThruXP()
 
 bool TCustomBeamLoad::RefuseBlankPositions()
 {
-    if (GetIsOWLoad())
+    // The own weight is placed over the member by the program; one whose blank position a
+    // project file gave is kept as read, and refused as any load's.
+    if (GetIsOWLoad() && !PositionReadFromFile)
         return true;
     const bool noStart = BlankText(fData.FromXP);
     const bool noEnd = BlankText(fData.ThruXP);

@@ -85,6 +85,10 @@ public:
     // cantilever) with its message. A start given blank (a line present but empty, or an entered
     // record) is never replaced: the load fails, "start position not entered".
     void SetStartUntouched(bool untouched) { fStartUntouched = untouched; }
+    // A position of the load was read from a project file: an own weight's position there that is
+    // no position (empty, "nan", "1e308", "0,5") is kept as read, never replaced by the own
+    // weight's placing, so that the beam is not designed and the save writes it back as read.
+    bool PositionReadFromFile = false;
 
     TCustomBeamLoadList* OwnerList() const { return fOwnerList; }
     int OwnerId() const;

@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 
 #include "loads/CantileverLoads.h"
+#include "loads/LoadExpr.h"
 #include "loads/LoadMessages.h"
 #include "loads/PointLoads.h"
 #include "loads/ReactionSource.h"
@@ -364,6 +365,21 @@ void TBeamLoadList::CalcExtents()
 
 // ---- own weight -------------------------------------------------------------------------------------------
 
+namespace
+{
+// A field of the load ('1' its value, 'f' and 't' its positions) still holds a text the read of a
+// project file refused: the text is kept as read, and the load is not counted, until it is given
+// anew. The own weight's placing and its value from the section leave such a field alone.
+bool HoldsTextRefusedOnRead(const TCustomBeamLoad& ld, char field)
+{
+    const TBeamLoadRec& r = ld.Data();
+    const QString& held = field == '1' ? r.Ld1XP : field == 'f' ? r.FromXP : r.ThruXP;
+    return std::any_of(
+        r.RefusedOnRead.begin(), r.RefusedOnRead.end(),
+        [&](const TBeamLoadRec::RefusedText& t) { return t.field == field && t.text == held; });
+}
+} // namespace
+
 TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
 {
     const bool cantOnly = fSpan == 0.0;
@@ -415,6 +431,18 @@ void TBeamLoadList::placeOWLoad()
             continue;
         if (extentsUnknown && !ld->FromXP().trimmed().isEmpty() && !ld->ThruXP().trimmed().isEmpty())
             continue;
+        // Its own positions as the file gave them, refused or no positions, or lines of it that
+        // could not be read: kept as read (the beam is not analysed until they are corrected),
+        // never replaced.
+        const auto noPosition = [&](const QString& xp) {
+            QString text = xp;
+            const LoadExprResult r = EvaluateLoadText(text, kLoadPosMaxLength, fSpan);
+            return text.trimmed().isEmpty() || r.failed || !LoadPositionInRange(r.value, fSpan);
+        };
+        if (HoldsTextRefusedOnRead(*ld, 'f') || HoldsTextRefusedOnRead(*ld, 't') ||
+            !ld->Data().UnreadLines.isEmpty() ||
+            (ld->PositionReadFromFile && (noPosition(ld->FromXP()) || noPosition(ld->ThruXP()))))
+            continue;
         const QString from = fLHCantLen > 0.0 ? QString::number(fMinFrom, 'f', 3) : QStringLiteral("0");
         const QString thru = fRHCantLen > 0.0 ? QString::number(fMaxThru, 'f', 3) : QStringLiteral("L");
         ld->SetFromXP(from);
@@ -433,6 +461,9 @@ bool TBeamLoadList::SetOWkgm(double kgPerM, bool lowerToo)
 {
     const double v = OWkNmOf(kgPerM);
     TCustomBeamLoad* ow = OWLoad(true);
+    // A value the file gave that was refused is kept as read until it is given anew.
+    if (HoldsTextRefusedOnRead(*ow, '1'))
+        return false;
     const double now = ow->Ld1Val();
     if (now < v - 1e-12 || std::isnan(now) || (lowerToo && now > v + 1e-12)) {
         QString t = QString::number(v, 'f', 2);

@@ -623,6 +623,7 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
             ld.SetFromXP(fv.text);
         } else
             ld.SetThruXP(fv.text);
+        ld.PositionReadFromFile = true;
         if (!fv.refusal.isEmpty())
             ld.RefuseTextOnRead(c1 == QLatin1Char('1') ? 'f' : 't', fv.text, fv.refusal);
     }

@@ -4,6 +4,7 @@
 #include "core/TextUtils.h"
 
 #include "core/UserPrompts.h"
+#include "project/FileKeys.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -290,12 +291,15 @@ void TBaseItem::AddNoteLines(QStringList* notes)
 {
     if (!notes)
         return;
-    TrimNotes(*notes);
-    if (notes->isEmpty())
+    // The sheet leaves out empty lines at the end; the notes themselves keep every line typed or
+    // read, so a save writes them all back.
+    QStringList shown = *notes;
+    TrimNotes(shown);
+    if (shown.isEmpty())
         return;
     AddLine(QString());
-    MergeNotes(notes, &DispLines, 0, true);
-    MergeNotes(notes, &PrintLines, 0, true);
+    MergeNotes(&shown, &DispLines, 0, true);
+    MergeNotes(&shown, &PrintLines, 0, true);
 }
 
 void TBaseItem::SetViewerPos() const
@@ -379,6 +383,20 @@ void TrimNotes(QStringList& notes)
     }
 }
 
+void KeepLeadingEmptyNotes(QStringList& notes, const QStringList& blockLines, const QString& key,
+                           bool emptyLineForNone)
+{
+    qsizetype lines = 0;
+    for (const QString& l : blockLines)
+        if (l.startsWith(key) && WholeFileKey(l) == key)
+            ++lines;
+    // One empty line alone is the writer's line for no notes.
+    if (emptyLineForNone && lines <= 1)
+        return;
+    for (qsizetype i = notes.size(); i < lines; ++i)
+        notes.prepend(QString());
+}
+
 namespace
 {
 // Every `from` replaced by `to`, left to right without overlaps (as QString::replace), in one pass
@@ -403,11 +421,14 @@ QString ReplaceAll(const QString& text, const QString& from, const QString& to)
 }
 } // namespace
 
-void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blankFirst)
+void MergeNotes(QStringList* given, QStringList* list, int prefixKind, bool blankFirst)
 {
-    if (!notes)
+    if (!given)
         return;
-    TrimNotes(*notes);
+    // Laid out from a copy: empty lines at the end are not printed, but the item's notes keep them.
+    QStringList trimmed = *given;
+    TrimNotes(trimmed);
+    const QStringList* notes = &trimmed;
     if (!list || notes->isEmpty())
         return;
 

@@ -367,10 +367,18 @@ private:
 // Right-trims the notes from the last line backwards, deleting empty lines, up to the first
 // non-empty one.
 void TrimNotes(QStringList& notes);
+// The note lines of an item's block read as the file holds them. A reader passes over an empty
+// note line while it has read no note yet, as the writer writes one empty line for no notes
+// (`emptyLineForNone`; a writer that writes no line for none gives false): once the block is read,
+// the lines passed over are put back in front of the notes, so that an empty first line ("b/="
+// before "b/=Second") is kept. `key` is the note lines' key ("b/", "bb1/").
+void KeepLeadingEmptyNotes(QStringList& notes, const QStringList& blockLines, const QString& key,
+                           bool emptyLineForNone);
 // Appends the notes to `list`. Notes holding a markup code are copied line by line; others are
 // re-flowed: a single line break is a blank, a blank line starts a new paragraph, two blank lines
 // leave one empty line between paragraphs. prefixKind 1 indents by tab stop 0 ("<]>"), 2 by tab
-// stop 1 ("<}>"). Either pointer may be null (then nothing happens).
+// stop 1 ("<}>"). Either pointer may be null (then nothing happens). Empty lines at the end of the
+// notes are left out of `list`; the notes themselves are not changed.
 void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blankFirst);
 
 // Cross-item queries through the main window (wParam = the other item's number).

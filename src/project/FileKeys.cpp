@@ -15,6 +15,23 @@ QString WholeFileKey(const QString& line)
     return line.left(k);
 }
 
+bool FileLabelOpen(const QString& line)
+{
+    const qsizetype open = line.indexOf(QLatin1Char('['));
+    if (open < 0)
+        return false;
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq >= 0 && eq < open)
+        return false;
+    const qsizetype close = line.indexOf(QLatin1Char(']'), open);
+    if (close >= 0 && (eq < 0 || close < eq))
+        return false;
+    // A bearing's width line has always been written with its label closed by "[" ("bb1w
+    // [width[=100"): that form is the writer's own.
+    return !(eq > open + 1 && line.at(eq - 1) == QLatin1Char('[') &&
+             line.indexOf(QLatin1Char('['), open + 1) == eq - 1);
+}
+
 FileKeyTable::FileKeyTable(const QString& letters, std::initializer_list<FileKeyRule> rules)
     : letters_(letters)
 {
@@ -47,6 +64,9 @@ FileKeyOfLine FileKeyTable::Of(const QString& line) const
         if (line.startsWith(p.key))
             return {p.rule.use, p.key, p.rule.text, p.rule.joined};
     const QString key = WholeFileKey(line);
+    // A label that does not close is no line of the writer's, whatever its key.
+    if (FileLabelOpen(line))
+        return {FileKeyUse::NotOwn, key, false, nullptr, true};
     const bool valued = line.contains(QLatin1Char('='));
     const auto fits = [&](const FileKeyRule& r) { return !(r.noValue && valued); };
     if (const auto at = exact_.constFind(key); at != exact_.constEnd() && fits(*at))

@@ -37,6 +37,9 @@ struct FileKeyOfLine {
     bool text = false; // its value is free text: a ";" in it is part of the text
     // The key the writer writes after a ";" on the same line ("ff" after "fs"); none for most keys.
     const char* joined = nullptr;
+    // The line's label does not close ("bd [destabilising=N"): no line the writer writes, never
+    // read (use is NotOwn), named and kept as read.
+    bool labelOpen = false;
 };
 
 // Where a line of an item's block in a file of the current form is split at a ";": the index of
@@ -51,6 +54,10 @@ QString SemicolonInValueProblem();
 // The key of a line: its text up to the first "[" or "=" (the whole line without either), blanks
 // at its end removed.
 QString WholeFileKey(const QString& line);
+// True when the line's label (a "[" before its "=", or in a line without "=") has no "]" before
+// that "=" (or the line's end); a label closed by a second "[" just before the "=" is the bearing
+// width line's own form ("bb1w [width[=100").
+bool FileLabelOpen(const QString& line);
 
 // One key of an item's writer.
 struct FileKeyRule {

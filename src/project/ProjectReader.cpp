@@ -997,7 +997,8 @@ void ProcessCommandLines(TItemList& list)
                     }
                 };
                 if (k.use == FileKeyUse::NotOwn) {
-                    keepWhole(QStringLiteral("no key of the item's"));
+                    keepWhole(k.labelOpen ? QStringLiteral("its label does not close")
+                                          : QStringLiteral("no key of the item's"));
                     continue;
                 }
                 if (k.use == FileKeyUse::Once && blockKeys.contains(k.key)) {

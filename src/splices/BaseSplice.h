@@ -74,6 +74,7 @@ public:
     int OwnerId = 0; // the owning beam's number, or the item's own for a stand-alone splice
     QString fQASpliceBM1, fQASpliceSF1, fQASpliceBM2, fQASpliceSF2;
     QString fQASpliceSFCapac, fQASpliceBMCapac;
+    QString QACapacity(const QString& figure) const;
     float BMUlt = 0; // moment capacity of the splice, kNm (design check)
     float SFUlt = 0; // shear capacity of the splice, kN (design check)
     // Set by the end-plate design check: the greatest sagging moment its capacity table was checked

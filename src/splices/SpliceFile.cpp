@@ -121,6 +121,13 @@ void TBaseFPSplice::XMLSaveToNode(TXmlNode& Node)
     xmlNotes(Node, d);
 }
 
+// A capacity for the QA file: "not designed" where the splice stopped on an input that cannot be
+// read (a value refused in the file) or was not checked, never an empty value.
+QString TBaseSplice::QACapacity(const QString& figure) const
+{
+    return HasUnreadInput() || figure.trimmed().isEmpty() ? QStringLiteral("not designed") : figure;
+}
+
 void TBaseEPSplice::AddQALines(QStringList& ts)
 {
     Recalc(true);
@@ -134,8 +141,8 @@ void TBaseEPSplice::AddQALines(QStringList& ts)
               n(d.EPBoltDiam) + QStringLiteral(": ") + n(d.EPBoltHPitch) + QStringLiteral("H ") +
               n(d.EPBoltVPitch) + QStringLiteral("V y1 ") + n(d.EPBolt1Down) + QStringLiteral(" y2 ") +
               n(d.EPBolt2Down)
-       << P + QStringLiteral("Splice moment cap,") + fQASpliceBMCapac
-       << P + QStringLiteral("Splice shear cap,") + fQASpliceSFCapac;
+       << P + QStringLiteral("Splice moment cap,") + QACapacity(fQASpliceBMCapac)
+       << P + QStringLiteral("Splice shear cap,") + QACapacity(fQASpliceSFCapac);
 }
 
 void TBaseFPSplice::AddQALines(QStringList& ts)
@@ -154,8 +161,8 @@ void TBaseFPSplice::AddQALines(QStringList& ts)
        << P + QStringLiteral("Web plate bolts,") + n(d.FPWPBoltPairs) + QStringLiteral("pr x M") +
               n(d.FPWPBoltDiam) + QStringLiteral(": ") + n(d.FPWPBoltHPitch) + QStringLiteral("H ") +
               n(d.FPWPBoltVPitch) + QLatin1Char('V')
-       << P + QStringLiteral("Splice moment cap,") + fQASpliceBMCapac
-       << P + QStringLiteral("Splice shear cap,") + fQASpliceSFCapac;
+       << P + QStringLiteral("Splice moment cap,") + QACapacity(fQASpliceBMCapac)
+       << P + QStringLiteral("Splice shear cap,") + QACapacity(fQASpliceSFCapac);
 }
 
 } // namespace vt

@@ -867,6 +867,15 @@ bool TBaseStlBeam::FileLineRefusedWhole(const QString& line, const QString& key)
 void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
 {
     fBlockKeys.clear();
+    KeepLeadingEmptyNotes(Data->Notes, lines, QStringLiteral("b/"), true);
+    for (int end = 1; end <= 2; ++end) {
+        const QString key = QStringLiteral("bb%1/").arg(end);
+        QStringList details = Bearings().Data.DetailLinesOrEmpty(end);
+        const qsizetype had = details.size();
+        KeepLeadingEmptyNotes(details, lines, key, true);
+        if (details.size() != had)
+            Bearings().Data.DetailLines(end) = details;
+    }
     // Splice lines held for a type line that never came are named and kept as read (with the
     // beam, whose block is saved).
     TBaseItem* beam = GetItemById(OwnerId);

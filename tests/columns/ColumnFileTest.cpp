@@ -256,9 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TVTStanchion& c) {
                        EXPECT_EQ(c.Data->Notes, (QStringList{"first; line", "second"}));
                    }},
-        OldKeyCase{"a first empty note is not read",
+        // An empty note line before another was dropped, and the save lost it.
+        OldKeyCase{"a first empty note before another is kept",
                    {"a/=", "a/=one"},
-                   [](TVTStanchion& c) { EXPECT_EQ(c.Data->Notes, QStringList{"one"}); }},
+                   [](TVTStanchion& c) {
+                       EXPECT_EQ(c.Data->Notes, (QStringList{"", "one"}));
+                   }},
+        OldKeyCase{"an empty note alone is no notes",
+                   {"a/="},
+                   [](TVTStanchion& c) { EXPECT_TRUE(c.Data->Notes.isEmpty()); }},
         OldKeyCase{"aq + and Y",
                    {"aq [show details]=N", "aq+"},
                    [](TVTStanchion& c) { EXPECT_TRUE(c.Data->ShowDetails); }},

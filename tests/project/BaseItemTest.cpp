@@ -290,11 +290,45 @@ TEST(Notes, MergeNotes)
         QStringList list{QStringLiteral("existing")};
         MergeNotes(&notes, &list, r.prefixKind, r.blankFirst);
         EXPECT_EQ(list, QStringList{QStringLiteral("existing")} + r.out) << r.notes.join('|').toStdString();
+        // Laying the notes out left empty lines at their end out of the notes themselves, so that
+        // a save after a recalculation dropped a last empty note line the file held.
+        EXPECT_EQ(notes, r.notes) << r.notes.join('|').toStdString();
     }
     QStringList notes{QStringLiteral("a")};
     MergeNotes(&notes, nullptr, 0, true); // no list: nothing happens
     MergeNotes(nullptr, &notes, 0, true);
     EXPECT_EQ(notes, QStringList{QStringLiteral("a")});
+}
+
+// An empty note line read first, which the readers pass over while no note is read (the writers
+// write one for no notes), is put back once the block is read; one empty line alone stays none
+// where the writer writes it for none.
+TEST(Notes, KeepLeadingEmptyNotes)
+{
+    struct Row {
+        QStringList block;
+        bool emptyLineForNone;
+        QStringList read; // the notes as the reader left them
+        QStringList kept;
+    };
+    const Row rows[] = {
+        {{"b/=", "b/=Second"}, true, {"Second"}, {"", "Second"}},
+        {{"b/=", "b/=", "b/=Third", "b/="}, true, {"Third", ""}, {"", "", "Third", ""}},
+        {{"b/="}, true, {}, {}},              // the writer's line for no notes
+        {{"b/=", "b/="}, true, {}, {"", ""}}, // two empty lines are two notes
+        {{"l/="}, false, {}, {""}},           // a writer that writes no line for none
+        {{"b/=First", "b/="}, true, {"First", ""}, {"First", ""}},
+        {{"bb1/=", "bb1/=Wall", "b/=x"}, true, {"Wall"}, {"", "Wall"}}, // "bb1/" alone
+        {{"b/=x", "bb1/="}, true, {"x"}, {"x"}},
+    };
+    for (const Row& r : rows) {
+        QStringList notes = r.read;
+        const QString key = r.block.value(0).startsWith(QStringLiteral("bb1/")) ? QStringLiteral("bb1/")
+                            : r.block.value(0).startsWith(QStringLiteral("l/")) ? QStringLiteral("l/")
+                                                                                : QStringLiteral("b/");
+        KeepLeadingEmptyNotes(notes, r.block, key, r.emptyLineForNone);
+        EXPECT_EQ(notes, r.kept) << r.block.join('|').toStdString();
+    }
 }
 
 TEST_F(BaseItem, AddNoteLines)

@@ -144,4 +144,33 @@ TEST(FileKeyTable, NumberedKeysReadTheLoadNumberAndItsEnding)
     }
 }
 
+// A label that does not close makes the line no line of the writer's: it is kept as read, never
+// read as its key's value. The bearing width line's own "[width[" label closes.
+TEST(FileLabelOpen, OnlyALabelWithoutItsCloseBeforeTheValue)
+{
+    struct Case {
+        const char* line;
+        bool open;
+    } const cases[] = {
+        {"bd [destabilising=N", true},
+        {"bd [destabilising]=N", false},
+        {"bd [destabilising=N]", true}, // closed only in the value
+        {"b2 [twin section beam", true},
+        {"b2 [twin section beam]", false},
+        {"bif[fully restrained]", false},
+        {"bb1w [width[=100", false}, // the writer's own form
+        {"bb1w [[=100", false},
+        {"bb1w [w[x[=100", true},
+        {"lj=Grid [B", false}, // a "[" in the value is the value's
+        {"lz", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileLabelOpen(QString::fromUtf8(c.line)), c.open) << c.line;
+    const FileKeyOfLine k = Table().Of(QStringLiteral("bg [steel grade=43"));
+    EXPECT_EQ(k.use, FileKeyUse::NotOwn);
+    EXPECT_TRUE(k.labelOpen);
+    EXPECT_FALSE(Table().Of(QStringLiteral("bg [steel grade]=43")).labelOpen);
+}
+
 } // namespace

@@ -15,6 +15,8 @@
 #include "project/ProjectReader.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -1959,6 +1961,280 @@ TEST_F(LineOrderSweep, EachDecidingLinePutLastInItsBlockReadsAsInItsPlace)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
                                   << qPrintable(faults.join(QLatin1Char('\n')));
     std::printf("[ sweep    ] %d copies with a deciding line last in its block in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
+}
+
+// --- a save writes back what was read ----------------------------------------------------------
+
+// The projects the round trip is swept over: the shipped sample and every stored project of the
+// tests that is a project file of the current form.
+QStringList SweptProjects()
+{
+    QStringList paths{QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")};
+    if (qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") != QLatin1String("all"))
+        return paths;
+    for (const char* p : {"columns/every-key.vt7", "connections/every-key.vt7", "connections/half-way.vt7",
+                          "connections/report.vt7", "connections/summaries.vt7", "loads/half-way-row.vt7",
+                          "loads/layouts.vt7", "loads/script-notes.vt7", "loads/uplift-chain.vt7",
+                          "numbers/forms.vt7", "shell/three-beams.vt7", "steelbeam/fail-modes.vt7",
+                          "steelbeam/figures.vt7", "steelbeam/openings.vt7"})
+        paths << QStringLiteral(VANTROSE_TEST_DATA_DIR "/") + QString::fromLatin1(p);
+    return paths;
+}
+
+// The lines a save of a project reads back from the program's own work, not from its line: what
+// follows the design (a connection's sections and load taken from its members) and the value of a
+// beam's own weight, which the section gives (`ownWeightTo`: the own weight's value line that was
+// changed, compared as any other).
+QStringList ComparedLines(const QStringList& lines, const QString& ownWeightTo = {})
+{
+    static const QRegularExpression derived(QStringLiteral("^fu[12gh] |^ful\\["));
+    QStringList out;
+    QString ownWeight;
+    for (const QString& l : lines) {
+        if (l.startsWith(QStringLiteral("Item ")))
+            ownWeight.clear();
+        if (l.contains(QStringLiteral("[ow load]")))
+            ownWeight = LoadNumberOf(l);
+        // (An own weight's header is written in the form the span gives it.)
+        if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) || derived.match(l).hasMatch() ||
+            l.contains(QStringLiteral("[ow load]")))
+            continue;
+        if (!ownWeight.isEmpty() && l.startsWith(ownWeight + QStringLiteral("w1")) && l != ownWeightTo)
+            continue;
+        out << l;
+    }
+    return out;
+}
+
+// The lines of `a` not in `b`, as often as they are more often in `a`.
+QStringList LinesNotIn(const QStringList& a, const QStringList& b)
+{
+    std::map<QString, int> have;
+    for (const QString& l : b)
+        ++have[l];
+    QStringList out;
+    for (const QString& l : a)
+        if (--have[l] < 0)
+            out << l;
+    return out;
+}
+
+class SaveAsRead : public ValueSweep
+{
+protected:
+    struct Read {
+        bool read = false;
+        QString warning;
+        QStringList saved;
+    };
+    Read readLines(const QStringList& lines)
+    {
+        Read r;
+        const Outcome o = readCopy(lines.join(QStringLiteral("\r\n")));
+        r.read = o.read;
+        r.warning = LastProjectReadCheck().Problem();
+        r.saved = o.saved;
+        return r;
+    }
+    // One copy of a project whose line `from` is now `to` (`label`: its label left open), against
+    // the save of the project as it was (`before`, read with `warnedBefore`). Empty when the copy
+    // keeps to the rule: its save holds every line of the project's save but the changed one, the
+    // changed line as read (or, read without a word, a number in the writer's form of the same
+    // value) and nothing else; a save of that save is the same byte for byte; and a value the read
+    // named is named again when the save is read.
+    QString checkCopy(const QString& where, const QStringList& copy, const QString& from, const QString& to,
+                      bool label, const Read& before)
+    {
+        const Read r = readLines(copy);
+        if (!r.read)
+            return where + QStringLiteral(": not read");
+        const bool named = r.warning != before.warning;
+        const QStringList was = ComparedLines(before.saved);
+        const QStringList now = ComparedLines(r.saved, to);
+        QStringList lost = LinesNotIn(was, now), added = LinesNotIn(now, was);
+        lost.removeOne(from);
+        lost.removeOne(ComparedLines({from}).value(0));
+        const bool keptAsRead = added.removeOne(to);
+        if (!keptAsRead) {
+            // Only a value read without a word comes back in the writer's form of the same number.
+            bool same = false;
+            for (qsizetype j = 0; j < added.size() && !same; ++j)
+                if (SameNumberLine(to, added.at(j))) {
+                    same = true;
+                    if (!named)
+                        added.removeAt(j);
+                }
+            // The writer's form of the value may be the line the project held.
+            same = same || (added.isEmpty() && SameNumberLine(to, from));
+            // A ";" in a text is stored as "`".
+            QString stored = to;
+            stored.replace(QLatin1Char(';'), QLatin1Char('`'));
+            if (!named && stored != to && added.removeOne(stored))
+                same = true;
+            if (named || !same)
+                return where + QStringLiteral(": the line is not saved as read") +
+                       (named ? QStringLiteral(" (it was named)") : QString()) +
+                       QStringLiteral("; saved \"") + added.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+        }
+        // A line whose label is open is kept as read beside the line its item writes for the key
+        // (named as missing when read).
+        if (label)
+            for (qsizetype j = added.size() - 1; j >= 0; --j)
+                if (WholeFileKey(added.at(j)) == WholeFileKey(from))
+                    added.removeAt(j);
+        if (!lost.isEmpty() || !added.isEmpty())
+            return where + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
+                   QStringLiteral("\" and added \"") + added.join(QStringLiteral("\", \"")) +
+                   QLatin1Char('"');
+        const Read again = readLines(r.saved);
+        if (!again.read)
+            return where + QStringLiteral(": its save is not read");
+        if (again.saved != r.saved)
+            return where + QStringLiteral(": a second save differs from the first");
+        if (named && again.warning == before.warning)
+            return where + QStringLiteral(": its save reads without the word its read gave");
+        return {};
+    }
+};
+
+// The round trip as a property, over the sample and every stored project: each valued line of an
+// item's block given each probe value (0, -0, empty, beyond any range, "1e308", "nan", "inf", a
+// decimal comma, a ";") and its label left open, and each item's notes given an empty line before
+// the first and after the last. Every copy is read and saved: the save holds what was read (see
+// checkCopy). The default run takes a deterministic spread of the copies; with
+// VANTROSE_DAMAGED_SWEEP=all it takes every one.
+TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
+{
+    const QStringList probes = {QStringLiteral("0"),        QStringLiteral("-0"),    QStringLiteral(""),
+                                QStringLiteral("99999999"), QStringLiteral("1e308"), QStringLiteral("nan"),
+                                QStringLiteral("inf"),      QStringLiteral("0,5"),   QStringLiteral("1;2")};
+    const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
+    static const QRegularExpression noteKey(QStringLiteral("^(a|b|l|bb[12]|c ?)/"));
+    QStringList faults;
+    int copies = 0, taken = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& path : SweptProjects()) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        QStringList lines = DecodeCp1252(f.readAll()).split(QStringLiteral("\r\n"));
+        const QString name = QFileInfo(path).fileName();
+        const Read before = readLines(lines);
+        ASSERT_TRUE(before.read) << qPrintable(path);
+        // The item blocks' valued lines, and the notes lines of each block by key.
+        int item = 0;
+        std::map<std::pair<int, QString>, std::pair<int, int>> notes; // first and last line
+        std::vector<std::pair<int, int>> valued;                      // line, item
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& l = lines.at(i);
+            if (l.startsWith(QStringLiteral("Item ")) && l.contains(QLatin1Char('='))) {
+                item = l.mid(5, l.indexOf(QLatin1Char('=')) - 5).toInt();
+                continue;
+            }
+            if (item == 0 || SaveOwnLine(l) || l.startsWith(QLatin1Char('"')) || l.startsWith(QChar(0xAE)))
+                continue;
+            if (const QRegularExpressionMatch m = noteKey.match(l); m.hasMatch()) {
+                auto [at, fresh] = notes.try_emplace({item, m.captured(0)}, i, i);
+                at->second.second = i;
+                continue;
+            }
+            if (l.contains(QLatin1Char('[')) || l.contains(QLatin1Char('=')))
+                valued.push_back({i, item});
+        }
+        // Sizes a value of 0 leaves to the program (LaidOutWhenZero), in this project's block.
+        const auto laidOut = [&](int at, const QString& to) {
+            static const QRegularExpression strength(QStringLiteral("^bb([12])s "));
+            if (const QRegularExpressionMatch m = strength.match(to); m.hasMatch()) {
+                for (int k = at; k >= 0 && !lines.at(k).startsWith(QStringLiteral("Item ")); --k)
+                    if (lines.at(k).startsWith(QStringLiteral("bb%1m ").arg(m.captured(1))))
+                        return lines.at(k).mid(lines.at(k).indexOf(QLatin1Char('=')) + 1).size() > 10;
+                for (int k = at; k < lines.size() && !lines.at(k).startsWith(QStringLiteral("Item ")); ++k)
+                    if (lines.at(k).startsWith(QStringLiteral("bb%1m ").arg(m.captured(1))))
+                        return lines.at(k).mid(lines.at(k).indexOf(QLatin1Char('=')) + 1).size() > 10;
+                return false;
+            }
+            return LaidOutWhenZero(to, BlockLine{at, 0, 1, 0});
+        };
+        // Each line's copies, a spread of them by default (each line and each probe taken in turn):
+        // a wider one over the stored projects than over the sample.
+        const std::size_t spread = path == SweptProjects().constFirst() ? 41 : 173;
+        for (std::size_t n = 0; n < valued.size(); ++n) {
+            const auto [at, it] = valued[n];
+            const QString line = lines.at(at);
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            // (Lines the program works out from the design, and lines whose label names a value
+            // the save changed on purpose, follow the design, not the line.)
+            static const QRegularExpression derived(QStringLiteral("^fu[12gh] |^ful\\[|typed"));
+            if (derived.match(line).hasMatch())
+                continue;
+            QStringList tos;
+            QList<bool> labels;
+            if (eq >= 0 && !line.contains(QLatin1Char(';')))
+                for (qsizetype p = 0; p < probes.size(); ++p) {
+                    if (!all && (n * 5 + std::size_t(p)) % spread != 0)
+                        continue;
+                    const QString to = line.left(eq + 1) + probes.at(p);
+                    const bool zero =
+                        probes.at(p) == QLatin1String("0") || probes.at(p) == QLatin1String("-0");
+                    // (Sizes a 0 leaves to the program, and a description written only when it
+                    // holds something, are swept by EachValueEmptyOrZeroIsReadAsWrittenOrNamed.)
+                    if (to == line || (zero && laidOut(at, to)) ||
+                        (probes.at(p).isEmpty() && to.startsWith(QStringLiteral("xj "))))
+                        continue;
+                    tos << to;
+                    labels << false;
+                }
+            if (const qsizetype close = line.indexOf(QLatin1Char(']'));
+                close >= 0 && (eq < 0 || close < eq) && (all || n % (2 * spread + 1) == 0)) {
+                tos << line.left(close) + line.mid(close + 1);
+                labels << true;
+            }
+            for (qsizetype k = 0; k < tos.size(); ++k) {
+                ++copies;
+                QStringList copy = lines;
+                copy[at] = tos.at(k);
+                const QString where = QStringLiteral("%1 item %2 \"%3\"").arg(name).arg(it).arg(tos.at(k));
+                if (const QString fault = checkCopy(where, copy, line, tos.at(k), labels.at(k), before);
+                    !fault.isEmpty())
+                    faults << fault;
+            }
+            ++taken;
+        }
+        // An empty note line before the first note and after the last.
+        for (const auto& [key, span] : notes) {
+            const QString& note = lines.at(span.first);
+            const QString empty = note.left(note.indexOf(QLatin1Char('=')) + 1);
+            for (const bool first : {true, false}) {
+                QStringList copy = lines;
+                copy.insert(first ? span.first : span.second + 1, empty);
+                ++copies;
+                const QString where =
+                    QStringLiteral("%1 item %2 \"%3\" %4")
+                        .arg(name)
+                        .arg(key.first)
+                        .arg(empty, first ? QStringLiteral("first") : QStringLiteral("last"));
+                const Read r = readLines(Joined(copy, 1).split(QStringLiteral("\r\n")));
+                if (!r.read) {
+                    faults << where + QStringLiteral(": not read");
+                    continue;
+                }
+                const QStringList was = ComparedLines(before.saved), now = ComparedLines(r.saved);
+                const QStringList added = LinesNotIn(now, was), lost = LinesNotIn(was, now);
+                // The notes as read: one empty note line more, where it was put.
+                if (!lost.isEmpty() || added != QStringList{empty})
+                    faults << where + QStringLiteral(": saved \"") + added.join(QStringLiteral("\", \"")) +
+                                  QStringLiteral("\" for \"") + lost.join(QStringLiteral("\", \"")) +
+                                  QLatin1Char('"');
+                const Read again = readLines(r.saved);
+                if (again.saved != r.saved)
+                    faults << where + QStringLiteral(": a second save differs from the first");
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies of %d lines in %lld ms\n", copies, taken,
                 static_cast<long long>(timer.elapsed()));
 }
 
