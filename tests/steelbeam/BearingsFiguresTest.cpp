@@ -492,6 +492,8 @@ TEST_F(BearingsFiguresTest, EveryMasonryStrengthLineFollowsFromItsFigures)
                         for (int decimals : {2, 3, 4, 5, 6}) {
                             const QString code =
                                 MakeMasonryCode(mortar, unit, cls, 0, 1, u, QString::fromLatin1(t));
+                            if (!MasonryCodeValid(code))
+                                continue; // a strength outside the unit type's Table 2: no line
                             const QString line = MarkupToPlainText(LocalStrengthLine(code, decimals));
                             const std::vector<PrintedFormula> fs = PrintedFormulas(line);
                             ASSERT_EQ(fs.size(), 1u) << qPrintable(line);
