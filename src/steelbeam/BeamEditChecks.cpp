@@ -11,6 +11,7 @@
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "steelbeam/BeamSteelData.h"
+#include "steelbeam/Masonry.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 #include "steelbeam/WebOpeningLimits.h"
@@ -507,6 +508,12 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
         const QString k = r + QLatin1Char('.');
         if (e.MasonryEnabled()) {
             const bool plate = e.Type == 3;
+            // A masonry code read from the file that is not valid gives no strength: the strength
+            // beside it was never typed, and the code is named.
+            if (const QString why = MasonryCodeProblem(e.MasRef); !why.isEmpty())
+                return {k + QStringLiteral("Masonry"), r + QStringLiteral(" masonry code"), e.MasRef,
+                        QStringLiteral("not valid: ") + why +
+                            QStringLiteral("; choose the masonry with \"...\" or type its strength")};
             if (PageFieldProblem p = firstOf({
                     floatField(f.Typed, k + QStringLiteral("Masonry"),
                                r + QStringLiteral(" masonry strength"), e.Masonry, kMasonryMin, kMasonryMax,

@@ -10,6 +10,7 @@
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
+#include "project/ProjectReader.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
 #include "steelbeam/BearingsEditPage.h"
@@ -128,8 +129,19 @@ QString additionalTerm(const QString& xp, bool dead, double given, double factor
            BroughtForwardFactoredNote(ReferenceOfDuration(xp, dead), given, factored, 2) + QLatin1Char(')');
 }
 
+// Why an end was not designed, for its summary line: a masonry code that is not valid, a masonry
+// strength below the least taken, or no size within the program's limits.
+QString notDesignedWhy(const TBearingData& d, std::size_t i)
+{
+    if (!MasonryCodeProblem(d.MasRef[i]).isEmpty())
+        return QStringLiteral("masonry code not valid");
+    if (d.MasRef[i].isEmpty() && !(d.MasonryStress[i] >= static_cast<float>(kMasonryMin)))
+        return QStringLiteral("masonry strength below the least taken");
+    return QStringLiteral("no size within the program's limits");
+}
+
 // The one-line summary of an end, with the sizes the calculation took (an end that could not be
-// laid out within the program's limits says so instead).
+// designed says why instead).
 QString summaryOf(const TBearingData& d, int end)
 {
     const std::size_t i = TBearingData::idx(end);
@@ -142,7 +154,7 @@ QString summaryOf(const TBearingData& d, int end)
     }
     case kBearPadstone: {
         if (d.NotDesigned[i])
-            return QStringLiteral("padstone not designed: no size within the program's limits");
+            return QStringLiteral("padstone not designed: ") + notDesignedWhy(d, i);
         QString s = QString::number(d.UsedLen[i]) + QStringLiteral(" x ") + QString::number(d.UsedWid[i]);
         if (d.UsedHt[i] > 0)
             s += QStringLiteral(" x ") + QString::number(d.UsedHt[i]) + QStringLiteral("h");
@@ -150,7 +162,7 @@ QString summaryOf(const TBearingData& d, int end)
     }
     case kBearPlate:
         if (d.NotDesigned[i])
-            return QStringLiteral("m.s. bearing plate not designed: no size within the program's limits");
+            return QStringLiteral("m.s. bearing plate not designed: ") + notDesignedWhy(d, i);
         return QString::number(d.UsedHt[i]) + QStringLiteral(" mm m.s. bearing plate, size ") +
                QString::number(d.UsedLen[i]) + QStringLiteral(" x ") + QString::number(d.UsedWid[i]) +
                QStringLiteral(" mm");
@@ -611,24 +623,28 @@ void TBearings::redoStages(int& stage)
         };
 
         // Masonry: from its code, or the strength as entered.
+        // A code any part of which lies outside its domain gives no strength: the end is not
+        // designed, never worked from another strength.
         const QString& code = D.MasRef[i];
-        if (code.size() > 10) {
-            if (!MasonryCodeValid(code)) {
-                e.invalid = QStringLiteral("Masonry code ") + code + QStringLiteral(" is not valid");
+        const bool fromCode = !code.isEmpty();
+        if (fromCode) {
+            if (const QString problem = MasonryCodeProblem(code); !problem.isEmpty()) {
+                e.invalid =
+                    QStringLiteral("Masonry code ") + code + QStringLiteral(" is not valid: ") + problem;
                 fNotDesigned = true;
-                if (!invalidNoticeGiven)
+                D.NotDesigned[i] = true;
+                // Read from a project file, the read's warning has named it.
+                if (!invalidNoticeGiven && !ReadNoticesOpen())
                     WarningMsg(e.invalid);
                 invalidNoticeGiven = true;
                 loadLines();
                 continue;
             }
             e.F = QStringLiteral("Masonry: ") + MasonryDescription(code);
-            if (!LocalStrengthLine(code).isEmpty())
-                D.MasonryStress[i] = LocalDesignStrength(code);
+            D.MasonryStress[i] = LocalDesignStrength(code);
         }
-        // The strength line, written once the strength is known (as corrected below) with the digits
-        // of the stress it is checked against.
-        const bool fromCode = code.size() > 10;
+        // The strength line, written once the strength is known with the digits of the stress it is
+        // checked against.
         const auto strengthLine = [&D, i, &code, fromCode](int decimals) {
             if (fromCode)
                 return LocalStrengthLine(code, decimals);
@@ -697,12 +713,17 @@ void TBearings::redoStages(int& stage)
                 lenWhy = n >= 2 ? QStringLiteral("the overall width of the members")
                                 : QStringLiteral("the width of the beam");
             }
-            if (!(fm >= 0.01f)) {
-                ShowFlashMessage(QStringLiteral("Bearing masonry strength changed from ") +
-                                     BearingFixed(2, fm) + QStringLiteral("N/mm\u00B2 to ") +
-                                     QStringLiteral("0.7N/mm\u00B2"),
-                                 QString());
-                fm = 0.7f;
+            // A strength below the least taken is no masonry this calculation sizes a bearing on:
+            // the end is not designed (never worked from a strength put in its place).
+            if (!(fm >= static_cast<float>(kMasonryMin))) {
+                e.H = QStringLiteral("Local design strength of masonry (factored) = ") +
+                      (std::isfinite(fm) ? BearingFixed(3, fm) : QStringLiteral("not a number")) +
+                      QStringLiteral(" N/mm<2>: below the least taken (") +
+                      FloatToStrTrim(2, false, static_cast<float>(kMasonryMin)) +
+                      QStringLiteral(" N/mm<2>) - not designed") + BearingVerdict(false);
+                D.NotDesigned[i] = true;
+                fNotDesigned = true;
+                return;
             }
             const int strengthOwn = fromCode ? 2 : typedStrengthDecimals(fm);
             e.G = strengthLine(strengthOwn);
@@ -1048,8 +1069,8 @@ void TBearings::redoStages(int& stage)
         if (designed(i)) {
             addSpacedBoth(*this, e.E);
             if (!e.invalid.isEmpty()) {
-                addSpacedBoth(*this, QStringLiteral("Masonry code ") + ReportQuoted(D.MasRef[i]) +
-                                         QStringLiteral(" is not valid"));
+                addSpacedBoth(*this, ReportQuoted(e.invalid) + QStringLiteral(" - not designed") +
+                                         BearingVerdict(false));
             } else {
                 if (!e.C.isEmpty()) {
                     addSpacedBoth(*this, e.A);

@@ -94,6 +94,10 @@ void BearGatherFields(const TBearingData& d, BearingPageFields& f)
             e.Masonry = shownCodeStrength(code);
         } else {
             clearGreen(e);
+            // A code that is not valid (as the file held it) stays with the page, so that Apply
+            // names it rather than the strength shown beside it, which was never typed.
+            if (!MasonryCodeProblem(code).isEmpty())
+                e.MasRef = code;
         }
         e.OldMasonry = e.Masonry;
         e.Wid = d.BearWid[i];

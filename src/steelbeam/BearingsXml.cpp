@@ -4,6 +4,7 @@
 
 #include "core/NumberText.h"
 #include "platform/Xml.h"
+#include "steelbeam/Masonry.h"
 
 namespace vt
 {
@@ -79,8 +80,11 @@ void TBearings::XMLSaveToNode(TXmlNode& node) const
         if (typ == kBearPadstone || typ == kBearPlate) {
             const QString& code = D.MasRef[i];
             el.SetAttr(QStringLiteral("MasonryRef"), code);
-            el.SetAttrFlag(QStringLiteral("CalcMasonryStrength"), code.size() >= 14);
-            if (code.size() >= 14) {
+            // The parts of a code only where it is valid: a code refused (a mortar "9") is never
+            // exported as another designation (M2), nor its strength as worked from it.
+            const bool fromCode = MasonryCodeValid(code);
+            el.SetAttrFlag(QStringLiteral("CalcMasonryStrength"), fromCode);
+            if (fromCode) {
                 const QChar mortar = code[0];
                 el.SetAttr(QStringLiteral("MortarClass"), mortar == QLatin1Char('0')   ? QStringLiteral("M12")
                                                           : mortar == QLatin1Char('1') ? QStringLiteral("M6")

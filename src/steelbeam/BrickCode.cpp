@@ -4,6 +4,8 @@
 #include "steelbeam/Masonry.h"
 #include "steelbeam/SteelBeamText.h"
 
+#include <QRegularExpression>
+
 namespace vt
 {
 
@@ -65,8 +67,8 @@ BrickChoice ReadBrickCode(const QString& code, const QString& defaultCode, QStri
     if (!MasonryCodeValid(c)) {
         // Never read an unknown mortar as (i) nor an unknown unit as bricks.
         if (warning)
-            *warning = QStringLiteral("The masonry code \"") + c +
-                       QStringLiteral("\" is not valid; the default masonry is shown instead.");
+            *warning = QStringLiteral("The masonry code \"") + c + QStringLiteral("\" is not valid (") +
+                       MasonryCodeProblem(c) + QStringLiteral("); the default masonry is shown instead.");
         c = MasonryCodeValid(defaultCode) ? defaultCode : QString::fromLatin1(kDefaultMasonryCode);
     }
     BrickChoice r;
@@ -95,15 +97,30 @@ bool BrickStrengthFits(const QString& strength)
     return true;
 }
 
+QString BrickChoiceProblem(const BrickChoice& c)
+{
+    const QString shown =
+        QStringLiteral("The unit strength \"") + c.Strength.trimmed() + QStringLiteral("\" ");
+    static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!kNumber.match(c.Strength.trimmed()).hasMatch())
+        return shown + QStringLiteral("is not a number");
+    if (!BrickStrengthFits(c.Strength))
+        return shown + QStringLiteral("does not fit a masonry code (0 to 999.9 N/mm2)");
+    if (const QString why = MasonryUnitStrengthProblem(c.UnitType, strengthValue(c.Strength)); !why.isEmpty())
+        return shown + why;
+    return {};
+}
+
 std::optional<QString> BrickCode(const BrickChoice& c)
 {
-    if (!BrickStrengthFits(c.Strength))
+    if (!BrickChoiceProblem(c).isEmpty())
         return std::nullopt;
     const int t = c.Thickness >= 0 && c.Thickness < BlockThicknesses().size() ? c.Thickness : 0;
     const QString code =
         MakeMasonryCode(c.Mortar, c.UnitType, c.Enhancement, c.Construction, c.Manufacture,
                         static_cast<float>(strengthValue(c.Strength)), BlockThicknesses().at(t));
-    if (code.size() != 14)
+    // The code as written is read as every other code is.
+    if (!MasonryCodeValid(code))
         return std::nullopt;
     return code;
 }
@@ -121,7 +138,7 @@ void BrickUnitTypeChanged(BrickChoice& c, int unitType)
 QString BrickResultText(const BrickChoice& c)
 {
     const auto code = BrickCode(c);
-    return FloatToStrDP(3, false, code ? LocalDesignStrength(*code) : 0.0f);
+    return code ? FloatToStrDP(3, false, LocalDesignStrength(*code)) : QStringLiteral("-");
 }
 
 } // namespace vt

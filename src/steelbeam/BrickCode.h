@@ -38,17 +38,23 @@ BrickChoice ReadBrickCode(const QString& code, const QString& defaultCode, QStri
 // from 0 up to (not including) 1000.
 bool BrickStrengthFits(const QString& strength);
 
+// Why the choices give no masonry code: a unit strength that is not a number, that does not fit
+// the code's four characters, or that lies outside the unit strengths BS 5628-1 Table 2 gives for
+// the unit type (steelbeam/Masonry.h, the one rule for every masonry code). Empty when they give
+// one.
+QString BrickChoiceProblem(const BrickChoice& c);
+
 // The masonry code of the choices: unit strength written with "." and no thousands separators
 // whatever the locale, padded to four characters; the thickness text of the choice (blocks and
-// bricks alike). No code (nullopt) when the strength does not fit.
+// bricks alike). No code (nullopt) when BrickChoiceProblem refuses the choices.
 std::optional<QString> BrickCode(const BrickChoice& c);
 
 // A change of unit type: the strength list of the new type; a strength below its first item (or
 // not a number) becomes that first item; any other typed or chosen text stays.
 void BrickUnitTypeChanged(BrickChoice& c, int unitType);
 
-// The local design strength shown by the calculator, three decimals ("0.817"); "0.000" when the
-// strength does not fit.
+// The local design strength shown by the calculator, three decimals ("0.817"); "-" when the choices
+// give no code (BrickChoiceProblem says why).
 QString BrickResultText(const BrickChoice& c);
 
 } // namespace vt

@@ -4,6 +4,8 @@
 #include "core/NumberTextFigures.h"
 #include "core/TextUtils.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -62,18 +64,6 @@ float lookUp(std::span<const float> cols, const float* row, int mortar, float s)
         if (s >= cols[k])
             return InterpolateSingle(cols[k], row[k], cols[k + 1], row[k + 1], s);
     return kBelowTable;
-}
-
-// Numbers inside a code: "." as decimal separator ("," read as "." as well), no thousands.
-const NumberLocale& codeLocale()
-{
-    static const NumberLocale loc = [] {
-        NumberLocale l;
-        l.decimalSeparator = QLatin1Char('.');
-        l.thousandSeparator = QChar(0xFFFF);
-        return l;
-    }();
-    return loc;
 }
 
 QChar at(const QString& code, int pos)
@@ -135,35 +125,143 @@ float MasonryGammaM(int construction, int manufacture)
     return 3.5f;
 }
 
+MasonryStrengthRange MasonryUnitStrengthRange(int unitType)
+{
+    if (unitType == 0)
+        return {kBrickCols.front(), kBrickCols.back()};
+    return {kBlockCols.front(), kBlockCols.back()};
+}
+
+QString MasonryUnitTypeName(int unitType)
+{
+    return unitType == 0   ? QStringLiteral("standard format bricks")
+           : unitType == 1 ? QStringLiteral("hollow blocks")
+                           : QStringLiteral("solid blocks");
+}
+
+QString MasonryUnitStrengthProblem(int unitType, double unitStrength)
+{
+    const MasonryStrengthRange r = MasonryUnitStrengthRange(unitType);
+    // In single precision, as the tables hold their columns and the code's strength is taken.
+    // (A value far outside is not narrowed to single precision.)
+    if (unitStrength > -1e6 && unitStrength < 1e6) {
+        const float s = static_cast<float>(unitStrength);
+        if (s >= r.lo && s <= r.hi)
+            return {};
+    }
+    return QStringLiteral("is outside ") + QString::number(static_cast<double>(r.lo), 'g', 4) +
+           QStringLiteral(" to ") + QString::number(static_cast<double>(r.hi), 'g', 4) +
+           QStringLiteral(" N/mm2, the unit strengths BS 5628-1 Table 2 gives for ") +
+           MasonryUnitTypeName(unitType);
+}
+
+MasonryCodeParts ReadMasonryCode(const QString& code)
+{
+    MasonryCodeParts p;
+    if (code.isEmpty())
+        return p;
+    p.isCode = true;
+    const auto quoted = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
+    if (code.size() != 14) {
+        p.problem = code.size() < 14 ? QStringLiteral("it is cut short: a masonry code has 14 characters, "
+                                                      "this one %1")
+                                           .arg(code.size())
+                                     : QStringLiteral("it runs on: a masonry code has 14 characters, this "
+                                                      "one %1")
+                                           .arg(code.size());
+        return p;
+    }
+    // The designations, each one of its table's digits.
+    struct Designation {
+        int pos;
+        int hi;
+        const char* name;
+        const char* values;
+        int MasonryCodeParts::*field;
+    };
+    static const Designation kDesignations[] = {
+        {1, 3, "mortar designation", "0 to 3 for (i) to (iv)", &MasonryCodeParts::mortar},
+        {2, 2, "unit type", "0 bricks, 1 hollow blocks or 2 solid blocks", &MasonryCodeParts::unitType},
+        {3, 2, "bearing enhancement", "0 none, 1 Class 1 or 2 Class 2", &MasonryCodeParts::enhancement},
+        {4, 1, "category of construction control", "0 normal or 1 special", &MasonryCodeParts::construction},
+        {5, 1, "category of manufacturing control", "0 normal or 1 special", &MasonryCodeParts::manufacture},
+    };
+    for (const Designation& d : kDesignations) {
+        const int v = digitOf(code[d.pos - 1]);
+        if (v < 0 || v > d.hi) {
+            p.problem =
+                QStringLiteral("its %1 %2 is not one of %3")
+                    .arg(QLatin1String(d.name), quoted(code.mid(d.pos - 1, 1)), QLatin1String(d.values));
+            return p;
+        }
+        p.*d.field = v;
+    }
+    for (const int pos : {6, 11})
+        if (code[pos - 1] != QLatin1Char('_')) {
+            p.problem = QStringLiteral("character %1 %2 is not the separator \"_\"")
+                            .arg(pos)
+                            .arg(quoted(code.mid(pos - 1, 1)));
+            return p;
+        }
+    // The unit strength: right-aligned in four characters, a number written with "." (or the
+    // user's ","), within the columns of its Table 2.
+    const QString strengthText = code.mid(6, 4);
+    static const QRegularExpression kNumber(QStringLiteral("^ *[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!kNumber.match(strengthText).hasMatch()) {
+        p.problem = QStringLiteral("its unit strength %1 is not a number").arg(quoted(strengthText));
+        return p;
+    }
+    QString number = strengthText.trimmed();
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double strength = number.toDouble();
+    if (const QString why = MasonryUnitStrengthProblem(p.unitType, strength); !why.isEmpty()) {
+        p.problem = QStringLiteral("its unit strength %1 ").arg(quoted(strengthText)) + why;
+        return p;
+    }
+    p.unitStrength = static_cast<float>(strength);
+    // The thickness of a block: whole millimetres ("000" when not given). Bricks do not use it.
+    const QString thicknessText = code.mid(11, 3);
+    if (p.unitType != 0) {
+        static const QRegularExpression kWhole(QStringLiteral("^ *\\d+$"));
+        if (!kWhole.match(thicknessText).hasMatch()) {
+            p.problem = QStringLiteral("its block thickness %1 is not a whole number of millimetres")
+                            .arg(quoted(thicknessText));
+            return p;
+        }
+        p.thickness = thicknessText.trimmed().toFloat();
+    }
+    return p;
+}
+
 bool MasonryCodeValid(const QString& code)
 {
-    if (code.size() <= 10)
-        return false;
-    const int m = digitOf(code[0]);
-    const int u = digitOf(code[1]);
-    return m >= 0 && m <= 3 && u >= 0 && u <= 2;
+    return ReadMasonryCode(code).usable();
+}
+
+QString MasonryCodeProblem(const QString& code)
+{
+    return ReadMasonryCode(code).problem;
 }
 
 float MasonryUnitStrength(const QString& code)
 {
-    QString s = code.mid(6, 4);
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return static_cast<float>(ParseFloatStr(s, codeLocale()));
+    return ReadMasonryCode(code).unitStrength;
 }
 
 float MasonryUnitThickness(const QString& code)
 {
-    return static_cast<float>(ParseFloatStr(code.mid(11, 3), codeLocale()));
+    return ReadMasonryCode(code).thickness;
 }
 
 float MasonryStrength(const QString& code)
 {
-    if (!MasonryCodeValid(code))
+    const MasonryCodeParts p = ReadMasonryCode(code);
+    if (!p.usable())
         return 0.0f;
-    const int m = digitOf(code[0]);
-    const int u = digitOf(code[1]);
-    const float s = MasonryUnitStrength(code);
-    const float t = MasonryUnitThickness(code);
+    const int m = p.mortar;
+    const int u = p.unitType;
+    const float s = p.unitStrength;
+    const float t = p.thickness;
     // 215 mm: the height of a standard block.
     const float r = t > 0.0f ? 215.0f / t : 0.6f;
     if (u == 0)
@@ -180,7 +278,7 @@ float MasonryStrength(const QString& code)
 float LocalDesignStrength(const QString& code)
 {
     float f = MasonryStrength(code);
-    if (code.size() < 11)
+    if (!MasonryCodeValid(code))
         return f;
     f *= enhancement(at(code, 3));
     return f / gammaOfCode(code);
@@ -188,7 +286,7 @@ float LocalDesignStrength(const QString& code)
 
 QString MasonryDescription(const QString& code)
 {
-    if (code.size() <= 10)
+    if (!MasonryCodeValid(code))
         return {};
     const float t = blockThickness(code);
     const float s = MasonryUnitStrength(code);

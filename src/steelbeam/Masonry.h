@@ -16,9 +16,14 @@
 //         ".", read with "." or ","
 //   11    "_"
 //   12-14 block thickness (least horizontal dimension), mm ("000" or anything for bricks)
-// A code of 10 characters or fewer means "no code": strength 0 and empty lines. A code whose
-// mortar digit is not "0"-"3" or whose unit-type digit is not "0"-"2" is not valid: strength 0
-// and no strength line (MasonryCodeValid tells the caller, which reports it).
+// An empty code means "no code" (the strength is typed). Any other code is read part by part,
+// each in its own domain (ReadMasonryCode): 14 characters; each designation one of its table's
+// digits; the separators "_"; the unit strength a number within the unit strengths BS 5628-1
+// Table 2 gives for the unit type; a block's thickness a whole number of millimetres ("000" when
+// not given, which takes Table 2b/c). A code any part of which is outside its domain is not valid:
+// strength 0 and no lines, and the reason says which part and why. Every path that takes a code
+// (the calculator, the bearings page, the project-file reader and the bearing calculation) asks
+// ReadMasonryCode; none keeps a rule of its own.
 
 #include <QString>
 
@@ -42,9 +47,40 @@ float Table2fStrength(int mortar, float unitStrength);  // hollow blocks, ratio 
 // normal): 3.5, 3.1 (special manufacture), 2.8 (special construction), 2.5 (both special).
 float MasonryGammaM(int construction, int manufacture);
 
-// True when the code is long enough to be a code (more than 10 characters) and its mortar and
-// unit-type digits are known.
+// A masonry code read part by part. `problem` is empty when every part lies in its domain;
+// otherwise it names the first part that does not and why ("its unit strength \"00.0\" is outside
+// 2.9 to 40 N/mm2, the unit strengths BS 5628-1 Table 2 gives for solid blocks"), and the parts
+// are not to be used. An empty code is no code: `problem` empty and `isCode` false.
+struct MasonryCodeParts {
+    bool isCode = false;    // a non-empty code
+    QString problem;        // why the code cannot be used; empty when it can (or when empty)
+    int mortar = -1;        // 0..3: (i)..(iv)
+    int unitType = -1;      // 0 standard format bricks, 1 hollow blocks, 2 solid blocks
+    int enhancement = -1;   // 0 none, 1 Class 1, 2 Class 2
+    int construction = -1;  // 0 normal, 1 special
+    int manufacture = -1;   // 0 normal, 1 special
+    float unitStrength = 0; // N/mm2
+    float thickness = 0;    // mm, blocks only; 0 for bricks or a block's "000"
+    bool usable() const { return isCode && problem.isEmpty(); }
+};
+MasonryCodeParts ReadMasonryCode(const QString& code);
+
+// The unit strengths BS 5628-1 Table 2 gives for a unit type (its first and last columns, N/mm2):
+// 5 to 150 for standard format bricks (Table 2a), 2.9 to 40 for blocks (Tables 2b to 2f).
+struct MasonryStrengthRange {
+    float lo;
+    float hi;
+};
+MasonryStrengthRange MasonryUnitStrengthRange(int unitType);
+// "standard format bricks", "hollow blocks", "solid blocks".
+QString MasonryUnitTypeName(int unitType);
+// Why a unit strength is outside the Table 2 range of its unit type; empty when within it.
+QString MasonryUnitStrengthProblem(int unitType, double unitStrength);
+
+// True when the code is a code whose every part lies in its domain (ReadMasonryCode).
 bool MasonryCodeValid(const QString& code);
+// Why a non-empty code cannot be used (ReadMasonryCode's problem); empty for a valid code or none.
+QString MasonryCodeProblem(const QString& code);
 
 // fk of the code (N/mm2). Bricks: Table 2a. Blocks: with r = 215 / thickness (0.6 when no
 // thickness), Table 2b/c up to r = 0.6, Table 2d/e (solid) or 2f (hollow) from r = 2.0, linear in
@@ -53,7 +89,7 @@ float MasonryStrength(const QString& code);
 // Local design strength (factored): fk x enhancement / gamma_m, N/mm2.
 float LocalDesignStrength(const QString& code);
 // "140mm 10.4N/mm<2> solid block (SF=1.54), class (ii) mortar, normal const/special mfr, Class 1
-// bearing"; empty for no code.
+// bearing"; empty for no code or a code that is not valid.
 QString MasonryDescription(const QString& code);
 // "Local design strength (factored) = 2.86/3.5 = 0.82N/mm<2> <r>(BS5628-1:2005 Table 2a)"; empty
 // for no code or a code that is not valid. The strength is printed with `decimals` (those of the
@@ -66,7 +102,8 @@ QString LocalStrengthLine(const QString& code, int decimals = 2);
 QString MakeMasonryCode(int mortar, int unitType, int enhancement, int construction, int manufacture,
                         float unitStrength, const QString& thickness);
 
-// The unit strength (positions 7-10) and thickness (positions 12-14) read from a code.
+// The unit strength (positions 7-10) and thickness (positions 12-14) of a valid code; 0 for any
+// other.
 float MasonryUnitStrength(const QString& code);
 float MasonryUnitThickness(const QString& code);
 

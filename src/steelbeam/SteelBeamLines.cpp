@@ -16,6 +16,7 @@
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/BearingsEditPage.h"
+#include "steelbeam/Masonry.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
 
@@ -288,7 +289,14 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
         size(d.BearLen[e], kMaxBearingSize_mm, "bearing length");
         break;
     case u'm':
+        // Kept as read (and saved so); a code that is not valid is named in the read's warning and
+        // its bearing is not designed (the calculation says why on the sheet). The rest of the beam
+        // is designed as it stands.
         d.MasRef[e] = v;
+        if (const QString problem = MasonryCodeProblem(v); !problem.isEmpty())
+            NoteValueRefusedOnRead(key, v,
+                                   QStringLiteral("the ") + end + QStringLiteral("masonry code ") +
+                                       QStringLiteral("is not valid: ") + problem);
         break;
     case u'p':
         size(d.BearHt[e], kMaxBearingHeight_mm, "padstone height or plate thickness");
@@ -298,9 +306,9 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
         const std::optional<double> n = PrjFileNumber(v);
         if (!n)
             why = QStringLiteral("is not a number");
-        else if (*n > kMaxFileMasonry || (*n < kMinFileMasonry && d.MasRef[e].size() <= 10))
-            // Below 0.01 N/mm2 the calculation would put 0.7 in its place: refused, never replaced.
-            // (A strength worked out from a masonry code is the code's, whatever it is.)
+        else if (*n > kMaxFileMasonry || (*n < kMinFileMasonry && d.MasRef[e].isEmpty()))
+            // Below 0.01 N/mm2 the calculation cannot size a bearing: refused, never replaced.
+            // (With a masonry code the strength is the code's: the code decides.)
             why = QStringLiteral("is outside %1 to %2 N/mm2").arg(kMinFileMasonry).arg(kMaxFileMasonry);
         else
             d.MasonryStress[e] = static_cast<float>(*n);

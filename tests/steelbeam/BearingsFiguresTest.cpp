@@ -189,6 +189,63 @@ TEST_F(BearingsFiguresTest, EveryBearingFormulaFollowsFromItsFigures)
     }
 }
 
+// One figure per quantity: the load on a bearing prints alike in every line it stands in. The
+// reaction of "Factored reaction = ... = R" is the R of "Total factored load on bearing = R + A = T",
+// and the T there is the load of the stress line ("T x 1000/(L x W)"), each worked once from the
+// unrounded value. Swept over reactions and additional loads whose parts round apart from their sum:
+// 1.4 x 20 + 1.6 x 14.21875 = 50.75 and 1.4 x 10 + 1.6 x 10.99375 = 31.59 must not print as
+// "50.8 + 31.59 = 82.4" beside a stress line's "82.3 x 1000/...".
+TEST_F(BearingsFiguresTest, TheLoadOnABearingIsOneFigureInEveryLine)
+{
+    const float reactions[][2] = {{20.0f, 14.21875f}, {39.5f, 25.0f},     {12.345f, 6.789f},
+                                  {0.0123f, 0.0456f}, {333.33f, 166.67f}, {7.0f, 3.03125f}};
+    const char* const added[][2] = {{"10", "10.99375"},   {"12", "6"},  {"0.004", "0.006"},
+                                    {"123.456", "7.891"}, {"2.5", "0"}, {"0", "3.125"}};
+    const QRegularExpression reactionLine(QStringLiteral("^Factored reaction = .* = ([-0-9.,]+) kN$"));
+    const QRegularExpression totalLine(
+        QStringLiteral("^Total factored load on bearing = ([-0-9.,]+) \\+ [-0-9.,]+ = ([-0-9.,]+) kN$"));
+    const QRegularExpression stressLine(
+        QStringLiteral("Factored stress under (padstone|plate) = ([-0-9.,]+) x 1000/"));
+    int totals = 0;
+    for (const auto& r : reactions)
+        for (const auto& a : added) {
+            const std::string where =
+                std::to_string(r[0]) + "/" + std::to_string(r[1]) + " + " + a[0] + "/" + a[1];
+            SCOPED_TRACE(where);
+            beam = test::FakeBeam{};
+            beam.section = section.get();
+            beam.dead1 = beam.dead2 = r[0];
+            beam.live1 = beam.live2 = r[1];
+            ResetBearingDefaults();
+            TBearings b(btSteel, kItem);
+            PutPadstone(b.Data, 0, 440, 215, 0, 0.7f);
+            PutPlate(b.Data, 1, 440, 215, 0, 0.7f);
+            for (std::size_t i : {std::size_t{0}, std::size_t{1}}) {
+                b.Data.IncAddLoad[i] = true;
+                b.Data.AddLoadDesc[i] = QStringLiteral("Wall");
+                b.Data.AddLoadDeadXP[i] = QString::fromLatin1(a[0]);
+                b.Data.AddLoadLiveXP[i] = QString::fromLatin1(a[1]);
+            }
+            b.Redo();
+            CheckFormulas(b.PrintLines, where.c_str());
+            QString reaction, total;
+            for (const QString& marked : b.PrintLines) {
+                const QString line = MarkupToPlainText(marked);
+                if (const auto m = reactionLine.match(line); m.hasMatch()) {
+                    reaction = m.captured(1);
+                    total = reaction; // without an additional load the reaction is the load
+                } else if (const auto t = totalLine.match(line); t.hasMatch()) {
+                    EXPECT_EQ(t.captured(1), reaction) << qPrintable(line);
+                    total = t.captured(2);
+                    ++totals;
+                } else if (const auto st = stressLine.match(line); st.hasMatch()) {
+                    EXPECT_EQ(st.captured(2), total) << qPrintable(b.PrintLines.join(QLatin1Char('\n')));
+                }
+            }
+        }
+    EXPECT_GT(totals, 0);
+}
+
 // The issue's lines: a stress of a few thousandths of a N/mm2 printed as 0.00 or 0.01 and then
 // used in the plate lines ("3 x 0.00 x 419 x 419/265 = 1.98", "0.01 x 434 x (434/2)/(6 x 6/6) =
 // 125"). The stress now carries two significant digits and the plate lines read back.
@@ -492,6 +549,8 @@ TEST_F(BearingsFiguresTest, EveryMasonryStrengthLineFollowsFromItsFigures)
                         for (int decimals : {2, 3, 4, 5, 6}) {
                             const QString code =
                                 MakeMasonryCode(mortar, unit, cls, 0, 1, u, QString::fromLatin1(t));
+                            if (!MasonryCodeValid(code))
+                                continue; // a strength outside the unit type's Table 2: no line
                             const QString line = MarkupToPlainText(LocalStrengthLine(code, decimals));
                             const std::vector<PrintedFormula> fs = PrintedFormulas(line);
                             ASSERT_EQ(fs.size(), 1u) << qPrintable(line);

@@ -207,6 +207,18 @@ TEST_F(BearingsReportTest, XmlOfAPadstoneEndAndAPlateEnd)
     EXPECT_EQ(ends[1].Attr(QStringLiteral("NoteLines")), QStringLiteral("0"));
     EXPECT_TRUE(ends[1].Child(QStringLiteral("NOTES")).IsNull());
 
+    // A masonry code that is not valid is exported as held, with none of its parts read as another
+    // designation (mortar "9" is no M2) and no strength worked from it.
+    d.MasRef[0] = QStringLiteral("99999_10.4_140");
+    XmlDoc doc3;
+    TXmlNode s3 = doc3.SetRoot(QStringLiteral("STEEL"));
+    bearings.XMLSaveToNode(s3);
+    const TXmlNode refused = s3.Children()[0];
+    EXPECT_EQ(refused.Attr(QStringLiteral("MasonryRef")), QStringLiteral("99999_10.4_140"));
+    EXPECT_EQ(refused.Attr(QStringLiteral("CalcMasonryStrength")), QStringLiteral("N"));
+    EXPECT_FALSE(refused.AttrNames().contains(QStringLiteral("MortarClass")));
+    EXPECT_FALSE(refused.AttrNames().contains(QStringLiteral("UnitStrength")));
+
     // No bearing: the type and counts only.
     TBearings none(btSteel, kItem);
     XmlDoc doc2;

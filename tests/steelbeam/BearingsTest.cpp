@@ -415,16 +415,52 @@ TEST_F(BearingsTest, InputCorrections)
     // A width below 25 mm (read from a file) is taken at 100 mm, said on the sheet with both; the
     // record keeps the 20 mm read.
     padstone(1, 440, 20, 0, true);
-    bearings.Data.MasonryStress[0] = 0.0f;
     bearings.Redo();
     EXPECT_EQ(bearings.Data.UsedWid[0], 100);
     EXPECT_EQ(bearings.Data.BearWid[0], 20);
     EXPECT_TRUE(bearings.Data.SizeNotes[0].contains(
         QStringLiteral("Width: typed 20 mm, 100 mm used: the width the program takes for one below 25 mm")));
-    EXPECT_FLOAT_EQ(bearings.Data.MasonryStress[0], 0.7f);
-    ASSERT_EQ(count(RecordingPrompts::Shown::Flash), 1);
-    EXPECT_EQ(prompts.shown[0].title,
-              QStringLiteral("Bearing masonry strength changed from 0.00N/mm\u00B2 to 0.7N/mm\u00B2"));
+}
+
+// A masonry strength below the least taken (0.01 N/mm2) is never replaced by another (0.7 N/mm2):
+// the end is not designed, says why, and the strength stays as it was.
+TEST_F(BearingsTest, StrengthBelowTheLeastIsNotReplaced)
+{
+    const struct {
+        float strength;
+        const char* shown;
+    } rows[] = {{0.0f, "0.000"}, {0.009f, "0.009"}, {-1.0f, "-1.000"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shown);
+        prompts.shown.clear();
+        padstone(1, 440, 100, 0, true);
+        bearings.Data.MasonryStress[0] = r.strength;
+        bearings.Redo();
+        EXPECT_FLOAT_EQ(bearings.Data.MasonryStress[0], r.strength);
+        EXPECT_TRUE(bearings.fNotDesigned);
+        EXPECT_FALSE(bearings.fOK);
+        EXPECT_TRUE(bearings.Data.NotDesigned[0]);
+        EXPECT_EQ(count(RecordingPrompts::Shown::Flash), 0);
+        const QString line = QStringLiteral("Local design strength of masonry (factored) = ") +
+                             QString::fromLatin1(r.shown) +
+                             QStringLiteral(" N/mm<2>: below the least taken (0.01 N/mm<2>) - not designed "
+                                            "<e>FAIL<->");
+        EXPECT_TRUE(bearings.DispLines.contains(line))
+            << qPrintable(bearings.DispLines.join(QLatin1Char('\n')));
+        EXPECT_FALSE(bearings.DispLines.join(QLatin1Char('\n')).contains(QStringLiteral("0.700")));
+        EXPECT_EQ(bearings.SummaryLine(1),
+                  QStringLiteral("padstone not designed: masonry strength below the least taken"));
+    }
+    // At the least it is worked from (60 kN on 100 mm of 0.01 N/mm2 needs 60000 mm: longer than any
+    // bearing taken, which the sheet then says).
+    padstone(1, 440, 100, 0, true);
+    bearings.Data.MasonryStress[0] = 0.01f;
+    bearings.Redo();
+    const QString sheet = bearings.DispLines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("below the least taken"))) << qPrintable(sheet);
+    EXPECT_TRUE(sheet.contains(
+        QStringLiteral("Required bearing length = 60.0 x 1000/(100 x 0.01) = 60000 mm: longer than")))
+        << qPrintable(sheet);
 }
 
 TEST_F(BearingsTest, SpanZeroLeavesOnlyAUserDefinedR1)
@@ -506,7 +542,10 @@ TEST_F(BearingsTest, MasonryCodeNotValid)
     padstone(2, 600, 100, 0, true, bad);
     bearings.Redo();
     EXPECT_FALSE(bearings.fOK);
-    EXPECT_TRUE(bearings.DispLines.contains(QStringLiteral("Masonry code 40000_7.00_000 is not valid")));
+    EXPECT_TRUE(bearings.DispLines.contains(QStringLiteral(
+        "Masonry code 40000_7.00_000 is not valid: its mortar designation \"4\" is not one of 0 "
+        "to 3 for (i) to (iv) - not designed <e>FAIL<->")))
+        << qPrintable(bearings.DispLines.join(QLatin1Char('\n')));
     EXPECT_EQ(count(RecordingPrompts::Shown::Dialog), 1);
     // Not designed: the length stays as entered.
     EXPECT_EQ(bearings.Data.BearLen[0], 440);

@@ -37,9 +37,11 @@ const CodeCase kCodes[] = {
     {"the same code written with a comma", "12101_10,4_140", 7.00714f, 2.82546f},
     // (iii) at 7.3: 2b/c 3.2, 2d 6.4; r = 1.5357: 3.2 + 0.66837 x 3.2 = 5.3388
     {"solid block 140 mm 7.3 N/mm2, mortar (iii)", "22000_7.30_140", 5.33878f, 5.33878f / 3.5f},
-    // Table 2a (i): 150 is the last column, no extrapolation
-    {"bricks 160 N/mm2, mortar (i)", "00000_ 160_000", 23.9f, 23.9f / 3.5f},
-    {"bricks 4.9 N/mm2: below the table", "00000_4.90_000", 0.000001f, 0.000001f / 3.5f},
+    // Table 2a (i): 150 is the last column
+    {"bricks 150 N/mm2, mortar (i)", "00000_ 150_000", 23.9f, 23.9f / 3.5f},
+    // Outside Table 2a's columns: no fk (never the last column's nor a stand-in)
+    {"bricks 160 N/mm2: above the table", "00000_ 160_000", 0.0f, 0.0f},
+    {"bricks 4.9 N/mm2: below the table", "00000_4.90_000", 0.0f, 0.0f},
     // r = 215/400 = 0.5375 <= 0.6: Table 2b/c (iii) at 2.9 = 1.4
     {"hollow block 400 mm 2.9 N/mm2", "21000_2.90_400", 1.4f, 0.4f},
     // r = 215/100 = 2.15 >= 2: Table 2f (iii) at 2.9 = 2.8

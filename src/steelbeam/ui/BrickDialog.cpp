@@ -230,8 +230,20 @@ void TBrickDialog::strengthEdited(const QString& text)
 
 void TBrickDialog::Recalc()
 {
-    lResult_->setText(BrickResultText(Choice()));
+    const BrickChoice c = Choice();
+    lResult_->setText(BrickResultText(c));
+    lResult_->setToolTip(BrickChoiceProblem(c));
     coBlockThk_->setEnabled(rgUnit_->checkedId() != 0);
+}
+
+void TBrickDialog::accept()
+{
+    if (const QString problem = BrickChoiceProblem(Choice()); !problem.isEmpty()) {
+        Prompts().messageDlgCentred(problem + QLatin1Char('.'), MsgDlgType::Warning, pbOk, 0);
+        coUnitStrength_->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 int EditMasonryCode(QString& code, QWidget* parent)

@@ -49,6 +49,9 @@ public:
 
     void UnitTypeChanged();
     void Recalc();
+    // OK: refused, saying why, while the choices give no masonry code (a unit strength outside the
+    // unit strengths BS 5628-1 Table 2 gives for the unit type, or not a number); the dialog stays.
+    void accept() override;
 
 signals:
     void helpRequested(int helpContext);

@@ -116,5 +116,49 @@ TEST_F(BrickDialogTest, InvalidCodeWarnsAndOpensOnTheDefault)
     EXPECT_EQ(dlg.OpenedCode(), QStringLiteral("20000_7.00_100"));
 }
 
+// A unit strength below (or above) the unit strengths BS 5628-1 Table 2 gives for the unit type has
+// no fk: the calculator shows no strength for it, and OK refuses it saying why, the dialog staying
+// open; never a code whose strength the Bearings page would then refuse as 0.000.
+TEST_F(BrickDialogTest, OkRefusesAUnitStrengthOutsideItsTable)
+{
+    const struct {
+        int unitType;
+        const char* strength;
+        const char* why;
+    } rows[] = {
+        {2, "2.0",
+         "The unit strength \"2.0\" is outside 2.9 to 40 N/mm2, the unit strengths BS 5628-1 Table 2 gives "
+         "for solid blocks."},
+        {1, "0",
+         "The unit strength \"0\" is outside 2.9 to 40 N/mm2, the unit strengths BS 5628-1 Table 2 gives "
+         "for hollow blocks."},
+        {0, "160",
+         "The unit strength \"160\" is outside 5 to 150 N/mm2, the unit strengths BS 5628-1 Table 2 "
+         "gives for standard format bricks."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.strength);
+        prompts.shown.clear();
+        TBrickDialog dlg;
+        dlg.SetCode(QStringLiteral("12101_10.4_140"));
+        dlg.UnitRadio(r.unitType)->click();
+        dlg.StrengthBox()->setEditText(QString::fromLatin1(r.strength));
+        EXPECT_EQ(dlg.Result()->text(), QStringLiteral("-"));
+        EXPECT_TRUE(dlg.MasonryCode().isEmpty());
+        dlg.show();
+        dlg.OkButton()->click();
+        EXPECT_TRUE(dlg.isVisible()) << "OK refused";
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        int warned = 0;
+        for (const Shown& s : prompts.shown)
+            warned += s.kind == Shown::Dialog && s.text == QString::fromLatin1(r.why) ? 1 : 0;
+        EXPECT_EQ(warned, 1);
+        // Within the table it is taken.
+        dlg.StrengthBox()->setEditText(r.unitType == 0 ? QStringLiteral("150") : QStringLiteral("2.9"));
+        dlg.OkButton()->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+}
+
 } // namespace
 } // namespace vt
