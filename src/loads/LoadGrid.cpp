@@ -462,13 +462,15 @@ void TLoadGrid::ApplyStandardLoad(int row, const QString& setting)
     QStringList parts = setting.split(QLatin1Char('|'));
     while (parts.size() < 4)
         parts << QString();
-    for (QString& p : parts)
-        if (p.isEmpty())
-            p = QStringLiteral(" ");
+    // A part left empty gives nothing: no blank is put in a cell for it (a value typed after a
+    // blank would be stored with it).
+    const auto first = [](const QString& part) {
+        return part.isEmpty() ? QChar(u' ') : part.at(0).toUpper();
+    };
     const QString& name = parts.at(0);
     const qsizetype brace = name.indexOf(QLatin1Char('{'));
     c[3] = brace > 0 ? name.left(brace) : name;
-    const QChar type = parts.at(1).at(0).toUpper();
+    const QChar type = first(parts.at(1));
     const QChar now = TypeOf(row);
     const bool hasType =
         Cell(1, row).trimmed().size() > 0 && (now == u'U' || now == u'R' || now == u'P' || now == u'V');
@@ -478,7 +480,7 @@ void TLoadGrid::ApplyStandardLoad(int row, const QString& setting)
         c[5] = QStringLiteral("0");
         c[7] = QStringLiteral("L");
     }
-    QChar dur = parts.at(2).at(0).toUpper();
+    QChar dur = first(parts.at(2));
     if (dur == u'G')
         dur = u'D';
     else if (dur == u'Q')

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/DateText.h"
+#include "core/FileTextChars.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "project/ItemTypes.h"
@@ -130,14 +131,14 @@ std::optional<int> PrjFileInt(const QString& value)
 QString PrjEscapeText(const QString& text)
 {
     QString t = text;
-    t.replace(QLatin1Char(';'), QLatin1Char('`'));
+    t.replace(QLatin1Char(';'), QChar(kFreeTextSemicolon));
     return t;
 }
 
 QString PrjUnescapeText(QString text)
 {
     // Taken by value: a value just cut from its line is turned in place, with no second copy.
-    text.replace(QLatin1Char('`'), QLatin1Char(';'));
+    text.replace(QChar(kFreeTextSemicolon), QLatin1Char(';'));
     return text;
 }
 
@@ -155,14 +156,14 @@ QString PrjValueNoteText(const QString& line)
 QString PrjEscapeField(const QString& text)
 {
     QString t = text;
-    t.replace(QLatin1Char(';'), QChar(0x00AC));
+    t.replace(QLatin1Char(';'), QChar(kFieldSemicolon));
     return t;
 }
 
 QString PrjUnescapeField(const QString& text)
 {
     QString t = text;
-    t.replace(QChar(0x00AC), QLatin1Char(';'));
+    t.replace(QChar(kFieldSemicolon), QLatin1Char(';'));
     return t;
 }
 

@@ -490,6 +490,7 @@ bool ProjectSessionControl::SaveAs()
         return false;
     }
     bool saved = false;
+    const bool saveRunning = saving_;
     if (!saving_) {
         saving_ = true;
         ScopeExit done([this] { saving_ = false; });
@@ -503,11 +504,14 @@ bool ProjectSessionControl::SaveAs()
         }
     }
     if (!saved) {
+        // The save has said why it wrote nothing (characters the file cannot hold refused, no
+        // folder, no backup, the file not written): no other reason is put in its place.
         TaskMessageArgs box;
         box.title = QStringLiteral("SAVE CANCELLED");
-        box.text =
-            QStringLiteral("Could not create backup. Try saving under a different name or to a different "
-                           "drive or folder");
+        box.text = saveRunning ? QStringLiteral("A save is already running: save again once it has finished")
+                               : QStringLiteral("Nothing was saved under this name");
+        box.text += oldName.isEmpty() ? QStringLiteral(".")
+                                      : QStringLiteral("; the project keeps its name ") + oldName;
         box.footer = QStringLiteral("File: ") + path;
         box.icon = PromptIcon::Warning;
         Prompts().taskMessage(box);

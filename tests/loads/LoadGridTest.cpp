@@ -81,6 +81,18 @@ TEST_F(LoadGridTest, StandardLoadOnAnEmptyRow)
     EXPECT_EQ(row(h, 1), (QStringList{"P", "L", "Cavity wall", "12", "2.0", "", ""}));
 }
 
+// A standard load's empty parts give nothing: no blank is put in a cell for them. Fault pinned: an
+// empty value part put a blank in W1, and the value typed after it was stored " 12.25".
+TEST_F(LoadGridTest, AStandardLoadsEmptyPartsLeaveTheirCellsEmpty)
+{
+    TLoadGrid g;
+    g.ApplyStandardLoad(1, QStringLiteral("Roof plant|U|G|"));
+    EXPECT_EQ(row(g, 1), (QStringList{"U", "D", "Roof plant", "", "0", "", "L"}));
+    TLoadGrid h;
+    h.ApplyStandardLoad(1, QStringLiteral("Plant||"));
+    EXPECT_EQ(row(h, 1), (QStringList{"-", "", "Plant", "", "", "", ""}));
+}
+
 // Rows entered P, U, O, R are stored O, U, R, P; "-" rows are dropped; "T" is written back live.
 TEST_F(LoadGridTest, RecordsAreGroupedByType)
 {

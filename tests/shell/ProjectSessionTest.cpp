@@ -500,6 +500,33 @@ TEST_F(ProjectSessionTest, SaveAsFailedWriteKeepsTheOldName)
     EXPECT_FALSE(host.history.contains(path(QStringLiteral("no/folder/Job2.vt7"))));
 }
 
+// A Save As the engineer cancels at the question about characters the file cannot hold says why
+// (those characters) and that nothing was saved, never another reason. Fault pinned: it was then
+// told "Could not create backup".
+TEST_F(ProjectSessionTest, SaveAsCancelledForCharactersSaysTheRightReason)
+{
+    const QString p = openSavedProject(QStringLiteral("Job.vt7"));
+    PRJInfo().Field[1] = QStringLiteral("Block \u03A9");
+    control.SetModified(true);
+    prompts.shown.clear();
+    prompts.files = {path(QStringLiteral("Job2.vt7"))};
+    prompts.answers = {mrNo}; // "Save with "?" in their place?"
+    EXPECT_FALSE(control.SaveAs());
+    PRJInfo().Field[1].clear();
+    EXPECT_EQ(session.FileName, p);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Job2.vt7"))));
+    const QStringList titles = prompts.taskTitles();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Characters a project file cannot hold")))
+        << titles.join('|').toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Project not saved"))) << titles.join('|').toStdString();
+    for (const auto& s : prompts.shown) {
+        EXPECT_FALSE(s.text.contains(QStringLiteral("backup"), Qt::CaseInsensitive)) << s.text.toStdString();
+        if (s.title == QStringLiteral("SAVE CANCELLED")) {
+            EXPECT_TRUE(s.text.contains(QStringLiteral("keeps its name ") + p)) << s.text.toStdString();
+        }
+    }
+}
+
 TEST_F(ProjectSessionTest, SaveAsRenameQuestion)
 {
     struct Row {

@@ -1,6 +1,7 @@
 #include "core/ui/GridEditKeys.h"
 
 #include "core/UserPrompts.h"
+#include "core/ui/TypedText.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -80,6 +81,14 @@ GridEditKeys* GridEditKeys::Install(QTableWidget* grid, Refusal refusal, Tell te
             [keys](QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint == QAbstractItemDelegate::RevertModelCache && editor)
                     keys->restoreCell(editor);
+                // A Tab the delegate took (its filter before this one) has moved by the view's
+                // rule, onto any enabled cell: the move is made again from the editor's cell, to
+                // the next cell the row uses.
+                if ((hint == QAbstractItemDelegate::EditNextItem ||
+                     hint == QAbstractItemDelegate::EditPreviousItem) &&
+                    editor && editor->property(kCell).isValid())
+                    keys->retab(editor->property(kCell).toPoint(),
+                                hint == QAbstractItemDelegate::EditNextItem);
             });
     return keys;
 }
@@ -145,6 +154,8 @@ bool GridEditKeys::EditCurrent(const QString& typed, bool selectAll)
 
 void GridEditKeys::watchEditor(QWidget* editor)
 {
+    // A character the project file cannot hold is taken out before the cell takes the text.
+    ui::KeepProjectTexts(editor);
     const QModelIndex index = grid_->currentIndex();
     editor->setProperty(kCell, QPoint(index.column(), index.row()));
     editor->setProperty(kOriginal, index.data(Qt::EditRole).toString());
@@ -212,10 +223,19 @@ bool GridEditKeys::IsDataCell(int row, int col) const
     return item && item->flags().testFlag(Qt::ItemIsEnabled) && item->flags().testFlag(Qt::ItemIsSelectable);
 }
 
+bool GridEditKeys::IsUsedCell(int row, int col) const
+{
+    if (!IsDataCell(row, col))
+        return false;
+    // A cell the row does not use (refused with the owner's reason) is passed over by the keys.
+    const QTableWidgetItem* item = grid_->item(row, col);
+    return item->flags().testFlag(Qt::ItemIsEditable) || !refusal_ || refusal_(row, col).isEmpty();
+}
+
 int GridEditKeys::dataCellFrom(int row, int col, int step) const
 {
     for (int c = col; c >= 0 && c < grid_->columnCount(); c += step)
-        if (IsDataCell(row, c))
+        if (IsUsedCell(row, c))
             return c;
     return -1;
 }
@@ -239,9 +259,11 @@ void GridEditKeys::moveBy(int rows, int cols)
         }
         if (!grid_->isRowHidden(r))
             row = r;
-        if (!IsDataCell(row, col)) {
-            const int c = dataCellFrom(row, col, 1);
-            col = c >= 0 ? c : std::max(dataCellFrom(row, col, -1), col);
+        if (!IsUsedCell(row, col)) {
+            // The nearest cell the row uses, to the right first; the column kept when it has none.
+            const int right = dataCellFrom(row, col, 1);
+            const int left = right >= 0 ? right : dataCellFrom(row, col, -1);
+            col = left >= 0 ? left : col;
         }
     }
     if (cols != 0) {
@@ -281,17 +303,25 @@ void GridEditKeys::tabTo(bool forward)
     const int step = forward ? 1 : -1;
     for (int i = row * cols + col + step; i >= 0 && i < grid_->rowCount() * cols; i += step) {
         const int r = i / cols, c = i % cols;
-        if (!IsDataCell(r, c))
-            continue;
-        const QTableWidgetItem* item = grid_->item(r, c);
         // Cells that take input and the cells the owner's keys set; cells refused are passed over.
-        const bool refused =
-            !item->flags().testFlag(Qt::ItemIsEditable) && refusal_ && !refusal_(r, c).isEmpty();
-        if (refused)
+        if (!IsUsedCell(r, c))
             continue;
         grid_->setCurrentCell(r, c);
         return;
     }
+}
+
+void GridEditKeys::retab(QPoint from, bool forward)
+{
+    // The editor the view may have opened on the cell it chose closes as it opened.
+    if (QWidget* opened = openEditor()) {
+        QAbstractItemDelegate* delegate = grid_->itemDelegateForIndex(grid_->currentIndex());
+        Q_EMIT(delegate ? delegate : grid_->itemDelegate())
+            ->closeEditor(opened, QAbstractItemDelegate::NoHint);
+    }
+    grid_->setCurrentCell(from.y(), from.x());
+    tabTo(forward);
+    grid_->setFocus();
 }
 
 void GridEditKeys::tellNotTaken(const QString& what)
@@ -418,6 +448,13 @@ bool GridEditKeys::gridKey(QEvent* event)
         if (mods != Qt::NoModifier)
             return false;
         moveBy(0, key->key() == Qt::Key_Left ? -1 : 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // To the nearest cell the row above or below uses (the view's own move keeps the column).
+        if (mods != Qt::NoModifier)
+            return false;
+        moveBy(key->key() == Qt::Key_Up ? -1 : 1, 0);
         return true;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
@@ -554,6 +591,15 @@ bool GridEditKeys::eventFilter(QObject* watched, QEvent* event)
             EditCurrent();
             return true;
         }
+        return false;
+    }
+    if (type == QEvent::Show || type == QEvent::FocusIn) {
+        // A cell editor shown or taking the keys: this filter goes before the delegate's, which
+        // the view installs after the editor is made (its Tab would move by the view's own rule).
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* cell = w && !w->property(kCell).isValid() ? w->parentWidget() : w;
+        if (cell && cell->property(kCell).isValid() && cell->parentWidget() == viewport_)
+            w->installEventFilter(this);
         return false;
     }
     if (type == QEvent::FocusOut) {

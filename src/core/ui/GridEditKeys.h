@@ -4,9 +4,11 @@
 // program (the beam's loads, the column's loads, the standard loads):
 //  - the data cells are the cells of visible columns whose items are selectable (a row-number
 //    column is none): a click, a key or Tab never makes another cell current;
-//  - a click makes a cell current; the arrows move between cells, Home and End to the first and
-//    last data cell of the row (with Ctrl, of the first and last row), Tab and Shift+Tab to the
-//    next and previous cell that takes input, row after row; Return moves down (Shift+Return up);
+//  - a click makes a cell current; the arrows move between the cells the row uses, Home and End to
+//    the first and last of them (with Ctrl, of the first and last row), Tab and Shift+Tab to the
+//    next and previous cell that takes input, row after row; Return moves down (Shift+Return up),
+//    to the nearest cell the row below uses; a cell a row does not use (refused with the owner's
+//    reason) is reached by a click only;
 //  - typing on a current cell replaces its text (the editor opens holding the key typed);
 //    F2 or a double-click edit the text in place, the caret at its end; Ctrl+A edits it
 //    with the whole text selected, and selects the whole text while editing; Delete clears the
@@ -27,6 +29,7 @@
 
 #include <QModelIndex>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -57,6 +60,9 @@ public:
     // Whether the cell (row and column from 0) is a data cell: in a visible row and column, its item
     // enabled and selectable.
     bool IsDataCell(int row, int col) const;
+    // Whether the data cell is one the row uses: it takes input, or the owner's keys set it (no
+    // refusal). Tab, Return, the arrows, Home and End move over these cells only.
+    bool IsUsedCell(int row, int col) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +89,9 @@ private:
     bool pasteIntoCurrent();
     void tellNotTaken(const QString& what);
     void tabTo(bool forward);
+    // Tab taken by the delegate from the editor of cell `from` (column, row): moved again by this
+    // grid's rule.
+    void retab(QPoint from, bool forward);
     void watchEditor(QWidget* editor);
     void restoreCell(QWidget* editor);
     void finishEditing(QWidget* editor, bool keep);

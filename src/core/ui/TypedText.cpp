@@ -1,8 +1,12 @@
 #include "core/ui/TypedText.h"
 
-#include "core/MessageBoxes.h"
+#include "core/FileTextChars.h"
+#include "core/UserPrompts.h"
 #include "platform/Cp1252.h"
 
+#include <QAbstractItemView>
+#include <QChildEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,14 +34,40 @@ namespace
 {
 const char* const kGuardedProperty = "vtKeepsProjectText";
 
-// Says which characters were refused (a modal box: the keys wait for it).
-void SayRefused(const QList<char32_t>& chars)
+const char* const kFormProperty = "vtFileTextForm";
+
+FileTextForm FormOf(const QWidget* w)
 {
-    ShowTaskMessage(
-        QStringLiteral("Character not stored"),
-        QStringLiteral("A project file cannot hold ") + NameChars(chars) +
-            QStringLiteral(" (it stores Windows-1252 text): not taken. The rest of the text is kept."));
+    const QVariant v = w->property(kFormProperty);
+    return v.isValid() ? static_cast<FileTextForm>(v.toInt()) : FileTextForm::Free;
 }
+
+// Says which characters were refused, in a notice that takes no keys (a flash): the keys typed
+// after the refused one go on landing in the text, as the notice says.
+void SayRefused(const QList<char32_t>& chars, FileTextForm form)
+{
+    Prompts().flashMessage(
+        QStringLiteral("Character not stored"),
+        FileCannotHoldReason(chars, form) + QStringLiteral(": not taken. The rest of the text is kept."), 0);
+}
+
+// Cell editors a view opens later (a grid's cells) are guarded as they are made: the view's
+// viewport tells its new children here, before the view's own handlers see them.
+class GuardNewEditors : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // (Polished: made whole; a child just added may still be under construction.)
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                KeepProjectTexts(w);
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 bool Guarded(QWidget* w)
 {
@@ -49,8 +79,9 @@ bool Guarded(QWidget* w)
 
 // The text without the characters a project file cannot hold; `cursor` (an index in the text)
 // moves back by those removed before it.
-QString WithoutOutside(const QString& text, int& cursor)
+QString WithoutOutside(const QString& text, int& cursor, FileTextForm form)
 {
+    const QList<char32_t> refused = CharsFileCannotHold(text, form);
     QString out;
     out.reserve(text.size());
     int removedBefore = 0;
@@ -61,7 +92,7 @@ QString WithoutOutside(const QString& text, int& cursor)
             ch = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             len = 2;
         }
-        if (Cp1252ByteFor(ch) < 0) {
+        if (refused.contains(ch)) {
             if (i < cursor)
                 removedBefore += int(std::min<qsizetype>(len, cursor - i));
         } else {
@@ -81,7 +112,8 @@ template <class Edit> void GuardDocument(Edit* e)
             return;
         QTextDocument* doc = e->document();
         const QString text = doc->toPlainText();
-        const QList<char32_t> bad = CharsOutsideCp1252(text);
+        const FileTextForm form = FormOf(e);
+        const QList<char32_t> bad = CharsFileCannotHold(text, form);
         if (bad.isEmpty())
             return;
         e->setProperty("vtRemovingRefused", true);
@@ -94,7 +126,7 @@ template <class Edit> void GuardDocument(Edit* e)
                 ch = QChar::surrogateToUcs4(text.at(i - 1), text.at(i));
                 start = i - 1;
             }
-            if (Cp1252ByteFor(ch) < 0) {
+            if (bad.contains(ch)) {
                 c.setPosition(int(start));
                 c.setPosition(int(i + 1), QTextCursor::KeepAnchor);
                 c.removeSelectedText();
@@ -103,7 +135,7 @@ template <class Edit> void GuardDocument(Edit* e)
         }
         c.endEditBlock();
         e->setProperty("vtRemovingRefused", false);
-        SayRefused(bad);
+        SayRefused(bad, form);
     });
 }
 } // namespace
@@ -120,21 +152,44 @@ void KeepProjectTexts(QWidget* root)
             continue;
         // textEdited: what the user typed or pasted, not what the program set.
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
-            const QList<char32_t> bad = CharsOutsideCp1252(text);
+            const FileTextForm form = FormOf(e);
+            const QList<char32_t> bad = CharsFileCannotHold(text, form);
             if (bad.isEmpty())
                 return;
             int cursor = e->cursorPosition();
-            e->setText(WithoutOutside(text, cursor));
+            e->setText(WithoutOutside(text, cursor, form));
             e->setCursorPosition(cursor);
-            SayRefused(bad);
+            SayRefused(bad, form);
         });
     }
-    for (QPlainTextEdit* e : root->findChildren<QPlainTextEdit*>())
+    QList<QPlainTextEdit*> plains = root->findChildren<QPlainTextEdit*>();
+    if (auto* self = qobject_cast<QPlainTextEdit*>(root))
+        plains.prepend(self);
+    for (QPlainTextEdit* e : plains)
         if (!Guarded(e))
             GuardDocument(e);
-    for (QTextEdit* e : root->findChildren<QTextEdit*>())
+    QList<QTextEdit*> riches = root->findChildren<QTextEdit*>();
+    if (auto* self = qobject_cast<QTextEdit*>(root))
+        riches.prepend(self);
+    for (QTextEdit* e : riches)
         if (!Guarded(e))
             GuardDocument(e);
+    QList<QAbstractItemView*> views = root->findChildren<QAbstractItemView*>();
+    if (auto* self = qobject_cast<QAbstractItemView*>(root))
+        views.prepend(self);
+    for (QAbstractItemView* v : views) {
+        QWidget* port = v->viewport();
+        if (!port || port->property("vtGuardsNewEditors").toBool())
+            continue;
+        port->setProperty("vtGuardsNewEditors", true);
+        port->installEventFilter(new GuardNewEditors(port));
+    }
+}
+
+void SetFileTextForm(QWidget* input, FileTextForm form)
+{
+    if (input)
+        input->setProperty(kFormProperty, static_cast<int>(form));
 }
 
 QString PlainToolTip(const QString& text)

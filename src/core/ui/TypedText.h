@@ -9,6 +9,8 @@
 // rich text. A control character of a typed text is shown by its code (ShowControlChars), never
 // raw: callers put the typed part through it before composing the line shown.
 
+#include "core/FileTextChars.h"
+
 #include <QString>
 
 class QWidget;
@@ -22,15 +24,19 @@ namespace vt::ui
 void ShowLabelsAsTyped(QWidget* root);
 
 // Every text input under root (root included: line edits, the edit of an editable combo box, plain
-// and rich text edits) keeps what a project file can hold: a character Windows-1252 has no byte for
-// (ε, Ω, 中) is refused where it is typed or pasted, and a message names it, so that no save turns
-// it into "?" later. The rest of what was typed or pasted stays, the caret where it was. An input
-// whose text is stored elsewhere (a user text page's own file, which may be UTF-8) is left alone
-// when it carries the property kAnyTextProperty. Called on a form once it is built: the item
-// editors are covered when they open (OpenEditors::Open). Inputs added to the form later are
-// covered by calling it again; an input is guarded once.
+// and rich text edits, and the cell editors its grids and lists open later) keeps what a project
+// file can give back as typed (CharsFileCannotHold): a character Windows-1252 has no byte for
+// (ε, Ω, 中), or the file's stand-in for ";" ("`" in free text), is refused where it is typed or
+// pasted, and a notice that takes no keys names it and says why, so that no save turns it into
+// "?" or ";" later. The rest of what was typed or pasted stays, the caret where it was, and the
+// keys typed next land in the text. An input whose text is stored elsewhere (a user text page's
+// own file, which may be UTF-8, a file name) is left alone when it carries the property
+// kAnyTextProperty. Called on a form once it is built: the item editors are covered when they
+// open (OpenEditors::Open). An input is guarded once.
 inline constexpr const char* kAnyTextProperty = "vtAnyText";
 void KeepProjectTexts(QWidget* root);
+// The form the input's text takes in the project file (free text when not set).
+void SetFileTextForm(QWidget* input, FileTextForm form);
 
 // A tool tip's text that shows as it is: unchanged when Qt would show it as plain text anyway,
 // otherwise escaped into rich text that keeps every character, blank and line break.

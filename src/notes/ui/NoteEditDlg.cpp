@@ -12,6 +12,7 @@
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/GridEditKeys.h"
+#include "core/ui/TypedText.h"
 #include "notes/ui/TextEditor.h"
 #include "platform/CompoundFile.h"
 
@@ -91,6 +92,8 @@ TNoteEditDlg::TNoteEditDlg(QWidget* parent) : QDialog(parent)
     const int w = std::max(sizeHint().width(), 560);
     const int h = std::max(SettingInt(cfgLibraryHeight), sizeHint().height());
     ui::PlaceWindow(this, QRect(SettingInt(cfgLibraryLeft), SettingInt(cfgLibraryTop), w, h));
+    // The load names and notes go into items' lines: they take only what a project file holds.
+    ui::KeepProjectTexts(this);
 }
 
 void TNoteEditDlg::buildLoadNamesPage(QWidget* page)

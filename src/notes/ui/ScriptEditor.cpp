@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedText.h"
 #include "core/ui/ViewPane.h"
 #include "loads/NotesScript.h"
 #include "notes/NotesLibrary.h"
@@ -235,6 +236,8 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent)
     btOK_->setEnabled(false);
     sbUndo_->setEnabled(false);
     sbRedo_->setEnabled(false);
+    // The script becomes an item's notes: it takes only what a project file holds.
+    ui::KeepProjectTexts(memo_);
 }
 
 TScriptEditor::~TScriptEditor()

@@ -364,6 +364,10 @@ void TTextEditor::StartModal(const QString& caption, const QString& text)
     if (!caption.isEmpty())
         setWindowTitle(QStringLiteral("Editing ") + caption);
     SetItemId(-1);
+    // An item's notes go into its lines of the project file: what the file cannot hold is refused
+    // where it is typed, as in the item's own notes box.
+    memo_->setProperty(ui::kAnyTextProperty, false);
+    ui::KeepProjectTexts(memo_);
 }
 
 // ---- showing and closing -----------------------------------------------------------------------------

@@ -437,10 +437,13 @@ bool TViewer::CalcLayout()
                     QStringLiteral("Error calculating scroll bar range: ") + QString::fromUtf8(e.what()), {});
     }
     const QFontMetrics fm(style_.font(MarkupFontSlot::Normal).font, body_);
-    horz_ = HorzViewerBar(std::max(layout_.horizontalExtent(), tabbedLinesRight()),
-                          layout_.metrics().charWidth, clientW, fm.averageCharWidth(), horz_.position);
     vert_ = VertViewerBar(layout_.contentHeight(), layout_.metrics().lineSpace, clientH, fm.height(),
                           vert_.position);
+    // The vertical bar stands over the client area's right edge: the text is scrolled sideways so
+    // that its last column clears the bar, never left under it.
+    horz_ = HorzViewerBar(std::max(layout_.horizontalExtent(), tabbedLinesRight()),
+                          layout_.metrics().charWidth, clientW - (vert_.visible ? ScrollBarExtent(this) : 0),
+                          fm.averageCharWidth(), horz_.position);
     applyBarsToWidgets();
     shownNotices_.clear();
     return true;
@@ -693,7 +696,8 @@ void TViewer::Shrink()
     ShrinkInput in;
     in.windowWidth = width();
     in.windowHeight = height();
-    in.clientWidth = body_->width();
+    // (The text's width beside the vertical bar, which stands over the client area.)
+    in.clientWidth = body_->width() - (vert_.visible ? ScrollBarExtent(this) : 0);
     in.clientHeight = body_->height();
     in.horzMaximum = horz_.maximum;
     in.vertMaximum = vert_.maximum;

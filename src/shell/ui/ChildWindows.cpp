@@ -586,6 +586,24 @@ void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines)
     viewer->raise();
 }
 
+bool RefreshSummaryWindow(ChildWindows& cw, TItemList& items)
+{
+    auto* viewer = qobject_cast<TViewer*>(cw.FindItemWindow(18));
+    if (!viewer || viewer->Content != vcSummary)
+        return false;
+    QStringList lines;
+    items.AddSummaryLines(lines);
+    if (lines == viewer->Lines())
+        return true;
+    // The place the engineer scrolled to stays where the lines allow.
+    const int vert = viewer->VertBar().position;
+    const int horz = viewer->HorzBar().position;
+    viewer->AddLines(&lines, true, true);
+    viewer->SetVertPosition(vert);
+    viewer->SetHorzPosition(horz);
+    return true;
+}
+
 void ChangeReportTextSize(ChildWindows& cw, int step)
 {
     ChangeReportFontSizes(step);

@@ -134,6 +134,10 @@ void FitWindowsToArea(QMdiArea* area);
 // The project summary in its report window (number 18), reused when it is open; shrunk to its text
 // and brought to the front.
 void ShowSummaryWindow(ChildWindows& cw, const QStringList& lines);
+// The summary window, when open, takes the project's summary lines afresh (an item changed,
+// added, moved or deleted), where it stands: it is neither raised nor moved. False when none is
+// open.
+bool RefreshSummaryWindow(ChildWindows& cw, TItemList& items);
 // Report text one step larger (+1) or smaller (-1); every report window repaints.
 void ChangeReportTextSize(ChildWindows& cw, int step);
 

@@ -7,6 +7,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/Settings.h"
+#include "core/TextUtils.h"
 #include "core/UserPrompts.h"
 #include "core/ViewerCore.h"
 #include "core/ui/Calendar.h"
@@ -672,6 +673,15 @@ void MainActions::SelectLastInPrjMgr()
         this, [this, last] { children_.PrjMgr().SelectItem(last); }, Qt::QueuedConnection);
 }
 
+void MainActions::showNewItem(TBaseItem& item)
+{
+    ProjectManagerView& pm = children_.PrjMgr();
+    if (pm.Exists())
+        pm.SelectItem(items_.IndexOf(&item)); // at once: the list takes the new line first
+    if (hooks_.setStatusPanel)
+        hooks_.setStatusPanel(0, ShowControlChars(item.PrjMgrLine().trimmed()));
+}
+
 void MainActions::withdrawChangeMark(bool wasModified, unsigned marksAllowed)
 {
     if (wasModified || !hooks_.changeMarks || !hooks_.setModified)
@@ -733,6 +743,9 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         if (hooks_.setModified)
             hooks_.setModified(true);
     };
+    // The new item is the current one from the moment it exists, in the project manager and the
+    // status bar, while anything it asks first (a text page's file) is open.
+    showNewItem(*item);
     switch (kind) {
     case whLdOnlyBeam:
     case whStlBeam:
@@ -761,6 +774,8 @@ TBaseItem* MainActions::AddItem(TItemTypes kind)
         if (page && page->SourceFile().isEmpty()) {
             items_.FreeAndDelete(items_.IndexOf(item));
             children_.PrjMgr().Update(0);
+            if (hooks_.showActiveHint)
+                hooks_.showActiveHint();
             // Only the page's making marked the project: nothing of it is left.
             withdrawChangeMark(wasModified, marksBefore + 1);
             return nullptr;

@@ -53,6 +53,7 @@ struct MainActionHooks {
     std::function<void(int, const QString&)> setStatusPanel; // panel index, text
     std::function<void(int)> applyTheme;                     // theme index 0..23
     std::function<void()> refreshCaption;                    // the caption from the project's name
+    std::function<void()> showActiveHint;                    // the status bar names the active window's item
 };
 
 // The entries of the Window menu's list of open windows, in order: each window's caption, and
@@ -114,6 +115,8 @@ private:
     // goes with it when it was unmarked before the page came and no more than `marksAllowed`
     // changes have been marked since (the page's own).
     void withdrawEmptyPage(TBaseItem* page, int uniqueId, bool wasModified, unsigned marksAllowed);
+    // The new item current in the project manager and named in the status bar, at once.
+    void showNewItem(TBaseItem& item);
     void withdrawChangeMark(bool wasModified, unsigned marksAllowed);
 
     // Effects.

@@ -200,8 +200,22 @@ public:
         PostToProjectManager(Msg::wmPrjMgrUpdate, code);
         // The status bar names the active window's item as the project manager does.
         win_.ShowActiveHint();
+        queueSummaryRefresh();
     }
-    void PrjMgrLinesMade() override { win_.ShowActiveHint(); }
+    void PrjMgrLinesMade() override
+    {
+        win_.ShowActiveHint();
+        queueSummaryRefresh();
+    }
+    // The project's lines change (an item changed, added, moved or deleted): the summary window,
+    // when open, shows them too, once the change is done (an unchanged summary is left alone).
+    void queueSummaryRefresh()
+    {
+        QTimer::singleShot(0, &win_, [w = &win_] {
+            if (w->children_)
+                RefreshSummaryWindow(*w->children_, ProgramItems());
+        });
+    }
     void ProjectModifiedChanged(bool) override { win_.ShowProjectState(); }
     void ProjectFileNameChanged(const QString&) override { win_.ShowProjectState(); }
     void RepaintMainWindow() override { win_.update(); }
@@ -358,6 +372,7 @@ void MainWin::CreateActionsAndMenus()
     hooks.setStatusPanel = [this](int index, const QString& text) { SetStatusPanel(index, text); };
     hooks.applyTheme = [this](int index) { ApplyTheme(index); };
     hooks.refreshCaption = [this] { ShowProjectState(); };
+    hooks.showActiveHint = [this] { ShowActiveHint(); };
     actions_ = new MainActions(this, toolbar_, *children_, ProgramItems(), std::move(hooks));
     topMenus_ = actions_->TopMenus();
     acFileNew_ = actions_->Action(QStringLiteral("acFileNew"));

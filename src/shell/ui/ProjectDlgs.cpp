@@ -175,6 +175,16 @@ TPRJDetailsDlg::TPRJDetailsDlg(const TPRJInfo& info, const QStringList& notes, c
         stFileName_->setText(fileName);
     }
     ui::ShowLabelsAsTyped(this); // the field names and the file name as typed
+    // What the project file cannot give back as typed is refused where it is typed: the fields
+    // are written with ";" as "¬", the started text as typed (a ";" would split its line), the
+    // notes as Windows-1252 lines. The folder and file name are the disk's, not the file's.
+    for (QLineEdit* e : fields_)
+        ui::SetFileTextForm(e, FileTextForm::Field);
+    ui::SetFileTextForm(started_, FileTextForm::Raw);
+    ui::SetFileTextForm(notes_, FileTextForm::Lines);
+    folder_->setProperty(ui::kAnyTextProperty, true);
+    name_->setProperty(ui::kAnyTextProperty, true);
+    ui::KeepProjectTexts(this);
 }
 
 void TPRJDetailsDlg::UseFieldAsName(int field)
@@ -224,7 +234,10 @@ TPRJFieldDlg::TPRJFieldDlg(QWidget* parent) : QDialog(parent)
         ui::HoldTypedLength(e, 30, QStringLiteral("Field %1 name").arg(i + 1));
         form->addRow(QStringLiteral("Field %1 name:").arg(i + 1), e);
         edits_[static_cast<std::size_t>(i)] = e;
+        // A field's name is written inside its project line as typed: a ";" would split it.
+        ui::SetFileTextForm(e, FileTextForm::Raw);
     }
+    ui::KeepProjectTexts(this);
     top->addLayout(form);
     auto* buttons = new QDialogButtonBox;
     SetButtonGlyph(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), DlgGlyph::Help);

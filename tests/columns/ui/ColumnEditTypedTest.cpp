@@ -360,8 +360,10 @@ TEST_F(ColumnEditTyped, ALoadTypedByKeysIsTheLoadSaved)
     ClickCell(grid, row, 4);
     KeyToFocus(grid, Qt::Key_Home);
     EXPECT_EQ(grid->currentColumn(), 1) << "Home stops at the position, not the row number";
+    // (The offset is a face load's: a row without a position does not use it, and the keys pass
+    // over it.)
     KeyToFocus(grid, Qt::Key_End);
-    EXPECT_EQ(grid->currentColumn(), 5);
+    EXPECT_EQ(grid->currentColumn(), 4) << "End stops at the last cell the row uses";
     KeyToFocus(grid, Qt::Key_Home);
     KeyToFocus(grid, Qt::Key_Left);
     EXPECT_EQ(grid->currentColumn(), 1) << "Left stops at the position";

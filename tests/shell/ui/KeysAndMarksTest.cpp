@@ -9,11 +9,14 @@
 #include "core/ui/ItemEditors.h"
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/ShippedSample.h"
 #include "notes/ui/TextEditor.h"
 #include "pages/TextPage.h"
+#include "platform/Cp1252.h"
 #include "project/ItemList.h"
 #include "project/ui/ChildWindowsView.h"
 #include "project/ui/SectionPicker.h"
+#include "project/ui/Viewer.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainActions.h"
@@ -27,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,6 +77,43 @@ protected:
     {
         win->Actions().Action(QString::fromLatin1(action))->trigger();
         settle();
+    }
+    // Opens every item's editor in turn and closes it untouched; the items whose editor marked the
+    // project changed, or asked about changes nobody made.
+    QStringList lookingMarks()
+    {
+        QStringList marked;
+        for (int id = 1; id <= GetItemList().ItemCount(); ++id) {
+            TBaseItem* it = item(id);
+            // (An embedded document opens in the desktop's own program: no editor of ours.)
+            if (!it || it->What() == OLE)
+                continue;
+            reset();
+            SendToMain(Msg::wmProjectSaved);
+            settle();
+            if (win->Modified())
+                return {QStringLiteral("the project was marked changed before item %1").arg(id)};
+            bool asked = false;
+            prompts.confirmChangesBy = [&asked](const QString&, const QString&, int) {
+                asked = true;
+                return int(mrNo);
+            };
+            it->Edit();
+            settle();
+            const bool opened = Editors().Last() != nullptr;
+            const bool markedOpen = win->Modified();
+            win->Children().CloseEditors();
+            settle();
+            prompts.confirmChangesBy = nullptr;
+            if (opened && (markedOpen || win->Modified() || asked))
+                marked << QStringLiteral("item %1 (%2)%3%4")
+                              .arg(id)
+                              .arg(it->PrjMgrLine().trimmed(),
+                                   markedOpen ? QStringLiteral(": marked on opening")
+                                              : QStringLiteral(": marked on closing"),
+                                   asked ? QStringLiteral(", asked about changes") : QString());
+        }
+        return marked;
     }
 
     test::FakeClock clock;
@@ -401,6 +442,107 @@ TEST_F(KeysAndMarks, OnlyAChangeMarksTheProjectChanged)
     auto* kept = dynamic_cast<TTextPage*>(GetItemList().LastItem());
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Lines(), QStringList{QStringLiteral("Fire protection by others")});
+}
+
+// Looking changes nothing: opening every item's editor and closing it without a key typed leaves
+// the project as saved, on the sample and on copies whose splice sizes the reading refused (a
+// bolt diameter, a plate size or a bolt count the file holds outside its range, kept as read for
+// correction). Fault pinned: the end-plate splice editor opened on a splice read with a refused
+// bolt size put M20 in its place and marked the project changed, which stayed after Close.
+TEST_F(KeysAndMarks, OpeningAndClosingEveryEditorOnEveryItemLeavesTheProjectUnmarked)
+{
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(lookingMarks().join(QLatin1Char('\n')).toStdString(), "");
+
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sample = DecodeCp1252(f.readAll());
+    f.close();
+    const struct {
+        int item;
+        const char* from;
+        const char* to;
+    } refused[] = {
+        {14, "cde [Bolt diam] =20", "cde [Bolt diam] =abc"},
+        {14, "cde [Bolt diam] =20", "cde [Bolt diam] =0"},
+        {14, "cde [Bolt diam] =20", "cde [Bolt diam] =99"},
+        {14, "cde [Bolt diam] =20", "cde [Bolt diam] ="},
+        {16, "cde [Bolt diam] =20", "cde [Bolt diam] =abc"},
+        {16, "cde [Bolt diam] =20", "cde [Bolt diam] =-20"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(testing::Message() << "item " << r.item << ": " << r.to);
+        const QString text =
+            test::WithItemLine(sample, r.item, QString::fromLatin1(r.from), QString::fromLatin1(r.to));
+        ASSERT_FALSE(text.isEmpty());
+        const QString path = dir.filePath(QStringLiteral("refused-%1.vt7").arg(r.item));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(EncodeCp1252(text).bytes);
+        out.close();
+        reset();
+        SendToMain(Msg::wmProjectSaved);
+        settle();
+        ASSERT_TRUE(win->ProjectCtl().OpenFile(path));
+        settle();
+        ASSERT_GE(GetItemList().ItemCount(), r.item);
+        EXPECT_EQ(lookingMarks().join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// A new item is the current one from the moment it exists: while a user text page asks for its
+// file, the project manager's line and the status bar are the new page's, not the item shown
+// before; Cancel there takes the page away and the status bar names the window in front again.
+TEST_F(KeysAndMarks, ANewItemIsCurrentWhileItAsksForItsFile)
+{
+    ASSERT_TRUE(ok);
+    const int before = GetItemList().ItemCount();
+    int rowAsked = -1;
+    QString statusAsked;
+    prompts.whileAskingForFile = [&] {
+        rowAsked = GetProjectManager()->ListBox1()->currentRow();
+        statusAsked = win->StatusPanel(0)->text();
+    };
+    trigger("acProjectAddUTP");
+    prompts.whileAskingForFile = nullptr;
+    EXPECT_EQ(rowAsked, before) << "the new page's line (item " << before + 1 << ")";
+    EXPECT_TRUE(statusAsked.startsWith(QString::number(before + 1) + QStringLiteral(": ")))
+        << statusAsked.toStdString();
+    settle();
+    EXPECT_EQ(GetItemList().ItemCount(), before);
+    EXPECT_EQ(GetProjectManager()->ListBox1()->count(), before);
+    EXPECT_FALSE(win->StatusPanel(0)->text().startsWith(QString::number(before + 1) + QStringLiteral(": ")))
+        << win->StatusPanel(0)->text().toStdString();
+}
+
+// Every window showing a figure shows the current one: the project summary, open while item 1's
+// location is changed in its editor, names the new location once Apply is pressed. Fault pinned:
+// the summary kept the item's old location until it was opened again.
+TEST_F(KeysAndMarks, TheSummaryFollowsAnItemChangedWhileItIsOpen)
+{
+    ASSERT_TRUE(ok);
+    trigger("acProjectSummary");
+    auto* summary = qobject_cast<TViewer*>(win->Children().FindItemWindow(18));
+    ASSERT_NE(summary, nullptr);
+    const QString before = QStringLiteral("Grid A; first floor"); // the sample's beam 1
+    ASSERT_TRUE(summary->Lines().join(QLatin1Char('\n')).contains(before))
+        << summary->Lines().join(QLatin1Char('\n')).toStdString();
+    item(1)->Edit();
+    settle();
+    TVTBeamEditDlg* ed = CurrentBeamEditor();
+    ASSERT_NE(ed, nullptr);
+    ed->ShowInitialPage(0);
+    auto* location = ed->findChild<QLineEdit*>(QStringLiteral("edBeamLocation"));
+    ASSERT_NE(location, nullptr);
+    location->setText(QStringLiteral("Grid A renamed"));
+    Q_EMIT location->textEdited(location->text());
+    ed->ApplyButton()->click();
+    settle();
+    const QString shown = summary->Lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Grid A renamed"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(before)) << shown.toStdString();
+    ed->CloseEditor();
+    settle();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "core/ui/ItemEditors.h"
 #include "core/ui/TypedText.h"
+#include "fakes/GridDriving.h"
 #include "fakes/RecordingPrompts.h"
 #include "fakes/ShippedSample.h"
 #include "notes/ui/TextEditor.h"
@@ -14,6 +15,7 @@
 #include "project/ui/ChildWindowsView.h"
 #include "shell/ui/ChildWindows.h"
 #include "shell/ui/MainWin.h"
+#include "shell/ui/ProjectDlgs.h"
 
 #include "ProgramWindows.h"
 #include "SectionsMainWin.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -248,6 +251,160 @@ TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHo
     win->Children().CloseEditors();
     settle();
     prompts.confirmChangesBy = nullptr;
+}
+
+// A refused character takes no key that follows it, in every text input and every grid cell of
+// every item editor: "x", the character, "y" typed key by key keep "xy", the refusal is a notice
+// that takes no keys (never a box the next keys go into) naming the character and why. The
+// backtick is refused in free text, since the file writes ";" as "`" and reads "`" back as ";".
+// Faults pinned: notes typed "New para \u03B5 end" kept "New para " (the keys after the refused
+// character went to its message box); "B5 Services `q" came back from the file as "B5 Services ;q".
+TEST_F(TypedTextsOnScreen, ARefusedCharacterTakesNoKeyThatFollowsIt)
+{
+    ASSERT_TRUE(ok);
+    const QString refused[] = {QStringLiteral("\u03B5"), QStringLiteral("\u03A9"), QStringLiteral("\u4E2D"),
+                               QStringLiteral("`")};
+    // The last notice is the refusal of that character, and no box was shown.
+    const auto saidByNotice = [this](const QString& ch, std::size_t from) {
+        bool said = false;
+        for (std::size_t i = from; i < prompts.shown.size(); ++i) {
+            const auto& p = prompts.shown[i];
+            if (p.kind != test::RecordingPrompts::Shown::Flash)
+                return false;
+            said = said || (p.title == QStringLiteral("Character not stored") &&
+                            p.text.contains(QLatin1Char('"') + ch + QStringLiteral("\" (U+")));
+        }
+        return said;
+    };
+    for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
+        SCOPED_TRACE(id);
+        GetItemList().ItemId(id)->Edit();
+        settle();
+        ItemEditor* ed = Editors().Last();
+        ASSERT_NE(ed, nullptr);
+        QWidget* form = ed->Form();
+        ASSERT_NE(form, nullptr);
+        int tried = 0;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly() || e->validator() || e->inputMask().size() ||
+                e->parentWidget() == nullptr ||
+                qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
+                continue;
+            const QString was = e->text();
+            for (const QString& ch : refused) {
+                SCOPED_TRACE(qPrintable(e->objectName() + QLatin1Char(' ') + ch));
+                e->setFocus();
+                e->setText(was);
+                e->end(false);
+                const std::size_t from = prompts.shown.size();
+                TypeKeys(e, QStringLiteral("x") + ch + QStringLiteral("y"));
+                EXPECT_EQ(e->text().compare(was + QStringLiteral("xy"), Qt::CaseInsensitive), 0)
+                    << qPrintable(e->text());
+                EXPECT_TRUE(saidByNotice(ch, from));
+            }
+            e->setText(was);
+            ++tried;
+        }
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly())
+                continue;
+            const QString was = e->toPlainText();
+            for (const QString& ch : refused) {
+                SCOPED_TRACE(qPrintable(e->objectName() + QLatin1Char(' ') + ch));
+                e->setFocus();
+                e->moveCursor(QTextCursor::End);
+                const std::size_t from = prompts.shown.size();
+                TypeKeys(e, QStringLiteral("New para ") + ch + QStringLiteral(" end"));
+                EXPECT_EQ(e->toPlainText(), was + QStringLiteral("New para  end"));
+                EXPECT_TRUE(saidByNotice(ch, from));
+                e->setPlainText(was);
+            }
+            ++tried;
+        }
+        // Every cell of a grid's first row that takes a typed text.
+        for (QTableWidget* grid : form->findChildren<QTableWidget*>()) {
+            if (!grid->isVisibleTo(form))
+                continue;
+            for (int col = 0; col < grid->columnCount(); ++col) {
+                const QTableWidgetItem* item = grid->item(0, col);
+                if (grid->isColumnHidden(col) || !item || !item->flags().testFlag(Qt::ItemIsEditable))
+                    continue;
+                for (const QString& ch : {QStringLiteral("\u03A9"), QStringLiteral("`")}) {
+                    SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString()
+                                                    << " column " << col << " " << ch.toStdString());
+                    const QString was = item->text();
+                    grid->setFocus();
+                    test::ClickCell(grid, 0, col);
+                    const std::size_t from = prompts.shown.size();
+                    test::KeyToFocus(grid, Qt::Key_X, QStringLiteral("x"));
+                    test::KeyToFocus(grid, Qt::Key_unknown, ch);
+                    test::KeyToFocus(grid, Qt::Key_Y, QStringLiteral("y"));
+                    test::KeyToFocus(grid, Qt::Key_Return);
+                    settle();
+                    EXPECT_EQ(grid->item(0, col)->text().compare(QStringLiteral("xy"), Qt::CaseInsensitive),
+                              0)
+                        << qPrintable(grid->item(0, col)->text());
+                    EXPECT_TRUE(saidByNotice(ch, from));
+                    grid->item(0, col)->setText(was);
+                }
+                ++tried;
+            }
+        }
+        EXPECT_GE(tried, 1) << "a text input of the editor";
+        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
+        win->Children().CloseEditors();
+        settle();
+        prompts.confirmChangesBy = nullptr;
+    }
+}
+
+// Project details refuse where typed what the project file cannot give back: a field (written with
+// ";" as "\u00AC") refuses "\u00AC" and the characters Windows-1252 has none for, and keeps a
+// backtick; the started text (written as typed) refuses ";"; the notes refuse "\u03A9"; the
+// file's folder and name are the disk's and take any character. Fault pinned: the dialog took
+// "\u03B5", "\u03A9" and "\u4E2D", and only the save asked.
+TEST_F(TypedTextsOnScreen, ProjectDetailsRefuseWhatTheFileCannotHoldWhereTyped)
+{
+    ASSERT_TRUE(ok);
+    TPRJDetailsDlg dlg(PRJInfo(), {}, copy, QStringLiteral("AB"), win.get());
+    const struct {
+        QWidget* input;
+        const char* typed;
+        const char* kept;
+    } rows[] = {
+        {dlg.Field(1), "a\u03B5b", "ab"},
+        {dlg.Field(2), "a\u4E2Db", "ab"},
+        {dlg.Field(3), "a\u00ACb", "ab"},
+        {dlg.Field(4), "a`b;c", "a`b;c"},
+        {dlg.StartedEdit(), "a;b", "ab"},
+        {dlg.StartedEdit(), "a\u03A9b", "ab"},
+        {dlg.findChild<QPlainTextEdit*>(), "New \u03A9 end`", "New  end`"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        ASSERT_NE(r.input, nullptr);
+        const std::size_t from = prompts.shown.size();
+        if (auto* line = qobject_cast<QLineEdit*>(r.input)) {
+            line->clear();
+            TypeKeys(line, QString::fromUtf8(r.typed));
+            EXPECT_EQ(line->text(), QString::fromUtf8(r.kept));
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(r.input)) {
+            memo->clear();
+            TypeKeys(memo, QString::fromUtf8(r.typed));
+            EXPECT_EQ(memo->toPlainText(), QString::fromUtf8(r.kept));
+        }
+        const bool refusedOne = QString::fromUtf8(r.typed) != QString::fromUtf8(r.kept);
+        bool said = false;
+        for (std::size_t i = from; i < prompts.shown.size(); ++i)
+            said = said || prompts.shown[i].title == QStringLiteral("Character not stored");
+        EXPECT_EQ(said, refusedOne);
+    }
+    // A new project's file name is the disk's: any character stays.
+    TPRJDetailsDlg fresh(PRJInfo(), {}, QString(), QStringLiteral("AB"), win.get());
+    ASSERT_TRUE(fresh.NameEdit()->isEnabled());
+    fresh.NameEdit()->clear();
+    TypeKeys(fresh.NameEdit(), QStringLiteral("\u03A9"));
+    EXPECT_EQ(fresh.NameEdit()->text(), QStringLiteral("\u03A9"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,33 @@ TEST_F(ViewerTest, AColumnAtATabStopCanBeScrolledToItsEnd)
     ASSERT_GT(end, v->ClientArea()->width()) << "the column lies beyond the window";
     EXPECT_TRUE(v->HorzPanelVisible());
     EXPECT_GE(v->HorzBar().lastPosition() + v->ClientArea()->width(), end);
+}
+
+// A report long enough for the vertical bar, whose last column ends inside the client area but
+// under that bar: the window scrolls sideways until the column clears the bar. Fault pinned: the
+// project summary, shrunk to its text, showed "50.68/74.32 k" with the rest under the bar and no
+// way to scroll to it.
+TEST_F(ViewerTest, AColumnUnderTheVerticalBarCanBeScrolledClearOfIt)
+{
+    TViewer* v = makeViewer(600, 200);
+    const double cw = charWidth(v);
+    QFont normal;
+    ApplySettingFont(cfgNormalFont, &normal);
+    const QString r2 = QStringLiteral("R2: 50.68/74.32 kN");
+    const int ext = v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+    const int textW = QFontMetrics(normal, v->ClientArea()).horizontalAdvance(r2);
+    // The stop that puts the column's end a few pixels inside the client area's right edge.
+    const int stop = static_cast<int>((v->ClientArea()->width() - 4 - textW) / cw);
+    QStringList lines{QStringLiteral("!4,7,%1").arg(stop)};
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("%1:<!>Beam<!>R1: 12.50 kN<!>").arg(i) + r2;
+    v->AddLines(&lines, true, true);
+    const int end = RoundPixel(stop * cw) + textW;
+    ASSERT_TRUE(v->VertBarVisible());
+    ASSERT_LE(end, v->ClientArea()->width()) << "the column ends inside the client area";
+    ASSERT_GT(end, v->ClientArea()->width() - ext) << "under the vertical bar";
+    EXPECT_TRUE(v->HorzPanelVisible());
+    EXPECT_GE(v->HorzBar().lastPosition() + v->ClientArea()->width() - ext, end);
 }
 
 TEST_F(ViewerTest, ColourNumberOutsideTwentyOneToThirtyNineIsAnAssertion)

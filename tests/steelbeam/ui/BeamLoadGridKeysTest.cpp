@@ -426,12 +426,13 @@ TEST_F(BeamLoadGridKeys, EveryKeyDoesWhatASpreadsheetDoesOrSaysWhy)
     EXPECT_TRUE(at(0, 1));
     KeyToFocus(grid, Qt::Key_Left);
     EXPECT_TRUE(at(0, 1)) << "Left at the row's first cell stays";
+    // (A full UDL's last cell it uses is W1: its Start and End are the span's.)
     KeyToFocus(grid, Qt::Key_End);
-    EXPECT_TRUE(at(0, 7));
+    EXPECT_TRUE(at(0, 4));
     KeyToFocus(grid, Qt::Key_Right);
-    EXPECT_TRUE(at(0, 7)) << "Right at the row's last cell stays";
+    EXPECT_TRUE(at(0, 4)) << "Right at the row's last cell stays";
     KeyToFocus(grid, Qt::Key_End, {}, Qt::ControlModifier);
-    EXPECT_TRUE(at(49, 7));
+    EXPECT_TRUE(at(49, 4)) << "an empty row's last cell it uses: W1";
     KeyToFocus(grid, Qt::Key_Home, {}, Qt::ControlModifier);
     EXPECT_TRUE(at(0, 1));
     KeyToFocus(grid, Qt::Key_Return);
@@ -518,6 +519,134 @@ TEST_F(BeamLoadGridKeys, TabStopsAtTheCellsEachLoadTypeUses)
     if (grid->indexWidget(grid->currentIndex()))
         KeyToFocus(grid, Qt::Key_Escape);
     ExpectTabStops(grid, expected);
+}
+
+// Each load kind typed by keys alone lands cell by cell, on a new row as on a row already entered:
+// the type key, the duration key, the description, then Tab, a value, Tab, ... stopping on exactly
+// the cells the kind uses (a part UDL: W1, Start, End; a point load: W1, Pos; a varying load: W1,
+// Start, W2, End), each value in its own cell, and Apply stores each as typed. Fault pinned: a
+// part UDL typed on a new row stopped on W2 after its start, and the end typed there was refused,
+// leaving End empty.
+TEST_F(BeamLoadGridKeys, EachLoadKindTypedByKeysLandsCellByCell)
+{
+    const struct {
+        const char* kind;                                // the type key
+        std::vector<std::pair<int, const char*>> values; // (column, text) in Tab order
+        const char* saved;                               // the load's lines after Apply hold these, as typed
+    } kinds[] = {
+        {"r", {{4, "7.5"}, {5, "1.25"}, {7, "4.5"}}, "=7.5|=1.25|=4.5"},
+        {"p", {{4, "20"}, {5, "2.5"}}, "=20|=2.5"},
+        {"v", {{4, "3"}, {5, "0.5"}, {6, "6.25"}, {7, "5"}}, "=3|=0.5|=6.25|=5"},
+    };
+    // Row 3 is new (the sample's beam 1 holds two loads); row 1 is the first load, retyped.
+    for (int row : {2, 0}) {
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(testing::Message() << "row " << row + 1 << " type " << k.kind);
+            QTableWidget* grid = openBeam1();
+            ASSERT_NE(grid, nullptr);
+            ClickCell(grid, row, 1);
+            TypeKeys(grid, QString::fromLatin1(k.kind));
+            test::SettleEvents();
+            TypeKeys(grid, QStringLiteral("d"));
+            test::SettleEvents();
+            ASSERT_EQ(grid->currentColumn(), 3) << "the description opens after the duration";
+            KeyToFocus(grid, Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier); // (an old row's name)
+            TypeKeys(grid, QStringLiteral("Qx tank"));
+            KeyToFocus(grid, Qt::Key_Tab);
+            test::SettleEvents();
+            for (const auto& [col, text] : k.values) {
+                ASSERT_EQ(grid->currentRow(), row);
+                ASSERT_EQ(grid->currentColumn(), col) << "Tab stops on the next cell the load uses";
+                TypeKeys(grid, QString::fromLatin1(text));
+                KeyToFocus(grid, Qt::Key_Tab);
+                test::SettleEvents();
+                EXPECT_EQ(grid->item(row, col)->text(), QString::fromLatin1(text));
+            }
+            EXPECT_NE(std::make_pair(grid->currentRow(), grid->currentColumn()), std::make_pair(row, 6))
+                << "never on a W2 the load does not use";
+            for (const auto& [col, text] : k.values)
+                EXPECT_EQ(dlg_->Model().Loads().Grid.Cell(col, row + 1), QString::fromLatin1(text));
+            EXPECT_EQ(grid->item(row, 3)->text(), QStringLiteral("Qx tank"));
+            dlg_->ApplyButton()->click();
+            test::SettleEvents();
+            const std::string lines = itemLines(1);
+            for (const QString& part : QString::fromLatin1(k.saved).split(QLatin1Char('|')))
+                EXPECT_NE(lines.find(part.toStdString()), std::string::npos) << part.toStdString() << "\n"
+                                                                             << lines;
+            EXPECT_EQ(lines.find("= "), std::string::npos) << "no value stored with a blank before it\n"
+                                                           << lines;
+            dlg_->close();
+            test::SettleEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            items.ZapItems();
+            ASSERT_TRUE(open(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")));
+            prompts.shown.clear();
+        }
+    }
+}
+
+// Return and the arrows, like Tab, move only over the cells a row's load uses: Down from a part
+// UDL's End onto a full UDL lands on the UDL's W1 (its End is the span's), End goes to the row's
+// last cell it uses, Right stops there.
+TEST_F(BeamLoadGridKeys, ReturnAndTheArrowsPassOverCellsTheRowDoesNotUse)
+{
+    QTableWidget* grid = openBeam1();
+    ASSERT_NE(grid, nullptr);
+    const auto at = [grid](int row, int col) {
+        return grid->currentRow() == row && grid->currentColumn() == col;
+    };
+    // Row 1 becomes a part UDL (it uses End); row 2 stays a full UDL (W1 is its last cell).
+    ClickCell(grid, 0, 1);
+    TypeKeys(grid, QStringLiteral("r"));
+    test::SettleEvents();
+    if (grid->indexWidget(grid->currentIndex()))
+        KeyToFocus(grid, Qt::Key_Escape);
+    ClickCell(grid, 0, 7);
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_TRUE(at(1, 4)) << grid->currentRow() << "," << grid->currentColumn();
+    KeyToFocus(grid, Qt::Key_Up);
+    EXPECT_TRUE(at(0, 4)) << "Up keeps the column the row uses";
+    KeyToFocus(grid, Qt::Key_End);
+    EXPECT_TRUE(at(0, 7));
+    KeyToFocus(grid, Qt::Key_Left);
+    EXPECT_TRUE(at(0, 5)) << "Left passes over the W2 a part UDL does not use";
+    KeyToFocus(grid, Qt::Key_Down);
+    EXPECT_TRUE(at(1, 4)) << "the full UDL's nearest cell it uses";
+    KeyToFocus(grid, Qt::Key_End);
+    EXPECT_TRUE(at(1, 4));
+    KeyToFocus(grid, Qt::Key_Right);
+    EXPECT_TRUE(at(1, 4)) << "Right at the row's last cell it uses stays";
+    dlg_->Model().SetChanged(bpLoads, false);
+}
+
+// A standard load whose value part is empty fills no value: W1 opens empty and the value typed
+// there is stored as typed ("12.25", never " 12.25"). Fault pinned: the empty part was put in W1
+// as a blank, the caret after it, and the load was saved "ld3w1 [load]= 12.25".
+TEST_F(BeamLoadGridKeys, AStandardLoadWithoutAValueTakesTheValueAsTyped)
+{
+    int free = -1;
+    for (int i = 0; i < 40 && free < 0; ++i)
+        if (GetSettingStr(cfgLoadDescBase + i).trimmed().isEmpty())
+            free = i;
+    ASSERT_GE(free, 0);
+    SetSettingStr(cfgLoadDescBase + free, QStringLiteral("Roof plant|U|G|"));
+    QTableWidget* grid = openBeam1();
+    ASSERT_NE(grid, nullptr);
+    typeDeadUdlOnRow3(grid);
+    TypeKeys(grid, QStringLiteral("Roof plant"));
+    KeyToFocus(grid, Qt::Key_Tab);
+    test::SettleEvents();
+    ASSERT_EQ(grid->currentColumn(), 4);
+    EXPECT_EQ(grid->item(2, 4)->text(), QString());
+    TypeKeys(grid, QStringLiteral("12.25"));
+    KeyToFocus(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->item(2, 4)->text(), QStringLiteral("12.25"));
+    dlg_->ApplyButton()->click();
+    test::SettleEvents();
+    const std::string lines = itemLines(1);
+    EXPECT_NE(lines.find("w1 [load]=12.25"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("= 12.25"), std::string::npos) << lines;
+    SetSettingStr(cfgLoadDescBase + free, QString());
 }
 
 // Every drop-down of values on every page of the beam editor that also takes a value typed keeps

@@ -76,9 +76,16 @@ public:
         ++flashKills;
         return false;
     }
-    QString askOpenFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString askOpenFileName(const QString&, const QString&, const QString&) override
+    {
+        if (whileAskingForFile)
+            whileAskingForFile();
+        return nextFile();
+    }
     QStringList askOpenFileNames(const QString&, const QString&, const QString&) override
     {
+        if (whileAskingForFile)
+            whileAskingForFile();
         const QString f = nextFile();
         return f.isEmpty() ? QStringList{} : QStringList{f};
     }
@@ -88,6 +95,8 @@ public:
     QStringList openFileDialog(const FileDialogArgs& args) override
     {
         fileDialogs.push_back(args);
+        if (whileAskingForFile)
+            whileAskingForFile();
         if (!fileLists.empty()) {
             QStringList l = fileLists.front();
             fileLists.pop_front();
@@ -106,6 +115,8 @@ public:
     std::deque<QString> files;
     std::deque<QStringList> fileLists;
     std::vector<FileDialogArgs> fileDialogs;
+    // Run while a file to open is asked for (what the windows show during the question).
+    std::function<void()> whileAskingForFile;
     std::vector<Shown> shown;
     int flashKills = 0;
 
