@@ -166,6 +166,20 @@ double LengthAlongsideWeb(const TFlatWeb& web, int topCl, int L);
 // detailing rules of check 1 fail a longer one); 0 where the top clearance puts the top off the flat
 // web (on the flange or root, in the top notch, or above the beam). `support` may be null (no
 // supporting-beam limit).
+// A bolt group of `rows` rows at `pitch` placed on a plate or cleat `length` long (mm): centred,
+// each end bolt (length - (rows - 1) x pitch)/2 from its end, half an odd millimetre at each end
+// (negative where the group is longer than the plate).
+double BoltGroupEndDistance(int length, int rows, int pitch);
+// The two bolt lines of an end plate `width` wide at cross-centres `gauge` (mm), centred: each
+// (width - gauge)/2 from its edge.
+double BoltLinesEdgeDistance(int width, int gauge);
+// The longest whole-millimetre length within a limit of `mm` (a plate or cleat is sized in whole
+// millimetres; a hair of rounding over a whole number is that number).
+int LongestWholeMm(double mm);
+// A length in mm as the sheet prints a dimension it works with: its decimals as given (up to two),
+// trailing zeros dropped (27.5, 0.5, 407.6, 28).
+QString ConnMmStr(double mm);
+
 struct TLengthLimit {
     double mm = 0;
     QString why; // e.g. "clear of the beam's lower root below the 20 mm top clearance"
@@ -363,8 +377,8 @@ public:
     TSupportLocalValues Check10;
 
     // --- geometry (mm) ---
-    int PlateEndDist() const;      // e1
-    int PlateEdgeDist() const;     // e2
+    double PlateEndDist() const;   // e1
+    double PlateEdgeDist() const;  // e2
     double WebTopEdgeDist() const; // et
     double WebBottomEdgeDist() const;
     double WebMinEdgeDist() const;

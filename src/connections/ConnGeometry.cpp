@@ -46,32 +46,52 @@ double SumMm(std::initializer_list<float> parts, double plus = 0)
 
 } // namespace
 
-int TBaseConnect::PlateEndDist() const
+double BoltGroupEndDistance(int length, int rows, int pitch)
 {
-    // In 64 bits: the bolt count and pitch are whole numbers up to 65535 each.
-    const long long e = (static_cast<long long>(Data.PlateLen) -
-                         (static_cast<long long>(Data.Bolt.No) - 1) * Data.Bolt.Pitch) /
-                        2;
-    return static_cast<int>(
-        std::clamp<long long>(e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // In 64 bits: the bolt count and pitch are whole numbers up to 65535 each. The group stands
+    // centred: an odd millimetre left over is shared, half at each end (BS 5950-1 Table 29 measures
+    // each end distance from the hole's centre to the end it is nearest).
+    const long long rest = static_cast<long long>(length) - (static_cast<long long>(rows) - 1) * pitch;
+    return static_cast<double>(rest) / 2.0;
 }
 
-int TBaseConnect::PlateEdgeDist() const
+double BoltLinesEdgeDistance(int width, int gauge)
 {
-    const long long e = static_cast<long long>(Data.PlateWid) - Data.Offset;
-    return static_cast<int>(std::clamp<long long>(
-        Data.What == EndPlate ? e / 2 : e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return (static_cast<double>(width) - gauge) / 2.0;
+}
+
+int LongestWholeMm(double mm)
+{
+    return static_cast<int>(std::floor(HeldMm(mm)));
+}
+
+QString ConnMmStr(double mm)
+{
+    return FloatToStrTrim(2, false, HeldMm(mm));
+}
+
+double TBaseConnect::PlateEndDist() const
+{
+    return BoltGroupEndDistance(Data.PlateLen, Data.Bolt.No, Data.Bolt.Pitch);
+}
+
+double TBaseConnect::PlateEdgeDist() const
+{
+    // A cleat's or fin plate's bolt line stands at the offset from the face it is fixed to; an end
+    // plate's two lines stand centred across it.
+    return Data.What == EndPlate ? BoltLinesEdgeDistance(Data.PlateWid, Data.Offset)
+                                 : static_cast<double>(Data.PlateWid) - Data.Offset;
 }
 
 double TBaseConnect::WebTopEdgeDist() const
 {
-    return double(PlateEndDist()) + Data.TopCl - Data.NDT;
+    return PlateEndDist() + Data.TopCl - Data.NDT;
 }
 
 double TBaseConnect::WebBottomEdgeDist() const
 {
     const double D = BeamStlSec ? AsGiven(BeamStlSec->Depth) : 0.0;
-    return double(PlateEndDist()) + D - (double(Data.TopCl) + Data.PlateLen + Data.NDB);
+    return PlateEndDist() + D - (double(Data.TopCl) + Data.PlateLen + Data.NDB);
 }
 
 double TBaseConnect::WebMinEdgeDist() const
@@ -328,7 +348,7 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
         if (e < 0)
             AddFailLine((subject.endsWith(QLatin1Char(',')) ? subject.chopped(1) : subject) +
                         QStringLiteral(": ") + bolts + QStringLiteral(" outside the ") + part +
-                        QStringLiteral(" by ") + WholeMm(-e) + QStringLiteral(" mm (") + required);
+                        QStringLiteral(" by ") + ConnMmStr(-e) + QStringLiteral(" mm (") + required);
         else
             AddFailLine(subject + QStringLiteral(" (") + text);
     };
@@ -338,17 +358,17 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     if (e1 < 0)
         AddFailLine(QStringLiteral("Required number of bolts cannot be accommodated within cleat length"));
     else if (fin && e1 < 2 * d)
-        AddFailLine(QStringLiteral("Fin plate bolt top distance, e<\\>1</> (") + ConnTrimStr(e1) +
+        AddFailLine(QStringLiteral("Fin plate bolt top distance, e<\\>1</> (") + ConnMmStr(e1) +
                     QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
     else if (!fin && e1 < dh125)
-        AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnTrimStr(e1) + holeLimit);
+        AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnMmStr(e1) + holeLimit);
     // Rule 9: edge distance across the plate.
     if (fin && e2 < 2 * d)
         rule(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>,"), e2,
-             WholeMm(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"),
+             ConnMmStr(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"),
              boltsFall, plate, QStringLiteral("2d = ") + Num(2 * d) + QStringLiteral("mm required)"));
     else if (!fin && e2 < dh125)
-        rule(QStringLiteral("Cleat/plate side clearance"), e2, WholeMm(e2) + holeLimit, boltsFall, plate,
+        rule(QStringLiteral("Cleat/plate side clearance"), e2, ConnMmStr(e2) + holeLimit, boltsFall, plate,
              holeRequired);
     // The plate's (cleat leg's) free edge beyond its bolt line and its ends beyond the top and bottom
     // bolts: BS 5950-1 6.2.2.5, an edge at most 11 t e from the nearest line of fasteners (t the
@@ -360,24 +380,27 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     if (fin) {
         if (e3 < 2 * d)
             rule(QStringLiteral("Beam web bolt end distance, e<\\>3</>,"), e3,
-                 WholeMm(e3) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 ConnMmStr(e3) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
+                     QStringLiteral("mm)"),
                  boltsFall, web, twoD);
         if (et < 2 * d)
             rule(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>,"), et,
-                 WholeMm(et) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 ConnMmStr(et) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
+                     QStringLiteral("mm)"),
                  QStringLiteral("the top bolt falls"), web, twoD);
         if (eb < 2 * d)
             rule(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>,"), eb,
-                 WholeMm(eb) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 ConnMmStr(eb) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
+                     QStringLiteral("mm)"),
                  QStringLiteral("the bottom bolt falls"), web, twoD);
     } else {
         // Rule 11: the beam web's end and edge distances, Table 29.
         if (e3 < dh125)
-            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, WholeMm(e3) + holeLimit,
+            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, ConnMmStr(e3) + holeLimit,
                  boltsFall, web, holeRequired);
         const double emin = std::min(et, eb);
         if (emin < dh125)
-            rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, WholeMm(emin) + holeLimit,
+            rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, ConnMmStr(emin) + holeLimit,
                  et <= eb ? QStringLiteral("the top bolt falls") : QStringLiteral("the bottom bolt falls"),
                  web, holeRequired);
     }
@@ -390,8 +413,8 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
                              : 2.0 * Data.Offset + (BeamStlSec ? AsGiven(BeamStlSec->WebT) : 0.0);
         const double es = (AsGiven(SupStlSec->Width) - g) / 2.0;
         if (es < dh125)
-            rule(QStringLiteral("Column flange bolt edge distance"), es, ConnTrimStr(es) + holeLimit,
-                 boltsFall, QStringLiteral("column flange"), holeRequired);
+            rule(QStringLiteral("Column flange bolt edge distance"), es, ConnMmStr(es) + holeLimit, boltsFall,
+                 QStringLiteral("column flange"), holeRequired);
     }
 }
 
@@ -407,7 +430,7 @@ void TBaseConnect::checkLargestEdgeDistances()
                          : Data.What == WebCleat ? QStringLiteral("Cleat")
                                                  : QStringLiteral("End plate");
     // Across: the edge beyond the bolt line; both edges of an end plate about its two bolt lines at g.
-    const double e2 = endPlate ? (static_cast<double>(W) - g) / 2.0 : static_cast<double>(W) - g;
+    const double e2 = PlateEdgeDist();
     if (e2 > maxEdge + 1e-9) {
         const QString largest = endPlate ? ConnTrimStr(g + 2 * maxEdge) : ConnTrimStr(g + maxEdge);
         const QString room = endPlate ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
@@ -418,23 +441,18 @@ void TBaseConnect::checkLargestEdgeDistances()
                     Num(W) + room + QStringLiteral(" = ") + largest +
                     QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
     }
-    // Along: the top and bottom bolts to the ends of the plate (cleats). The bolts stand centred, the
-    // top one e1 = (L - (n - 1)p) div 2 down, so the bottom one is the further from its end when the
-    // group leaves an odd millimetre.
+    // Along: the top and bottom bolts to the ends of the plate (cleats), the group centred on it.
     const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
     if (n < 1)
         return;
-    const long long group = (static_cast<long long>(n) - 1) * p;
-    const double top = PlateEndDist();
-    const double bottom = static_cast<double>(Data.PlateLen - group) - top;
-    const double e1 = std::max(top, bottom);
+    const double e1 = PlateEndDist();
     if (!(e1 > maxEdge + 1e-9))
         return;
-    const long long longest = group + 2 * static_cast<long long>(std::floor(maxEdge + 1e-9));
+    const long long group = (static_cast<long long>(n) - 1) * p;
+    const long long longest = group + LongestWholeMm(2 * maxEdge);
     AddFailLine(
-        part + QStringLiteral(" bolt end distance, e<\\>1</> (") + ConnTrimStr(e1) + QStringLiteral("mm") +
-        (bottom > top ? QStringLiteral(" at the bottom bolt") : QString()) +
-        QStringLiteral(") exceeds 11t<*>e<-> = ") + limit + QStringLiteral("mm (largest end distance): ") +
+        part + QStringLiteral(" bolt end distance, e<\\>1</> (") + ConnMmStr(e1) +
+        QStringLiteral("mm) exceeds 11t<*>e<-> = ") + limit + QStringLiteral("mm (largest end distance): ") +
         part.toLower() + (Data.What == WebCleat ? QStringLiteral("s") : QString()) +
         QStringLiteral(" at most ") + QString::number(longest) + QStringLiteral("mm long for ") + Num(n) +
         (n == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts at ") + Num(p) + QStringLiteral("mm")) +

@@ -277,7 +277,7 @@ void TVTWebCleatConn::CheckCleatLegShear()
                        QStringLiteral(" = 0.6.p<\\>y</>.A<\\>v</>"));
     // The sheared length is the bolt group with its two end distances: the cleat length, or 1 mm
     // less where the end distance was rounded down.
-    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Fx(2 * e1 + (n - 1) * p, 0) +
+    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + ConnMmStr(2 * e1 + (n - 1) * p) +
                       QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + fig(sh.Av) +
                       QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + fig(sh.Av) +
@@ -297,8 +297,8 @@ void TVTWebCleatConn::CheckCleatLegShear()
         QStringLiteral(" =  0.6.p<\\>y</>.") +
         QStringLiteral("t<\\>c</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - k.D<\\>h</>)) <r>[6.2.4]"));
     PrintLines << QStringLiteral("  P<\\>r</>  = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(t) +
-                      QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
-                      QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + ConnTrimStr(Dh) +
+                      QStringLiteral(" x (") + ConnMmStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                      QStringLiteral(" x (") + ConnMmStr(e2) + QStringLiteral(" - 0.5 x ") + ConnTrimStr(Dh) +
                       QStringLiteral("))/1000 = ") + FvCapStr(Pr, 2) + tail(Pr, Pv, Pvnet);
     Ult[3] = 2 * std::max(0.0, std::min({Pv, Pvnet, Pr}));
 }

@@ -135,10 +135,10 @@ TEST_F(ConnAlongsideWeb, TheLongestThatFitsPassesAndOneMillimetreMoreFailsNaming
                                                QString::number(r.longest) + QStringLiteral(" - 2 x 6) = ") +
                                                QString::number(2 * (r.longest - 12)) + QStringLiteral("mm")));
                 } else if (r.to == cnBeamWeb) {
-                    // Bottom bolt: the top clearance, e1 = (L - (n - 1)70) div 2 and (n - 1) x 70
-                    // below the top.
+                    // Bottom bolt: the top clearance, e1 = (L - (n - 1)70)/2 (the group centred)
+                    // and (n - 1) x 70 below the top.
                     const int group = (c->Data.Bolt.No - 1) * 70;
-                    const int bottomBolt = r.top + (r.longest - group) / 2 + group;
+                    const double bottomBolt = r.top + (r.longest - group) / 2.0 + group;
                     EXPECT_DOUBLE_EQ(c->Check4.Lv, bottomBolt - top);
                 }
             } else {
