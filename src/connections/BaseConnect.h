@@ -180,6 +180,21 @@ int LongestWholeMm(double mm);
 // trailing zeros dropped (27.5, 0.5, 407.6, 28).
 QString ConnMmStr(double mm);
 
+// Whether a supported beam's flanges pass between the flanges of the column whose web it frames
+// into: its flange width B against the column's depth between its flanges, D - 2T (mm).
+struct TColumnWebFit {
+    bool fits = true;
+    double B = 0;     // the beam's flange width
+    double D = 0;     // the column's depth
+    double T = 0;     // the column's flange thickness
+    double clear = 0; // D - 2T
+    // "Beam flange width B = 189.9mm is more than the column's depth between its flanges, D - 2T =
+    // 203.2 - 2 x 11 = 181.2mm: the beam's flanges must be cut back to fit between the column's
+    // flanges"; empty when it fits.
+    QString Text() const;
+};
+TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column);
+
 struct TLengthLimit {
     double mm = 0;
     QString why; // e.g. "clear of the beam's lower root below the 20 mm top clearance"

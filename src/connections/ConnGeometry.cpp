@@ -70,6 +70,30 @@ QString ConnMmStr(double mm)
     return FloatToStrTrim(2, false, HeldMm(mm));
 }
 
+TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column)
+{
+    TColumnWebFit fit;
+    if (beam.IsHollow() || column.IsHollow())
+        return fit;
+    fit.B = AsGiven(beam.Width);
+    fit.D = AsGiven(column.Depth);
+    fit.T = AsGiven(column.FlangeT);
+    fit.clear = SumMm({column.Depth}, -2.0 * fit.T);
+    fit.fits = !(HeldMm(fit.B) > fit.clear);
+    return fit;
+}
+
+QString TColumnWebFit::Text() const
+{
+    if (fits)
+        return {};
+    return QStringLiteral("Beam flange width B = ") + ConnMmStr(B) +
+           QStringLiteral("mm is more than the column's depth between its flanges, D - 2T = ") +
+           ConnMmStr(D) + QStringLiteral(" - 2 x ") + ConnMmStr(T) + QStringLiteral(" = ") +
+           ConnMmStr(clear) +
+           QStringLiteral("mm: the beam's flanges must be cut back to fit between the column's flanges");
+}
+
 double TBaseConnect::PlateEndDist() const
 {
     return BoltGroupEndDistance(Data.PlateLen, Data.Bolt.No, Data.Bolt.Pitch);
@@ -476,6 +500,11 @@ void TBaseConnect::CheckDetailing()
         if (Data.ReactNo == 2 && SendToMainFloat(Msg::wmGetBeamRHCantLen, Data.BeamNo) > 0)
             AddFailLine(QStringLiteral("You cannot include a connection as this beam cantilevers beyond R2"));
     }
+    // A beam framing into a column's web passes between the column's flanges: flanges wider than
+    // the depth between them must be cut back, which no check here covers (no length mends it).
+    if (Data.ConnTo == cnStnWeb)
+        if (const TColumnWebFit fit = ColumnWebFit(b, s); !fit.fits)
+            AddFailLine(fit.Text());
     if (0.6 * D > L)
         AddFailLine(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (") +
                     ConnDimStr(0.6 * D) + QStringLiteral("mm)"));
