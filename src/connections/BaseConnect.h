@@ -194,6 +194,8 @@ struct TColumnWebFit {
     QString Text() const;
 };
 TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column);
+// The same from the dimensions (mm, as the catalogue gives them to a hundredth).
+TColumnWebFit ColumnWebFit(double B, double D, double T);
 
 struct TLengthLimit {
     double mm = 0;
@@ -362,6 +364,8 @@ public:
     QString UnreadLoadFailMsg() const;
     // True when the detailing rules failed at the last Check.
     bool DetailingFailed() const { return detailingFailed_; }
+    // The requirements of check 1 the last check found not met, as the sheet words them (markup).
+    const QStringList& DetailingFailures() const { return failLines_; }
 
     TConnData Data;
     int BeamCount = 0;
@@ -560,6 +564,7 @@ private:
     bool linkRefused_ = false; // a member item that is no member the connection can take
     bool undetermined_ = false;
     bool detailingFailed_ = false;
+    QStringList failLines_; // the failed requirements of check 1
     // The factored shear line at the head of the sheet (its index in the print and display lines)
     // and the decimals the capacity lines below ask of it.
     qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;

@@ -72,14 +72,20 @@ QString ConnMmStr(double mm)
 
 TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column)
 {
-    TColumnWebFit fit;
     if (beam.IsHollow() || column.IsHollow())
-        return fit;
-    fit.B = AsGiven(beam.Width);
-    fit.D = AsGiven(column.Depth);
-    fit.T = AsGiven(column.FlangeT);
-    fit.clear = SumMm({column.Depth}, -2.0 * fit.T);
-    fit.fits = !(HeldMm(fit.B) > fit.clear);
+        return {};
+    return ColumnWebFit(AsGiven(beam.Width), AsGiven(column.Depth), AsGiven(column.FlangeT));
+}
+
+TColumnWebFit ColumnWebFit(double B, double D, double T)
+{
+    const auto hundredths = [](double v) { return std::round(v * 100) / 100; };
+    TColumnWebFit fit;
+    fit.B = hundredths(B);
+    fit.D = hundredths(D);
+    fit.T = hundredths(T);
+    fit.clear = HeldMm(fit.D - 2 * fit.T);
+    fit.fits = !(fit.B > fit.clear + 1e-9);
     return fit;
 }
 
@@ -353,6 +359,7 @@ void TBaseConnect::AddFailLine(const QString& text)
     if (ok)
         AddLine(QString());
     AddLine(text);
+    failLines_ << text;
     ok = false;
 }
 
@@ -551,9 +558,9 @@ void TBaseConnect::CheckDetailing()
         AddFailLine(QStringLiteral("Plate/cleat reaches into the bottom notch: top clearance + length = ") +
                     Num(Data.TopCl) + QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") +
                     Num(Data.TopCl + L) + QStringLiteral("mm is more than D - notch depth = ") +
-                    ConnTrimStr(D) + QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(" = ") +
-                    ConnTrimStr(D - Data.NDB) + QStringLiteral("mm (at most ") +
-                    ConnTrimStr(std::max(0.0, D - Data.NDB - std::max(Data.TopCl, topNotch))) +
+                    ConnMmStr(D) + QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(" = ") +
+                    ConnMmStr(D - Data.NDB) + QStringLiteral("mm (at most ") +
+                    Num(LongestWholeMm(std::max(0.0, D - Data.NDB - std::max(Data.TopCl, topNotch)))) +
                     QStringLiteral("mm long)"));
     }
     if (Data.ConnTo == cnBeamWeb && web < 0.6 * D) {
@@ -564,35 +571,37 @@ void TBaseConnect::CheckDetailing()
                         WholeMm(2.5 * d) + QStringLiteral("mm)"));
         addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
                              WebBottomEdgeDist(), 1.25 * Dh);
-        if (!limits) {
-            // (the lower root and the fillets not applied)
-        } else if (AsGiven(b.DBF) >= L) {
-            // The bottom clear of the lower root radius: T + r above the beam's bottom.
-            const double rootTop = D - (flat.T + flat.r);
-            const double x = L + Data.TopCl - rootTop;
-            if (x > 0) {
-                // Where its bottom lies: on the root radius, in the flange or beyond the beam.
-                const TWebPart at = FlatWebOf(flat.D, flat.T, flat.r).PartAt(double(Data.TopCl) + L);
-                AddFailLine(QStringLiteral("Plate/cleat extends ") + Num(static_cast<int>(std::ceil(x))) +
-                            QStringLiteral(" mm beyond beam lower root") +
-                            (at == TWebPart::belowSection ? QStringLiteral(", below the bottom of the beam")
-                                                          : QStringLiteral(", onto the ") + WebPartName(at)) +
-                            QStringLiteral(": top clearance + length = ") + Num(Data.TopCl) +
-                            QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") + Num(Data.TopCl + L) +
-                            QStringLiteral("mm is more than D - (T + r) = ") + ConnTrimStr(D) +
-                            QStringLiteral(" - ") + ConnTrimStr(flat.T + flat.r) + QStringLiteral(" = ") +
-                            ConnTrimStr(rootTop) + QStringLiteral("mm (at most ") +
-                            ConnTrimStr(std::max(0.0, rootTop - std::max(double(Data.TopCl), flat.top))) +
-                            QStringLiteral("mm long)"));
-            }
-        } else {
+        // The plate (cleats) on the flat web: no longer than the flat web between the beam's
+        // fillets, and its bottom clear of the lower root radius, T + r above the beam's bottom.
+        // Each length is printed at its own decimals, with the longest whole-millimetre plate it
+        // leaves.
+        if (limits && AsGiven(b.DBF) < L)
             AddFailLine(QStringLiteral("Plate/cleats cannot be accommodated between beam fillets (limit = ") +
-                        ConnDimStr(AsGiven(b.DBF)) + QStringLiteral("mm)"));
+                        ConnMmStr(AsGiven(b.DBF)) +
+                        QStringLiteral("mm, the length of the flat web: at most ") +
+                        Num(LongestWholeMm(AsGiven(b.DBF))) + QStringLiteral("mm long)"));
+        const double rootTop = D - (flat.T + flat.r);
+        const double x = HeldMm(L + Data.TopCl - rootTop);
+        if (limits && x > 0) {
+            // Where its bottom lies: on the root radius, in the flange or beyond the beam.
+            const TWebPart at = FlatWebOf(flat.D, flat.T, flat.r).PartAt(double(Data.TopCl) + L);
+            AddFailLine(QStringLiteral("Plate/cleat extends ") + ConnMmStr(x) +
+                        QStringLiteral(" mm beyond beam lower root, off the flat web") +
+                        (at == TWebPart::belowSection ? QStringLiteral(" and below the bottom of the beam")
+                                                      : QStringLiteral(" onto the ") + WebPartName(at)) +
+                        QStringLiteral(": top clearance + length = ") + Num(Data.TopCl) +
+                        QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") + Num(Data.TopCl + L) +
+                        QStringLiteral("mm is more than D - (T + r) = ") + ConnMmStr(D) +
+                        QStringLiteral(" - ") + ConnMmStr(flat.T + flat.r) + QStringLiteral(" = ") +
+                        ConnMmStr(rootTop) + QStringLiteral("mm (at most ") +
+                        Num(LongestWholeMm(std::max(0.0, rootTop - std::max(double(Data.TopCl), flat.top)))) +
+                        QStringLiteral("mm long)"));
         }
         if (limits && Data.ConnTo == cnBeamWeb && AsGiven(s.DBF) < L)
             AddFailLine(QStringLiteral(
                             "Plate/cleats cannot be accommodated between supporting beam fillets (limit = ") +
-                        ConnDimStr(AsGiven(s.DBF)) + QStringLiteral("mm)"));
+                        ConnMmStr(AsGiven(s.DBF)) + QStringLiteral("mm: at most ") +
+                        Num(LongestWholeMm(AsGiven(s.DBF))) + QStringLiteral("mm long)"));
     }
     Ult[1] = ok ? kUltSatisfied : kUltDetailing;
     for (int i = 2; i <= 10; ++i)

@@ -18,6 +18,7 @@ ConnSectionDims DimsOf(TBaseStlSection& sec)
     d.T = sec.FlangeT;
     d.r = sec.RootRad;
     d.LongName = sec.LongName();
+    d.hollow = sec.IsHollow();
     return d;
 }
 

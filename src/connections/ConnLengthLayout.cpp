@@ -62,6 +62,7 @@ void TBaseConnect::ResetResults()
 {
     ok = true;
     detailingFailed_ = false;
+    failLines_.clear();
     undetermined_ = false;
     FlagModes.clear();
     UltLoad = 0;

@@ -125,7 +125,7 @@ bool TVTWebCleatConn::CheckSizes()
     if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < 2 * W + AsGiven(BeamStlSec->WebT))
         AddFailLine(
             QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = ") +
-            ConnDimStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
+            ConnMmStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
     if (SupStlSec->IsCHS())
         AddFailLine(QStringLiteral("Cleat connection to CHS falls outside program constraints"));
     else if (SupStlSec->IsRHS() || SupStlSec->IsSHS())

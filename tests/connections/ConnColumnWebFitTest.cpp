@@ -4,6 +4,12 @@
 
 #include "ConnTestSupport.h"
 
+#include "connections/ConnDraw.h"
+#include "core/Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 #include <vector>
 
@@ -119,6 +125,44 @@ TEST_F(ConnColumnWebFit, EverySectionPairOfTheCatalogue)
     EXPECT_GT(clashes, 100);
     EXPECT_GT(checked, 1000);
     EXPECT_GT(pairs, clashes);
+}
+
+// The drawing says what the sheet says: its caption names the flanges to be cut back, with both
+// figures, where the beam does not pass between the column's flanges, and nothing otherwise.
+TEST_F(ConnColumnWebFit, TheDrawingsCaptionSaysTheFlangesAreCutBack)
+{
+    const ConnSectionDims column = DimsOf(*FindSection(QStringLiteral("203x203x46 UC")));
+    const struct {
+        const char* beam;
+        TConnTo to;
+        bool said;
+    } rows[] = {
+        {"457x191x67 UB", cnStnWeb, true},
+        {"457x191x67 UB", cnStnFlange, false},
+        {"254x146x31 UB", cnStnWeb, false},
+    };
+    for (const auto& r : rows)
+        for (const TItemTypes kind : {WebCleat, FinPlate, EndPlate}) {
+            SCOPED_TRACE(std::string(r.beam) + ", kind " + std::to_string(int(kind)));
+            auto c = Make(kind, QString::fromLatin1(r.beam), QStringLiteral("203x203x46 UC"), r.to);
+            c->Data.PrintOp = cpRHBeam;
+            QImage img(QSize(1200, 800), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            std::vector<Canvas::PlacedText> texts;
+            {
+                QPainter painter(&img);
+                Canvas cnv(painter);
+                cnv.setTextLog(&texts);
+                ConnDrawData(c->Data, DimsOf(*FindSection(QString::fromLatin1(r.beam))), column,
+                             QRect(0, 0, 1200, 800), cnv, 0, false);
+            }
+            bool said = false;
+            for (const Canvas::PlacedText& t : texts)
+                said = said || t.text.contains(QStringLiteral(
+                                   "beam flanges (B = 189.9mm) to be cut back to fit between the column "
+                                   "flanges (D - 2T = 181.2mm)"));
+            EXPECT_EQ(said, r.said);
+        }
 }
 
 } // namespace

@@ -37,7 +37,9 @@ TEST_F(ConnTest, APlateThatNoLongerFitsTheNewSectionFailsNamingWhy)
         const char* section;
         const char* line;
     } cases[] = {
-        {"178x102x19 UB", "Plate/cleats cannot be accommodated between beam fillets (limit = 147mm)"},
+        {"178x102x19 UB",
+         "Plate/cleats cannot be accommodated between beam fillets (limit = 146.8mm, the length of the "
+         "flat web: at most 146mm long)"},
         {"457x191x67 UB", "Plate/cleat length is less than 0.6 x beam depth (272mm)"},
     };
     std::vector<std::unique_ptr<TBaseConnect>> kinds;
@@ -110,7 +112,7 @@ TEST_F(ConnTest, CleatRulesOfTheirOwn)
     web->Data.ConnTo = cnStnWeb;
     EXPECT_FALSE(web->Check());
     EXPECT_TRUE(web->DispLines.contains(
-        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 161mm)")));
+        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 160.8mm)")));
 
     // A beam cantilevering beyond the end carried.
     members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 20, 20};
@@ -398,7 +400,7 @@ TEST_F(ConnTest, EndPlateBoltHeadRoomAndThicknessAdvice)
         c->Check();
         EXPECT_EQ(Contains(c->DispLines,
                            QStringLiteral("Bolt cross spacing (50 mm) does not allow enough room for bolt "
-                                          "heads (55 mm required)")),
+                                          "heads (55.6 mm required)")),
                   r.fails);
     }
     const struct {

@@ -392,10 +392,11 @@ TEST_F(ConnFlatWeb, CleatsAndFinPlatesOnTheFlangeOrRootAreRefusedByName)
     EXPECT_FALSE(low->Check());
     EXPECT_FALSE(Contains(low->DispLines, QStringLiteral("Plate/cleat top is")))
         << low->DispLines.join('\n').toStdString();
-    EXPECT_TRUE(
-        Contains(low->DispLines, QStringLiteral("Plate/cleat extends 305 mm beyond beam lower root, below "
-                                                "the bottom of the beam: top clearance + length = 435 + "
-                                                "300 = 735mm")))
+    EXPECT_TRUE(Contains(
+        low->DispLines,
+        QStringLiteral("Plate/cleat extends 304.5 mm beyond beam lower root, off "
+                       "the flat web and below the bottom of the beam: top clearance + length = 435 + "
+                       "300 = 735mm")))
         << low->DispLines.join('\n').toStdString();
     EXPECT_LE(ConnLengthLimit(*b, nullptr, cnStnFlange, 435, 0, 0).mm, 0);
 }
