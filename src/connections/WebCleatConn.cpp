@@ -211,8 +211,14 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
         QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
         ConnFixedStr(Ps, Ps == Pb ? std::max(dig.Pb, ConnForceDecimals(Ps)) : ConnForceDecimals(Ps)) +
         QStringLiteral(" kN (double shear)"));
-    AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") + Fx(eb, 0) +
-                       QStringLiteral(" mm; Cleats: e = ") + Fx(ec, 0) + QStringLiteral(" mm"));
+    // An end distance whose half is the bearing length (below d) with a decimal more than that
+    // length, so that half the figure printed gives the length printed; else in whole mm.
+    const auto endDistance = [d](double e, double half, int dec) {
+        return half < d ? FloatToStrTrim(dec + 1, false, e) : Fx(e, 0);
+    };
+    AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") +
+                       endDistance(eb, bb, bbDec) + QStringLiteral(" mm; Cleats: e = ") +
+                       endDistance(ec, bc, bcDec) + QStringLiteral(" mm"));
     QString pbsLine =
         QStringLiteral("Bearing capacity, P<\\>bs</> = t.min(D,e/2).p<\\>bs</>    p<\\>bs</> S275: ") +
         Num(kCleatPbs) + QStringLiteral(" N/mm<2>");
