@@ -502,5 +502,52 @@ TEST_F(ConnTest, AOneBoltFinPlateSaysWhyCheck2IsNotMade)
     EXPECT_TRUE(Contains(one->PrintLines, QStringLiteral("Not checked")));
 }
 
+// A cleat connection's end distances along the load (check 2): where the bearing length is half
+// of one (below d, "[e/2]"), half the end distance printed gives the bearing length printed. Fault
+// pinned: the distances printed in whole millimetres ("e = 46") beside a bearing length worked from
+// the unrounded one ("22.75 [e/2]"). Swept over row counts, lengths, offsets and top clearances.
+TEST_F(ConnTest, HalfThePrintedEndDistanceGivesThePrintedBearingLength)
+{
+    const QRegularExpression ends(QStringLiteral("Beam: e = ([0-9.]+) mm; Cleats: e = ([0-9.]+) mm"));
+    const QRegularExpression cleats(
+        QStringLiteral("of cleats, Pbs, per bolt = 2 x [0-9]+ x ([0-9.]+) \\[e/2\\]"));
+    const QRegularExpression web(
+        QStringLiteral("of beam web, Pbs, per bolt = [0-9.]+ x ([0-9.]+) \\[e/2\\]"));
+    int halves = 0;
+    for (int n = 1; n <= 4; ++n)
+        for (const int L : {160, 161, 175, 200, 201})
+            for (const int a : {35, 40, 45, 50})
+                for (const int top : {20, 25}) {
+                    if ((n - 1) * 70 > L - 55)
+                        continue;
+                    auto c = Cleats();
+                    c->Data.Bolt.No = static_cast<std::uint16_t>(n);
+                    c->Data.PlateLen = L;
+                    c->Data.Offset = a;
+                    c->Data.EndCl = 5;
+                    c->Data.TopCl = top;
+                    c->Check();
+                    const QString text = MarkupToPlainText(c->PrintLines.join(QLatin1Char('\n')));
+                    const QRegularExpressionMatch e = ends.match(text);
+                    if (!e.hasMatch())
+                        continue; // (a layout the detailing rules refuse)
+                    const auto agrees = [&](const QRegularExpressionMatch& m, const QString& endText) {
+                        if (!m.hasMatch())
+                            return;
+                        ++halves;
+                        const QString half = m.captured(1);
+                        const int dec =
+                            half.contains(QLatin1Char('.')) ? int(half.size() - half.indexOf('.') - 1) : 0;
+                        const double scale = std::pow(10.0, dec);
+                        EXPECT_NEAR(std::round(endText.toDouble() / 2 * scale) / scale, half.toDouble(), 1e-9)
+                            << "e = " << endText.toStdString() << ", e/2 printed " << half.toStdString()
+                            << " (" << n << " rows, " << L << " mm, a = " << a << ", top " << top << ")";
+                    };
+                    agrees(cleats.match(text), e.captured(2));
+                    agrees(web.match(text), e.captured(1));
+                }
+    EXPECT_GE(halves, 6);
+}
+
 } // namespace
 } // namespace vt::test
