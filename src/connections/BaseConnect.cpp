@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
+#include "core/PlainText.h"
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
@@ -400,7 +401,12 @@ QString TBaseConnect::LoadLine() const
 
 QString TBaseConnect::CapacityLine() const
 {
-    return QStringLiteral("Connection capacity = ") + ConnForceStr(UltLoad) + QStringLiteral(" kN");
+    QString line = QStringLiteral("Connection capacity = ") + ConnForceStr(UltLoad) + QStringLiteral(" kN");
+    // A connection that fails its detailing says which requirements, as its sheet does.
+    if (detailingFailed_)
+        for (const QString& f : failLines_)
+            line += QChar(13) + MarkupToPlainText(f).trimmed();
+    return line;
 }
 
 // ---------------------------------------------------------------- members and load
@@ -876,6 +882,7 @@ bool TBaseConnect::StartCheck()
     corrections_.clear();
     undetermined_ = false;
     detailingFailed_ = false;
+    failLines_.clear();
     FlagModes.clear();
     SetEdited(false);
     waitingFor_.clear();
@@ -962,6 +969,8 @@ bool TBaseConnect::FailDetailing(const QString& closingLine)
 {
     PrintLines << QString();
     AddFailLine(closingLine);
+    // (the closing line is no requirement of its own)
+    failLines_.removeLast();
     detailingFailed_ = true;
     UltLoad = 0;
     return false;

@@ -166,6 +166,37 @@ double LengthAlongsideWeb(const TFlatWeb& web, int topCl, int L);
 // detailing rules of check 1 fail a longer one); 0 where the top clearance puts the top off the flat
 // web (on the flange or root, in the top notch, or above the beam). `support` may be null (no
 // supporting-beam limit).
+// A bolt group of `rows` rows at `pitch` placed on a plate or cleat `length` long (mm): centred,
+// each end bolt (length - (rows - 1) x pitch)/2 from its end, half an odd millimetre at each end
+// (negative where the group is longer than the plate).
+double BoltGroupEndDistance(int length, int rows, int pitch);
+// The two bolt lines of an end plate `width` wide at cross-centres `gauge` (mm), centred: each
+// (width - gauge)/2 from its edge.
+double BoltLinesEdgeDistance(int width, int gauge);
+// The longest whole-millimetre length within a limit of `mm` (a plate or cleat is sized in whole
+// millimetres; a hair of rounding over a whole number is that number).
+int LongestWholeMm(double mm);
+// A length in mm as the sheet prints a dimension it works with: its decimals as given (up to two),
+// trailing zeros dropped (27.5, 0.5, 407.6, 28).
+QString ConnMmStr(double mm);
+
+// Whether a supported beam's flanges pass between the flanges of the column whose web it frames
+// into: its flange width B against the column's depth between its flanges, D - 2T (mm).
+struct TColumnWebFit {
+    bool fits = true;
+    double B = 0;     // the beam's flange width
+    double D = 0;     // the column's depth
+    double T = 0;     // the column's flange thickness
+    double clear = 0; // D - 2T
+    // "Beam flange width B = 189.9mm is more than the column's depth between its flanges, D - 2T =
+    // 203.2 - 2 x 11 = 181.2mm: the beam's flanges must be cut back to fit between the column's
+    // flanges"; empty when it fits.
+    QString Text() const;
+};
+TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column);
+// The same from the dimensions (mm, as the catalogue gives them to a hundredth).
+TColumnWebFit ColumnWebFit(double B, double D, double T);
+
 struct TLengthLimit {
     double mm = 0;
     QString why; // e.g. "clear of the beam's lower root below the 20 mm top clearance"
@@ -333,6 +364,8 @@ public:
     QString UnreadLoadFailMsg() const;
     // True when the detailing rules failed at the last Check.
     bool DetailingFailed() const { return detailingFailed_; }
+    // The requirements of check 1 the last check found not met, as the sheet words them (markup).
+    const QStringList& DetailingFailures() const { return failLines_; }
 
     TConnData Data;
     int BeamCount = 0;
@@ -363,8 +396,8 @@ public:
     TSupportLocalValues Check10;
 
     // --- geometry (mm) ---
-    int PlateEndDist() const;      // e1
-    int PlateEdgeDist() const;     // e2
+    double PlateEndDist() const;   // e1
+    double PlateEdgeDist() const;  // e2
     double WebTopEdgeDist() const; // et
     double WebBottomEdgeDist() const;
     double WebMinEdgeDist() const;
@@ -531,6 +564,7 @@ private:
     bool linkRefused_ = false; // a member item that is no member the connection can take
     bool undetermined_ = false;
     bool detailingFailed_ = false;
+    QStringList failLines_; // the failed requirements of check 1
     // The factored shear line at the head of the sheet (its index in the print and display lines)
     // and the decimals the capacity lines below ask of it.
     qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;

@@ -211,6 +211,14 @@ void ConnPainter::Connector()
     (void)th;
     const int face = L.b;
     const int nutX = D.ConnTo == cnStnFlange ? L.supInnerNear : L.farWeb;
+    // A beam into a column's web whose flanges do not pass between the column's flanges: the
+    // caption says they are to be cut back, as the sheet's detailing check does.
+    QString cut;
+    if (D.ConnTo == cnStnWeb && !Beam.hollow && !Sup.hollow)
+        if (const TColumnWebFit fit = ColumnWebFit(Beam.B, Sup.D, Sup.T); !fit.fits)
+            cut = QStringLiteral("; beam flanges (B = ") + ConnMmStr(fit.B) +
+                  QStringLiteral("mm) to be cut back to fit between the column flanges (D - 2T = ") +
+                  ConnMmStr(fit.clear) + QStringLiteral("mm)");
     switch (D.What) {
     case WebCleat:
         DrawConnectorFace(C, M(face + 2), L.plateTop + 1, M(L.plateEnd), L.plateBottom);
@@ -221,7 +229,7 @@ void ConnPainter::Connector()
         AddCaption(1, QStringLiteral("ANGLE CLEAT CONNECTION"));
         AddCaption(2, Whole(D.PlateLen) + QStringLiteral("mm long ") + Whole(D.PlateWid) +
                           QStringLiteral(" x ") + Whole(D.PlateWid) + QStringLiteral(" x ") +
-                          Whole(D.PlateThk) + QStringLiteral("mm angle cleats"));
+                          Whole(D.PlateThk) + QStringLiteral("mm angle cleats") + cut);
         break;
     case EndPlate:
         DrawConnectorEdge(C, M(face + 2), L.plateTop, M(L.beamEnd), L.plateBottom);
@@ -232,7 +240,7 @@ void ConnPainter::Connector()
         AddCaption(1, QStringLiteral("END PLATE CONNECTION"));
         AddCaption(2, Whole(D.PlateLen) + QStringLiteral(" x ") + Whole(D.PlateWid) + QStringLiteral(" x ") +
                           Whole(D.PlateThk) + QStringLiteral("mm flexible end plate, ") + Whole(D.WeldSize) +
-                          QStringLiteral("mm fillet welds to supported beam"));
+                          QStringLiteral("mm fillet welds to supported beam") + cut);
         break;
     case FinPlate:
         DrawConnectorFace(C, M(face + 2), L.plateTop + 1, M(L.plateEnd), L.plateBottom);
@@ -244,7 +252,7 @@ void ConnPainter::Connector()
         AddCaption(1, QStringLiteral("FIN PLATE CONNECTION"));
         AddCaption(2, Whole(D.PlateLen) + QStringLiteral(" x ") + Whole(D.PlateWid) + QStringLiteral(" x ") +
                           Whole(D.PlateThk) + QStringLiteral("mm fin plate, ") + Whole(D.WeldSize) +
-                          QStringLiteral("mm fillet weld to supporting member"));
+                          QStringLiteral("mm fillet weld to supporting member") + cut);
         break;
     default:
         break;

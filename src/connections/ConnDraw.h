@@ -42,6 +42,7 @@ extern bool DwgPrinting;
 struct ConnSectionDims {
     double D = 0, B = 0, t = 0, T = 0, r = 0;
     QString LongName;
+    bool hollow = false;
 };
 ConnSectionDims DimsOf(TBaseStlSection& sec);
 

@@ -46,32 +46,82 @@ double SumMm(std::initializer_list<float> parts, double plus = 0)
 
 } // namespace
 
-int TBaseConnect::PlateEndDist() const
+double BoltGroupEndDistance(int length, int rows, int pitch)
 {
-    // In 64 bits: the bolt count and pitch are whole numbers up to 65535 each.
-    const long long e = (static_cast<long long>(Data.PlateLen) -
-                         (static_cast<long long>(Data.Bolt.No) - 1) * Data.Bolt.Pitch) /
-                        2;
-    return static_cast<int>(
-        std::clamp<long long>(e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // In 64 bits: the bolt count and pitch are whole numbers up to 65535 each. The group stands
+    // centred: an odd millimetre left over is shared, half at each end (BS 5950-1 Table 29 measures
+    // each end distance from the hole's centre to the end it is nearest).
+    const long long rest = static_cast<long long>(length) - (static_cast<long long>(rows) - 1) * pitch;
+    return static_cast<double>(rest) / 2.0;
 }
 
-int TBaseConnect::PlateEdgeDist() const
+double BoltLinesEdgeDistance(int width, int gauge)
 {
-    const long long e = static_cast<long long>(Data.PlateWid) - Data.Offset;
-    return static_cast<int>(std::clamp<long long>(
-        Data.What == EndPlate ? e / 2 : e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return (static_cast<double>(width) - gauge) / 2.0;
+}
+
+int LongestWholeMm(double mm)
+{
+    return static_cast<int>(std::floor(HeldMm(mm)));
+}
+
+QString ConnMmStr(double mm)
+{
+    return FloatToStrTrim(2, false, HeldMm(mm));
+}
+
+TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column)
+{
+    if (beam.IsHollow() || column.IsHollow())
+        return {};
+    return ColumnWebFit(AsGiven(beam.Width), AsGiven(column.Depth), AsGiven(column.FlangeT));
+}
+
+TColumnWebFit ColumnWebFit(double B, double D, double T)
+{
+    const auto hundredths = [](double v) { return std::round(v * 100) / 100; };
+    TColumnWebFit fit;
+    fit.B = hundredths(B);
+    fit.D = hundredths(D);
+    fit.T = hundredths(T);
+    fit.clear = HeldMm(fit.D - 2 * fit.T);
+    fit.fits = !(fit.B > fit.clear + 1e-9);
+    return fit;
+}
+
+QString TColumnWebFit::Text() const
+{
+    if (fits)
+        return {};
+    return QStringLiteral("Beam flange width B = ") + ConnMmStr(B) +
+           QStringLiteral("mm is more than the column's depth between its flanges, D - 2T = ") +
+           ConnMmStr(D) + QStringLiteral(" - 2 x ") + ConnMmStr(T) + QStringLiteral(" = ") +
+           ConnMmStr(clear) +
+           QStringLiteral("mm: the beam's flanges must be cut back to fit between the column's flanges");
+}
+
+double TBaseConnect::PlateEndDist() const
+{
+    return BoltGroupEndDistance(Data.PlateLen, Data.Bolt.No, Data.Bolt.Pitch);
+}
+
+double TBaseConnect::PlateEdgeDist() const
+{
+    // A cleat's or fin plate's bolt line stands at the offset from the face it is fixed to; an end
+    // plate's two lines stand centred across it.
+    return Data.What == EndPlate ? BoltLinesEdgeDistance(Data.PlateWid, Data.Offset)
+                                 : static_cast<double>(Data.PlateWid) - Data.Offset;
 }
 
 double TBaseConnect::WebTopEdgeDist() const
 {
-    return double(PlateEndDist()) + Data.TopCl - Data.NDT;
+    return PlateEndDist() + Data.TopCl - Data.NDT;
 }
 
 double TBaseConnect::WebBottomEdgeDist() const
 {
     const double D = BeamStlSec ? AsGiven(BeamStlSec->Depth) : 0.0;
-    return double(PlateEndDist()) + D - (double(Data.TopCl) + Data.PlateLen + Data.NDB);
+    return PlateEndDist() + D - (double(Data.TopCl) + Data.PlateLen + Data.NDB);
 }
 
 double TBaseConnect::WebMinEdgeDist() const
@@ -309,6 +359,7 @@ void TBaseConnect::AddFailLine(const QString& text)
     if (ok)
         AddLine(QString());
     AddLine(text);
+    failLines_ << text;
     ok = false;
 }
 
@@ -328,7 +379,7 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
         if (e < 0)
             AddFailLine((subject.endsWith(QLatin1Char(',')) ? subject.chopped(1) : subject) +
                         QStringLiteral(": ") + bolts + QStringLiteral(" outside the ") + part +
-                        QStringLiteral(" by ") + WholeMm(-e) + QStringLiteral(" mm (") + required);
+                        QStringLiteral(" by ") + ConnMmStr(-e) + QStringLiteral(" mm (") + required);
         else
             AddFailLine(subject + QStringLiteral(" (") + text);
     };
@@ -338,17 +389,17 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     if (e1 < 0)
         AddFailLine(QStringLiteral("Required number of bolts cannot be accommodated within cleat length"));
     else if (fin && e1 < 2 * d)
-        AddFailLine(QStringLiteral("Fin plate bolt top distance, e<\\>1</> (") + ConnTrimStr(e1) +
+        AddFailLine(QStringLiteral("Fin plate bolt top distance, e<\\>1</> (") + ConnMmStr(e1) +
                     QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
     else if (!fin && e1 < dh125)
-        AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnTrimStr(e1) + holeLimit);
+        AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnMmStr(e1) + holeLimit);
     // Rule 9: edge distance across the plate.
     if (fin && e2 < 2 * d)
         rule(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>,"), e2,
-             WholeMm(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"),
+             ConnMmStr(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"),
              boltsFall, plate, QStringLiteral("2d = ") + Num(2 * d) + QStringLiteral("mm required)"));
     else if (!fin && e2 < dh125)
-        rule(QStringLiteral("Cleat/plate side clearance"), e2, WholeMm(e2) + holeLimit, boltsFall, plate,
+        rule(QStringLiteral("Cleat/plate side clearance"), e2, ConnMmStr(e2) + holeLimit, boltsFall, plate,
              holeRequired);
     // The plate's (cleat leg's) free edge beyond its bolt line and its ends beyond the top and bottom
     // bolts: BS 5950-1 6.2.2.5, an edge at most 11 t e from the nearest line of fasteners (t the
@@ -360,24 +411,27 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     if (fin) {
         if (e3 < 2 * d)
             rule(QStringLiteral("Beam web bolt end distance, e<\\>3</>,"), e3,
-                 WholeMm(e3) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 ConnMmStr(e3) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
+                     QStringLiteral("mm)"),
                  boltsFall, web, twoD);
         if (et < 2 * d)
             rule(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>,"), et,
-                 WholeMm(et) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 ConnMmStr(et) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
+                     QStringLiteral("mm)"),
                  QStringLiteral("the top bolt falls"), web, twoD);
         if (eb < 2 * d)
             rule(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>,"), eb,
-                 WholeMm(eb) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"),
+                 ConnMmStr(eb) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
+                     QStringLiteral("mm)"),
                  QStringLiteral("the bottom bolt falls"), web, twoD);
     } else {
         // Rule 11: the beam web's end and edge distances, Table 29.
         if (e3 < dh125)
-            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, WholeMm(e3) + holeLimit,
+            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, ConnMmStr(e3) + holeLimit,
                  boltsFall, web, holeRequired);
         const double emin = std::min(et, eb);
         if (emin < dh125)
-            rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, WholeMm(emin) + holeLimit,
+            rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, ConnMmStr(emin) + holeLimit,
                  et <= eb ? QStringLiteral("the top bolt falls") : QStringLiteral("the bottom bolt falls"),
                  web, holeRequired);
     }
@@ -390,8 +444,8 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
                              : 2.0 * Data.Offset + (BeamStlSec ? AsGiven(BeamStlSec->WebT) : 0.0);
         const double es = (AsGiven(SupStlSec->Width) - g) / 2.0;
         if (es < dh125)
-            rule(QStringLiteral("Column flange bolt edge distance"), es, ConnTrimStr(es) + holeLimit,
-                 boltsFall, QStringLiteral("column flange"), holeRequired);
+            rule(QStringLiteral("Column flange bolt edge distance"), es, ConnMmStr(es) + holeLimit, boltsFall,
+                 QStringLiteral("column flange"), holeRequired);
     }
 }
 
@@ -407,7 +461,7 @@ void TBaseConnect::checkLargestEdgeDistances()
                          : Data.What == WebCleat ? QStringLiteral("Cleat")
                                                  : QStringLiteral("End plate");
     // Across: the edge beyond the bolt line; both edges of an end plate about its two bolt lines at g.
-    const double e2 = endPlate ? (static_cast<double>(W) - g) / 2.0 : static_cast<double>(W) - g;
+    const double e2 = PlateEdgeDist();
     if (e2 > maxEdge + 1e-9) {
         const QString largest = endPlate ? ConnTrimStr(g + 2 * maxEdge) : ConnTrimStr(g + maxEdge);
         const QString room = endPlate ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
@@ -418,23 +472,18 @@ void TBaseConnect::checkLargestEdgeDistances()
                     Num(W) + room + QStringLiteral(" = ") + largest +
                     QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
     }
-    // Along: the top and bottom bolts to the ends of the plate (cleats). The bolts stand centred, the
-    // top one e1 = (L - (n - 1)p) div 2 down, so the bottom one is the further from its end when the
-    // group leaves an odd millimetre.
+    // Along: the top and bottom bolts to the ends of the plate (cleats), the group centred on it.
     const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
     if (n < 1)
         return;
-    const long long group = (static_cast<long long>(n) - 1) * p;
-    const double top = PlateEndDist();
-    const double bottom = static_cast<double>(Data.PlateLen - group) - top;
-    const double e1 = std::max(top, bottom);
+    const double e1 = PlateEndDist();
     if (!(e1 > maxEdge + 1e-9))
         return;
-    const long long longest = group + 2 * static_cast<long long>(std::floor(maxEdge + 1e-9));
+    const long long group = (static_cast<long long>(n) - 1) * p;
+    const long long longest = group + LongestWholeMm(2 * maxEdge);
     AddFailLine(
-        part + QStringLiteral(" bolt end distance, e<\\>1</> (") + ConnTrimStr(e1) + QStringLiteral("mm") +
-        (bottom > top ? QStringLiteral(" at the bottom bolt") : QString()) +
-        QStringLiteral(") exceeds 11t<*>e<-> = ") + limit + QStringLiteral("mm (largest end distance): ") +
+        part + QStringLiteral(" bolt end distance, e<\\>1</> (") + ConnMmStr(e1) +
+        QStringLiteral("mm) exceeds 11t<*>e<-> = ") + limit + QStringLiteral("mm (largest end distance): ") +
         part.toLower() + (Data.What == WebCleat ? QStringLiteral("s") : QString()) +
         QStringLiteral(" at most ") + QString::number(longest) + QStringLiteral("mm long for ") + Num(n) +
         (n == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts at ") + Num(p) + QStringLiteral("mm")) +
@@ -458,6 +507,11 @@ void TBaseConnect::CheckDetailing()
         if (Data.ReactNo == 2 && SendToMainFloat(Msg::wmGetBeamRHCantLen, Data.BeamNo) > 0)
             AddFailLine(QStringLiteral("You cannot include a connection as this beam cantilevers beyond R2"));
     }
+    // A beam framing into a column's web passes between the column's flanges: flanges wider than
+    // the depth between them must be cut back, which no check here covers (no length mends it).
+    if (Data.ConnTo == cnStnWeb)
+        if (const TColumnWebFit fit = ColumnWebFit(b, s); !fit.fits)
+            AddFailLine(fit.Text());
     if (0.6 * D > L)
         AddFailLine(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (") +
                     ConnDimStr(0.6 * D) + QStringLiteral("mm)"));
@@ -504,9 +558,9 @@ void TBaseConnect::CheckDetailing()
         AddFailLine(QStringLiteral("Plate/cleat reaches into the bottom notch: top clearance + length = ") +
                     Num(Data.TopCl) + QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") +
                     Num(Data.TopCl + L) + QStringLiteral("mm is more than D - notch depth = ") +
-                    ConnTrimStr(D) + QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(" = ") +
-                    ConnTrimStr(D - Data.NDB) + QStringLiteral("mm (at most ") +
-                    ConnTrimStr(std::max(0.0, D - Data.NDB - std::max(Data.TopCl, topNotch))) +
+                    ConnMmStr(D) + QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(" = ") +
+                    ConnMmStr(D - Data.NDB) + QStringLiteral("mm (at most ") +
+                    Num(LongestWholeMm(std::max(0.0, D - Data.NDB - std::max(Data.TopCl, topNotch)))) +
                     QStringLiteral("mm long)"));
     }
     if (Data.ConnTo == cnBeamWeb && web < 0.6 * D) {
@@ -517,35 +571,37 @@ void TBaseConnect::CheckDetailing()
                         WholeMm(2.5 * d) + QStringLiteral("mm)"));
         addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
                              WebBottomEdgeDist(), 1.25 * Dh);
-        if (!limits) {
-            // (the lower root and the fillets not applied)
-        } else if (AsGiven(b.DBF) >= L) {
-            // The bottom clear of the lower root radius: T + r above the beam's bottom.
-            const double rootTop = D - (flat.T + flat.r);
-            const double x = L + Data.TopCl - rootTop;
-            if (x > 0) {
-                // Where its bottom lies: on the root radius, in the flange or beyond the beam.
-                const TWebPart at = FlatWebOf(flat.D, flat.T, flat.r).PartAt(double(Data.TopCl) + L);
-                AddFailLine(QStringLiteral("Plate/cleat extends ") + Num(static_cast<int>(std::ceil(x))) +
-                            QStringLiteral(" mm beyond beam lower root") +
-                            (at == TWebPart::belowSection ? QStringLiteral(", below the bottom of the beam")
-                                                          : QStringLiteral(", onto the ") + WebPartName(at)) +
-                            QStringLiteral(": top clearance + length = ") + Num(Data.TopCl) +
-                            QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") + Num(Data.TopCl + L) +
-                            QStringLiteral("mm is more than D - (T + r) = ") + ConnTrimStr(D) +
-                            QStringLiteral(" - ") + ConnTrimStr(flat.T + flat.r) + QStringLiteral(" = ") +
-                            ConnTrimStr(rootTop) + QStringLiteral("mm (at most ") +
-                            ConnTrimStr(std::max(0.0, rootTop - std::max(double(Data.TopCl), flat.top))) +
-                            QStringLiteral("mm long)"));
-            }
-        } else {
+        // The plate (cleats) on the flat web: no longer than the flat web between the beam's
+        // fillets, and its bottom clear of the lower root radius, T + r above the beam's bottom.
+        // Each length is printed at its own decimals, with the longest whole-millimetre plate it
+        // leaves.
+        if (limits && AsGiven(b.DBF) < L)
             AddFailLine(QStringLiteral("Plate/cleats cannot be accommodated between beam fillets (limit = ") +
-                        ConnDimStr(AsGiven(b.DBF)) + QStringLiteral("mm)"));
+                        ConnMmStr(AsGiven(b.DBF)) +
+                        QStringLiteral("mm, the length of the flat web: at most ") +
+                        Num(LongestWholeMm(AsGiven(b.DBF))) + QStringLiteral("mm long)"));
+        const double rootTop = D - (flat.T + flat.r);
+        const double x = HeldMm(L + Data.TopCl - rootTop);
+        if (limits && x > 0) {
+            // Where its bottom lies: on the root radius, in the flange or beyond the beam.
+            const TWebPart at = FlatWebOf(flat.D, flat.T, flat.r).PartAt(double(Data.TopCl) + L);
+            AddFailLine(QStringLiteral("Plate/cleat extends ") + ConnMmStr(x) +
+                        QStringLiteral(" mm beyond beam lower root, off the flat web") +
+                        (at == TWebPart::belowSection ? QStringLiteral(" and below the bottom of the beam")
+                                                      : QStringLiteral(" onto the ") + WebPartName(at)) +
+                        QStringLiteral(": top clearance + length = ") + Num(Data.TopCl) +
+                        QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") + Num(Data.TopCl + L) +
+                        QStringLiteral("mm is more than D - (T + r) = ") + ConnMmStr(D) +
+                        QStringLiteral(" - ") + ConnMmStr(flat.T + flat.r) + QStringLiteral(" = ") +
+                        ConnMmStr(rootTop) + QStringLiteral("mm (at most ") +
+                        Num(LongestWholeMm(std::max(0.0, rootTop - std::max(double(Data.TopCl), flat.top)))) +
+                        QStringLiteral("mm long)"));
         }
         if (limits && Data.ConnTo == cnBeamWeb && AsGiven(s.DBF) < L)
             AddFailLine(QStringLiteral(
                             "Plate/cleats cannot be accommodated between supporting beam fillets (limit = ") +
-                        ConnDimStr(AsGiven(s.DBF)) + QStringLiteral("mm)"));
+                        ConnMmStr(AsGiven(s.DBF)) + QStringLiteral("mm: at most ") +
+                        Num(LongestWholeMm(AsGiven(s.DBF))) + QStringLiteral("mm long)"));
     }
     Ult[1] = ok ? kUltSatisfied : kUltDetailing;
     for (int i = 2; i <= 10; ++i)

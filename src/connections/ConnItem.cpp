@@ -186,6 +186,10 @@ void TBaseConnect::AddConnCapacLines(QStringList& ts) const
 {
     if (UltLoad <= 0.01) {
         ts << QStringLiteral("<!><e>Connection design unsuitable");
+        // The requirements its sheet names as not met, each as the sheet words it.
+        if (DetailingFailed())
+            for (const QString& f : DetailingFailures())
+                ts << QStringLiteral("<!>") + f;
         return;
     }
     QString verdict;

@@ -18,6 +18,7 @@ ConnSectionDims DimsOf(TBaseStlSection& sec)
     d.T = sec.FlangeT;
     d.r = sec.RootRad;
     d.LongName = sec.LongName();
+    d.hollow = sec.IsHollow();
     return d;
 }
 
@@ -158,9 +159,10 @@ ConnLayout ComputeConnLayout(const TConnData& data, const ConnSectionDims& beam,
         L.weldBottom = to > from ? Y(to) : L.weldTop;
     }
     const int n = std::max(0, static_cast<int>(data.Bolt.No));
-    const int e = (data.PlateLen - (n - 1) * static_cast<int>(data.Bolt.Pitch)) / 2;
+    // The group centred on the plate (cleats), as the checks place it.
+    const double e = BoltGroupEndDistance(data.PlateLen, n, data.Bolt.Pitch);
     for (int i = 0; i < n; ++i)
-        L.rows.push_back(Y(data.TopCl + e + i * static_cast<int>(data.Bolt.Pitch)));
+        L.rows.push_back(Y(data.TopCl + e + double(i) * data.Bolt.Pitch));
     L.outerFace = data.What == FinPlate ? X(data.WeldSize) : X(data.PlateThk);
     L.plateEnd = X(data.PlateWid);
     L.boltLine = X(data.Offset);

@@ -62,6 +62,7 @@ void TBaseConnect::ResetResults()
 {
     ok = true;
     detailingFailed_ = false;
+    failLines_.clear();
     undetermined_ = false;
     FlagModes.clear();
     UltLoad = 0;
@@ -77,7 +78,7 @@ int TBaseConnect::BoltsThatFit(int L) const
     const int d = Data.Bolt.Diam, p = Data.Bolt.Pitch;
     const double least = Data.What == FinPlate ? 2.0 * d : 1.25 * Dh;
     int n = 1;
-    while (n < kMostBoltRows && (static_cast<long long>(L) - static_cast<long long>(n) * p) / 2 >= least)
+    while (n < kMostBoltRows && BoltGroupEndDistance(L, n + 1, p) >= least)
         ++n;
     return n;
 }

@@ -61,7 +61,7 @@ void TBaseConnect::CheckBoltGroupToSupport(const QString& part)
                           ConnTrimStr(tp) + QStringLiteral(" x ") + Num(kPlatePbs) +
                           QStringLiteral("/1000 = ") + exact(w) + QStringLiteral(" kN");
         if (w > v)
-            PrintLines << QStringLiteral("Top pair bolt bearing capacity = ") + Fx(e1 / 2, 1) +
+            PrintLines << QStringLiteral("Top pair bolt bearing capacity = ") + ConnMmStr(e1 / 2) +
                               QStringLiteral(" [e/2] x ") + ConnTrimStr(tp) + QStringLiteral(" x ") +
                               Num(kPlatePbs) + QStringLiteral("/1000 = ") + exact(v) + QStringLiteral(" kN");
         if (v != w)
@@ -109,7 +109,7 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
                            QStringLiteral("0.6.p<\\>y</>.A<\\>v</>"));
         // The sheared length is the bolt group with its two end distances (the plate length, or 1 mm
         // less where the end distance was rounded down).
-        PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Fx(2 * e1 + (n - 1) * p, 0) +
+        PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + ConnMmStr(2 * e1 + (n - 1) * p) +
                           QStringLiteral(" x ") + ConnTrimStr(tp) + QStringLiteral(" = ") + fig(sh.Av) +
                           QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") +

@@ -141,14 +141,14 @@ bool TVTEndPlateConn::CheckSizes()
     const double room = 1.8 * d + tw + 2 * Data.WeldSize;
     if (room > g)
         AddFailLine(QStringLiteral("Bolt cross spacing (") + Num(g) + QStringLiteral(" mm) does not allow ") +
-                    QStringLiteral("enough room for bolt heads (") + Num(static_cast<int>(std::trunc(room))) +
+                    QStringLiteral("enough room for bolt heads (") + ConnMmStr(room) +
                     QStringLiteral(" mm required)"));
     if (tp < 6 || tp > 12)
         AddFailLine(QStringLiteral("Plate thickness should be between 6mm and 12mm"));
     if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < Data.PlateWid)
         AddFailLine(
             QStringLiteral("Plate cannot be accommodated between supporting column fillets (limit = ") +
-            ConnDimStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
+            ConnMmStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
     if (!ok)
         return FailDetailing(
             QStringLiteral("Flexible end plate calculation cannot be done for reason(s) above"));

@@ -380,7 +380,7 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     PrintLines << QStringLiteral("Plain shear capacity of fin plate, P<\\>v</> = 0.6.p<\\>y</>.A<\\>v</>");
     // The sheared length is the bolt group with its two end distances: the plate length, or 1 mm
     // less where the end distance was rounded down.
-    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
+    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + ConnMmStr(h) +
                       QStringLiteral(" = ") + fig(sh.Av) + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
                       fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
@@ -397,13 +397,13 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     PrintLines << QStringLiteral("Block shear capacity of fin plate, P<\\>r</> = "
                                  "0.6.p<\\>y</>t<\\>f</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - 0.5D<\\>h</>))");
     PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(tp) +
-                      QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
-                      QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
+                      QStringLiteral(" x (") + ConnMmStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                      QStringLiteral(" x (") + ConnMmStr(e2) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
                       QStringLiteral("))/1000 = ") + ConnFixedStr(Pr, prDec) +
                       tail(Pr, noteOn == onPr, QStringLiteral("P<\\>r</>"), Pv, Pvnet);
 
     AddSpacedPrintLine(QStringLiteral("Moment capacity of plate, M<\\>c</> = p<\\>y</>.t<\\>p</>.h<2>/6 = ") +
-                       Fx(py, 0) + QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + Fx(h, 0) +
+                       Fx(py, 0) + QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + ConnMmStr(h) +
                        QStringLiteral("<2>/6000000 = ") + fig(mc0) + QStringLiteral(" kNm"));
     if (Fv > 0) {
         const QString verdict = CapOKif(Carries(Mc, M));

@@ -125,7 +125,7 @@ bool TVTWebCleatConn::CheckSizes()
     if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < 2 * W + AsGiven(BeamStlSec->WebT))
         AddFailLine(
             QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = ") +
-            ConnDimStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
+            ConnMmStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
     if (SupStlSec->IsCHS())
         AddFailLine(QStringLiteral("Cleat connection to CHS falls outside program constraints"));
     else if (SupStlSec->IsRHS() || SupStlSec->IsSHS())
@@ -211,8 +211,14 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
         QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
         ConnFixedStr(Ps, Ps == Pb ? std::max(dig.Pb, ConnForceDecimals(Ps)) : ConnForceDecimals(Ps)) +
         QStringLiteral(" kN (double shear)"));
-    AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") + Fx(eb, 0) +
-                       QStringLiteral(" mm; Cleats: e = ") + Fx(ec, 0) + QStringLiteral(" mm"));
+    // An end distance whose half is the bearing length (below d) with a decimal more than that
+    // length, so that half the figure printed gives the length printed; else in whole mm.
+    const auto endDistance = [d](double e, double half, int dec) {
+        return half < d ? FloatToStrTrim(dec + 1, false, e) : Fx(e, 0);
+    };
+    AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") +
+                       endDistance(eb, bb, bbDec) + QStringLiteral(" mm; Cleats: e = ") +
+                       endDistance(ec, bc, bcDec) + QStringLiteral(" mm"));
     QString pbsLine =
         QStringLiteral("Bearing capacity, P<\\>bs</> = t.min(D,e/2).p<\\>bs</>    p<\\>bs</> S275: ") +
         Num(kCleatPbs) + QStringLiteral(" N/mm<2>");
@@ -277,7 +283,7 @@ void TVTWebCleatConn::CheckCleatLegShear()
                        QStringLiteral(" = 0.6.p<\\>y</>.A<\\>v</>"));
     // The sheared length is the bolt group with its two end distances: the cleat length, or 1 mm
     // less where the end distance was rounded down.
-    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Fx(2 * e1 + (n - 1) * p, 0) +
+    PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + ConnMmStr(2 * e1 + (n - 1) * p) +
                       QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + fig(sh.Av) +
                       QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + fig(sh.Av) +
@@ -297,8 +303,8 @@ void TVTWebCleatConn::CheckCleatLegShear()
         QStringLiteral(" =  0.6.p<\\>y</>.") +
         QStringLiteral("t<\\>c</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - k.D<\\>h</>)) <r>[6.2.4]"));
     PrintLines << QStringLiteral("  P<\\>r</>  = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(t) +
-                      QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
-                      QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + ConnTrimStr(Dh) +
+                      QStringLiteral(" x (") + ConnMmStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                      QStringLiteral(" x (") + ConnMmStr(e2) + QStringLiteral(" - 0.5 x ") + ConnTrimStr(Dh) +
                       QStringLiteral("))/1000 = ") + FvCapStr(Pr, 2) + tail(Pr, Pv, Pvnet);
     Ult[3] = 2 * std::max(0.0, std::min({Pv, Pvnet, Pr}));
 }

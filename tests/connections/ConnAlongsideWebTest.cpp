@@ -32,11 +32,14 @@ struct WebRow {
 
 const WebRow kWebRows[] = {
     {"no notch, 40 below the top: lower root 430.5 - 40 = 390.5", cnStnFlange, 0, 0, 40, 390,
-     "Plate/cleat extends 1 mm beyond beam lower root, onto the bottom root radius: top clearance + "
-     "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390.5mm long)"},
+     "Plate/cleat extends 0.5 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+     "top clearance + "
+     "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390mm long)"},
     {"no notch, 23 below the top, the first whole mm of the flat web: lower root 430.5 - 23 = 407.5 (408 "
      "is beyond d = 407.6 too)",
-     cnStnFlange, 0, 0, 23, 407, "Plate/cleats cannot be accommodated between beam fillets (limit = 408mm)"},
+     cnStnFlange, 0, 0, 23, 407,
+     "Plate/cleats cannot be accommodated between beam fillets (limit = 407.6mm, the length of the flat "
+     "web: at most 407mm long)"},
     {"no notch, at the top: on the top flange", cnStnFlange, 0, 0, 0, 0,
      "Plate/cleat top is on the beam's top flange: top clearance (0mm) is less than T + r = 12.7 + 10.2 "
      "= 22.9mm, where the flat of the web begins"},
@@ -46,27 +49,29 @@ const WebRow kWebRows[] = {
     {"no notch, 10 above the top (a file's -10)", cnStnFlange, 0, 0, -10, 0,
      "Plate/cleat top is above the top of the beam: top clearance (-10mm) is less than 0mm"},
     {"top notch 30, 40 below the top: lower root 390.5", cnBeamWeb, 30, 0, 40, 390,
-     "Plate/cleat extends 1 mm beyond beam lower root, onto the bottom root radius: top clearance + "
-     "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390.5mm long)"},
+     "Plate/cleat extends 0.5 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+     "top clearance + "
+     "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390mm long)"},
     {"top notch 30, at the notch: lower root 430.5 - 30 = 400.5", cnBeamWeb, 30, 0, 30, 400,
-     "Plate/cleat extends 1 mm beyond beam lower root, onto the bottom root radius: top clearance + "
-     "length = 30 + 401 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 400.5mm long)"},
+     "Plate/cleat extends 0.5 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+     "top clearance + "
+     "length = 30 + 401 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 400mm long)"},
     {"top notch 30, 10 above the notch", cnBeamWeb, 30, 0, 20, 0,
      "Plate/cleat top is above the top notch: top clearance (20mm) is less than the notch depth (30mm)"},
     {"bottom notch 40 (top 30), 40 below the top: 453.4 - 40 - 40 = 373.4", cnBeamWeb, 0, 40, 40, 373,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 40 + 374 = 414mm is more than "
-     "D - notch depth = 453.4 - 40 = 413.4mm (at most 373.4mm long)"},
+     "D - notch depth = 453.4 - 40 = 413.4mm (at most 373mm long)"},
     {"bottom notch 40 (top 30), at the top notch: 453.4 - 40 - 30 = 383.4", cnBeamWeb, 0, 40, 30, 383,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 30 + 384 = 414mm is more than "
-     "D - notch depth = 453.4 - 40 = 413.4mm (at most 383.4mm long)"},
+     "D - notch depth = 453.4 - 40 = 413.4mm (at most 383mm long)"},
     {"bottom notch 40 (top 30), 10 above the top notch", cnBeamWeb, 0, 40, 20, 0,
      "Plate/cleat top is above the top notch: top clearance (20mm) is less than the notch depth (30mm)"},
     {"notches 60 and 80, 70 below the top: 453.4 - 80 - 70 = 303.4", cnBeamWeb, 60, 80, 70, 303,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 70 + 304 = 374mm is more than "
-     "D - notch depth = 453.4 - 80 = 373.4mm (at most 303.4mm long)"},
+     "D - notch depth = 453.4 - 80 = 373.4mm (at most 303mm long)"},
     {"notches 60 and 80, at the top notch: 453.4 - 80 - 60 = 313.4", cnBeamWeb, 60, 80, 60, 313,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 60 + 314 = 374mm is more than "
-     "D - notch depth = 453.4 - 80 = 373.4mm (at most 313.4mm long)"},
+     "D - notch depth = 453.4 - 80 = 373.4mm (at most 313mm long)"},
     {"notches 60 and 80, 10 above the top notch", cnBeamWeb, 60, 80, 50, 0,
      "Plate/cleat top is above the top notch: top clearance (50mm) is less than the notch depth (60mm)"},
 };
@@ -135,10 +140,10 @@ TEST_F(ConnAlongsideWeb, TheLongestThatFitsPassesAndOneMillimetreMoreFailsNaming
                                                QString::number(r.longest) + QStringLiteral(" - 2 x 6) = ") +
                                                QString::number(2 * (r.longest - 12)) + QStringLiteral("mm")));
                 } else if (r.to == cnBeamWeb) {
-                    // Bottom bolt: the top clearance, e1 = (L - (n - 1)70) div 2 and (n - 1) x 70
-                    // below the top.
+                    // Bottom bolt: the top clearance, e1 = (L - (n - 1)70)/2 (the group centred)
+                    // and (n - 1) x 70 below the top.
                     const int group = (c->Data.Bolt.No - 1) * 70;
-                    const int bottomBolt = r.top + (r.longest - group) / 2 + group;
+                    const double bottomBolt = r.top + (r.longest - group) / 2.0 + group;
                     EXPECT_DOUBLE_EQ(c->Check4.Lv, bottomBolt - top);
                 }
             } else {
@@ -225,7 +230,7 @@ TEST_F(ConnAlongsideWeb, TheSampleEndPlateOverABottomNotchByHand)
     EXPECT_FALSE(c->Check());
     EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
         "Plate/cleat reaches into the bottom notch: top clearance + length = 50 + 364 = 414mm is "
-        "more than D - notch depth = 453.4 - 40 = 413.4mm (at most 363.4mm long)")));
+        "more than D - notch depth = 453.4 - 40 = 413.4mm (at most 363mm long)")));
 
     // Angle cleats on the same beam, 380 mm long: into the notch, refused the same way.
     auto cleats = Make(WebCleat, sample, 380, 340);
@@ -233,7 +238,7 @@ TEST_F(ConnAlongsideWeb, TheSampleEndPlateOverABottomNotchByHand)
     EXPECT_FALSE(cleats->Check());
     EXPECT_TRUE(cleats->DispLines.contains(QStringLiteral(
         "Plate/cleat reaches into the bottom notch: top clearance + length = 50 + 380 = 430mm is "
-        "more than D - notch depth = 453.4 - 40 = 413.4mm (at most 363.4mm long)")));
+        "more than D - notch depth = 453.4 - 40 = 413.4mm (at most 363mm long)")));
 
     // The drawing shows the plate checked: its bottom above the bottom notch's top.
     const ConnSectionDims beam = DimsOf(*c->BeamStlSec), sup = DimsOf(*c->SupStlSec);

@@ -376,8 +376,9 @@ struct WorkingRow {
 // Each printed formula's figures give its printed result (read back from the plain text of the
 // report), over cleats, fin plates and end plates of odd lengths, larger bolts and loads above
 // 100 kN. Hand calculations:
-//  L = 161 mm with 2 bolts at 70: e1 = (161 - 70)/2 = 45 (rounded down), so the sheared length is
-//    2 x 45 + 70 = 160 mm: Av = 0.9 x 160 x 10 = 1,440 mm2 (cleats, checks 3 and 9).
+//  L = 161 mm with 2 bolts at 70, the group centred: e1 = (161 - 70)/2 = 45.5 at both ends, so the
+//    sheared length is 2 x 45.5 + 70 = 161 mm: Av = 0.9 x 161 x 10 = 1,449 mm2 (cleats, checks 3
+//    and 9); 0.9 x 8 x 161 = 1,159.2, printed 1,159 mm2 (fin plate).
 //  M24 in 12 mm cleats: bearing 24 x 12 x 460/1000 = 132.48 kN a bolt, the top pair
 //    12 x 45/2 x 460/1000 = 124.2 kN; 2 x 124.2 + 2 x 132.48 = 513.36 kN (check 8); bolt shear
 //    353 x 375/1000 = 132.375 kN, 4 x 132.375 = 529.5 kN.
@@ -385,14 +386,14 @@ struct WorkingRow {
 TEST_F(ConnTest, PrintedWorkingGivesEachResult)
 {
     const WorkingRow rows[] = {
-        {"cleats 161 long", WebCleat, 161, 10, 20, 0, "A<\\>v</> = 0.9 x 160 x 10 = 1,440 mm<2>"},
+        {"cleats 161 long", WebCleat, 161, 10, 20, 0, "A<\\>v</> = 0.9 x 161 x 10 = 1,449 mm<2>"},
         {"cleats 12 thick, M24", WebCleat, 160, 12, 24, 0,
          "Bearing capacity of cleats at support = 2 x 124.2 + 2 x (2 - 1) x 132.48 = 513 kN"},
         {"cleats, M24 bolt shear", WebCleat, 160, 12, 24, 0,
          "Shear capacity of bolt group, <*>S<->PS = 4 x 132.4 = 530 kN"},
         {"cleats carrying 250.55 kN", WebCleat, 160, 10, 20, 250.55f,
          "Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = 250.6/2 = 125 kN"},
-        {"fin plate 161 long", FinPlate, 161, 8, 20, 0, "A<\\>v</> = 0.9 x 8 x 160 = 1,152 mm<2>"},
+        {"fin plate 161 long", FinPlate, 161, 8, 20, 0, "A<\\>v</> = 0.9 x 8 x 161 = 1,159 mm<2>"},
         {"fin plate carrying 150.55 kN", FinPlate, 160, 8, 20, 150.55f, ""},
         {"fin plate 200 long, 10 thick", FinPlate, 200, 10, 20, 0, ""},
         {"end plate", EndPlate, 160, 8, 20, 0, ""},
@@ -422,7 +423,8 @@ TEST_F(ConnTest, PrintedWorkingGivesEachResult)
             }
         EXPECT_GT(formulas, 10);
         if (*r.line) {
-            EXPECT_TRUE(Contains(c->PrintLines, QString::fromUtf8(r.line)));
+            EXPECT_TRUE(Contains(c->PrintLines, QString::fromUtf8(r.line)))
+                << c->PrintLines.join(QLatin1Char('\n')).toStdString();
         }
     }
 }
@@ -498,6 +500,53 @@ TEST_F(ConnTest, AOneBoltFinPlateSaysWhyCheck2IsNotMade)
         "line: a fin plate needs at least 2 bolts")))
         << one->PrintLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Contains(one->PrintLines, QStringLiteral("Not checked")));
+}
+
+// A cleat connection's end distances along the load (check 2): where the bearing length is half
+// of one (below d, "[e/2]"), half the end distance printed gives the bearing length printed. Fault
+// pinned: the distances printed in whole millimetres ("e = 46") beside a bearing length worked from
+// the unrounded one ("22.75 [e/2]"). Swept over row counts, lengths, offsets and top clearances.
+TEST_F(ConnTest, HalfThePrintedEndDistanceGivesThePrintedBearingLength)
+{
+    const QRegularExpression ends(QStringLiteral("Beam: e = ([0-9.]+) mm; Cleats: e = ([0-9.]+) mm"));
+    const QRegularExpression cleats(
+        QStringLiteral("of cleats, Pbs, per bolt = 2 x [0-9]+ x ([0-9.]+) \\[e/2\\]"));
+    const QRegularExpression web(
+        QStringLiteral("of beam web, Pbs, per bolt = [0-9.]+ x ([0-9.]+) \\[e/2\\]"));
+    int halves = 0;
+    for (int n = 1; n <= 4; ++n)
+        for (const int L : {160, 161, 175, 200, 201})
+            for (const int a : {35, 40, 45, 50})
+                for (const int top : {20, 25}) {
+                    if ((n - 1) * 70 > L - 55)
+                        continue;
+                    auto c = Cleats();
+                    c->Data.Bolt.No = static_cast<std::uint16_t>(n);
+                    c->Data.PlateLen = L;
+                    c->Data.Offset = a;
+                    c->Data.EndCl = 5;
+                    c->Data.TopCl = top;
+                    c->Check();
+                    const QString text = MarkupToPlainText(c->PrintLines.join(QLatin1Char('\n')));
+                    const QRegularExpressionMatch e = ends.match(text);
+                    if (!e.hasMatch())
+                        continue; // (a layout the detailing rules refuse)
+                    const auto agrees = [&](const QRegularExpressionMatch& m, const QString& endText) {
+                        if (!m.hasMatch())
+                            return;
+                        ++halves;
+                        const QString half = m.captured(1);
+                        const int dec =
+                            half.contains(QLatin1Char('.')) ? int(half.size() - half.indexOf('.') - 1) : 0;
+                        const double scale = std::pow(10.0, dec);
+                        EXPECT_NEAR(std::round(endText.toDouble() / 2 * scale) / scale, half.toDouble(), 1e-9)
+                            << "e = " << endText.toStdString() << ", e/2 printed " << half.toStdString()
+                            << " (" << n << " rows, " << L << " mm, a = " << a << ", top " << top << ")";
+                    };
+                    agrees(cleats.match(text), e.captured(2));
+                    agrees(web.match(text), e.captured(1));
+                }
+    EXPECT_GE(halves, 6);
 }
 
 } // namespace

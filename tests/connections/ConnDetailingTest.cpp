@@ -37,7 +37,9 @@ TEST_F(ConnTest, APlateThatNoLongerFitsTheNewSectionFailsNamingWhy)
         const char* section;
         const char* line;
     } cases[] = {
-        {"178x102x19 UB", "Plate/cleats cannot be accommodated between beam fillets (limit = 147mm)"},
+        {"178x102x19 UB",
+         "Plate/cleats cannot be accommodated between beam fillets (limit = 146.8mm, the length of the "
+         "flat web: at most 146mm long)"},
         {"457x191x67 UB", "Plate/cleat length is less than 0.6 x beam depth (272mm)"},
     };
     std::vector<std::unique_ptr<TBaseConnect>> kinds;
@@ -110,7 +112,7 @@ TEST_F(ConnTest, CleatRulesOfTheirOwn)
     web->Data.ConnTo = cnStnWeb;
     EXPECT_FALSE(web->Check());
     EXPECT_TRUE(web->DispLines.contains(
-        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 161mm)")));
+        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 160.8mm)")));
 
     // A beam cantilevering beyond the end carried.
     members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 20, 20};
@@ -265,30 +267,30 @@ TEST_F(ConnTest, PlateEndsBeyondTheirBoltsFailNamingTheDistanceAnd11te)
         const char* line; // empty: the ends are within the limit
     } rows[] = {
         {"fin plate at 11te, (246 - 70)/2 = 88", FinPlate, "406x178x54 UB", 246, 2, 8, ""},
-        {"fin plate 1 mm beyond: 88 at the top bolt, 89 at the bottom", FinPlate, "406x178x54 UB", 247, 2, 8,
-         "Fin plate bolt end distance, e<\\>1</> (89mm at the bottom bolt) exceeds 11t<*>e<-> = 88mm "
+        {"fin plate 1 mm beyond: 88.5 at both bolts, the group centred", FinPlate, "406x178x54 UB", 247, 2, 8,
+         "Fin plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88mm "
          "(largest end distance): fin plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"the issue's fin plate, 115 from both ends", FinPlate, "457x191x67 UB", 300, 2, 8,
          "Fin plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88mm (largest end distance): "
          "fin plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"fin plate with 3 bolts at 11te, 140 + 176", FinPlate, "406x178x54 UB", 316, 3, 8, ""},
         {"fin plate with 3 bolts, 1 mm beyond", FinPlate, "406x178x54 UB", 317, 3, 8,
-         "Fin plate bolt end distance, e<\\>1</> (89mm at the bottom bolt) exceeds 11t<*>e<-> = 88mm "
+         "Fin plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88mm "
          "(largest end distance): fin plate at most 316mm long for 3 bolts at 70mm <r>[6.2.2.5]"},
         {"20 mm fin plate at 11te, py 265: 70 + 2 x 224", FinPlate, "610x229x101 UB", 518, 2, 20, ""},
-        {"20 mm fin plate 1 mm beyond: 225 > 224.1", FinPlate, "610x229x101 UB", 519, 2, 20,
-         "Fin plate bolt end distance, e<\\>1</> (225mm at the bottom bolt) exceeds 11t<*>e<-> = 224.1mm "
+        {"20 mm fin plate 1 mm beyond: 224.5 > 224.1", FinPlate, "610x229x101 UB", 519, 2, 20,
+         "Fin plate bolt end distance, e<\\>1</> (224.5mm) exceeds 11t<*>e<-> = 224.1mm "
          "(largest end distance): fin plate at most 518mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"end plate at 11te", EndPlate, "406x178x54 UB", 246, 2, 8, ""},
         {"end plate 1 mm beyond", EndPlate, "406x178x54 UB", 247, 2, 8,
-         "End plate bolt end distance, e<\\>1</> (89mm at the bottom bolt) exceeds 11t<*>e<-> = 88mm "
+         "End plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88mm "
          "(largest end distance): end plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"the issue's end plate, 115 from both ends", EndPlate, "457x191x67 UB", 300, 2, 8,
          "End plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88mm (largest end distance): "
          "end plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"10 mm cleats at 11te, 70 + 2 x 110", WebCleat, "406x178x54 UB", 290, 2, 10, ""},
         {"10 mm cleats 1 mm beyond", WebCleat, "406x178x54 UB", 291, 2, 10,
-         "Cleat bolt end distance, e<\\>1</> (111mm at the bottom bolt) exceeds 11t<*>e<-> = 110mm "
+         "Cleat bolt end distance, e<\\>1</> (110.5mm) exceeds 11t<*>e<-> = 110mm "
          "(largest end distance): cleats at most 290mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"the issue's 10 mm cleats, 115 from both ends", WebCleat, "457x191x67 UB", 300, 2, 10,
          "Cleat bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 110mm (largest end distance): "
@@ -339,7 +341,7 @@ TEST_F(ConnTest, BoltsThroughAColumnFlangeLieOnIt)
          "Column flange bolt edge distance (23.1mm) is less than 1.25 x hole diameter (27.5mm) <r>[Table "
          "29]"},
         {"120 cleats at a = 80: 6.9 mm outside the flange", WebCleat, "152x152x23 UC", 120, 80,
-         "Column flange bolt edge distance: the bolts fall outside the column flange by 7 mm (1.25 x hole "
+         "Column flange bolt edge distance: the bolts fall outside the column flange by 6.9 mm (1.25 x hole "
          "diameter = 27.5mm required) <r>[Table 29]"},
         {"cleats at a = 50 on the 203 UC: 48.8 mm", WebCleat, "203x203x46 UC", 90, 50, ""},
         {"end plate at 90 on the 152 UC: 31.1 mm", EndPlate, "152x152x23 UC", 150, 90, ""},
@@ -398,7 +400,7 @@ TEST_F(ConnTest, EndPlateBoltHeadRoomAndThicknessAdvice)
         c->Check();
         EXPECT_EQ(Contains(c->DispLines,
                            QStringLiteral("Bolt cross spacing (50 mm) does not allow enough room for bolt "
-                                          "heads (55 mm required)")),
+                                          "heads (55.6 mm required)")),
                   r.fails);
     }
     const struct {

@@ -260,9 +260,10 @@ TEST_F(ConnFlatWeb, WhateverPassesLiesOnTheFlatWebAndItsLengthIsWhatIsCounted)
                     EXPECT_NEAR(c->Ult[2], 220 * std::max(0.0, 2 * (alongside - 12)) * 4.2 / 1000, 1e-9);
                     EXPECT_NEAR(c->Ult[4], 0.6 * c->BeamPy * 0.9 * alongside * AsGiven(s->WebT) / 1000, 1e-9);
                 } else if (notch.beamWeb && !c->DetailingFailed()) {
-                    // Bottom bolt: the top clearance, e1 and (n - 1) x 70 below the top.
+                    // Bottom bolt: the top clearance, e1 (the group centred) and (n - 1) x 70 below
+                    // the top.
                     const int n = c->Data.Bolt.No;
-                    const int bottomBolt = top + (L - (n - 1) * 70) / 2 + (n - 1) * 70;
+                    const double bottomBolt = top + (L - (n - 1) * 70) / 2.0 + (n - 1) * 70;
                     EXPECT_DOUBLE_EQ(c->Check4.Lv, bottomBolt - web.top);
                 }
             }
@@ -391,10 +392,11 @@ TEST_F(ConnFlatWeb, CleatsAndFinPlatesOnTheFlangeOrRootAreRefusedByName)
     EXPECT_FALSE(low->Check());
     EXPECT_FALSE(Contains(low->DispLines, QStringLiteral("Plate/cleat top is")))
         << low->DispLines.join('\n').toStdString();
-    EXPECT_TRUE(
-        Contains(low->DispLines, QStringLiteral("Plate/cleat extends 305 mm beyond beam lower root, below "
-                                                "the bottom of the beam: top clearance + length = 435 + "
-                                                "300 = 735mm")))
+    EXPECT_TRUE(Contains(
+        low->DispLines,
+        QStringLiteral("Plate/cleat extends 304.5 mm beyond beam lower root, off "
+                       "the flat web and below the bottom of the beam: top clearance + length = 435 + "
+                       "300 = 735mm")))
         << low->DispLines.join('\n').toStdString();
     EXPECT_LE(ConnLengthLimit(*b, nullptr, cnStnFlange, 435, 0, 0).mm, 0);
 }

@@ -206,9 +206,10 @@ TEST_F(ConnLayout, TheSampleFinPlateIsLaidOutAndSaidByHand)
     // The length needed is checked: its detailing names the limit it breaks.
     EXPECT_EQ(c->Data.PlateLen, 150);
     EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
-        "Plate/cleat extends 13 mm beyond beam lower root, onto the bottom flange: top clearance + "
+        "Plate/cleat extends 12.2 mm beyond beam lower root, off the flat web onto the bottom flange: top "
+        "clearance + "
         "length = 50 + 150 = 200mm is more than D - (T + r) = 203.2 - 15.4 = 187.8mm (at most "
-        "137.8mm long)")))
+        "137mm long)")))
         << c->DispLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(c->Fails());
     // A length typed is the engineer's: nothing is laid out or said.

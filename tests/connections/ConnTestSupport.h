@@ -22,7 +22,7 @@
 namespace vt::test
 {
 
-// The most M20 rows at 70 mm that a plate or cleats `L` long hold with the least end distance (2d =
+// The most M20 rows at 70 mm that a plate or cleats `L` long hold, centred, with the least end distance (2d =
 // 40 mm on a fin plate, 1.25 x 22 = 27.5 mm elsewhere), as the layout from 0 takes them: at least
 // one (two on a fin plate, whose single bolt carries no moment). The end distances then stay below
 // 40 + 35 = 75 mm, within 11te of any plate 7 mm thick or more.
@@ -30,7 +30,7 @@ inline int MostBoltRows(TItemTypes kind, int L)
 {
     const double least = kind == FinPlate ? 40 : 27.5;
     int n = 1;
-    while (n < 15 && (L - n * 70) / 2 >= least)
+    while (n < 15 && (L - n * 70) / 2.0 >= least)
         ++n;
     return std::max(n, kind == FinPlate ? 2 : 1);
 }

@@ -146,7 +146,7 @@ struct OutsideRow {
 //  fin plate 40 wide with a = 50: e2 = 40 - 50 = -10, the bolts 10 mm outside the plate;
 //  cleats 40 wide: the same, outside the cleats;
 //  fin plate with a = 5 and an end clearance of 10: e3 = 5 - 10 = -5, outside the beam web;
-//  cleats 160 long 150 below the top: eb = 45 + 251.4 - (150 + 160) = -13.6, the bottom bolt 14
+//  cleats 160 long 150 below the top: eb = 45 + 251.4 - (150 + 160) = -13.6, the bottom bolt 13.6
 //  mm below the web;
 //  end plate 200 long 60 below the top: eb = 65 + 251.4 - 260 = 56.4; 200 below: -83.6;
 //  cleats into a beam web notched 100 deep with the cleats 20 below the top: et = 45 + 20 - 100 =
@@ -164,10 +164,10 @@ const OutsideRow kOutside[] = {
      "Beam web bolt end distance, e<\\>3</>: the bolts fall outside the beam web by 5 mm (2.0d = 40mm "
      "required)"},
     {"cleats reaching below the beam", WebCleat, 90, 50, 10, 150, 160, 0, 0, nullptr,
-     "Beam web bolt top/bottom clearance: the bottom bolt falls outside the beam web by 14 mm (1.25 x hole "
+     "Beam web bolt top/bottom clearance: the bottom bolt falls outside the beam web by 13.6 mm (1.25 x hole "
      "diameter = 27.5mm required) <r>[Table 29]"},
     {"end plate reaching below the beam", EndPlate, 150, 90, 10, 200, 200, 0, 0, nullptr,
-     "Beam web bolt top/bottom clearance: the bottom bolt falls outside the beam web by 84 mm (1.25 x hole "
+     "Beam web bolt top/bottom clearance: the bottom bolt falls outside the beam web by 83.6 mm (1.25 x hole "
      "diameter = 27.5mm required) <r>[Table 29]"},
     {"cleats above a deep top notch", WebCleat, 90, 50, 10, 20, 160, 100, 0, "406x178x54 UB",
      "Beam web bolt top/bottom clearance: the top bolt falls outside the beam web by 35 mm (1.25 x hole "

@@ -786,9 +786,15 @@ void TConnEditDlg::UpdateDataLabels()
                                aseNDB->wholeNumber().value_or(0));
         const TLengthLimit limit =
             ConnLengthLimit(*b, sup, beamWeb ? cnBeamWeb : cnStnFlange, topCl, notch.NDT, notch.NDB);
-        lMaxCleat->setText(QStringLiteral("Maximum cleat/plate length = ") +
-                           QString::number(static_cast<int>(std::floor(std::max(limit.mm, 0.0) + 1e-9))) +
-                           QStringLiteral("mm (") + limit.why + QLatin1Char(')'));
+        QString text = QStringLiteral("Maximum cleat/plate length = ") +
+                       QString::number(LongestWholeMm(std::max(limit.mm, 0.0))) + QStringLiteral("mm (") +
+                       limit.why + QLatin1Char(')');
+        // A beam into a column's web whose flanges do not pass between the column's flanges, as
+        // the detailing check names it.
+        if (sup && rbStnWeb->isChecked())
+            if (const TColumnWebFit fit = ColumnWebFit(*b, *sup); !fit.fits)
+                text += QLatin1Char('\n') + fit.Text();
+        lMaxCleat->setText(text);
     } else {
         lMaxCleat->clear();
     }
