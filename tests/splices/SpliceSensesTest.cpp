@@ -317,6 +317,65 @@ TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
     EXPECT_GT(rows, 0);
 }
 
+// Turned over, the rows whose tension a limit holds ("#") add up to that limit, and the limit (the
+// top flange's nominal weld, 220 x 0.7 x s x L, or the bottom flange's compressive resistance) is
+// printed as the same figure: the 406x178x60 UB's 8 mm weld gives 220 x 0.7 x 8 x 327.5/1000 =
+// 403.48 kN, which printed "= 403 kN" above rows totalling 403.48. The marks are explained in the
+// block (the explanation was a line starting with "#", which the report does not print).
+TEST_F(SpliceSenses, TheLimitOfTheTurnedOverRowsIsPrintedAsTheirTotal)
+{
+    static const QRegularExpression row(
+        QStringLiteral("^Row [0-9]+: LA = [0-9.]+ mm, Fr = ([#*]*)([0-9.]+) kN, moment = [0-9.]+ kNm$"));
+    static const QRegularExpression weld(
+        QStringLiteral("^Top flange weld .* = ([0-9.]+) kN \\(BS 5950-1 6.8.7.3"));
+    static const QRegularExpression flange(
+        QStringLiteral("^Compressive resistance of bottom flange = .* = ([0-9.]+) kN$"));
+    int limited = 0;
+    for (const double imposed : {-12.0, -20.0, -30.0, -40.0})
+        for (const bool fromZero : {false, true}) {
+            SCOPED_TRACE(std::to_string(imposed) + (fromZero ? " from 0" : " typed"));
+            auto [b, sp] = splicedBeam(7.6, imposed, sptBeamEndPlate, 2.5f, 0, fromZero);
+            ASSERT_NE(sp, nullptr);
+            const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+            const QString all = plain.join(QLatin1Char('\n'));
+            QStringList figures;
+            bool marked = false;
+            QString weldLimit, flangeLimit, note;
+            for (const QString& l : plain) {
+                if (const QRegularExpressionMatch m = row.match(l); m.hasMatch()) {
+                    figures << m.captured(2);
+                    marked = marked || m.captured(1).contains(QLatin1Char('#'));
+                }
+                if (const QRegularExpressionMatch m = weld.match(l); m.hasMatch())
+                    weldLimit = m.captured(1);
+                if (const QRegularExpressionMatch m = flange.match(l); m.hasMatch())
+                    flangeLimit = m.captured(1);
+                if (l.startsWith(QLatin1String("# tension limited by ")))
+                    note = l;
+            }
+            // No line of the sheet starts with "#": the report reads such a line as a directive and
+            // prints nothing of it.
+            for (const QString& l : sp->PrintLines)
+                EXPECT_FALSE(l.startsWith(QLatin1Char('#'))) << qPrintable(l);
+            if (!marked)
+                continue;
+            ++limited;
+            ASSERT_FALSE(note.isEmpty()) << qPrintable(all);
+            const QString limit = note.contains(QLatin1String("weld")) ? weldLimit : flangeLimit;
+            ASSERT_FALSE(limit.isEmpty()) << qPrintable(all);
+            double sum = 0;
+            int decimals = 0;
+            for (const QString& f : figures) {
+                sum += f.toDouble();
+                decimals = std::max(decimals, f.contains(QLatin1Char('.'))
+                                                  ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1)
+                                                  : 0);
+            }
+            EXPECT_EQ(QString::number(sum, 'f', decimals), limit) << qPrintable(all);
+        }
+    EXPECT_GT(limited, 0);
+}
+
 // A failing stand-alone splice says so in the summary, with its reasons, where it printed a moment
 // capacity of 0.000 kNm with no FAIL; a passing one gives its capacities as before.
 TEST_F(SpliceSenses, AFailingStandAloneSpliceSaysSoInTheSummary)
