@@ -292,6 +292,63 @@ TEST_F(SpliceSenses, ALayoutFromZeroInACantileversHoggingZoneCarriesItOrSaysWhy)
     }
 }
 
+// A flange-plate splice laid out from 0 that no layout carries names the moment of each sense at the
+// splice, by hand, with the capacity's relation to each (the plates are alike top and bottom: one
+// capacity meets both); it named only the larger. The line reaches the beam's closing lines too.
+// At 2.5 m of the 8 m span, f = 2.5 x 5.5/2 = 6.875:
+//   dead 7.6, imposed -60:  sagging 1.4 x 7.6 f = 73.15, hogging (7.6 - 96) f = -607.75
+//   dead 60, imposed -300:  sagging 84 f = 577.5,  hogging (60 - 480) f = -2887.5
+//   dead 100, imposed 0:    sagging 140 f = 962.5, nothing hogs
+//   dead 0, imposed -80:    nothing sags, hogging -128 f = -880
+TEST_F(SpliceSenses, AFlangePlateLayoutThatCarriesNoMomentNamesBothSenses)
+{
+    struct Case {
+        double dead, imposed;
+    } const cases[] = {{7.6, -60}, {60, -300}, {100, 0}, {0, -80}};
+    static const QRegularExpression head(QStringLiteral(
+        "^No flange plate layout within the program's limits carries the design moment: .* has a moment "
+        "capacity of ([0-9.]+) kNm (.*) FAIL$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dead) + " dead, " + std::to_string(c.imposed) + " imposed");
+        auto [b, sp] = splicedBeam(c.dead, c.imposed, sptBeamFlangePlate, 2.5f, 0, true);
+        ASSERT_NE(sp, nullptr);
+        const HandMoments m = handMoments(c.dead, c.imposed, 2.5);
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        QRegularExpressionMatch found;
+        for (const QString& l : plain)
+            if (const QRegularExpressionMatch h = head.match(l); h.hasMatch())
+                found = h;
+        ASSERT_TRUE(found.hasMatch()) << qPrintable(all);
+        const double capacity = found.captured(1).toDouble();
+        const QString senses = found.captured(2);
+        for (const auto& [name, demand] : {std::pair{"sagging", m.sag}, std::pair{"hogging", -m.hog}}) {
+            const QRegularExpression figure(QStringLiteral("(<|>=) ([0-9.]+) kNm ") + QLatin1String(name));
+            const QRegularExpressionMatch f = figure.match(senses);
+            if (!(demand > 0)) {
+                EXPECT_FALSE(f.hasMatch()) << qPrintable(senses);
+                EXPECT_TRUE(senses.contains(QStringLiteral("nothing ") + QLatin1String(name).left(3) +
+                                            QStringLiteral("s it")))
+                    << qPrintable(senses);
+                continue;
+            }
+            ASSERT_TRUE(f.hasMatch()) << name << ": " << qPrintable(senses);
+            const QString printed = f.captured(2);
+            const qsizetype dot = printed.indexOf(QLatin1Char('.'));
+            const double unit = dot < 0 ? 1.0 : std::pow(10.0, -double(printed.size() - dot - 1));
+            EXPECT_LE(std::fabs(printed.toDouble() - demand), 0.5 * unit + 1e-9) << qPrintable(senses);
+            // The relation holds of the figures as printed.
+            EXPECT_EQ(f.captured(1) == QLatin1String("<"), capacity < printed.toDouble())
+                << qPrintable(senses);
+        }
+        // The beam's closing lines carry the same line.
+        const QStringList reasons = sp->FailReasonLines();
+        EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString& r) {
+            return r.endsWith(senses + QStringLiteral(" FAIL"));
+        })) << qPrintable(reasons.join(QLatin1Char('\n')));
+    }
+}
+
 // The turned-over rows print the figures their moments follow from: each lever arm to its tenth,
 // each row moment the product of its lever arm and tension as printed, to the last digit.
 TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
