@@ -475,8 +475,11 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
     out << MaxEdgeFailures(FPFlangeEdgeDistances(s, sec), FPFlangeMaxEdge(s, sec));
 
     const float Dw = static_cast<float>(s.WPBoltDiam);
-    if (!(sec.d >= static_cast<float>(s.WPHt)))
-        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + mm(sec.d);
+    if (!(sec.d >= static_cast<float>(s.WPHt))) {
+        const QString off = fpsplice::WebPlateOffFlatWeb(sec.D, sec.T, sec.r, s.WPHt);
+        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + mm(sec.d) +
+                   (off.isEmpty() ? QString() : QStringLiteral(": ") + off);
+    }
     rule(static_cast<float>(s.WPWid - s.WPBoltHPitch) / 2.0f >= 2.0f * Dw,
          QStringLiteral("web plate bolt end distance H"), (s.WPWid - s.WPBoltHPitch) / 2.0, 2.0f * Dw,
          QStringLiteral("2.0D"));

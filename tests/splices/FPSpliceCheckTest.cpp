@@ -11,6 +11,7 @@
 #include "core/PlainText.h"
 
 #include "project/StlSection.h"
+#include "splices/FPSpliceCalc.h"
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -239,11 +240,54 @@ TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
         Has(s->PrintLines, "Check web plate clears beam roots: plate height, 220 mm <= d, 220 mm  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web plate bolt pitch (50 mm) >= 2.5D (50 mm)  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web bolt end clearance (40 mm) >= 2.0D (40 mm)  OK"));
-    // A plate deeper than d fails.
+    // A plate deeper than d fails, and says where it leaves the flat web.
     s->Data().FPWPHt = 230;
     EXPECT_FALSE(Run(*s));
-    EXPECT_TRUE(Has(s->PrintLines,
-                    "Check web plate clears beam roots: plate height, 230 mm > d, 220 mm  <e>FAIL<->"));
+    EXPECT_TRUE(Has(s->PrintLines, "Check web plate clears beam roots: plate height, 230 mm > d, 220 mm: the "
+                                   "plate leaves the flat web, its top edge on the top root radius, its "
+                                   "bottom edge on the bottom root radius  <e>FAIL<->"));
+}
+
+// A web plate deeper than the flat web (d = D - 2(T + r)) is named for where its edges lie, the
+// plate centred on the depth: 260x150 test section, D 260, T 10, r 10, so the flat web runs from 20
+// to 240 mm down, the root radii from 10 to 20 and 240 to 250. A plate h deep has its edges at
+// (260 - h)/2 and (260 + h)/2.
+TEST_F(FPSpliceCheck, AWebPlateOffTheFlatWebIsNamedForWhereItsEdgesLie)
+{
+    struct Case {
+        int height;
+        const char* where; // nothing: on the flat web
+    } const cases[] = {
+        {219, ""},
+        {220, ""}, // edges at 20 and 240: on the flat web's edges
+        {221, "its top edge on the top root radius, its bottom edge on the bottom root radius"},
+        {239, "its top edge on the top root radius, its bottom edge on the bottom root radius"},
+        {240, "its top edge on the top root radius, its bottom edge on the bottom root radius"}, // at 10: T
+        {241, "its top edge on the top flange, its bottom edge on the bottom flange"},
+        {260, "its top edge on the top flange, its bottom edge on the bottom flange"},
+        {262, "its top edge above the top of the beam, its bottom edge below the bottom of the beam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        auto s = BeamCase(k260x150);
+        s->Data().FPWPBoltVPitch = 50;
+        s->Data().FPWPHt = c.height;
+        Run(*s);
+        const bool on = *c.where == 0;
+        QString line;
+        for (const QString& l : s->PrintLines)
+            if (l.startsWith(QLatin1String("Check web plate clears beam roots")))
+                line = l;
+        EXPECT_EQ(line.endsWith(QLatin1String(" OK")), on) << qPrintable(line);
+        EXPECT_EQ(line.contains(QLatin1String("flat web")), !on) << qPrintable(line);
+        if (!on) {
+            EXPECT_TRUE(line.contains(QStringLiteral("the plate leaves the flat web, ") +
+                                      QLatin1String(c.where) + QStringLiteral("  <e>FAIL<->")))
+                << qPrintable(line);
+        }
+        // The layout's account of the same failure names it alike.
+        EXPECT_EQ(fpsplice::WebPlateOffFlatWeb(260, 10, 10, c.height).isEmpty(), on);
+    }
 }
 
 TEST_F(FPSpliceCheck, SplicePositionsMustLeaveRoomForThePlate)
