@@ -231,6 +231,70 @@ TEST_F(FPSpliceCheck, EdgeAndEndDistancesAgainstTheHoleDiameter)
     }
 }
 
+// A bolt group whose plate leaves a remainder is placed with half of it at each end: for every
+// count of rows on every plate length (or depth) about the limit, the sheet prints one end distance,
+// (L - 2(n - 1)p - g1)/2 for the flange plate and (H - (n - 1)p)/2 for the web plate, to its half
+// millimetre, and it passes exactly where that half reaches the limit (1.25 x 22 = 27.5 mm for M20
+// flange bolts, 2 x 20 = 40 mm for M20 web bolts): never a millimetre short at one end.
+TEST_F(FPSpliceCheck, EveryRowCountOnEveryLengthHasItsEndDistancesEqual)
+{
+    const auto lineOf = [](const QStringList& lines, const char* start) {
+        for (const QString& l : lines)
+            if (l.startsWith(QLatin1String(start)))
+                return l;
+        return QString();
+    };
+    const auto half = [](int twice) {
+        return twice % 2 == 0 ? QString::number(twice / 2)
+                              : QString::number(twice / 2) + QStringLiteral(".5");
+    };
+    int cases = 0;
+    for (int n = 2; n <= 6; ++n) {
+        // Flange plates: pitch 80, inmost pairs 80 apart.
+        const int least = 2 * (n - 1) * 80 + 80 + 55; // both ends at 27.5
+        for (int L = least - 3; L <= least + 3; ++L) {
+            SCOPED_TRACE("flange plate " + std::to_string(n) + " pairs, " + std::to_string(L) + " mm");
+            auto s = BeamCase();
+            s->Data().FPBoltPairs = n;
+            s->Data().FPPlateLen = L;
+            Run(*s);
+            const QString line = lineOf(s->PrintLines, "Flange plate bolt end distance ");
+            const int twice = L - 2 * (n - 1) * 80 - 80;
+            const bool holds = L >= least;
+            EXPECT_EQ(line, QStringLiteral("Flange plate bolt end distance (") + half(twice) +
+                                QStringLiteral(" mm) ") +
+                                (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) +
+                                QStringLiteral("1.25D<\\>h</> (27.5 mm)  ") +
+                                (holds ? QStringLiteral("OK") : QStringLiteral("<e>FAIL<->")) +
+                                (twice < 80 ? QStringLiteral(" (n.b. bearing capacity is reduced as <2.0d)")
+                                            : QString()));
+            ++cases;
+        }
+    }
+    for (int n = 1; n <= 4; ++n) {
+        // Web plates: rows 50 apart.
+        const int least = (n - 1) * 50 + 80; // both ends at 40
+        for (int H = least - 3; H <= least + 3; ++H) {
+            SCOPED_TRACE("web plate " + std::to_string(n) + " rows, " + std::to_string(H) + " mm");
+            auto s = BeamCase();
+            s->Data().FPWPBoltPairs = n;
+            s->Data().FPWPBoltVPitch = 50;
+            s->Data().FPWPHt = H;
+            Run(*s);
+            const QString line = lineOf(s->PrintLines, "Web plate bolt end distance V ");
+            const int twice = H - (n - 1) * 50;
+            const bool holds = H >= least;
+            EXPECT_EQ(line, QStringLiteral("Web plate bolt end distance V (") + half(twice) +
+                                QStringLiteral(" mm) ") +
+                                (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) +
+                                QStringLiteral("2.0D (40 mm)  ") +
+                                (holds ? QStringLiteral("OK") : QStringLiteral("<e>FAIL<->")));
+            ++cases;
+        }
+    }
+    EXPECT_EQ(cases, 5 * 7 + 4 * 7);
+}
+
 TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
 {
     auto s = BeamCase(k260x150);
