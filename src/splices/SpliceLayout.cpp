@@ -380,7 +380,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         const double M = designSagging(act), V = designShear(act);
         QString carries;
         if (best.Mcap < M)
-            carries = QStringLiteral("a moment capacity of ") + shortfall(best.Mcap, M, " kNm");
+            carries = QStringLiteral("a sagging moment capacity of ") + shortfall(best.Mcap, M, " kNm");
         if (best.sumFv < V)
             carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
                        QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");
@@ -391,6 +391,14 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                      QString::number(strongest.pairs) + QStringLiteral(" pairs of M") + QString::number(d) +
                      QStringLiteral(" bolts in a ") + QString::number(strongest.plateThk) +
                      QStringLiteral(" mm plate, has ") + carries + kFail;
+        // The other sense, where a load pattern hogs the splice: named, though no layout reaches
+        // its check.
+        double hog = 0;
+        for (const ReversedAction& ra : reversedActions(act))
+            hog = std::max(hog, std::fabs(ra.hog));
+        if (hog > 0)
+            r.why << QStringLiteral("<!>Another load pattern hogs the splice as well: a hogging moment of ") +
+                         splfmt::Fn(hog, 2) + QStringLiteral(" kNm, for the plates turned over to carry");
     }
     const int thickest = given.plateThk > 0 ? given.plateThk : thicknesses.back();
     r.why << QStringLiteral("<!>Limits: ") +

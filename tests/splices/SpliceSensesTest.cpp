@@ -349,8 +349,38 @@ TEST_F(SpliceSenses, AFlangePlateLayoutThatCarriesNoMomentNamesBothSenses)
     }
 }
 
-// The turned-over rows print the figures their moments follow from: each lever arm to its tenth,
-// each row moment the product of its lever arm and tension as printed, to the last digit.
+// An end plate laid out from 0 that no layout carries for the sagging names the sense it falls short
+// in and the hogging moment another load pattern puts on it (dead 60, imposed -300 kN/m at 2.5 m:
+// sagging 577.50 kNm, hogging -2887.50 kNm, as above); a load that only sags names no hogging.
+TEST_F(SpliceSenses, AnEndPlateLayoutShortOfTheSaggingNamesTheHoggingToo)
+{
+    struct Case {
+        double dead, imposed;
+        const char* hogging; // nothing: none
+    } const cases[] = {{60, -300, "2887.50"}, {100, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dead) + " dead, " + std::to_string(c.imposed) + " imposed");
+        auto [b, sp] = splicedBeam(c.dead, c.imposed, sptBeamEndPlate, 2.5f, 0, true);
+        ASSERT_NE(sp, nullptr);
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        const double sag = handMoments(c.dead, c.imposed, 2.5).sag;
+        EXPECT_TRUE(all.contains(QStringLiteral("a sagging moment capacity of "))) << qPrintable(all);
+        EXPECT_TRUE(
+            all.contains(QStringLiteral(" < ") + QString::number(sag, 'f', 0) + QStringLiteral(" kNm")) ||
+            all.contains(QStringLiteral(" < ") + QString::number(sag, 'f', 2) + QStringLiteral(" kNm")))
+            << qPrintable(all);
+        EXPECT_EQ(all.contains(QStringLiteral("a hogging moment of ") + QLatin1String(c.hogging) +
+                               QStringLiteral(" kNm")),
+                  *c.hogging != 0)
+            << qPrintable(all);
+        EXPECT_EQ(all.contains(QLatin1String("hogs the splice")), *c.hogging != 0) << qPrintable(all);
+    }
+}
+
+// The turned-over rows print the figures their moments follow from:// The turned-over rows print the figures
+// their moments follow from: each lever arm to its tenth, each row moment the product of its lever arm and
+// tension as printed, to the last digit.
 TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
 {
     int rows = 0;
