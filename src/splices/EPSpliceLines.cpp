@@ -607,7 +607,10 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
     out << QString()
         << QStringLiteral("Compressive resistance of top flange = 1.4 x ") + F(in.pyb, 0) +
                QStringLiteral(" x ") + T(cap.bc) + QStringLiteral(" x ") + F(in.T, 1) +
-               QStringLiteral("/1000 = ") + A(cap.Pc) + QStringLiteral(" kN")
+               QStringLiteral("/1000 = ") +
+               // Where it limits the rows ("#"), the total of their tensions: one figure for both.
+               (cap.anyCompression ? F(cap.Pc, std::max(digits.Fr, splfmt::ADecimals(cap.Pc))) : A(cap.Pc)) +
+               QStringLiteral(" kN")
         << QString();
     out << controlLine(in.pairs + 3) +
                QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!>") +
@@ -666,9 +669,21 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
     }
     const float MultF = static_cast<float>(Mult);
     // The splice's share of the section's capacity (information, no verdict) as the two capacities
-    // printed give it, so that it follows from them (140.394/330 is 42.5%, not the 42.6% of 329.9).
-    const int multDecimals = splfmt::ADecimals(MultF);
-    const QString ratio = F(100.0 * ParseFloatStr(mcapText) / PrintedFigure(MultF, multDecimals), 1);
+    // printed give it, so that it follows from them; the section's capacity with the decimals that
+    // make that share the splice's own (93.2/171 is 54.5%, where 93.23/171.33 is 54.4%: 171.3 is
+    // printed, and 93.2/171.3 gives 54.4%).
+    const double mcapPrinted = ParseFloatStr(mcapText);
+    const auto shareText = [&](int decimals) {
+        return F(100.0 * mcapPrinted / PrintedFigure(MultF, decimals), 1);
+    };
+    const QString trueShare = F(100.0 * double(Mcap) / double(MultF), 1);
+    int multDecimals = splfmt::ADecimals(MultF);
+    for (int more = multDecimals; more <= 3; ++more)
+        if (shareText(more) == trueShare) {
+            multDecimals = more;
+            break;
+        }
+    const QString ratio = shareText(multDecimals);
     const QString head = QStringLiteral("Section ultimate moment capacity = ") + symbol +
                          F(MultF, multDecimals) + QStringLiteral(" kNm; ");
     if (cls == TSectClass::sePlastic || cls == TSectClass::seCompact)

@@ -75,9 +75,21 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                QStringLiteral(") = ") + mmExact(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") +
                EPAlphaText(h.alpha) + QStringLiteral("; L<\\>eff</> top row alone = ") +
                mm1(h.rt.rows >= 1 ? h.rt.Leff[1][1] : 0.0f) + QStringLiteral(" mm");
+    // Each row moment follows from its lever arm and tension as printed, and the rows add up to the
+    // hogging moment capacity as printed.
+    const double M = std::fabs(hogging);
+    const int mcapDecimals = splfmt::VerdictDigits(M, 2, h.cap.Mcap, 2).capacity;
+    const EPColumnDigits digits = EPCapacityDigits(h.cap, mcapDecimals, 1, 2);
+    // The limit that holds the rows ("#": the bottom flange or the top flange weld) with the digits
+    // of the rows' tensions, which add up to it: one figure for the one quantity.
+    const bool weldLimits = h.cap.anyCompression && h.cap.Pc < h.Pc;
+    const bool flangeLimits = h.cap.anyCompression && !weldLimits;
+    const auto limitText = [&](float v, bool limits) {
+        return limits ? splfmt::Fn(v, std::max(digits.Fr, splfmt::ADecimals(v))) : splfmt::A(v);
+    };
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
                QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + mm1(in.T) +
-               QStringLiteral("/1000 = ") + splfmt::A(h.Pc) + QStringLiteral(" kN");
+               QStringLiteral("/1000 = ") + limitText(h.Pc, flangeLimits) + QStringLiteral(" kN");
     // The leg against T/1.4 with the digits that tell them apart (a 9 mm leg against 9.03 mm).
     const QString full = [&] {
         const QString t = mm1(h.weldFull);
@@ -92,14 +104,9 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
         out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm < ") +
                    full + QStringLiteral(" mm (T/1.4), not full strength: resistance = 220 x 0.7 x ") +
                    QString::number(in.tfWeld) + QStringLiteral(" x ") + mm1(h.Lw) +
-                   QStringLiteral("/1000 = ") + splfmt::A(h.Fw) +
+                   QStringLiteral("/1000 = ") + limitText(h.Fw, weldLimits) +
                    QStringLiteral(" kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the "
                                   "total bolt tension");
-    // Each row moment follows from its lever arm and tension as printed, and the rows add up to the
-    // hogging moment capacity as printed.
-    const double M = std::fabs(hogging);
-    const int mcapDecimals = splfmt::VerdictDigits(M, 2, h.cap.Mcap, 2).capacity;
-    const EPColumnDigits digits = EPCapacityDigits(h.cap, mcapDecimals, 1, 2);
     for (std::size_t i = 0; i < h.cap.rows.size(); ++i) {
         const EPCapacityRow& r = h.cap.rows[i];
         out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") +
@@ -108,11 +115,14 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                    (r.elastic ? QStringLiteral("*") : QString()) + splfmt::Fn(r.Fr, digits.Fr) +
                    QStringLiteral(" kN, moment = ") + splfmt::Fn(r.Mr, digits.Mr) + QStringLiteral(" kNm");
     }
+    // The marks explained: a line of the report that starts with "#" is a directive, not text, so
+    // the explanation opens with the normal-font code as the design table's does.
     if (h.cap.anyCompression || h.cap.anyElastic)
-        out << (h.cap.anyCompression ? QStringLiteral("# tension limited by ") +
-                                           (h.cap.Pc < h.Pc ? QStringLiteral("the top flange weld")
-                                                            : QStringLiteral("the bottom flange"))
-                                     : QString()) +
+        out << QStringLiteral("<n>") +
+                   (h.cap.anyCompression ? QStringLiteral("# tension limited by ") +
+                                               (h.cap.Pc < h.Pc ? QStringLiteral("the top flange weld")
+                                                                : QStringLiteral("the bottom flange"))
+                                         : QString()) +
                    (h.cap.anyCompression && h.cap.anyElastic ? QStringLiteral("; ") : QString()) +
                    (h.cap.anyElastic ? QStringLiteral("* tension reduced to be within elastic limit")
                                      : QString());

@@ -1,6 +1,7 @@
 #include "splices/FPSpliceCalc.h"
 
 #include "core/NumberTextFigures.h"
+#include "project/FlatWeb.h"
 #include "project/SteelUtils.h"
 
 #include <algorithm>
@@ -107,6 +108,22 @@ FlangeCapacities FlangeCapacity(const FlangeInput& in)
         c.governs = FlangeGov::BlockShear;
     }
     return c;
+}
+
+QString WebPlateOffFlatWeb(double D, double T, double r, double hw)
+{
+    const TFlatWeb web = FlatWebOf(D, T, r);
+    const double top = (D - hw) / 2.0, bottom = (D + hw) / 2.0;
+    if (web.Holds(top, bottom))
+        return {};
+    const auto at = [](TWebPart part) {
+        const QString name = WebPartName(part);
+        return part == TWebPart::aboveSection || part == TWebPart::belowSection
+                   ? name
+                   : QStringLiteral("on the ") + name;
+    };
+    return QStringLiteral("the plate leaves the flat web, its top edge ") + at(web.PartAt(top)) +
+           QStringLiteral(", its bottom edge ") + at(web.PartAt(bottom));
 }
 
 StrutAction StrutActionCheck(const FlangeInput& in, const FlangeCapacities& caps)

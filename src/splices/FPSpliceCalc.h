@@ -73,6 +73,14 @@ FlangeCapacities FlangeCapacity(const FlangeInput& in);
 // design moment is, so that the force is checked against the flange capacities as it is.
 double FlangeForce(double momentKNm, float depth, float flangeT);
 
+// ---- Web plates on the flat web ----
+
+// Where web plates hw deep, centred on the depth of a section D deep with flanges T thick and root
+// radii r (mm), leave the flat web: empty where they lie on it, else where their edges lie ("the
+// plate leaves the flat web, its top edge on the top root radius, its bottom edge on the bottom root
+// radius").
+QString WebPlateOffFlatWeb(double D, double T, double r, double hw);
+
 // ---- Strut action (minor-axis moduli with two holes) ----
 
 struct StrutAction {

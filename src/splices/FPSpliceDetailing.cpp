@@ -292,7 +292,15 @@ bool TVTFPSplice::CheckDetailingOK()
                           (hw < dbf    ? QStringLiteral(" <")
                            : hw == dbf ? QStringLiteral(" <=")
                                        : QStringLiteral(" >")) +
-                          QStringLiteral(" d, ") + splfmt::T(dbf) + QStringLiteral(" mm ") + OKFailText(pass);
+                          QStringLiteral(" d, ") + splfmt::T(dbf) + QStringLiteral(" mm") +
+                          [&] {
+                              // Off the flat web: where its edges lie.
+                              const QString off = pass ? QString()
+                                                       : fpsplice::WebPlateOffFlatWeb(
+                                                             sec->Depth, sec->FlangeT, sec->RootRad, hw);
+                              return off.isEmpty() ? QString() : QStringLiteral(": ") + off;
+                          }() +
+                          QStringLiteral(" ") + OKFailText(pass);
     }
 
     // 8-11. Web bolt end distances (2d) and pitch (2.5d).

@@ -421,7 +421,8 @@ void DrawEPSpliceData(const TEPSpliceData& d, const SpliceSectionDims& s, const 
     DrawHorzDimension(cnv, edgeL, edgeR, F.Y(0.57 * D), P.PenW, Whole(Wp), TA_CENTER);
     const int colL = F.Xs(-d.EPBoltHPitch / 2.0), colR = F.Xs(d.EPBoltHPitch / 2.0);
     DrawHorzDimension(cnv, colL, colR, F.Y(-0.55 * D), P.PenW, Whole(d.EPBoltHPitch), TA_CENTER);
-    DrawHorzDimension(cnv, colR, edgeR, F.Y(-0.55 * D), P.PenW, Whole((Wp - d.EPBoltHPitch) / 2), TA_CENTER);
+    DrawHorzDimension(cnv, colR, edgeR, F.Y(-0.55 * D), P.PenW, Trimmed1((Wp - d.EPBoltHPitch) / 2.0),
+                      TA_CENTER);
     // 9. The section's name between rows 1 and 2 (row 2 from its distance for a single row).
     DrawLabelBox(cnv, (xFarL + F.X(-tp)) / 2, (rows[0] + row2) / 2,
                  QStringLiteral(" ") + s.LongName + QStringLiteral(" "), TA_CENTER, false);
@@ -518,7 +519,8 @@ void DrawFPSpliceData(const TFPSpliceData& d, const SpliceSectionDims& s, const 
     DrawVertDimension(cnv, xs, rows.back(), wBot, pw, wEnd, TA_CENTER);
     const int yA = topPlate - F.px(2.2 * db);
     DrawHorzDimension(cnv, F.X(-g1 / 2), F.X(g1 / 2), yA, pw, Whole(g1), TA_CENTER);
-    const QString endDist = Whole((Lp - pl * (2 * nf - 2) - g1) / 2);
+    // Half a remainder is half a millimetre: the end distance as the detailing check prints it.
+    const QString endDist = Trimmed1((Lp - pl * (2 * nf - 2) - g1) / 2.0);
     for (double side : {-1.0, 1.0}) {
         for (int i = 1; i < nf; ++i) {
             int a = F.X(side * (g1 / 2 + (i - 1) * pl)), b = F.X(side * (g1 / 2 + i * pl));

@@ -111,6 +111,54 @@ QString shortfall(double capacity, double demand, const char* unit, int decimals
            splfmt::Fn(demand, g.demand) + QLatin1String(unit);
 }
 
+// The moment a flange-plate layout falls short of, named by sense: the plates are alike top and
+// bottom, so the one capacity meets the greatest sagging and the greatest hogging moment of the
+// positions, and the words name each that occurs with its verdict ("150.20 kNm < 180.50 kNm sagging
+// and < 160.00 kNm hogging"; "< 180.50 kNm sagging (>= 95.00 kNm hogging)"; "(nothing hogs it)").
+QString momentShortfallBySense(double capacity, const SpliceActions& a)
+{
+    const double sag = designSagging(a);
+    double hog = 0;
+    for (const ReversedAction& ra : reversedActions(a))
+        hog = std::max(hog, std::fabs(ra.hog));
+    if (!(sag > 0) && !(hog > 0))
+        return shortfall(capacity, designMoment(a), " kNm");
+    struct Sense {
+        double demand;
+        const char* name;
+    };
+    std::vector<Sense> senses;
+    if (sag > 0)
+        senses.push_back({sag, "sagging"});
+    if (hog > 0)
+        senses.push_back({hog, "hogging"});
+    // The capacity once, with the most digits either comparison needs.
+    int capDecimals = splfmt::ADecimals(capacity);
+    std::vector<int> demandDecimals;
+    for (const Sense& s : senses) {
+        const VerdictFigureDecimals g = splfmt::VerdictDigits(s.demand, splfmt::ADecimals(s.demand), capacity,
+                                                              splfmt::ADecimals(capacity));
+        capDecimals = std::max(capDecimals, g.capacity);
+        demandDecimals.push_back(g.demand);
+    }
+    QString shortText, heldText;
+    for (std::size_t i = 0; i < senses.size(); ++i) {
+        const Sense& s = senses[i];
+        const bool short_ = capacity < s.demand;
+        const QString figure = (short_ ? QStringLiteral("< ") : QStringLiteral(">= ")) +
+                               splfmt::Fn(s.demand, demandDecimals[i]) + QStringLiteral(" kNm ") +
+                               QLatin1String(s.name);
+        QString& into = short_ ? shortText : heldText;
+        into += (into.isEmpty() ? QString() : QStringLiteral(" and ")) + figure;
+    }
+    QString out = splfmt::Fn(capacity, capDecimals) + QStringLiteral(" kNm ") + shortText;
+    if (!heldText.isEmpty())
+        out += QStringLiteral(" (") + heldText + QStringLiteral(")");
+    else if (senses.size() == 1)
+        out += sag > 0 ? QStringLiteral(" (nothing hogs it)") : QStringLiteral(" (nothing sags it)");
+    return out;
+}
+
 } // namespace
 
 // ---- End plate ------------------------------------------------------------------------------------
@@ -332,7 +380,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         const double M = designSagging(act), V = designShear(act);
         QString carries;
         if (best.Mcap < M)
-            carries = QStringLiteral("a moment capacity of ") + shortfall(best.Mcap, M, " kNm");
+            carries = QStringLiteral("a sagging moment capacity of ") + shortfall(best.Mcap, M, " kNm");
         if (best.sumFv < V)
             carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
                        QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");
@@ -343,6 +391,14 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                      QString::number(strongest.pairs) + QStringLiteral(" pairs of M") + QString::number(d) +
                      QStringLiteral(" bolts in a ") + QString::number(strongest.plateThk) +
                      QStringLiteral(" mm plate, has ") + carries + kFail;
+        // The other sense, where a load pattern hogs the splice: named, though no layout reaches
+        // its check.
+        double hog = 0;
+        for (const ReversedAction& ra : reversedActions(act))
+            hog = std::max(hog, std::fabs(ra.hog));
+        if (hog > 0)
+            r.why << QStringLiteral("<!>Another load pattern hogs the splice as well: a hogging moment of ") +
+                         splfmt::Fn(hog, 2) + QStringLiteral(" kNm, for the plates turned over to carry");
     }
     const int thickest = given.plateThk > 0 ? given.plateThk : thicknesses.back();
     r.why << QStringLiteral("<!>Limits: ") +
@@ -427,8 +483,11 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
     out << MaxEdgeFailures(FPFlangeEdgeDistances(s, sec), FPFlangeMaxEdge(s, sec));
 
     const float Dw = static_cast<float>(s.WPBoltDiam);
-    if (!(sec.d >= static_cast<float>(s.WPHt)))
-        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + mm(sec.d);
+    if (!(sec.d >= static_cast<float>(s.WPHt))) {
+        const QString off = fpsplice::WebPlateOffFlatWeb(sec.D, sec.T, sec.r, s.WPHt);
+        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + mm(sec.d) +
+                   (off.isEmpty() ? QString() : QStringLiteral(": ") + off);
+    }
     rule(static_cast<float>(s.WPWid - s.WPBoltHPitch) / 2.0f >= 2.0f * Dw,
          QStringLiteral("web plate bolt end distance H"), (s.WPWid - s.WPBoltHPitch) / 2.0, 2.0f * Dw,
          QStringLiteral("2.0D"));
@@ -695,8 +754,8 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
                          QString::number(flangeBest.PlateWid) + QStringLiteral(" x ") +
                          QString::number(flangeBest.PlateThk) + QStringLiteral(" mm plates with ") +
                          boltsText(flangeBest.BoltPairs, given.BoltDiam, "a side,") +
-                         QStringLiteral(" has a moment capacity of ") +
-                         shortfall(bestM, designMoment(act), " kNm") + kFail;
+                         QStringLiteral(" has a moment capacity of ") + momentShortfallBySense(bestM, act) +
+                         kFail;
             r.why << QStringLiteral("<!>Limits: ") +
                          (given.BoltPairs > 0
                               ? QString::number(given.BoltPairs) + QStringLiteral(" pairs a side as given")

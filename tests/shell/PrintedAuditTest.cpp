@@ -357,7 +357,7 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
         QStringLiteral("\\bM0\\b|(?<![\\d.])0 x \\d|x 0 mm|-1 further|(?<![\\d.])0 pairs of|at 0 mm|: 0 mm"));
     if (spliceFrom < item.lines.size()) {
         const QStringList sheet = item.lines.mid(spliceFrom);
-        for (const QString& fault : EPWorkingFaults(sheet) + EPPositionFaults(sheet))
+        for (const QString& fault : EPWorkingFaults(sheet) + EPPositionFaults(sheet) + EPRowMarkFaults(sheet))
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
     }
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
@@ -585,6 +585,55 @@ TEST(PrintedFormula, AllowsForTheRoundingOfItsFiguresAndNoMore)
         EXPECT_NEAR(f[0].figuresRounding, c.rounding, 2e-3) << c.line;
         EXPECT_EQ(f[0].followsFromFigures(), c.follows) << c.line;
     }
+}
+
+// The marks of an end-plate splice's rows read back from a sheet as the report prints it: the
+// turned-over block of a 406x178x60 UB as it was printed (its 8 mm top flange weld limits the rows
+// to 220 x 0.7 x 8 x 327.5/1000 = 403.48 kN, printed "403", and the line that explains "#" and "*"
+// started with "#", a directive the report does not print) and as it is now; and a capacity table
+// whose "#" row the top flange holds to 1.4 x 275 x 165 x 10.2/1000 = 647.96 kN.
+TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
+{
+    const QString weld = QStringLiteral(
+        "Top flange weld 8 mm < 9.1 mm (T/1.4), not full strength: resistance = 220 x 0.7 x 8 x 327.5/1000 = "
+        "%1 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension");
+    const QStringList rows{QStringLiteral("Row 1: LA = 336.8 mm, Fr = 237.29 kN, moment = 79.92 kNm"),
+                           QStringLiteral("Row 2: LA = 236.8 mm, Fr = #*166.19 kN, moment = 39.35 kNm"),
+                           QStringLiteral("Row 3: LA = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 kNm")};
+    const QString note = QStringLiteral(
+        "# tension limited by the top flange weld; * tension reduced to be within elastic limit");
+    const QStringList table{
+        QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = %1 kN"),
+        QStringLiteral(
+            " Bolt line  Bolt LA mm         Pr kN           Row RM kNm       Bolt Fv/Pv           Fv kN"),
+        QStringLiteral(
+            "  1          241.6             400.00              96.64              0.40              78.4"),
+        QStringLiteral(
+            "  2          191.6             #247.96              47.51              0.40              78.4"),
+        QStringLiteral("Totals                         647.96              144.15                            "
+                       "   156.8 ")};
+    const QString tableNote = QStringLiteral("# tension limited by compressive resistance of beam flange");
+    struct Case {
+        const char* name;
+        QStringList sheet;
+        int faults;
+    } const cases[] = {
+        {"turned over, as it was", QStringList{weld.arg(QStringLiteral("403"))} + rows, 3},
+        {"turned over, limit as the total, no note", QStringList{weld.arg(QStringLiteral("403.48"))} + rows,
+         3},
+        {"turned over, note, limit rounded",
+         QStringList{weld.arg(QStringLiteral("403"))} + rows + QStringList{note}, 1},
+        {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.48"))} + rows + QStringList{note},
+         0},
+        {"capacity table, limit rounded",
+         QStringList{table[0].arg(QStringLiteral("648"))} + table.mid(1) + QStringList{tableNote}, 1},
+        {"capacity table, no note", QStringList{table[0].arg(QStringLiteral("647.96"))} + table.mid(1), 1},
+        {"capacity table, as it is",
+         QStringList{table[0].arg(QStringLiteral("647.96"))} + table.mid(1) + QStringList{tableNote}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EPRowMarkFaults(c.sheet).size(), c.faults)
+            << c.name << ": " << qPrintable(EPRowMarkFaults(c.sheet).join(" | "));
 }
 
 // ---- the audit -----------------------------------------------------------------------------------

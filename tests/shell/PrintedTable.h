@@ -396,4 +396,79 @@ inline QStringList EPPositionFaults(const QStringList& plainLines)
     return faults;
 }
 
+// What is wrong with the marks of an end-plate splice's bolt rows as printed (plain lines): a mark
+// ("#", "c", "*") on a row's tension that no line of the sheet explains ("# tension ..."), and a limit
+// that holds rows ("#": the compression flange, or turned over the top flange weld) printed as a
+// figure other than the total of the rows' tensions it holds. Empty when all follow.
+inline QStringList EPRowMarkFaults(const QStringList& plainLines)
+{
+    using namespace table_detail;
+    QStringList faults;
+    static const QRegularExpression tableRow(QStringLiteral("^\\s*\\d+\\s+[0-9.]+\\s+([#c*]+)-?[0-9]"));
+    static const QRegularExpression turnedRow(
+        QStringLiteral("^Row \\d+: LA = [0-9.]+ mm, Fr = ([#*]*)([0-9.,]+) kN, moment = [0-9.]+ kNm$"));
+    static const QRegularExpression topFlange(
+        QStringLiteral("^Compressive resistance of top flange = .* = ([0-9.,]+) kN$"));
+    static const QRegularExpression bottomFlange(
+        QStringLiteral("^Compressive resistance of bottom flange = .* = ([0-9.,]+) kN$"));
+    static const QRegularExpression weld(QStringLiteral("^Top flange weld .* = ([0-9.,]+) kN \\(BS 5950-1"));
+    static const QRegularExpression totals(QStringLiteral("^Totals ([0-9,.]+) "));
+    QString marks, sagLimit, hogFlange, hogWeld, hogNote, firstTotal;
+    bool sagHeld = false, inCapacity = false, capacityDone = false;
+    double turnedSum = 0;
+    QStringList turnedFigures;
+    bool turnedHeld = false;
+    const auto sumDecimals = [](const QStringList& figures) {
+        int d = 0;
+        for (const QString& f : figures)
+            d = std::max(d,
+                         f.contains(QLatin1Char('.')) ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1) : 0);
+        return d;
+    };
+    for (const QString& raw : plainLines) {
+        const QString l = raw.simplified();
+        if (const QRegularExpressionMatch m = topFlange.match(l); m.hasMatch())
+            sagLimit = m.captured(1);
+        if (const QRegularExpressionMatch m = bottomFlange.match(l); m.hasMatch())
+            hogFlange = m.captured(1);
+        if (const QRegularExpressionMatch m = weld.match(l); m.hasMatch())
+            hogWeld = m.captured(1);
+        if (l.startsWith(QLatin1String("Bolt line")) && !capacityDone)
+            inCapacity = true;
+        if (const QRegularExpressionMatch m = tableRow.match(raw); m.hasMatch()) {
+            marks += m.captured(1);
+            sagHeld = sagHeld || (inCapacity && m.captured(1).contains(QLatin1Char('#')));
+        }
+        if (const QRegularExpressionMatch m = totals.match(l); m.hasMatch() && inCapacity) {
+            firstTotal = m.captured(1);
+            inCapacity = false;
+            capacityDone = true;
+        }
+        if (const QRegularExpressionMatch m = turnedRow.match(l); m.hasMatch()) {
+            marks += m.captured(1);
+            turnedHeld = turnedHeld || m.captured(1).contains(QLatin1Char('#'));
+            turnedSum += Number(m.captured(2));
+            turnedFigures << m.captured(2);
+        }
+        if (l.startsWith(QLatin1String("# tension limited by the ")))
+            hogNote = l;
+    }
+    for (const QChar mark : {QLatin1Char('#'), QLatin1Char('c'), QLatin1Char('*')})
+        if (marks.contains(mark) &&
+            !plainLines.join(QLatin1Char('\n')).contains(QString(mark) + QStringLiteral(" tension ")))
+            faults << QStringLiteral("a row marked \"%1\" and no line that explains the mark").arg(mark);
+    // The capacity table's rows held by the top flange add up to its compressive resistance.
+    if (sagHeld && !sagLimit.isEmpty() && !firstTotal.isEmpty() && Number(sagLimit) != Number(firstTotal))
+        faults << QStringLiteral("the rows held by the top flange add up to %1, its resistance reads %2")
+                      .arg(firstTotal, sagLimit);
+    if (turnedHeld) {
+        const QString limit = hogNote.contains(QLatin1String("weld")) ? hogWeld : hogFlange;
+        const QString sum = QString::number(turnedSum, 'f', sumDecimals(turnedFigures));
+        if (limit.isEmpty() || Number(limit) != Number(sum))
+            faults << QStringLiteral("the turned-over rows held by a limit add up to %1, the limit reads %2")
+                          .arg(sum, limit);
+    }
+    return faults;
+}
+
 } // namespace vt::test

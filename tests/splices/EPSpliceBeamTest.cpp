@@ -249,16 +249,20 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
             << qPrintable(all);
         EXPECT_TRUE(ts.contains(QStringLiteral("Compressive resistance of bottom flange = 1.4 x 275 x 165 x "
                                                "10.2/1000 = 648 kN")));
-        EXPECT_TRUE(ts.contains(
-            QStringLiteral("Top flange weld 6 mm < 7.3 mm (T/1.4), not full strength: resistance = 220 x 0.7 "
-                           "x 6 x 306.2/1000 = "
-                           "283 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
+        EXPECT_TRUE(ts.contains(QStringLiteral(
+            "Top flange weld 6 mm < 7.3 mm (T/1.4), not full strength: resistance = 220 x 0.7 "
+            "x 6 x 306.2/1000 = "
+            "282.93 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
             << qPrintable(all);
         EXPECT_TRUE(
             ts.contains(QStringLiteral("Row 1: LA = 241.6 mm, F<\\>r</> = 221.24 kN, moment = 53.45 kNm")))
             << qPrintable(all);
         EXPECT_TRUE(
             ts.contains(QStringLiteral("Row 2: LA = 101.6 mm, F<\\>r</> = #*61.69 kN, moment = 6.27 kNm")))
+            << qPrintable(all);
+        // The marks explained in a line the report prints (not one that starts with "#").
+        EXPECT_TRUE(ts.contains(QStringLiteral(
+            "<n># tension limited by the top flange weld; * tension reduced to be within elastic limit")))
             << qPrintable(all);
         EXPECT_TRUE(ts.contains(QString::fromLatin1(r.momentLine))) << qPrintable(all);
         EXPECT_TRUE(

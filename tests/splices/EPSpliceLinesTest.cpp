@@ -5,6 +5,8 @@
 #include "splices/EPSpliceLines.h"
 #include "SpliceTestSupport.h"
 #include "core/NumberLocale.h"
+#include "project/SteelCatalogue.h"
+#include "project/StlSection.h"
 
 #include <QRegularExpression>
 
@@ -535,6 +537,58 @@ TEST_F(EPSpliceLines, NumberFormatsFollowTheLocale)
     EXPECT_EQ(epfmt::C(83.547), QStringLiteral("83.55"));
     EXPECT_EQ(epfmt::B(0.0), QStringLiteral("0.00"));
     EXPECT_EQ(epfmt::A(31.2, 15.6), QStringLiteral("31.20"));
+}
+
+// The splice's share of the section's moment capacity (a plastic or compact section: py min(1.2Z,
+// S)) follows from the two capacities as printed, and is the splice's own share wherever the splice
+// capacity as printed gives it: the sample's 93.23 kNm against 275 x 623.1/1000 = 171.35 kNm printed
+// "171 kNm; ... 93.2 kNm (54.5%)", where the splice carries 54.4% (93.2/171.4 gives it). Swept over every
+// I-section of the catalogue at shares from a tenth to the whole.
+class EPSectionShare : public SpliceFixture
+{
+};
+
+TEST_F(EPSectionShare, TheSharePrintedIsTheSplicesOwnAndFollowsFromThePrintedCapacities)
+{
+    static const QRegularExpression line(QStringLiteral(
+        "= ([0-9.]+) kNm; Splice moment capacity =(?:<e>)? ([0-9.]+)(?:<->)? kNm \\(([0-9.]+)%\\)$"));
+    const auto share = [](double v) { return QString::number(v, 'f', 1); };
+    int lines = 0, own = 0;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* sec = SectionAt(i);
+        if (!sec->IsIBeam())
+            continue;
+        for (const int py : {275, 355})
+            for (const double part : {0.1, 0.2468, 0.3333, 0.4537, 0.5441, 0.6789, 0.77777, 0.9, 0.999}) {
+                const double Mult = py * std::min(1.2 * sec->ZMajor, double(sec->SMajor)) / 1000.0;
+                const float Mcap = static_cast<float>(part * Mult);
+                const QString text =
+                    EPSectionComparisonLine(TSectClass::sePlastic, py, sec->ZMajor, sec->SMajor, 0.0f, Mcap);
+                const QRegularExpressionMatch m = line.match(text);
+                ASSERT_TRUE(m.hasMatch()) << qPrintable(text);
+                ++lines;
+                const double multPrinted = m.captured(1).toDouble(), mcapPrinted = m.captured(2).toDouble();
+                // From the printed figures, to the last digit (within half a unit of it).
+                const auto agrees = [](const QString& printed, double v) {
+                    return std::fabs(printed.toDouble() - v) <= 0.05 + 1e-9;
+                };
+                EXPECT_TRUE(agrees(m.captured(3), 100.0 * mcapPrinted / multPrinted)) << qPrintable(text);
+                // The splice's own share, where its printed capacity gives it against the exact one.
+                const QString trueShare = share(100.0 * Mcap / float(Mult));
+                if (share(100.0 * mcapPrinted / Mult) == trueShare) {
+                    ++own;
+                    EXPECT_TRUE(agrees(m.captured(3), 100.0 * Mcap / float(Mult)))
+                        << sec->Name().toStdString() << ": " << qPrintable(text);
+                }
+            }
+    }
+    EXPECT_GT(lines, 100);
+    EXPECT_GT(own, lines / 2);
+    // The sample's splice by hand.
+    EXPECT_EQ(
+        EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.1f, 0.0f, 93.23f),
+        QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171.4 kNm; Splice moment "
+                       "capacity =<e> 93.2<-> kNm (54.4%)"));
 }
 
 } // namespace

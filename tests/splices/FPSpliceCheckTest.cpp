@@ -11,6 +11,7 @@
 #include "core/PlainText.h"
 
 #include "project/StlSection.h"
+#include "splices/FPSpliceCalc.h"
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -230,6 +231,70 @@ TEST_F(FPSpliceCheck, EdgeAndEndDistancesAgainstTheHoleDiameter)
     }
 }
 
+// A bolt group whose plate leaves a remainder is placed with half of it at each end: for every
+// count of rows on every plate length (or depth) about the limit, the sheet prints one end distance,
+// (L - 2(n - 1)p - g1)/2 for the flange plate and (H - (n - 1)p)/2 for the web plate, to its half
+// millimetre, and it passes exactly where that half reaches the limit (1.25 x 22 = 27.5 mm for M20
+// flange bolts, 2 x 20 = 40 mm for M20 web bolts): never a millimetre short at one end.
+TEST_F(FPSpliceCheck, EveryRowCountOnEveryLengthHasItsEndDistancesEqual)
+{
+    const auto lineOf = [](const QStringList& lines, const char* start) {
+        for (const QString& l : lines)
+            if (l.startsWith(QLatin1String(start)))
+                return l;
+        return QString();
+    };
+    const auto half = [](int twice) {
+        return twice % 2 == 0 ? QString::number(twice / 2)
+                              : QString::number(twice / 2) + QStringLiteral(".5");
+    };
+    int cases = 0;
+    for (int n = 2; n <= 6; ++n) {
+        // Flange plates: pitch 80, inmost pairs 80 apart.
+        const int least = 2 * (n - 1) * 80 + 80 + 55; // both ends at 27.5
+        for (int L = least - 3; L <= least + 3; ++L) {
+            SCOPED_TRACE("flange plate " + std::to_string(n) + " pairs, " + std::to_string(L) + " mm");
+            auto s = BeamCase();
+            s->Data().FPBoltPairs = n;
+            s->Data().FPPlateLen = L;
+            Run(*s);
+            const QString line = lineOf(s->PrintLines, "Flange plate bolt end distance ");
+            const int twice = L - 2 * (n - 1) * 80 - 80;
+            const bool holds = L >= least;
+            EXPECT_EQ(line, QStringLiteral("Flange plate bolt end distance (") + half(twice) +
+                                QStringLiteral(" mm) ") +
+                                (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) +
+                                QStringLiteral("1.25D<\\>h</> (27.5 mm)  ") +
+                                (holds ? QStringLiteral("OK") : QStringLiteral("<e>FAIL<->")) +
+                                (twice < 80 ? QStringLiteral(" (n.b. bearing capacity is reduced as <2.0d)")
+                                            : QString()));
+            ++cases;
+        }
+    }
+    for (int n = 1; n <= 4; ++n) {
+        // Web plates: rows 50 apart.
+        const int least = (n - 1) * 50 + 80; // both ends at 40
+        for (int H = least - 3; H <= least + 3; ++H) {
+            SCOPED_TRACE("web plate " + std::to_string(n) + " rows, " + std::to_string(H) + " mm");
+            auto s = BeamCase();
+            s->Data().FPWPBoltPairs = n;
+            s->Data().FPWPBoltVPitch = 50;
+            s->Data().FPWPHt = H;
+            Run(*s);
+            const QString line = lineOf(s->PrintLines, "Web plate bolt end distance V ");
+            const int twice = H - (n - 1) * 50;
+            const bool holds = H >= least;
+            EXPECT_EQ(line, QStringLiteral("Web plate bolt end distance V (") + half(twice) +
+                                QStringLiteral(" mm) ") +
+                                (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) +
+                                QStringLiteral("2.0D (40 mm)  ") +
+                                (holds ? QStringLiteral("OK") : QStringLiteral("<e>FAIL<->")));
+            ++cases;
+        }
+    }
+    EXPECT_EQ(cases, 5 * 7 + 4 * 7);
+}
+
 TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
 {
     auto s = BeamCase(k260x150);
@@ -239,11 +304,54 @@ TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
         Has(s->PrintLines, "Check web plate clears beam roots: plate height, 220 mm <= d, 220 mm  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web plate bolt pitch (50 mm) >= 2.5D (50 mm)  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web bolt end clearance (40 mm) >= 2.0D (40 mm)  OK"));
-    // A plate deeper than d fails.
+    // A plate deeper than d fails, and says where it leaves the flat web.
     s->Data().FPWPHt = 230;
     EXPECT_FALSE(Run(*s));
-    EXPECT_TRUE(Has(s->PrintLines,
-                    "Check web plate clears beam roots: plate height, 230 mm > d, 220 mm  <e>FAIL<->"));
+    EXPECT_TRUE(Has(s->PrintLines, "Check web plate clears beam roots: plate height, 230 mm > d, 220 mm: the "
+                                   "plate leaves the flat web, its top edge on the top root radius, its "
+                                   "bottom edge on the bottom root radius  <e>FAIL<->"));
+}
+
+// A web plate deeper than the flat web (d = D - 2(T + r)) is named for where its edges lie, the
+// plate centred on the depth: 260x150 test section, D 260, T 10, r 10, so the flat web runs from 20
+// to 240 mm down, the root radii from 10 to 20 and 240 to 250. A plate h deep has its edges at
+// (260 - h)/2 and (260 + h)/2.
+TEST_F(FPSpliceCheck, AWebPlateOffTheFlatWebIsNamedForWhereItsEdgesLie)
+{
+    struct Case {
+        int height;
+        const char* where; // nothing: on the flat web
+    } const cases[] = {
+        {219, ""},
+        {220, ""}, // edges at 20 and 240: on the flat web's edges
+        {221, "its top edge on the top root radius, its bottom edge on the bottom root radius"},
+        {239, "its top edge on the top root radius, its bottom edge on the bottom root radius"},
+        {240, "its top edge on the top root radius, its bottom edge on the bottom root radius"}, // at 10: T
+        {241, "its top edge on the top flange, its bottom edge on the bottom flange"},
+        {260, "its top edge on the top flange, its bottom edge on the bottom flange"},
+        {262, "its top edge above the top of the beam, its bottom edge below the bottom of the beam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        auto s = BeamCase(k260x150);
+        s->Data().FPWPBoltVPitch = 50;
+        s->Data().FPWPHt = c.height;
+        Run(*s);
+        const bool on = *c.where == 0;
+        QString line;
+        for (const QString& l : s->PrintLines)
+            if (l.startsWith(QLatin1String("Check web plate clears beam roots")))
+                line = l;
+        EXPECT_EQ(line.endsWith(QLatin1String(" OK")), on) << qPrintable(line);
+        EXPECT_EQ(line.contains(QLatin1String("flat web")), !on) << qPrintable(line);
+        if (!on) {
+            EXPECT_TRUE(line.contains(QStringLiteral("the plate leaves the flat web, ") +
+                                      QLatin1String(c.where) + QStringLiteral("  <e>FAIL<->")))
+                << qPrintable(line);
+        }
+        // The layout's account of the same failure names it alike.
+        EXPECT_EQ(fpsplice::WebPlateOffFlatWeb(260, 10, 10, c.height).isEmpty(), on);
+    }
 }
 
 TEST_F(FPSpliceCheck, SplicePositionsMustLeaveRoomForThePlate)

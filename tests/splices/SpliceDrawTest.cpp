@@ -268,6 +268,58 @@ TEST_F(SpliceDrawing, LabelsStayWholeInAnyWindowSize)
     }
 }
 
+// A plate's odd millimetre is shared by its two ends: the bolts stand (W - g)/2 from each edge and
+// (L - 2(n - 1)p - g1)/2 from each end, a half millimetre where the remainder is odd, and the
+// drawing dimensions that distance as the detailing check prints it (it printed 37 for 37.5 mm).
+TEST_F(SpliceDrawing, HalfMillimetreEdgeAndEndDistancesAreDimensionedAsTheyAre)
+{
+    const auto texts = [&](int itemNo) {
+        std::vector<Canvas::PlacedText> log;
+        QImage img(QSize(1000, 800), QImage::Format_RGB888);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        Canvas cnv(painter);
+        cnv.setTextLog(&log);
+        int hm = -1, vm = -1;
+        DrawSpliceByType(itemNo, QRect(QPoint(0, 0), img.size()), cnv, hm, vm);
+        QStringList out;
+        for (const Canvas::PlacedText& t : log)
+            out << t.text.trimmed();
+        return out;
+    };
+    struct Case {
+        int itemNo;
+        int size;           // end plate width / flange plate length, mm
+        const char* shown;  // the distance, mm
+        const char* beside; // the whole millimetre either side, not drawn
+    } const cases[] = {
+        // End plate 90 mm cross centres: (W - 90)/2.
+        {1, 164, "37", "36.5"},
+        {1, 165, "37.5", "37"},
+        {1, 166, "38", "37.5"},
+        {1, 167, "38.5", "38"},
+        // Flange plates, 4 pairs at 40 mm, inmost 80 mm apart: (L - 240 - 80)/2.
+        // (The pitch is 40 as well: nothing is said of "40" beside 40.5.)
+        {2, 400, "40", "40.5"},
+        {2, 401, "40.5", ""},
+        {2, 403, "41.5", "41"},
+        {2, 405, "42.5", "42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.itemNo) + " at " + std::to_string(c.size));
+        if (c.itemNo == 1)
+            ep->Data().EPPlateWid = c.size;
+        else
+            fp->Data().FPPlateLen = c.size;
+        const QStringList shown = texts(c.itemNo);
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(c.shown))) << qPrintable(shown.join(QLatin1Char('|')));
+        if (*c.beside) {
+            EXPECT_FALSE(shown.contains(QString::fromLatin1(c.beside)))
+                << qPrintable(shown.join(QLatin1Char('|')));
+        }
+    }
+}
+
 TEST_F(SpliceDrawing, EdgeCasesDrawWithoutFailure)
 {
     struct Row {

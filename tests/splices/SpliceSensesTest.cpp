@@ -292,8 +292,95 @@ TEST_F(SpliceSenses, ALayoutFromZeroInACantileversHoggingZoneCarriesItOrSaysWhy)
     }
 }
 
-// The turned-over rows print the figures their moments follow from: each lever arm to its tenth,
-// each row moment the product of its lever arm and tension as printed, to the last digit.
+// A flange-plate splice laid out from 0 that no layout carries names the moment of each sense at the
+// splice, by hand, with the capacity's relation to each (the plates are alike top and bottom: one
+// capacity meets both); it named only the larger. The line reaches the beam's closing lines too.
+// At 2.5 m of the 8 m span, f = 2.5 x 5.5/2 = 6.875:
+//   dead 7.6, imposed -60:  sagging 1.4 x 7.6 f = 73.15, hogging (7.6 - 96) f = -607.75
+//   dead 60, imposed -300:  sagging 84 f = 577.5,  hogging (60 - 480) f = -2887.5
+//   dead 100, imposed 0:    sagging 140 f = 962.5, nothing hogs
+//   dead 0, imposed -80:    nothing sags, hogging -128 f = -880
+TEST_F(SpliceSenses, AFlangePlateLayoutThatCarriesNoMomentNamesBothSenses)
+{
+    struct Case {
+        double dead, imposed;
+    } const cases[] = {{7.6, -60}, {60, -300}, {100, 0}, {0, -80}};
+    static const QRegularExpression head(QStringLiteral(
+        "^No flange plate layout within the program's limits carries the design moment: .* has a moment "
+        "capacity of ([0-9.]+) kNm (.*) FAIL$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dead) + " dead, " + std::to_string(c.imposed) + " imposed");
+        auto [b, sp] = splicedBeam(c.dead, c.imposed, sptBeamFlangePlate, 2.5f, 0, true);
+        ASSERT_NE(sp, nullptr);
+        const HandMoments m = handMoments(c.dead, c.imposed, 2.5);
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        QRegularExpressionMatch found;
+        for (const QString& l : plain)
+            if (const QRegularExpressionMatch h = head.match(l); h.hasMatch())
+                found = h;
+        ASSERT_TRUE(found.hasMatch()) << qPrintable(all);
+        const double capacity = found.captured(1).toDouble();
+        const QString senses = found.captured(2);
+        for (const auto& [name, demand] : {std::pair{"sagging", m.sag}, std::pair{"hogging", -m.hog}}) {
+            const QRegularExpression figure(QStringLiteral("(<|>=) ([0-9.]+) kNm ") + QLatin1String(name));
+            const QRegularExpressionMatch f = figure.match(senses);
+            if (!(demand > 0)) {
+                EXPECT_FALSE(f.hasMatch()) << qPrintable(senses);
+                EXPECT_TRUE(senses.contains(QStringLiteral("nothing ") + QLatin1String(name).left(3) +
+                                            QStringLiteral("s it")))
+                    << qPrintable(senses);
+                continue;
+            }
+            ASSERT_TRUE(f.hasMatch()) << name << ": " << qPrintable(senses);
+            const QString printed = f.captured(2);
+            const qsizetype dot = printed.indexOf(QLatin1Char('.'));
+            const double unit = dot < 0 ? 1.0 : std::pow(10.0, -double(printed.size() - dot - 1));
+            EXPECT_LE(std::fabs(printed.toDouble() - demand), 0.5 * unit + 1e-9) << qPrintable(senses);
+            // The relation holds of the figures as printed.
+            EXPECT_EQ(f.captured(1) == QLatin1String("<"), capacity < printed.toDouble())
+                << qPrintable(senses);
+        }
+        // The beam's closing lines carry the same line.
+        const QStringList reasons = sp->FailReasonLines();
+        EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString& r) {
+            return r.endsWith(senses + QStringLiteral(" FAIL"));
+        })) << qPrintable(reasons.join(QLatin1Char('\n')));
+    }
+}
+
+// An end plate laid out from 0 that no layout carries for the sagging names the sense it falls short
+// in and the hogging moment another load pattern puts on it (dead 60, imposed -300 kN/m at 2.5 m:
+// sagging 577.50 kNm, hogging -2887.50 kNm, as above); a load that only sags names no hogging.
+TEST_F(SpliceSenses, AnEndPlateLayoutShortOfTheSaggingNamesTheHoggingToo)
+{
+    struct Case {
+        double dead, imposed;
+        const char* hogging; // nothing: none
+    } const cases[] = {{60, -300, "2887.50"}, {100, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dead) + " dead, " + std::to_string(c.imposed) + " imposed");
+        auto [b, sp] = splicedBeam(c.dead, c.imposed, sptBeamEndPlate, 2.5f, 0, true);
+        ASSERT_NE(sp, nullptr);
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        const QString all = plain.join(QLatin1Char('\n'));
+        const double sag = handMoments(c.dead, c.imposed, 2.5).sag;
+        EXPECT_TRUE(all.contains(QStringLiteral("a sagging moment capacity of "))) << qPrintable(all);
+        EXPECT_TRUE(
+            all.contains(QStringLiteral(" < ") + QString::number(sag, 'f', 0) + QStringLiteral(" kNm")) ||
+            all.contains(QStringLiteral(" < ") + QString::number(sag, 'f', 2) + QStringLiteral(" kNm")))
+            << qPrintable(all);
+        EXPECT_EQ(all.contains(QStringLiteral("a hogging moment of ") + QLatin1String(c.hogging) +
+                               QStringLiteral(" kNm")),
+                  *c.hogging != 0)
+            << qPrintable(all);
+        EXPECT_EQ(all.contains(QLatin1String("hogs the splice")), *c.hogging != 0) << qPrintable(all);
+    }
+}
+
+// The turned-over rows print the figures their moments follow from:// The turned-over rows print the figures
+// their moments follow from: each lever arm to its tenth, each row moment the product of its lever arm and
+// tension as printed, to the last digit.
 TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
 {
     int rows = 0;
@@ -315,6 +402,65 @@ TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
             }
         }
     EXPECT_GT(rows, 0);
+}
+
+// Turned over, the rows whose tension a limit holds ("#") add up to that limit, and the limit (the
+// top flange's nominal weld, 220 x 0.7 x s x L, or the bottom flange's compressive resistance) is
+// printed as the same figure: the 406x178x60 UB's 8 mm weld gives 220 x 0.7 x 8 x 327.5/1000 =
+// 403.48 kN, which printed "= 403 kN" above rows totalling 403.48. The marks are explained in the
+// block (the explanation was a line starting with "#", which the report does not print).
+TEST_F(SpliceSenses, TheLimitOfTheTurnedOverRowsIsPrintedAsTheirTotal)
+{
+    static const QRegularExpression row(
+        QStringLiteral("^Row [0-9]+: LA = [0-9.]+ mm, Fr = ([#*]*)([0-9.]+) kN, moment = [0-9.]+ kNm$"));
+    static const QRegularExpression weld(
+        QStringLiteral("^Top flange weld .* = ([0-9.]+) kN \\(BS 5950-1 6.8.7.3"));
+    static const QRegularExpression flange(
+        QStringLiteral("^Compressive resistance of bottom flange = .* = ([0-9.]+) kN$"));
+    int limited = 0;
+    for (const double imposed : {-12.0, -20.0, -30.0, -40.0})
+        for (const bool fromZero : {false, true}) {
+            SCOPED_TRACE(std::to_string(imposed) + (fromZero ? " from 0" : " typed"));
+            auto [b, sp] = splicedBeam(7.6, imposed, sptBeamEndPlate, 2.5f, 0, fromZero);
+            ASSERT_NE(sp, nullptr);
+            const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+            const QString all = plain.join(QLatin1Char('\n'));
+            QStringList figures;
+            bool marked = false;
+            QString weldLimit, flangeLimit, note;
+            for (const QString& l : plain) {
+                if (const QRegularExpressionMatch m = row.match(l); m.hasMatch()) {
+                    figures << m.captured(2);
+                    marked = marked || m.captured(1).contains(QLatin1Char('#'));
+                }
+                if (const QRegularExpressionMatch m = weld.match(l); m.hasMatch())
+                    weldLimit = m.captured(1);
+                if (const QRegularExpressionMatch m = flange.match(l); m.hasMatch())
+                    flangeLimit = m.captured(1);
+                if (l.startsWith(QLatin1String("# tension limited by ")))
+                    note = l;
+            }
+            // No line of the sheet starts with "#": the report reads such a line as a directive and
+            // prints nothing of it.
+            for (const QString& l : sp->PrintLines)
+                EXPECT_FALSE(l.startsWith(QLatin1Char('#'))) << qPrintable(l);
+            if (!marked)
+                continue;
+            ++limited;
+            ASSERT_FALSE(note.isEmpty()) << qPrintable(all);
+            const QString limit = note.contains(QLatin1String("weld")) ? weldLimit : flangeLimit;
+            ASSERT_FALSE(limit.isEmpty()) << qPrintable(all);
+            double sum = 0;
+            int decimals = 0;
+            for (const QString& f : figures) {
+                sum += f.toDouble();
+                decimals = std::max(decimals, f.contains(QLatin1Char('.'))
+                                                  ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1)
+                                                  : 0);
+            }
+            EXPECT_EQ(QString::number(sum, 'f', decimals), limit) << qPrintable(all);
+        }
+    EXPECT_GT(limited, 0);
 }
 
 // A failing stand-alone splice says so in the summary, with its reasons, where it printed a moment
