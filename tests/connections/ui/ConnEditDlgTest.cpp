@@ -362,6 +362,24 @@ TEST_F(ConnEditor, EveryBoxTakesTheDomainTheFileReaderTakes)
     }
 }
 
+// A location typed takes the 60 characters the project file's reader takes: one longer is refused
+// at Apply naming the field, the text kept; the longest is applied.
+TEST_F(ConnEditor, ALocationTypedLongerThanTheReaderTakesIsRefused)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    const QString longer(61, QLatin1Char('y'));
+    d->LocationEdit()->setText(longer);
+    EXPECT_FALSE(d->Apply());
+    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Invalid value entered. Location \"") + longer +
+                                             QStringLiteral("\": is longer than 60 characters"));
+    EXPECT_EQ(d->LocationEdit()->text(), longer);
+    EXPECT_EQ(a->Data.Location, QStringLiteral("Grid C2"));
+    d->LocationEdit()->setText(QString(60, QLatin1Char('y')));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.Location, QString(60, QLatin1Char('y')));
+}
+
 // The load typed for a section given by name: cleared, letters, past 1,000,000 kN either way or
 // with more digits than that are refused naming the field and its range; the text stays and
 // nothing is applied. 0 asks for the connection's capacity and is applied. A negative load is an
