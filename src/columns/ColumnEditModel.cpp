@@ -17,6 +17,7 @@
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
 #include "project/CalcItem.h"
+#include "project/FieldDomain.h"
 #include "project/FileValues.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
@@ -309,7 +310,12 @@ bool ColumnEditModel::Scatter()
         return false;
     // A field that cannot be read applies nothing: the message names it (and its grid row and
     // column), and the editor puts the focus on it with the text kept.
-    if (FieldRefusal f = FirstUnreadableField(); !f.field.isEmpty()) {
+    FieldRefusal f = FirstUnreadableField();
+    // A location longer than its box takes is refused as the project file's reader refuses it.
+    if (const QString why = FieldTextProblem(kLocationDomain, f_.Location.trimmed());
+        f.field.isEmpty() && !why.isEmpty())
+        f = {cpLoads, QStringLiteral("Location"), -1, 0, why, f_.Location.trimmed()};
+    if (!f.field.isEmpty()) {
         refusal_ = f;
         warn(QStringLiteral("Invalid value entered. ") + f.field + QStringLiteral(" \"") + f.text +
              QStringLiteral("\": ") + f.reason);
@@ -322,6 +328,8 @@ bool ColumnEditModel::Scatter()
         return false;
     }
     loads->Location = f_.Location.trimmed();
+    if (auto* calc = calcOf(itemId_))
+        calc->AcceptFileValue(QStringLiteral("aj")); // a location given now replaces one refused in the file
     data->Notes = f_.Notes;
     data->ShowDetails = f_.Details;
     // The loads, grouped by position; rows without a position are dropped. The rows given here

@@ -14,6 +14,7 @@
 #include "loads/LoadLines.h"
 #include "loads/ReactionSource.h"
 #include "platform/Xml.h"
+#include "project/FieldDomain.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
@@ -58,14 +59,12 @@ bool NoteFormRefused(int itemId, const QString& key, const QString& field, const
     if (t.isEmpty() || t.startsWith(QLatin1Char('?')))
         return false;
     if (t.startsWith(QLatin1Char('#'))) {
-        // A reaction brought forward: named now when it is no reference, or names an item the file
-        // does not hold (a reference to an item of the file is worked out when the column is).
+        // A reaction brought forward: named now when it is no reference, names an item the file
+        // does not hold, the column itself or a later item (a reference to an earlier item of the
+        // file is worked out when the column is).
         if (q != ColumnQuantity::Load)
             return false;
-        const ReactionRef r = ParseReactionRef(t);
-        const QString why = !r.valid ? QStringLiteral("not a reaction reference: ") + r.problem
-                            : ItemBeyondProject(r.item) ? QStringLiteral("there is no item %1").arg(r.item)
-                                                        : QString();
+        const QString why = ReactionRefReadProblem(t, itemId);
         if (!why.isEmpty())
             NoteValueRefusedOnRead(itemId, key, value,
                                    QStringLiteral("the ") + field + QStringLiteral(": ") + why);
@@ -131,42 +130,6 @@ TConcGrade ConcFromFcu(int fcu)
     if (fcu < 50)
         return C3545;
     return C4050;
-}
-
-// "au": the letters of the section types to consider, or an older bit set of them (1 "B", 2 "C",
-// 4 "J", 8 "P", 16 "N", 32 "R", 64 "S", 128 "T"); empty, or a set of none, is "C". A value that is
-// neither (a letter the section tables do not hold, "1,5") is refused with its reason: never read
-// as another set.
-std::optional<QString> UseWhatFromValue(const QString& value, QString& why)
-{
-    static const QString kTypeLetters = QStringLiteral("ABCDEFGHJNPRSTUVWYZ");
-    const QString v = value.trimmed();
-    QString r;
-    if (v.isEmpty()) {
-        r = QStringLiteral("C");
-    } else if (v.at(0).isDigit()) {
-        const std::optional<int> bits = IsAllDigits(v) ? PrjFileInt(v) : std::nullopt;
-        if (!bits || *bits > 255) {
-            why = IsAllDigits(v) ? QStringLiteral("is outside 0 to 255 (an older set of section types)")
-                                 : QStringLiteral("is not a whole number (an older set of section types is "
-                                                  "one from 0 to 255)");
-            return std::nullopt;
-        }
-        static const char letters[] = "BCJPNRST";
-        for (int i = 0; i < 8; ++i)
-            if (*bits & (1 << i))
-                r += QLatin1Char(letters[i]);
-    } else {
-        for (QChar c : v)
-            if (!kTypeLetters.contains(c)) {
-                why = QStringLiteral("holds \"") + ShowControlChars(QString(c)) +
-                      QStringLiteral("\", which is no section type (the letters ") + kTypeLetters +
-                      QStringLiteral(")");
-                return std::nullopt;
-            }
-        r = v;
-    }
-    return r.isEmpty() ? QStringLiteral("C") : r;
 }
 
 // "aaf", "aw": the base plate's combined load factor (kept with the data, not used by the
@@ -573,6 +536,8 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     case u'j':
         Loads->Location = PrjValueFreeText(line);
+        if (const QString why = FieldTextProblem(kLocationDomain, Loads->Location); !why.isEmpty())
+            RefuseFileValue(QStringLiteral("aj"), QStringLiteral("location"), PrjValueText(line), why);
         IsNew = false;
         break;
     case u'l':
@@ -803,12 +768,11 @@ void TBaseStanchion::processLine(const QString& line)
             d.SetBaseD(*dd);
         break;
     case u'u': {
+        // The current form writes the letters: an empty value is a value lost, never read as "C",
+        // and an older file's digits are refused there, never read as the types they once were.
         QString why;
-        // The current form writes the letters: an empty value is a value lost, never read as "C".
-        if (ReadingCurrentFormFile() && v.trimmed().isEmpty())
-            RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v,
-                            QStringLiteral("is empty: the letters of the section types are needed"));
-        else if (const std::optional<QString> use = UseWhatFromValue(v, why))
+        if (const std::optional<QString> use =
+                SectionTypesFromFile(v, ReadingCurrentFormFile(), QStringLiteral("C"), why))
             d.SetUseWhat(*use);
         else
             RefuseFileValue(QStringLiteral("au"), QStringLiteral("section types"), v, why);

@@ -6,6 +6,7 @@
 // decimal separator whatever the locale.
 
 #include "connections/BaseConnect.h"
+#include "connections/ConnFields.h"
 #include "connections/WebCleatConn.h"
 #include "core/NumberText.h"
 #include "core/TextUtils.h"
@@ -71,35 +72,25 @@ QString DotForceStr(double v)
     return FloatToDotStr(a < 0.5 ? 3 : a < 25 ? 2 : a < 100 ? 1 : 0, false, v);
 }
 
-// Physical ranges of the connection's whole-number fields, applied where the project file is read.
-// A value outside its range, or one that is not a plain whole number, is refused (kept as read and
-// saved back unchanged) and the connection fails naming it; nothing is checked against it.
-struct ConnFileField {
-    const char* key;   // the line's key
-    const char* field; // the field as the engineer knows it
-    int lo, hi;
-};
-// Plate and cleat dimensions, clearances and notches: 0 to 10 m in mm; the offset and the top
-// clearance may also be measured the other way; plate and weld sizes 0 to 100 mm; bolts: up to 100
-// in a group, diameters to 100 mm (M12 to M36 in practice), pitches 0 to 10 m.
-// A plate, a cleat or a weld of 0 mm is none: refused (as the editor refuses it), never checked as
-// a plate too thin for its rules.
-constexpr ConnFileField kPlateThk{"fk", "plate/cleat thickness", 1, 100};
-constexpr ConnFileField kPlateLen{"fl", "plate/cleat length", 0, 10000};
-constexpr ConnFileField kPlateWid{"fm", "plate/cleat width", 0, 10000};
-// An angle cleat of leg 0 is none (a plate's width of 0 is an older file's, replaced at the check).
-constexpr ConnFileField kCleatLeg{"fm", "cleat leg", 1, 10000};
-constexpr ConnFileField kBolts{"fn", "number of bolts", 0, 100};
-constexpr ConnFileField kBoltDiam{"fd", "bolt diameter", 0, 100};
-constexpr ConnFileField kPitch{"fp", "bolt pitch", 0, 10000};
-constexpr ConnFileField kOffset{"fo", "bolt offset", -10000, 10000};
-constexpr ConnFileField kNotchLen{"f*", "notch length", 0, 10000};
-constexpr ConnFileField kNotchTop{"f+", "notch depth top", 0, 10000};
-constexpr ConnFileField kNotchBottom{"f-", "notch depth bottom", 0, 10000};
-constexpr ConnFileField kTopCl{"ft", "top of beam to top of connection", -10000, 10000};
-constexpr ConnFileField kEndCl{"fe", "end clearance", 0, 10000};
-constexpr ConnFileField kWeld{"fw", "weld size", 0, 100};      // cleats: not used
-constexpr ConnFileField kPlateWeld{"fw", "weld size", 1, 100}; // end and fin plates
+// The connection's whole-number fields are read in their domains (ConnFields.h): a value outside
+// its domain, or one that is not a plain whole number, is refused (kept as read and saved back
+// unchanged) and the connection fails naming it; nothing is checked against it.
+using ConnFileField = FieldDomain;
+constexpr const FieldDomain& kPlateThk = kConnPlateThk;
+constexpr const FieldDomain& kPlateLen = kConnPlateLen;
+constexpr const FieldDomain& kPlateWid = kConnPlateWid;
+constexpr const FieldDomain& kCleatLeg = kConnCleatLeg;
+constexpr const FieldDomain& kBolts = kConnBolts;
+constexpr const FieldDomain& kBoltDiam = kConnBoltDiam;
+constexpr const FieldDomain& kPitch = kConnPitch;
+constexpr const FieldDomain& kOffset = kConnOffset;
+constexpr const FieldDomain& kNotchLen = kConnNotchLen;
+constexpr const FieldDomain& kNotchTop = kConnNotchTop;
+constexpr const FieldDomain& kNotchBottom = kConnNotchBottom;
+constexpr const FieldDomain& kTopCl = kConnTopCl;
+constexpr const FieldDomain& kEndCl = kConnEndCl;
+constexpr const FieldDomain& kWeld = kConnCleatWeld;
+constexpr const FieldDomain& kPlateWeld = kConnPlateWeld;
 // The bolt sizes the connections are checked with.
 constexpr std::array<int, 8> kBoltSizes{10, 12, 16, 20, 22, 24, 27, 30};
 
@@ -405,8 +396,8 @@ template <typename T>
 void readFieldOf(TBaseConnect& item, const QString& line, const ConnFileField& f, T& value)
 {
     const QString text = PrjValueText(line);
-    int v = 0;
-    if (const QString why = FileWholeNumberProblem(text, f.lo, f.hi, v); !why.isEmpty())
+    double v = 0;
+    if (const QString why = FieldFileProblem(f, text, v); !why.isEmpty())
         item.RefuseFileValue(FieldKey(f), QString::fromLatin1(f.field), text, why);
     else
         value = static_cast<T>(v);
@@ -453,6 +444,8 @@ bool TBaseConnect::ProcessKey(const QString& line)
     }
     case u'j':
         Data.Location = PrjValueFreeText(line);
+        if (const QString why = FieldTextProblem(kLocationDomain, Data.Location); !why.isEmpty())
+            RefuseFileValue(QStringLiteral("fj"), QStringLiteral("location"), PrjValueText(line), why);
         return true;
     case u'g':
         if (const std::optional<int> v = readInt("fg", "print options", -kMaxFileInt))
@@ -582,7 +575,8 @@ bool TBaseConnect::ProcessKey(const QString& line)
             // A diameter that is no bolt size is refused by name, never checked as the next size.
             const QString text = PrjValueText(line);
             int v = 0;
-            QString why = FileWholeNumberProblem(text, kBoltDiam.lo, kBoltDiam.hi, v);
+            QString why = FileWholeNumberProblem(text, static_cast<int>(kBoltDiam.lo),
+                                                 static_cast<int>(kBoltDiam.hi), v);
             if (why.isEmpty() && std::find(kBoltSizes.begin(), kBoltSizes.end(), v) == kBoltSizes.end())
                 why = QStringLiteral("is not a bolt size (M10, M12, M16, M20, M22, M24, M27 or M30)");
             if (why.isEmpty())

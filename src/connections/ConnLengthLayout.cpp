@@ -6,6 +6,7 @@
 // length needed and the limit.
 
 #include "connections/BaseConnect.h"
+#include "connections/ConnFields.h"
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -23,8 +24,8 @@ namespace
 
 using conn_text::Num;
 
-// The most bolt rows of a connection, as the editor takes them.
-constexpr int kMostBoltRows = 15;
+// The most bolt rows of a connection, as its domain takes them.
+constexpr int kMostBoltRows = static_cast<int>(kConnBolts.hi);
 
 QString Bolts(int n)
 {

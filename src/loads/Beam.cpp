@@ -6,6 +6,7 @@
 #include "loads/LoadMessages.h"
 #include "loads/LoadReport.h"
 #include "loads/UnreadLoads.h"
+#include "project/FieldDomain.h"
 #include "project/FileValues.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ProjectReader.h"
@@ -846,8 +847,19 @@ void TBeam::Process(QString& Line)
         fSpanRead = true;
         const QString text = PrjValueText(Line);
         const std::optional<double> span = PrjFileNumber(text);
-        if (span && *span >= 0.0 && *span <= kMaxFileSpan_m) {
+        // The writer's own "0.000" is a cantilever's or a new beam's span and reads without a
+        // word; a span of 0 typed by hand ("0", "-0", "0.0") in a file of the current form is
+        // named and kept as read, as a column's length of 0 is: never designed as a cantilever
+        // of no length with its beam loads moved onto it.
+        const bool handTypedZero =
+            span && *span == 0.0 && ReadingCurrentFormFile() && text.trimmed() != QLatin1String("0.000");
+        if (span && *span >= 0.0 && *span <= kMaxFileSpan_m && !handTypedZero) {
             Loads().SetSpan(*span);
+        } else if (handTypedZero) {
+            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text,
+                            QStringLiteral("is 0: the beam's span is needed (a cantilever's span is "
+                                           "written 0.000)"));
+            Loads().SetSpanUnknown();
         } else {
             // An empty or negative span is refused as the editor refuses it: it is not read as 0
             // (a cantilever), which would make every load of the beam a cantilever's.
@@ -995,8 +1007,13 @@ void TBeam::processLoadLine(QString& Line)
         fOptionsRead = true;
         break;
     }
-    case u'j':
-        SetLocation(PrjValueFreeText(line));
+    case u'j': {
+        const QString location = PrjValueFreeText(line);
+        SetLocation(location);
+        if (const QString why = FieldTextProblem(kLocationDomain, location); !why.isEmpty())
+            RefuseFileValue(QStringLiteral("lj"), QStringLiteral("location"), PrjValueText(line), why);
+        else
+            AcceptFileValue(QStringLiteral("lj"));
         IsNew = false;
         // Older files without an options line print no diagrams; one read already stands.
         if (!(ProjectLoading() && fOptionsRead)) {
@@ -1004,6 +1021,7 @@ void TBeam::processLoadLine(QString& Line)
             SetPrintBMSFDiagram(false);
         }
         break;
+    }
     case u'l': {
         // An older file's line for the reader: read again beginning with "s".
         QString s = line;

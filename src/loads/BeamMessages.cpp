@@ -191,6 +191,7 @@ MsgResult BeamMessage(TItemList& items, Msg id, MsgParam wParam, MsgParam lParam
         QString text;
         TakeMsgStr(text);
         b->SetLocation(text);
+        b->AcceptFileValue(QStringLiteral("lj")); // a location given now replaces one refused in the file
         return 0;
     }
     case Msg::wmGetBeamAutoOW:

@@ -61,14 +61,9 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
             NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
                                    QStringLiteral("invalid load expression: ") + why);
         else if (t.startsWith(QLatin1Char('#'))) {
-            // A reaction of an item the file does not hold is named now (one of an item of the
-            // file is worked out when the beam is).
-            const ReactionRef r = ParseReactionRef(t);
-            const QString why = !r.valid ? QStringLiteral("not a reaction reference: ") + r.problem
-                                : ItemBeyondProject(r.item)
-                                    ? QStringLiteral("there is no item %1").arg(r.item)
-                                    : QString();
-            if (!why.isEmpty())
+            // A reaction of an item the file does not hold, of the beam itself or of a later item
+            // is named now (one of an earlier item of the file is worked out when the beam is).
+            if (const QString why = ReactionRefReadProblem(t, itemId); !why.isEmpty())
                 NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
                                        QStringLiteral("invalid load expression: ") + why);
         }

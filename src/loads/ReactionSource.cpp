@@ -163,6 +163,20 @@ void SetReactions(ReactionSource* source)
     g_source = source;
 }
 
+QString ReactionRefReadProblem(const QString& text, int ownerId)
+{
+    const ReactionRef r = ParseReactionRef(text);
+    if (!r.valid)
+        return QStringLiteral("not a reaction reference: ") + r.problem;
+    if (ItemBeyondProject(r.item))
+        return QStringLiteral("there is no item %1").arg(r.item);
+    if (ownerId > 0 && r.item == ownerId)
+        return QStringLiteral("item %1 cannot take its own reaction").arg(r.item);
+    if (ownerId > 0 && r.item > ownerId)
+        return QStringLiteral("item %1 comes after item %2").arg(r.item).arg(ownerId);
+    return {};
+}
+
 ReactionRefResult ReactionRefValue(QString& text, int ownerId)
 {
     ReactionRefResult res;

@@ -134,6 +134,11 @@ struct ReactionRefResult {
     bool waiting = false;
 };
 ReactionRefResult ReactionRefValue(QString& text, int ownerId);
+// Why a reaction reference read from a project file for item `ownerId` cannot be taken: no
+// reference ("not a reaction reference: ..."), its own reaction, a later item's (loads come only
+// from earlier items) or an item the file does not hold; empty when it names an earlier item.
+// The reader names it in the read's warning; the item fails with the same words when worked out.
+QString ReactionRefReadProblem(const QString& text, int ownerId);
 // The reason an item taking the reaction fails with: "reaction #1R1D not available: item 1 is
 // not designed" (the reference as written, blanks trimmed).
 QString ReactionMissingText(const QString& ref, const QString& missing);

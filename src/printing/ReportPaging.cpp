@@ -284,6 +284,7 @@ private:
         ++fPages;
         fY = 0;
         fBlockOnPage = false;
+        fContinuedY = -1;
         StartPage();
         Continued();
     }
@@ -294,8 +295,36 @@ private:
         if (fCaption.isEmpty() || fContinuing)
             return;
         fContinuing = true;
-        Lines({QStringLiteral("<h>") + ReportQuoted(fCaption) + QStringLiteral(" (continued)"), QString()});
+        Lines({ContinuedLine(), QString()});
         fContinuing = false;
+        fContinuedY = fY;
+    }
+
+    // The caption line of a continued page, kept to one line: a caption too long for the page's
+    // width is cut with a mark, so that the line never takes the room of the page it heads.
+    QString ContinuedLine()
+    {
+        const auto line = [](const QString& caption) {
+            return QStringLiteral("<h>") + ReportQuoted(caption) + QStringLiteral(" (continued)");
+        };
+        const auto fits = [&](const QString& l) {
+            return FitMarkupLines(fPainter, {l}, fStyle, fPageW).lines.size() <= 1;
+        };
+        const QString whole = line(fCaption);
+        if (fits(whole))
+            return whole;
+        // The longest start of the caption that fits with the mark (a binary search: the time is
+        // in proportion to the caption's length, whatever its length).
+        const QString mark = QStringLiteral("...");
+        qsizetype lo = 0, hi = fCaption.size();
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (fits(line(fCaption.left(mid) + mark)))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return line(fCaption.left(lo) + mark);
     }
 
     // The page's heading; the report lines take the area left below it.
@@ -442,7 +471,9 @@ private:
                 }
             }
             if (e == s) {
-                if (fY > 0) {
+                // A new page holding no more than its "(continued)" line takes the lines as they
+                // come: another new page would give them no more room, and print without end.
+                if (fY > 0 && fY != fContinuedY) {
                     NewPage();
                     continue;
                 }
@@ -786,6 +817,7 @@ private:
     int fBlocks = 0;           // the blocks begun in this print
     QString fCaption;          // the item of the block being printed
     bool fContinuing = false;  // the caption of a continued page is being printed
+    int fContinuedY = -1;      // where the "(continued)" line of this page ends (-1: none)
 };
 
 } // namespace

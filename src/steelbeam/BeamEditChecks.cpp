@@ -16,6 +16,8 @@
 #include "steelbeam/StlBeam.h"
 #include "steelbeam/WebOpeningLimits.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -647,8 +649,15 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
 QString OpeningLevelProblem(const QString& text)
 {
     const QString v = text.trimmed();
-    if (v.startsWith(QLatin1Char('=')))
-        return {};
+    // Centred: "=", or "= (150)" as the check writes the level it centred the opening at. Any other
+    // text after "=" ("=,5", "=100") is neither a centred opening nor a level, and is refused.
+    if (v.startsWith(QLatin1Char('='))) {
+        static const QRegularExpression centred(
+            QStringLiteral("^=(?:\\s*\\(\\s*-?[0-9]+(?:\\.[0-9]+)?\\s*\\))?$"));
+        if (centred.match(v).hasMatch())
+            return {};
+        return QStringLiteral("is not a level: \"=\" alone centres the opening on the beam's depth");
+    }
     // Read as every number field is: "100 kN", "100abc" or "N/A" is no level in mm.
     EvalNoDialogScope noDialog;
     if (v.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)

@@ -2,10 +2,12 @@
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
+#include "core/TypedNumber.h"
 #include "core/UserPrompts.h"
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
 #include "project/CalcItem.h"
+#include "project/FieldDomain.h"
 #include "project/ItemList.h"
 #include "project/MsgCalls.h"
 #include "project/ProjectReader.h"
@@ -178,6 +180,13 @@ bool BeamEditModel::LoadScatter()
         if (!CheckSpanText(spanText, &span)) {
             refusal_ = {bpLoads, QStringLiteral("span"), 0, 0, QStringLiteral("Span")};
             warn(SpanRefusalText(loads_.Span));
+            return false;
+        }
+        // A location longer than its box takes is refused as the project file's reader refuses it.
+        if (const QString why = FieldTextProblem(kLocationDomain, loads_.Location); !why.isEmpty()) {
+            refusal_ = {bpLoads, QStringLiteral("location"), 0, 0, QStringLiteral("Location")};
+            warn(QStringLiteral("Invalid value entered. ") +
+                 TypedFieldMessage(QStringLiteral("Location"), loads_.Location, why));
             return false;
         }
         // A load cell that cannot be read applies nothing of the page: the message names its

@@ -8,6 +8,7 @@
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
 #include "platform/Xml.h"
+#include "project/FieldDomain.h"
 #include "project/FileKeys.h"
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
@@ -658,10 +659,18 @@ void TBaseStlBeam::Process(QString& Line)
     case u'u':
         // The current form writes the letters of the section types: an empty value is a value
         // lost, never read as the default types.
-        if (currentForm && v.trimmed().isEmpty()) {
-            const QString why = QStringLiteral("is empty: the letters of the section types are needed");
-            d.Refused.Set({QStringLiteral("bu"), QStringLiteral("section types"), v, why});
-            noteFileRefusal(QStringLiteral("the section types \"\" ") + why);
+        // In that form every character is a type letter, as for a column's section types (an
+        // older file's digits, "BC,5" or "nan" are refused, never designed as the letters they hold).
+        if (currentForm) {
+            QString why;
+            if (const std::optional<QString> use = SectionTypesFromFile(v, true, QString(), why)) {
+                d.Refused.Drop(QStringLiteral("bu"));
+                d.UseWhat = *use;
+            } else {
+                d.Refused.Set({QStringLiteral("bu"), QStringLiteral("section types"), v, why});
+                noteFileRefusal(QStringLiteral("the section types \"") + ShowControlChars(v) +
+                                QStringLiteral("\" ") + why);
+            }
         } else {
             d.Refused.Drop(QStringLiteral("bu"));
             d.UseWhat = v;

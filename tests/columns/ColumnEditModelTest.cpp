@@ -245,6 +245,10 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
              m.Fields().BaseB = QStringLiteral("10001");
          },
          "Base plate B", -1, 0, cpBase},
+        // A location longer than the 60 characters the project file's reader takes.
+        {"location of 61 characters",
+         [](ColumnEditModel& m) { m.Fields().Location = QString(61, QLatin1Char('x')); }, "Location", -1, 0,
+         cpLoads},
         {"base plate D beyond any whole number",
          [](ColumnEditModel& m) {
              m.Fields().Base = true;
@@ -286,8 +290,10 @@ TEST_F(ColumnEditModelTest, UnreadableFieldRefusesApply)
     model.Fields().Length = QStringLiteral("100");
     model.Fields().LeyXP = QStringLiteral("5L");
     model.Fields().MyyXP = QStringLiteral("1000000");
+    model.Fields().Location = QString(60, QLatin1Char('x')); // the longest location taken
     model.SetChanged();
     EXPECT_TRUE(model.Apply());
+    EXPECT_EQ(col->Loads->Location, QString(60, QLatin1Char('x')));
     EXPECT_FLOAT_EQ(col->Loads->Lengthm(), 100.0f);
     EXPECT_EQ(col->Loads->AddMyyXP(), QStringLiteral("1000000"));
     EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("2*60"));

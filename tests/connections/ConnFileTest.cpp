@@ -412,7 +412,7 @@ TEST_F(ConnProject, UnknownAndBadLines)
     EXPECT_FALSE(items.ReadWithErrors);
     EXPECT_TRUE(conn(0)->LoadUnread());
     EXPECT_EQ(conn(0)->UnreadLoadFailMsg(),
-              QStringLiteral("Member fails: Number of bolts \"70000\" is outside 0 to 100"));
+              QStringLiteral("Member fails: Number of bolts \"70000\" is outside 1 to 15"));
 }
 
 // A cleat has no weld: a weld size of 0 read for one is kept (its plates' rule is not its own).
@@ -439,7 +439,7 @@ TEST_F(ConnProject, ACleatLegOfZeroIsRefusedByName)
     EXPECT_EQ(c->Data.Refused[0].key, QStringLiteral("fm"));
     EXPECT_EQ(c->Data.PlateWid, 90);
     EXPECT_FALSE(c->Check());
-    EXPECT_EQ(c->UnreadLoadFailMsg(), QStringLiteral("Member fails: Cleat leg \"0\" is outside 1 to 10000"));
+    EXPECT_EQ(c->UnreadLoadFailMsg(), QStringLiteral("Member fails: Cleat leg \"0\" is outside 1 to 9999"));
     QStringList saved;
     c->AddSaveLines(saved);
     EXPECT_TRUE(saved.contains(QStringLiteral("fm [width]=0")));

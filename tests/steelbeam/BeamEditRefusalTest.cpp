@@ -252,6 +252,26 @@ TEST_F(BeamEditRefusal, EmptySpanIsRefused)
     EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 0.0);
 }
 
+// A location takes the 60 characters the project-file reader takes: one longer is refused at Apply
+// (nothing of the page written), the longest is applied.
+TEST_F(BeamEditRefusal, ALocationLongerThanTheReaderTakesIsRefused)
+{
+    ASSERT_TRUE(model.SetItemId(1));
+    const QStringList before = lines(1, "");
+    model.Loads().Location = QString(61, QLatin1Char('x'));
+    model.SetChanged(bpLoads, true);
+    prompts.shown.clear();
+    EXPECT_FALSE(model.Apply());
+    EXPECT_TRUE(shownDialog(QStringLiteral("Invalid value entered. Location \"") +
+                            QString(61, QLatin1Char('x')) +
+                            QStringLiteral("\": is longer than 60 characters")));
+    EXPECT_EQ(model.LastRefusal().field, QStringLiteral("location"));
+    EXPECT_EQ(lines(1, ""), before);
+    model.Loads().Location = QString(60, QLatin1Char('x'));
+    EXPECT_TRUE(model.Apply());
+    EXPECT_EQ(beam(1)->GetLocation(), QString(60, QLatin1Char('x')));
+}
+
 // The span and the load cells take what the project-file reader takes: a span up to 1000 m, load
 // positions within 1000 m of a support and values up to 1,000,000 kN (kN/m).
 TEST_F(BeamEditRefusal, LoadsPageHeldToTheReadersRanges)

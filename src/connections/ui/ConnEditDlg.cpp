@@ -769,7 +769,7 @@ void TConnEditDlg::UpdateDataLabels()
     } else {
         // A beam connecting to a column is not notched: a notch typed is said as not used.
         for (ConnSpin* s : {aseNDT, aseNDB, aseNotchLen}) {
-            s->setMinimum(0);
+            s->setMinimum(0); // the notch fields' own domains start at 0
             s->setToolTip(QString());
         }
     }

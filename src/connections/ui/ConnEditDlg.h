@@ -33,6 +33,7 @@ namespace vt
 {
 
 class TConnData;
+struct FieldDomain;
 
 // A spin edit of whole millimetres (or a count): what is typed stays until Apply checks it; a click
 // on its arrows leaves the value on the nearest multiple of its step (halves to even) unless it
@@ -42,6 +43,8 @@ class ConnSpin : public NumberBox
     Q_OBJECT
 public:
     ConnSpin(int step, int lower, int upper, const QString& unit, QWidget* parent = nullptr);
+    // A box whose range and unit are the field's domain, as the project file's reader takes it.
+    ConnSpin(int step, const FieldDomain& domain, QWidget* parent = nullptr);
     void setZeroMark(bool on) { zeroMark_ = on; }
     bool zeroMark() const { return zeroMark_; }
     bool zeroMarked() const { return marked_; }

@@ -4,11 +4,15 @@
 #include "connections/ui/ConnEditDlg.h"
 
 #include "connections/ConnData.h"
+#include "core/TypedNumber.h"
 #include "core/UserPrompts.h"
+#include "project/FieldDomain.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace vt
 {
@@ -148,6 +152,16 @@ QString TConnEditDlg::firstRefusal(QWidget*& field)
                    aeUserLoad->text().trimmed() + QStringLiteral("\": ") + why;
         }
     }
+    // A location typed longer than its box takes is refused as the project file's reader refuses it
+    // (one the file gave, left alone, is kept).
+    const bool locationRefused = std::any_of(Data->Refused.begin(), Data->Refused.end(),
+                                             [](const auto& r) { return r.key == QLatin1String("fj"); });
+    if (edLocation->text() != Data->Location || locationRefused)
+        if (const QString why = FieldTextProblem(kLocationDomain, edLocation->text()); !why.isEmpty()) {
+            field = edLocation;
+            return QStringLiteral("Invalid value entered. ") +
+                   TypedFieldMessage(QStringLiteral("Location"), edLocation->text(), why);
+        }
     // The notch limit follows the members chosen now.
     UpdateDataLabels();
     for (const NumberField& f : numberFields_) {

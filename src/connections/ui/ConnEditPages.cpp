@@ -2,6 +2,8 @@
 
 #include "connections/ui/ConnEditDlg.h"
 
+#include "connections/ConnFields.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +33,12 @@ ConnSpin::ConnSpin(int step, int lower, int upper, const QString& unit, QWidget*
     setRoundSteps(true);
     setAccelerated(true);
     setValue(0);
+}
+
+ConnSpin::ConnSpin(int step, const FieldDomain& domain, QWidget* parent)
+    : ConnSpin(step, static_cast<int>(domain.lo), static_cast<int>(domain.hi),
+               QString::fromLatin1(domain.unit), parent)
+{
 }
 
 void ConnSpin::checkNotZero()
@@ -181,13 +189,13 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
             g->addWidget(extra, row, 2);
         ++row;
     };
-    aseTopCl = new ConnSpin(10, 0, 999, QStringLiteral("mm"), page);
+    aseTopCl = new ConnSpin(10, kConnTopCl, page);
     add("Top of beam - top of plate or cleat:", aseTopCl);
-    aseNDT = new ConnSpin(10, 0, 999, QStringLiteral("mm"), page);
+    aseNDT = new ConnSpin(10, kConnNotchTop, page);
     add("Notch depth (top):", aseNDT);
-    aseNDB = new ConnSpin(10, 0, 999, QStringLiteral("mm"), page);
+    aseNDB = new ConnSpin(10, kConnNotchBottom, page);
     add("(bottom):", aseNDB);
-    aseNotchLen = new ConnSpin(25, 0, 999, QStringLiteral("mm"), page);
+    aseNotchLen = new ConnSpin(25, kConnNotchLen, page);
     add("Notch length:", aseNotchLen);
     // A beam connecting to a column is not notched: the notch boxes are disabled, saying why.
     lNotchNone = new QLabel(QStringLiteral("Not notched: the beam connects to a column"), page);
@@ -205,8 +213,9 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
 
     auto* bolts = new QHBoxLayout;
     bolts->addWidget(Label("Use", page));
-    // 1 to 15 rows: a count of 0 is no bolt group (refused at Apply naming the field and the range).
-    aseBoltNo = new ConnSpin(1, 1, 15, QString(), page);
+    // 1 to 15 rows: a count of 0 is no bolt group (refused at Apply naming the field and the range,
+    // as the project file's reader refuses it).
+    aseBoltNo = new ConnSpin(1, kConnBolts, page);
     bolts->addWidget(aseBoltNo);
     bolts->addWidget(Label("No sets of", page));
     coBoltDiam = new QComboBox(page);
@@ -220,16 +229,16 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     bolts->addSpacing(5);
     bolts->addWidget(acoBoltGrade);
     bolts->addWidget(Label("bolts at", page));
-    aseBoltPitch = new ConnSpin(5, 0, 990, QStringLiteral("mm"), page);
+    aseBoltPitch = new ConnSpin(5, kConnPitch, page);
     bolts->addWidget(aseBoltPitch);
     bolts->addWidget(Label("mm c/s", page));
     bolts->addStretch(1);
     g->addLayout(bolts, row++, 0, 1, 3);
     lBoltOffset = Label("Bolt centres - face of support:", page);
-    aseBoltOffset = new ConnSpin(5, 0, 999, QStringLiteral("mm"), page);
+    aseBoltOffset = new ConnSpin(5, kConnOffset, page);
     g->addWidget(lBoltOffset, row, 0);
     g->addWidget(aseBoltOffset, row++, 1);
-    aseEndCl = new ConnSpin(5, 0, 999, QStringLiteral("mm"), page);
+    aseEndCl = new ConnSpin(5, kConnEndCl, page);
     add("Beam end - face of support:", aseEndCl);
 
     Notebook1 = new QStackedWidget(page);
@@ -246,7 +255,7 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
     coAngleThk = new QComboBox(cleat);
     cg->addWidget(coAngleThk, 0, 3);
     cg->addWidget(Label("Angle cleat length:", cleat), 1, 0);
-    aseCleatLen = new ConnSpin(10, 0, 9999, QStringLiteral("mm"), cleat);
+    aseCleatLen = new ConnSpin(10, kConnPlateLen, cleat);
     cg->addWidget(aseCleatLen, 1, 1);
     cg->addWidget(LaidOutHint(cleat), 1, 2, 1, 2);
     Notebook1->addWidget(cleat);
@@ -255,13 +264,13 @@ void TConnEditDlg::buildDetailsPage(QWidget* page)
                                   int widStep) {
         auto* w = new QWidget(Notebook1);
         auto* pg = new QGridLayout(w);
-        len = new ConnSpin(10, 0, 9999, QStringLiteral("mm"), w);
-        wid = new ConnSpin(widStep, 0, 9999, QStringLiteral("mm"), w);
+        len = new ConnSpin(10, kConnPlateLen, w);
+        wid = new ConnSpin(widStep, kConnPlateWid, w);
         // Plate thickness and weld leg 1 to 100 mm, as the project-file reader takes them (a plate
         // or weld of 0 mm is none); a text that is not a number within the range is refused by
         // Apply, naming the field, never cut to fit.
-        thk = new ConnSpin(1, 1, 100, QStringLiteral("mm"), w);
-        weld = new ConnSpin(1, 1, 100, QStringLiteral("mm"), w);
+        thk = new ConnSpin(1, kConnPlateThk, w);
+        weld = new ConnSpin(1, kConnPlateWeld, w);
         int r = 0;
         for (auto [text, spin] : {std::pair{"Plate length:", len}, std::pair{"Width:", wid},
                                   std::pair{"Thickness:", thk}, std::pair{"Weld size:", weld}}) {

@@ -5,6 +5,7 @@
 
 #include "connections/ui/ConnEditDlg.h"
 #include "connections/BaseConnect.h"
+#include "connections/ConnFields.h"
 #include "connections/ui/ConnViewerPort.h"
 #include "core/MainFlags.h"
 #include "core/MainLink.h"
@@ -15,6 +16,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/LibraryNotes.h"
 #include "fakes/RecordingPrompts.h"
+#include "project/FieldDomain.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
@@ -302,6 +304,80 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
     d->FinPlateWidth()->setText(QStringLiteral("120"));
     EXPECT_TRUE(d->Apply());
     EXPECT_EQ(fin->Data.PlateWid, 120);
+}
+
+// Every number box of the editor takes exactly what the project file's reader takes for its
+// field: the same domain, probed at 0, -0, empty, each end of the range and one beyond, huge and
+// non-finite texts, a decimal comma and a ";". (The bolt count once took 1 to 15 here while a file
+// gave 0 or 16 to 100 without a word, and the pitch took 0 here that the sheet then failed.)
+TEST_F(ConnEditor, EveryBoxTakesTheDomainTheFileReaderTakes)
+{
+    TBaseConnect* fin = Add(FinPlate);
+    const struct {
+        TBaseConnect* item;
+        ConnSpin* (TConnEditDlg::*box)() const;
+        const FieldDomain& domain;
+    } cases[] = {
+        {a, &TConnEditDlg::TopClearance, kConnTopCl},
+        {a, &TConnEditDlg::NotchDepthTop, kConnNotchTop},
+        {a, &TConnEditDlg::NotchDepthBottom, kConnNotchBottom},
+        {a, &TConnEditDlg::NotchLength, kConnNotchLen},
+        {a, &TConnEditDlg::BoltNo, kConnBolts},
+        {a, &TConnEditDlg::BoltPitch, kConnPitch},
+        {a, &TConnEditDlg::BoltOffset, kConnOffset},
+        {a, &TConnEditDlg::EndClearance, kConnEndCl},
+        {a, &TConnEditDlg::CleatLength, kConnPlateLen},
+        {b, &TConnEditDlg::EndPlateLength, kConnPlateLen},
+        {b, &TConnEditDlg::EndPlateWidth, kConnPlateWid},
+        {b, &TConnEditDlg::EndPlateThickness, kConnPlateThk},
+        {b, &TConnEditDlg::EndPlateWeld, kConnPlateWeld},
+        {fin, &TConnEditDlg::FinPlateLength, kConnPlateLen},
+        {fin, &TConnEditDlg::FinPlateWidth, kConnPlateWid},
+        {fin, &TConnEditDlg::FinPlateThickness, kConnPlateThk},
+        {fin, &TConnEditDlg::FinPlateWeld, kConnPlateWeld},
+    };
+    for (const auto& c : cases) {
+        TConnEditDlg* d = Edit(c.item);
+        ASSERT_NE(d, nullptr);
+        ConnSpin* box = (d->*c.box)();
+        EXPECT_EQ(box->minimum(), c.domain.lo) << c.domain.key;
+        EXPECT_EQ(box->maximum(), c.domain.hi) << c.domain.key;
+        const int lo = static_cast<int>(c.domain.lo), hi = static_cast<int>(c.domain.hi);
+        const QString probes[] = {
+            QStringLiteral("0"),     QStringLiteral("-0"),         QString(),
+            QString::number(lo),     QString::number(hi),          QString::number(lo - 1),
+            QString::number(hi + 1), QStringLiteral("1e308"),      QStringLiteral("nan"),
+            QStringLiteral("inf"),   QStringLiteral("1,5"),        QStringLiteral("5;"),
+            QStringLiteral(" 12 "),  QStringLiteral("99999999999")};
+        for (const QString& p : probes) {
+            SCOPED_TRACE(std::string(c.domain.key) + " \"" + p.toStdString() + "\"");
+            box->setText(p);
+            double v = 0;
+            EXPECT_EQ(box->problem().isEmpty(), FieldFileProblem(c.domain, p, v).isEmpty())
+                << box->problem().toStdString();
+        }
+        d->Undo();
+        d->close();
+        QApplication::processEvents();
+    }
+}
+
+// A location typed takes the 60 characters the project file's reader takes: one longer is refused
+// at Apply naming the field, the text kept; the longest is applied.
+TEST_F(ConnEditor, ALocationTypedLongerThanTheReaderTakesIsRefused)
+{
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    const QString longer(61, QLatin1Char('y'));
+    d->LocationEdit()->setText(longer);
+    EXPECT_FALSE(d->Apply());
+    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Invalid value entered. Location \"") + longer +
+                                             QStringLiteral("\": is longer than 60 characters"));
+    EXPECT_EQ(d->LocationEdit()->text(), longer);
+    EXPECT_EQ(a->Data.Location, QStringLiteral("Grid C2"));
+    d->LocationEdit()->setText(QString(60, QLatin1Char('y')));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(a->Data.Location, QString(60, QLatin1Char('y')));
 }
 
 // The load typed for a section given by name: cleared, letters, past 1,000,000 kN either way or
