@@ -125,7 +125,13 @@ QString StandardPositionText(double x, double span)
         return QStringLiteral(" at R1");
     if (std::abs(x - span) < 0.0005)
         return QStringLiteral(" at R2");
-    return QStringLiteral(" at ") + Fixed(2, x) + QStringLiteral(" m. from R1");
+    // Two decimals, or as many more (up to four) as tell a place a few millimetres from a support
+    // from the support itself: " at 0.003 m. from R1", never " at 0.00 m. from R1".
+    int d = 2;
+    while (d < 4 && std::isfinite(x) &&
+           (ParseFloatStr(Fixed(d, x)) == 0.0 || (std::isfinite(span) && Fixed(d, x) == Fixed(d, span))))
+        ++d;
+    return QStringLiteral(" at ") + Fixed(d, x) + QStringLiteral(" m. from R1");
 }
 
 // ---- the writer ---------------------------------------------------------------------------------------
