@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace vt
@@ -213,16 +212,8 @@ struct SegmentRowDecimals {
     int mx, u, v, lambda, betaW, lambdaLT, mb, mLT, ratio;
 };
 
-// pb as a row prints it, and BS 5950-1 Annex B that gives it from lambdaLT: where given, lambdaLT
-// (and the figures it is worked from) take the digits from which Annex B gives pb as printed.
-struct RowPb {
-    std::function<double(double)> ofLambdaLT;
-    double pb = 0;
-    int decimals = -1;
-};
-
 SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double betaW, double lambdaLT,
-                                      double mb, double mLT, double ratio, double mx, const RowPb& pb = {})
+                                      double mb, double mLT, double ratio, double mx)
 {
     const int carried = std::max(SingleFigureDecimals(mx), SingleFigureDecimals(ratio));
     const VerdictFigureDecimals apart =
@@ -233,11 +224,6 @@ SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double 
     const int ilt = sheet.add(lambdaLT, 2);
     sheet.formula(ilt, {iu, iv, il, ib},
                   [](const std::vector<double>& x) { return x[0] * x[1] * x[2] * std::sqrt(x[3]); });
-    if (pb.ofLambdaLT && pb.decimals >= 0) {
-        const int ipb = sheet.add(pb.pb, pb.decimals);
-        sheet.most(ipb, pb.decimals);
-        sheet.formula(ipb, {ilt}, [f = pb.ofLambdaLT](const std::vector<double>& x) { return f(x[0]); });
-    }
     const int imb = sheet.add(mb, 1), im = sheet.add(mLT, 3), ir = sheet.add(ratio, verdict);
     if (mLT != 0.0)
         sheet.formula(ir, {imb, im}, [](const std::vector<double>& x) { return x[0] / x[1]; });
@@ -560,10 +546,10 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const auto rowRatio = [&](std::size_t k) {
         return s.mLT[k] != 0.0f ? static_cast<double>(s.Mb[k]) / static_cast<double>(s.mLT[k]) : 0.0;
     };
-    const auto rowDecimals = [&](std::size_t k, const RowPb& pb = {}) {
+    const auto rowDecimals = [&](std::size_t k) {
         const double mbm = rowRatio(k);
         return segmentRowDecimals(u, s.v[k], s.LeRy[k], s.Bw[k], s.gammaLT[k], s.Mb[k], s.mLT[k], mbm,
-                                  std::fabs(segmentMx(s, k)), pb);
+                                  std::fabs(segmentMx(s, k)));
     };
     // The critical segment's moment and resistance to the digits that tell them apart (its
     // figures with as many more), never beyond the digits they carry (then the tie note says which
@@ -596,19 +582,13 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         for (int i = 1; i <= s.SegCt; ++i) {
             const auto k = ix(i);
             const double mbm = rowRatio(k);
+            const SegmentRowDecimals d = rowDecimals(k);
             const bool ok = cm.known && s.Mb[k] > 0.0f && segmentHolds(segmentMx(s, k), s.mLT[k], s.Mb[k]);
             // pb with the digits from which the row's Mb follows, with the modulus the working
             // below prints (Mb = N.pb.Sx/1000).
-            const QString mbText = F(rowDecimals(k).mb, s.Mb[k]);
+            const QString mbText = F(d.mb, s.Mb[k]);
             const QString pbText =
                 cm.known ? PbFigure(s.BmPb[k], n, modulusText, mbText, 1) : F(1, s.BmPb[k]);
-            // lambdaLT, and u, v, lambda and betaW it is worked from, with the digits from which
-            // Annex B gives that pb.
-            RowPb rowPb;
-            if (cm.known)
-                rowPb = {[&sec, py](double lt) { return sec.PbValue(py, static_cast<float>(lt), false); },
-                         s.BmPb[k], DecimalsIn(pbText)};
-            const SegmentRowDecimals d = rowDecimals(k, rowPb);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
                       F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(d.mx, segmentMx(s, k)) +
                       QStringLiteral("<!>") + F(d.u, u) + QStringLiteral("<!>") + F(d.v, s.v[k]) +
