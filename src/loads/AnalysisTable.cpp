@@ -169,8 +169,20 @@ QStringList TCustomBeam::AnalysisLines(const ABlock& block)
     if (l.IsCantOnly())
         cantBlock(QStringLiteral("<e><!>Cantilever"), 23, 24);
     ts << QString() << QStringLiteral("!1036");
-    if (hasCant)
-        ts << QStringLiteral("<n><!>Above figures are calculated ignoring imposed load(s) on span.");
+    if (hasCant) {
+        // The tips' imposed deflections take the loads that push the tip down (or lift it) together,
+        // wherever they stand: where that is on the span too, the note says so.
+        bool spanLoads = false;
+        if (l.IsLHCantBeam())
+            spanLoads = spanLoads || (l.LHCantDefs().liveFrom() & kOnSpan) != 0;
+        if (l.IsRHCantBeam() || l.IsCantOnly())
+            spanLoads = spanLoads || (l.RHCantDefs().liveFrom() & kOnSpan) != 0;
+        ts << (spanLoads
+                   ? QStringLiteral("<n><!>Above moments and shears are calculated ignoring imposed load(s) "
+                                    "on span; tip deflections take imposed loads where they move the tip "
+                                    "most, on the span or a cantilever.")
+                   : QStringLiteral("<n><!>Above figures are calculated ignoring imposed load(s) on span."));
+    }
     ts << QStringLiteral("<n><c>Bending moment and shear force figures are factored");
     return ts;
 }
@@ -216,9 +228,11 @@ QString TCustomBeam::AnalysisRow(int row, const ABlock& block)
         live = static_cast<float>(l.LHCantDefLive());
         total = static_cast<float>(l.LHCantDefTotal());
     } else if (row == 24) {
+        // As the left tip's row and the deflection check: the greater imposed deflection and the
+        // greater total, each worked both ways.
         dead = static_cast<float>(l.RHCantDefDead());
+        live = static_cast<float>(l.RHCantDefLive());
         total = static_cast<float>(l.RHCantDefTotal());
-        live = total - dead;
     }
     for (float d : {dead, live, total})
         t += sep + FixedText(1, 1000.0f * d / block.EI);

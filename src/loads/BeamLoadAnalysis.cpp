@@ -21,11 +21,6 @@ double Factor(TCustomBeamLoad& ld, TEquation eq)
     return ld.FullFactor();
 }
 
-double RoundHundredth(double v)
-{
-    return std::nearbyint(v * 100.0) / 100.0;
-}
-
 // Where a position lies for the moment pattern of a beam's load, as the load decides it.
 enum class PatternAt { Left, Span, Right };
 PatternAt PatternPlace(double p, double span)
@@ -449,32 +444,15 @@ namespace
 // The imposed-load deflection of one place (EI x, downward positive) from the contributions of
 // each imposed load part, each present or absent as it harms (BS 5950-1 2.5.2, Table 8, which
 // limits the deflection under imposed load whichever way it goes): the parts that push the place
-// down together; where an imposed load acts up, also the parts that lift it together, and the
-// greater of the two. Loads that all act down are taken as they always were: the parts that push
-// the place down.
-struct LiveDeflection {
-    double down = 0.0, up = 0.0;
-    bool someActUp = false;
-    // Whether a part off the span (a cantilever's) adds to the downward or the upward sum.
-    bool cantDown = false, cantUp = false;
-    void add(double c, bool actsUp, bool offSpan = false)
-    {
-        (c > 0.0 ? down : up) += c;
-        if (offSpan && c != 0.0)
-            (c > 0.0 ? cantDown : cantUp) = true;
-        someActUp = someActUp || actsUp;
-    }
-    bool upGoverns() const { return someActUp && -up > down; }
-    double worst() const { return upGoverns() ? up : down; }
-    // What the worst takes: the span's loads only, or the loads wherever they push the span down
-    // (or lift it).
-    SpanLiveDeflectionLoads takes() const
-    {
-        if (upGoverns())
-            return cantUp ? SpanLiveDeflectionLoads::WhereTheyLift : SpanLiveDeflectionLoads::SpanOnly;
-        return cantDown ? SpanLiveDeflectionLoads::WhereTheyPushDown : SpanLiveDeflectionLoads::SpanOnly;
-    }
-};
+// down together; where an imposed load acts up, also the parts that lift it together. Loads that
+// all act down are taken as they always were: the parts that push the place down.
+void AddLivePart(PlaceDeflections& d, double c, bool actsUp, unsigned region)
+{
+    (c > 0.0 ? d.liveDown : d.liveUp) += c;
+    if (c != 0.0)
+        (c > 0.0 ? d.downFrom : d.upFrom) |= region;
+    d.liftingSense = d.liftingSense || actsUp;
+}
 
 bool PartActsUp(TCustomBeamLoad& ld, PartIdx k)
 {
@@ -492,18 +470,13 @@ double TakenBy(bool upGoverns, double c)
 // A load's contributions to one place's deflection: its part on the left cantilever, on the span
 // and on the right cantilever.
 using Contributions = std::array<double, 3>;
+constexpr std::array<unsigned, 3> kRegionOf{kOnLHCant, kOnSpan, kOnRHCant};
 
-struct PlaceDeflection {
-    double dead = 0.0;
-    LiveDeflection live;
-};
-
-// One place's deflection: a dead load's contributions all, a live load's as LiveDeflection takes
-// them.
+// One place's deflection: a dead load's contributions all, a live load's parts each a sense's.
 template <class Of>
-PlaceDeflection DeflectionAt(const std::vector<std::unique_ptr<TCustomBeamLoad>>& loads, Of of)
+PlaceDeflections DeflectionAt(const std::vector<std::unique_ptr<TCustomBeamLoad>>& loads, Of of)
 {
-    PlaceDeflection d;
+    PlaceDeflections d;
     for (const auto& up : loads) {
         TCustomBeamLoad& ld = *up;
         const Contributions c = of(ld);
@@ -516,16 +489,17 @@ PlaceDeflection DeflectionAt(const std::vector<std::unique_ptr<TCustomBeamLoad>>
         // part that lifts a load acting up.
         const std::array<double, 2> s = ld.SenseShares();
         if (s[1] == 0.0) {
-            d.live.add(c[0] * s[0], PartActsUp(ld, pLH), true);
-            d.live.add(c[1] * s[0], PartActsUp(ld, pSpan));
-            d.live.add(c[2] * s[0], PartActsUp(ld, pRH), true);
+            for (int k = 0; k < 3; ++k)
+                AddLivePart(d, c[static_cast<std::size_t>(k)] * s[0], PartActsUp(ld, PartIdx(k)),
+                            kRegionOf[static_cast<std::size_t>(k)]);
             continue;
         }
         const double v = ld.Ld1Val();
         for (const double share : s)
             for (int k = 0; k < 3; ++k)
                 if (ld.Part(PartIdx(k)).used)
-                    d.live.add(c[static_cast<std::size_t>(k)] * share, v * share < 0.0, k != pSpan);
+                    AddLivePart(d, c[static_cast<std::size_t>(k)] * share, v * share < 0.0,
+                                kRegionOf[static_cast<std::size_t>(k)]);
     }
     return d;
 }
@@ -539,81 +513,75 @@ Contributions TBeamLoadList::spanDefsOf(TCustomBeamLoad& ld) const
     return {ld.LdLHCantLoadSpanDef(), ld.LdSpanLoadSpanDef(), ld.LdRHCantLoadSpanDef()};
 }
 
+// Each figure is kept as worked and rounded once, where it is printed.
 void TBeamLoadList::calcSpanDefs()
 {
-    const PlaceDeflection d = DeflectionAt(fLoads, [this](TCustomBeamLoad& ld) { return spanDefsOf(ld); });
-    double dead = d.dead;
-    fSpanDefLiveTakes = d.live.takes();
-    fSpanDefLiveUp = d.live.upGoverns();
-    double worst = d.live.worst();
-    if (dead > 1.0 && worst > 1.0) {
-        dead = RoundHundredth(dead);
-        worst = RoundHundredth(worst);
-    }
-    fSpanDef[0] = dead;
-    fSpanDef[1] = worst;
-    fSpanDef[2] = dead + worst;
+    fSpanDef = DeflectionAt(fLoads, [this](TCustomBeamLoad& ld) { return spanDefsOf(ld); });
     fSpanDefValid = true;
+}
+
+const PlaceDeflections& TBeamLoadList::SpanDefs()
+{
+    if (!fSpanDefValid)
+        calcSpanDefs();
+    return fSpanDef;
 }
 
 double TBeamLoadList::SpanDefDead()
 {
-    if (!fSpanDefValid)
-        calcSpanDefs();
-    return fSpanDef[0];
+    return SpanDefs().dead;
 }
 
 double TBeamLoadList::SpanDefLive()
 {
-    if (!fSpanDefValid)
-        calcSpanDefs();
-    return fSpanDef[1];
+    return SpanDefs().live();
 }
 
 SpanLiveDeflectionLoads TBeamLoadList::SpanDefLiveTakes()
 {
-    if (!fSpanDefValid)
-        calcSpanDefs();
-    return fSpanDefLiveTakes;
+    const PlaceDeflections& d = SpanDefs();
+    if ((d.liveFrom() & (kOnLHCant | kOnRHCant)) == 0)
+        return SpanLiveDeflectionLoads::SpanOnly;
+    return d.liveUpGoverns() ? SpanLiveDeflectionLoads::WhereTheyLift
+                             : SpanLiveDeflectionLoads::WhereTheyPushDown;
 }
 
 double TBeamLoadList::SpanDefTotal()
 {
-    if (!fSpanDefValid)
-        calcSpanDefs();
-    return fSpanDef[2];
+    return SpanDefs().total();
 }
 
 // Left tip (p = MinFrom): a dead load counts with all three parts; a live load's parts as
-// LiveDeflection takes them (live load on the span lifts the tip; where all act down, the
+// PlaceDeflections takes them (live load on the span lifts the tip; where all act down, the
 // cantilevers' parts push it down).
 void TBeamLoadList::calcLHCantDefs()
 {
-    fLHDef[0] = fLHDef[1] = 0.0;
+    fLHDef = {};
     if (fIsLHCantBeam) {
         const double p = fMinFrom;
-        const PlaceDeflection d = DeflectionAt(fLoads, [p](TCustomBeamLoad& ld) {
+        fLHDef = DeflectionAt(fLoads, [p](TCustomBeamLoad& ld) {
             return Contributions{ld.LdLHCantLoadLHCantDef(p), ld.LdSpanLoadLHCantDef(p),
                                  ld.LdRHCantLoadLHCantDef(p)};
         });
-        fLHDef[0] = d.dead;
-        fLHDef[1] = d.live.worst();
     }
     fLHDefValid = true;
 }
 
-double TBeamLoadList::LHCantDefDead()
+const PlaceDeflections& TBeamLoadList::LHCantDefs()
 {
     if (!fLHDefValid)
         calcLHCantDefs();
-    return fLHDef[0];
+    return fLHDef;
+}
+
+double TBeamLoadList::LHCantDefDead()
+{
+    return LHCantDefs().dead;
 }
 
 double TBeamLoadList::LHCantDefLive()
 {
-    if (!fLHDefValid)
-        calcLHCantDefs();
-    return fLHDef[1];
+    return LHCantDefs().live();
 }
 
 Contributions TBeamLoadList::rhTipDefsOf(TCustomBeamLoad& ld, double p) const
@@ -625,29 +593,29 @@ Contributions TBeamLoadList::rhTipDefsOf(TCustomBeamLoad& ld, double p) const
 
 void TBeamLoadList::calcRHCantDefs()
 {
-    PlaceDeflection d;
+    fRHDef = {};
     if (fIsRHCantBeam || fIsCantOnly) {
         const double p = fMaxThru;
-        d = DeflectionAt(fLoads, [this, p](TCustomBeamLoad& ld) { return rhTipDefsOf(ld, p); });
+        fRHDef = DeflectionAt(fLoads, [this, p](TCustomBeamLoad& ld) { return rhTipDefsOf(ld, p); });
     }
-    fRHDef[0] = d.dead;
-    fRHDef[1] = d.live.worst();
-    fRHDefLiveUp = d.live.upGoverns();
     fRHDefValid = true;
+}
+
+const PlaceDeflections& TBeamLoadList::RHCantDefs()
+{
+    if (!fRHDefValid)
+        calcRHCantDefs();
+    return fRHDef;
 }
 
 double TBeamLoadList::RHCantDefDead()
 {
-    if (!fRHDefValid)
-        calcRHCantDefs();
-    return fRHDef[0];
+    return RHCantDefs().dead;
 }
 
 double TBeamLoadList::RHCantDefLive()
 {
-    if (!fRHDefValid)
-        calcRHCantDefs();
-    return fRHDef[1];
+    return RHCantDefs().live();
 }
 
 void TBeamLoadList::formatLoadDefs()
@@ -659,7 +627,7 @@ void TBeamLoadList::formatLoadDefs()
     // moving the place the way the worst moves it), so that the rows add up to the totals under
     // them. A figure that is not a number stays one, and prints "?".
     const bool spanRows = fSpan > 0.0;
-    const bool upGoverns = spanRows ? fSpanDefLiveUp : fRHDefLiveUp;
+    const bool upGoverns = (spanRows ? SpanDefs() : RHCantDefs()).liveUpGoverns();
     for (auto& up : fLoads) {
         TCustomBeamLoad& ld = *up;
         const Contributions c = spanRows ? spanDefsOf(ld) : rhTipDefsOf(ld, fRHCantLen);

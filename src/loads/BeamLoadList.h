@@ -17,7 +17,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +69,47 @@ struct TLoadListInputs {
 // The imposed loads the span's mid-span live deflection takes: those on the span only, or also a
 // cantilever's where it pushes the span down (or lifts it, where the upward deflection governs).
 enum class SpanLiveDeflectionLoads { SpanOnly, WhereTheyPushDown, WhereTheyLift };
+
+// Where the imposed load parts of one deflection stand: bits of the left cantilever, the span and
+// the right cantilever.
+enum DeflectionRegion : unsigned { kOnLHCant = 1u, kOnSpan = 2u, kOnRHCant = 4u };
+
+// One place's deflection (EI x, kN m^3, downward positive) in each sense. The imposed load parts
+// that push the place down act together, and the parts that lift it act together (where some
+// imposed load acts up; with every load acting down the pushing parts alone are taken, as the
+// imposed-load check always took them); each sense is taken with the whole dead load. The imposed
+// deflection is the greater of the two; the total is worked both ways, and where one way pushes the
+// place down and the other lifts it, both are real.
+struct PlaceDeflections {
+    double dead = 0.0;
+    double liveDown = 0.0; // the parts pushing the place down, together (>= 0)
+    double liveUp = 0.0;   // the parts lifting it, together (<= 0)
+    bool liftingSense = false;
+    unsigned downFrom = 0, upFrom = 0; // DeflectionRegion bits of each sense's parts
+
+    bool liveUpGoverns() const { return liftingSense && -liveUp > liveDown; }
+    double live() const { return liveUpGoverns() ? liveUp : liveDown; }
+    unsigned liveFrom() const { return liveUpGoverns() ? upFrom : downFrom; }
+    // The totals of the two senses: dead with the pushing parts, dead with the lifting parts.
+    double totalPushing() const { return dead + liveDown; }
+    double totalLifting() const { return liftingSense ? dead + liveUp : dead + liveDown; }
+    // The greatest downward total (> 0) and the greatest upward total (< 0), where they exist.
+    bool hasDownTotal() const { return std::max(totalPushing(), totalLifting()) > 0.0; }
+    bool hasUpTotal() const { return std::min(totalPushing(), totalLifting()) < 0.0; }
+    double downTotal() const { return std::max(totalPushing(), totalLifting()); }
+    double upTotal() const { return std::min(totalPushing(), totalLifting()); }
+    bool bothSensesReal() const { return hasDownTotal() && hasUpTotal(); }
+    // The total of greater size (downward on a tie); not a number where a part is not one.
+    double total() const
+    {
+        const double a = totalPushing(), b = totalLifting();
+        if (std::isnan(a) || std::isnan(b))
+            return std::nan("");
+        if (bothSensesReal())
+            return -upTotal() > downTotal() ? upTotal() : downTotal();
+        return hasUpTotal() ? upTotal() : downTotal();
+    }
+};
 
 class TBeamLoadList
 {
@@ -291,10 +334,14 @@ public:
     double SpanDefTotal();
     double LHCantDefDead();
     double LHCantDefLive();
-    double LHCantDefTotal() { return LHCantDefDead() + LHCantDefLive(); }
+    double LHCantDefTotal() { return LHCantDefs().total(); }
     double RHCantDefDead();
     double RHCantDefLive();
-    double RHCantDefTotal() { return RHCantDefDead() + RHCantDefLive(); }
+    double RHCantDefTotal() { return RHCantDefs().total(); }
+    // Each place's deflection in each sense, as the figures above are taken from it.
+    const PlaceDeflections& SpanDefs();
+    const PlaceDeflections& LHCantDefs();
+    const PlaceDeflections& RHCantDefs();
     int DefDP() const { return fDefDP; }
 
     // ---- loads and positions ----
@@ -416,10 +463,7 @@ private:
     std::array<std::shared_ptr<const TSpanEnvelope>, 2> fSpanEnv;
     std::array<TPatternValue, 4> fCantMax;
     std::array<bool, 4> fCantMaxValid{};
-    double fSpanDef[3] = {0, 0, 0}, fLHDef[2] = {0, 0}, fRHDef[2] = {0, 0};
-    SpanLiveDeflectionLoads fSpanDefLiveTakes = SpanLiveDeflectionLoads::SpanOnly;
-    // Whether the worst live deflection of the span (of the right tip) is upward.
-    bool fSpanDefLiveUp = false, fRHDefLiveUp = false;
+    PlaceDeflections fSpanDef, fLHDef, fRHDef;
     bool fSpanDefValid = false, fLHDefValid = false, fRHDefValid = false;
 };
 

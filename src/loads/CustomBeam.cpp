@@ -3,6 +3,7 @@
 
 #include "core/MainLink.h"
 #include "loads/BeamLoadList.h"
+#include "loads/LoadReport.h"
 
 #include <cmath>
 
@@ -378,11 +379,7 @@ float TCustomBeam::PLPosition(int n)
 
 QString TCustomBeam::PositionText(double x)
 {
-    if (x == 0.0)
-        return QStringLiteral(" at R1");
-    if (std::abs(x - Loads().Span()) < 0.0005)
-        return QStringLiteral(" at R2");
-    return QStringLiteral(" at ") + FixedText(2, x) + QStringLiteral(" m.") + QStringLiteral(" from R1");
+    return StandardPositionText(x, Loads().Span());
 }
 
 } // namespace vt

@@ -34,6 +34,21 @@ QString Fixed(int decimals, double v)
 const QString kDef8 = QStringLiteral(" x 10<8>/EI");
 const QString kEIUnits = QStringLiteral(" <n>(E in N/mm<2>, I in cm<4>)");
 
+// A place's total deflection lines after their label: where an imposed load acts up, each sense
+// that is real with its name (both where one pushes the place down and the other lifts it);
+// otherwise the one total as always.
+QStringList totalTexts(const PlaceDeflections& d, const std::function<QString(double)>& fmt,
+                       const QString& units = kDef8)
+{
+    QStringList lines;
+    for (const PrintedTotal& t : PrintedDeflectionTotals(d))
+        lines << fmt(t.value) + units +
+                     (d.liftingSense ? QStringLiteral("<n> (") + TotalDeflectionSenseText(t.pushingDown) +
+                                           QStringLiteral(")")
+                                     : QString());
+    return lines;
+}
+
 // Set while RunLoadReport writes the table of loads that cannot all be analysed: the table ends
 // with the loads and the lines naming those not read, without the totals (reactions and
 // deflections of the loads that could be read only).
@@ -119,13 +134,56 @@ CantRootActions CantRoot(TBeamLoadList& loads, bool left)
     return r;
 }
 
+QString LiveDeflectionTakesText(const PlaceDeflections& d, DeflectionPlace place, bool bothCantilevers)
+{
+    const unsigned from = d.liveFrom();
+    if (place == DeflectionPlace::MidSpan) {
+        if ((from & (kOnLHCant | kOnRHCant)) == 0)
+            return QStringLiteral("Live loads on span only");
+        return d.liveUpGoverns()
+                   ? QStringLiteral("Live loads where they lift the span, on the span or a cantilever")
+                   : QStringLiteral("Live loads where they push the span down, on the span or a cantilever");
+    }
+    const unsigned own = place == DeflectionPlace::LHTip ? kOnLHCant : kOnRHCant;
+    if (from == 0)
+        return bothCantilevers ? QStringLiteral("Live loads on cantilevers only")
+                               : QStringLiteral("Live loads on cantilever only");
+    if (from == own)
+        return QStringLiteral("Live loads on cantilever only");
+    if ((from & kOnSpan) == 0)
+        return QStringLiteral("Live loads on cantilevers only");
+    return d.liveUpGoverns()
+               ? QStringLiteral("Live loads where they lift the tip, on the span or a cantilever")
+               : QStringLiteral("Live loads where they push the tip down, on the span or a cantilever");
+}
+
+QString TotalDeflectionSenseText(bool pushingDown)
+{
+    return pushingDown ? QStringLiteral("dead with live loads pushing down")
+                       : QStringLiteral("dead with live loads lifting");
+}
+
+std::vector<PrintedTotal> PrintedDeflectionTotals(const PlaceDeflections& d)
+{
+    if (d.bothSensesReal())
+        return {{d.downTotal(), true}, {d.upTotal(), false}};
+    const double t = d.total();
+    return {{t, !d.hasUpTotal()}};
+}
+
 QString StandardPositionText(double x, double span)
 {
     if (x == 0.0)
         return QStringLiteral(" at R1");
     if (std::abs(x - span) < 0.0005)
         return QStringLiteral(" at R2");
-    return QStringLiteral(" at ") + Fixed(2, x) + QStringLiteral(" m. from R1");
+    // Two decimals, or as many more (up to four) as tell a place a few millimetres from a support
+    // from the support itself: " at 0.003 m. from R1", never " at 0.00 m. from R1".
+    int d = 2;
+    while (d < 4 && std::isfinite(x) &&
+           (ParseFloatStr(Fixed(d, x)) == 0.0 || (std::isfinite(span) && Fixed(d, x) == Fixed(d, span))))
+        ++d;
+    return QStringLiteral(" at ") + Fixed(d, x) + QStringLiteral(" m. from R1");
 }
 
 // ---- the writer ---------------------------------------------------------------------------------------
@@ -500,7 +558,8 @@ void LoadReportWriter::AddSpanResultLines()
     addLine(QStringLiteral("Mid-span deflections: Dead:<<> <>>") + def(loads_.SpanDefDead()) + kDef8 +
             kEIUnits);
     addLine(QStringLiteral("<!>Live:<!>") + def(loads_.SpanDefLive()) + kDef8);
-    addLine(QStringLiteral("<!>Total:<!>") + def(loads_.SpanDefTotal()) + kDef8);
+    for (const QString& t : totalTexts(loads_.SpanDefs(), def))
+        addLine(QStringLiteral("<!>Total:<!>") + t);
 }
 
 void LoadReportWriter::AddCantBeamResultLines()
@@ -547,20 +606,11 @@ void LoadReportWriter::AddCantBeamResultLines()
         const int t = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
         addLine(QStringLiteral("<!>Mid-span deflections: Dead =<!>") + Fixed(t, loads_.SpanDefDead()) +
                 kDef8 + kEIUnits);
-        QString takes = QStringLiteral("Live loads on span only");
-        switch (loads_.SpanDefLiveTakes()) {
-        case SpanLiveDeflectionLoads::SpanOnly:
-            break;
-        case SpanLiveDeflectionLoads::WhereTheyPushDown:
-            takes = QStringLiteral("Live loads where they push the span down, on the span or a cantilever");
-            break;
-        case SpanLiveDeflectionLoads::WhereTheyLift:
-            takes = QStringLiteral("Live loads where they lift the span, on the span or a cantilever");
-            break;
-        }
+        const QString takes = LiveDeflectionTakesText(loads_.SpanDefs(), DeflectionPlace::MidSpan);
         addLine(QStringLiteral("<!>Live =<!>") + Fixed(t, loads_.SpanDefLive()) + kDef8 +
                 QStringLiteral("<n> (") + takes + QStringLiteral(")"));
-        addLine(QStringLiteral("<!>Total =<!>") + Fixed(t, loads_.SpanDefTotal()) + kDef8);
+        for (const QString& line : totalTexts(loads_.SpanDefs(), [t](double x) { return Fixed(t, x); }))
+            addLine(QStringLiteral("<!>Total =<!>") + line);
     }
 
     const auto cantilever = [&](bool left) {
@@ -595,19 +645,21 @@ void LoadReportWriter::AddCantBeamResultLines()
                     PatternText(loads_, root.shearPattern) + QStringLiteral(")"));
         }
         print_ << QString();
-        const double dead = left ? loads_.LHCantDefDead() : loads_.RHCantDefDead();
-        const double live = left ? loads_.LHCantDefLive() : loads_.RHCantDefLive();
-        const double total = left ? loads_.LHCantDefTotal() : loads_.RHCantDefTotal();
-        const int s = DecPlacesForValue(static_cast<float>(total));
-        // With both cantilevers the units and the live-load note stand once, in the left's lines.
-        const bool notes = left || !lh;
-        addLine(QStringLiteral("<!>End deflections: Dead =<!>") + Fixed(s, dead) + kDef8 +
-                (notes ? kEIUnits : QString()));
-        addLine(QStringLiteral("<!>Live =<!>") + Fixed(s, live) + kDef8 +
-                (notes ? QStringLiteral("<n> (Live loads on cantilever") +
-                             (left && rh ? QStringLiteral("s") : QString()) + QStringLiteral(" only)")
-                       : QString()));
-        addLine(QStringLiteral("<!>Total =<!>") + Fixed(s, total) + kDef8);
+        const PlaceDeflections& tip = left ? loads_.LHCantDefs() : loads_.RHCantDefs();
+        const int s = DecPlacesForValue(static_cast<float>(tip.total()));
+        // With both cantilevers the units stand once, in the left's lines, and so does the
+        // live-load note where both tips take the same loads.
+        const QString takes =
+            LiveDeflectionTakesText(tip, left ? DeflectionPlace::LHTip : DeflectionPlace::RHTip, lh && rh);
+        const bool units = left || !lh;
+        const bool note =
+            units || takes != LiveDeflectionTakesText(loads_.LHCantDefs(), DeflectionPlace::LHTip, lh && rh);
+        addLine(QStringLiteral("<!>End deflections: Dead =<!>") + Fixed(s, tip.dead) + kDef8 +
+                (units ? kEIUnits : QString()));
+        addLine(QStringLiteral("<!>Live =<!>") + Fixed(s, tip.live()) + kDef8 +
+                (note ? QStringLiteral("<n> (") + takes + QStringLiteral(")") : QString()));
+        for (const QString& t : totalTexts(tip, [s](double x) { return Fixed(s, x); }))
+            addLine(QStringLiteral("<!>Total =<!>") + t);
     };
     if (lh)
         cantilever(true);
@@ -647,7 +699,9 @@ void LoadReportWriter::AddCantResultLines()
     const QString e8 = QStringLiteral(" x 1E8/EI");
     addLine(QStringLiteral("End deflections:<!>Dead:<!>") + Fixed(f, loads_.RHCantDefDead()) + e8 + kEIUnits);
     addLine(QStringLiteral("<!>Live:<!>") + Fixed(f, loads_.RHCantDefLive()) + e8);
-    addLine(QStringLiteral("<!>Total:<!>") + Fixed(f, loads_.RHCantDefTotal()) + e8);
+    for (const QString& t : totalTexts(
+             loads_.RHCantDefs(), [f](double x) { return Fixed(f, x); }, e8))
+        addLine(QStringLiteral("<!>Total:<!>") + t);
 }
 
 void LoadReportWriter::AddNotes(const std::function<NotesScriptResult(const QStringList&)>& runScript)

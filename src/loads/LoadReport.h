@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace vt
 {
@@ -63,6 +64,25 @@ CantRootActions CantRoot(TBeamLoadList& loads, bool left);
 // The standard phrase that places a result on a member of this span: " at R1" at exactly 0,
 // " at R2" within half a millimetre of the span, otherwise " at 2.35 m. from R1".
 QString StandardPositionText(double x, double span);
+
+// The places a beam's deflections are worked at.
+enum class DeflectionPlace { MidSpan, LHTip, RHTip };
+// What a place's imposed-load deflection takes, in words: "Live loads on span only", "Live loads on
+// cantilever only", or, where the parts of its sense stand elsewhere too, "Live loads where they
+// push the tip down, on the span or a cantilever". bothCantilevers: a tip of a beam with two
+// cantilevers (its label names both when it takes no load).
+QString LiveDeflectionTakesText(const PlaceDeflections& d, DeflectionPlace place,
+                                bool bothCantilevers = false);
+// The name of one sense's total: "dead with live loads pushing down" or "dead with live loads
+// lifting".
+QString TotalDeflectionSenseText(bool pushingDown);
+// The totals a place prints: one (downward, or upward where only that is real), or both where one
+// sense pushes the place down and the other lifts it; each with its sense.
+struct PrintedTotal {
+    double value = 0;
+    bool pushingDown = true;
+};
+std::vector<PrintedTotal> PrintedDeflectionTotals(const PlaceDeflections& d);
 
 // What the report needs of the beam item beyond its load list.
 struct LoadReportBeam {

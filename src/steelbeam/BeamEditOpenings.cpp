@@ -110,10 +110,23 @@ bool BeamEditModel::HoleGather()
     }
     hole_.PrintNotes = SendToMain(Msg::wmGetOpeningsAddIntroNotes, itemId_) == 1;
     hole_.PrintDiag = SendToMain(Msg::wmGetOpeningsAddDiag, itemId_) == 1;
-    // The failure text follows the opening shown.
+    // The failure text follows the opening shown, then names every other failure of the member's
+    // sheet (its own checks, such as buckling, and the other openings'), so that the page never
+    // reads as if the member passed where the sheet says it fails.
     hole_.FailMsg.clear();
     if (hole_.Selected >= 0)
         SendToMainStr(Msg::wmGetOpeningFailMsg, itemId_, hole_.FailMsg, hole_.Selected);
+    {
+        QString member;
+        SendToMainStr(Msg::wmGetBeamFailMsg, itemId_, member);
+        QStringList parts = hole_.FailMsg.isEmpty() ? QStringList() : QStringList{hole_.FailMsg};
+        const QString shown =
+            QStringLiteral("Opening ") + QString::number(hole_.Selected + 1) + QStringLiteral(": ");
+        for (const QString& part : member.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            if (!(hole_.Selected >= 0 && part.startsWith(shown)))
+                parts << part;
+        hole_.FailMsg = parts.join(QStringLiteral("; "));
+    }
     hole_.PictureBlank = false;
     hole_.RemovalOnly = !SingleSymmetricISection() && RemovalOnly(bpOpenings);
     SetChanged(bpOpenings, false);

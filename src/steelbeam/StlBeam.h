@@ -27,6 +27,8 @@
 namespace vt
 {
 
+struct PlaceDeflections;
+
 // The restraint, segment and buckling working fields (FullyRestrained, SegCt, Restraint, mLT, Mb,
 // fQASegLen, fQAMbRd, ...) come from TSpanSegments.
 class TStlBeam : public TBaseStlBeam, public TSpanSegments
@@ -105,8 +107,11 @@ public:
     void CheckMomentWithShear();
     // Imposed-load deflection against Limit ("L" the length); Kind 0 span of a beam without
     // cantilevers, 1 span with a cantilever, 2 left-hand cantilever, 3 right-hand cantilever or a
-    // cantilever alone. DefTotal and DefLive are EI x deflection (kN m3).
-    void CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive);
+    // cantilever alone. DefTotal and DefLive are EI x deflection (kN m3). Senses: the place's
+    // deflection in each sense, where the load list gives it: where an imposed load acts up, the
+    // total is printed in each sense that is real, named.
+    void CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive,
+                         const PlaceDeflections* Senses = nullptr);
     // Bending and lateral-torsional buckling of the span and of cantilever Cant (1 at R1, 2 at R2).
     void CheckSpanLTB();
     void CheckCantLTB(int Cant);

@@ -471,9 +471,9 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
         AddSpacedPrintLine(svText + rhoLine);
         PrintLines << QString();
     }
-    const QString H = QStringLiteral("M<\\>c</> =") +
-                      (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
-                      QStringLiteral(" p<\\>y</>(");
+    // "Mc = py(", "Mc = 2 x py(" for twin members.
+    const QString members = n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString();
+    const QString H = QStringLiteral("M<\\>c</> = ") + members + QStringLiteral("p<\\>y</>(");
     const QString tail = QStringLiteral(" x ") + svFigure;
     // py and the members, as the head names them.
     const QString pyN = F0(py) + (n > 1 ? QStringLiteral(" x ") + QString::number(n) : QString());
@@ -481,9 +481,8 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     if (!known)
         line.clear();
     else if (factor != 1.0)
-        line = QStringLiteral("M<\\>c</> =") +
-               (n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString()) +
-               QStringLiteral(" 1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + pyN +
+        line = QStringLiteral("M<\\>c</> = ") + members +
+               QStringLiteral("1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + pyN +
                QStringLiteral(" x (") + modulusShown + QStringLiteral(" - ") + rhoText + tail +
                QStringLiteral("/1.5)/1000 = ") + resultText + QStringLiteral(" kNm");
     else

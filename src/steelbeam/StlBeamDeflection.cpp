@@ -7,6 +7,7 @@
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
+#include "loads/LoadReport.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
@@ -108,7 +109,8 @@ std::optional<double> DeflectionLimitMm(QString Limit, float Len)
     return a;
 }
 
-void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive)
+void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive,
+                               const PlaceDeflections* Senses)
 {
     TStlSection& sec = *ThisStl();
     const int n = NoOfSecs();
@@ -192,7 +194,6 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
     DispLines << QStringLiteral("LL deflection = ") + checked;
 
     const float dT = DefTotal != 0 ? 1000.0f * DefTotal / EI : 0.0f;
-    const float rT = dT != 0 ? std::fabs(Len * 1000.0f / dT) : 0.0f;
     switch (Kind) {
     case 0:
     case 1:
@@ -208,11 +209,23 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
         fQARHCantDefTL = dT;
         break;
     }
-    const QString dTText = FloatToStrFix(1, dT);
-    PrintLines << QStringLiteral("TL deflection = ") + product(DefTotal, dTText) + figures + dTText +
-                      QStringLiteral(" mm") + ratioText(rT);
-    DispLines << QStringLiteral("TL deflection = ") + FloatToStrFix(1, dT) + QStringLiteral(" mm") +
-                     ratioText(rT);
+    // The total in each sense that is real, each named, where an imposed load acts up; else the
+    // one total.
+    std::vector<PrintedTotal> totals{{DefTotal, true}};
+    const bool named = Senses && Senses->liftingSense;
+    if (named)
+        totals = PrintedDeflectionTotals(*Senses);
+    for (const PrintedTotal& t : totals) {
+        const float def = named ? static_cast<float>(t.value) : DefTotal;
+        const float d = def != 0 ? 1000.0f * def / EI : 0.0f;
+        const float r = d != 0 ? std::fabs(Len * 1000.0f / d) : 0.0f;
+        const QString label = named ? QStringLiteral("TL deflection (") +
+                                          TotalDeflectionSenseText(t.pushingDown) + QStringLiteral(") = ")
+                                    : QStringLiteral("TL deflection = ");
+        const QString dText = FloatToStrFix(1, d);
+        PrintLines << label + product(def, dText) + figures + dText + QStringLiteral(" mm") + ratioText(r);
+        DispLines << label + dText + QStringLiteral(" mm") + ratioText(r);
+    }
 }
 
 } // namespace vt

@@ -360,6 +360,46 @@ TEST(LoadReport, LongCantileverMaximaNamedForWhatTheyAre)
 
 // Column widths: a wide text widens its column to one more than the text; a long location widens
 // the columns from the last backwards until they hold the location, the span and 14 more.
+// A place a few millimetres from a support is printed with the digits that tell it from the
+// support ("at 0.003 m. from R1", never "at 0.00 m. from R1" beside a moment that a pinned support
+// cannot carry); the supports themselves and every other place as before.
+TEST(LoadReport, PlaceNearASupportPrintedAsItLies)
+{
+    struct Case {
+        double x, span;
+        const char* text;
+    } const cases[] = {
+        {0.0, 6.0, " at R1"},
+        {6.0, 6.0, " at R2"},
+        {5.9996, 6.0, " at R2"}, // within half a millimetre of R2
+        {2.35, 6.0, " at 2.35 m. from R1"},
+        {0.006, 6.0, " at 0.01 m. from R1"},
+        {0.003, 6.0, " at 0.003 m. from R1"},
+        {0.0004, 6.0, " at 0.0004 m. from R1"},
+        {5.997, 6.0, " at 5.997 m. from R1"},
+        {5.994, 6.0, " at 5.99 m. from R1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StandardPositionText(c.x, c.span), QString::fromLatin1(c.text)) << c.x;
+    // A sweep of places from a tenth of a millimetre to 10 mm from each support: never printed as
+    // the support's place, always within half a unit of its last digit.
+    for (const double span : {1.0, 4.5, 12.0})
+        for (double d = 0.0001; d < 0.01; d += 0.00037)
+            for (const double x : {d, span - d}) {
+                if (std::fabs(x - span) < 0.0005)
+                    continue;
+                const QString t = StandardPositionText(x, span);
+                const QString n = t.section(QLatin1Char(' '), 2, 2);
+                const double v = n.toDouble();
+                EXPECT_NE(v, 0.0) << qPrintable(t);
+                EXPECT_NE(n, QString::number(span, 'f', n.size() - n.indexOf(QLatin1Char('.')) - 1))
+                    << qPrintable(t);
+                EXPECT_LE(std::fabs(v - x),
+                          0.5 * std::pow(10.0, -(n.size() - n.indexOf(QLatin1Char('.')) - 1)) + 1e-12)
+                    << qPrintable(t);
+            }
+}
+
 TEST(LoadReport, ColumnWidthsAndTabStops)
 {
     {

@@ -4,6 +4,7 @@
 // section that is not a single symmetric I-section.
 
 #include "SampleEditFixture.h"
+#include "SteelTestSupport.h"
 
 #include "core/MainLink.h"
 #include "loads/CustomBeam.h"
@@ -333,6 +334,30 @@ TEST_F(OpeningsEditModelTest, FailureLineNamesTheSheetsReason)
         f.FailMsg.startsWith(QStringLiteral("Member fails: opening outside the section's limits (500 x "
                                             "300mm is larger than 406x178x60 UB takes")))
         << qPrintable(f.FailMsg);
+}
+
+// The page's failure line names every failure of the member's sheet, whichever opening it shows:
+// a beam whose openings pass but which fails buckling and bending under a heavy load never reads
+// on this page as if only its openings mattered.
+TEST_F(OpeningsEditModelTest, FailureLineNamesTheMembersOwnFailuresToo)
+{
+    beam(11)->Loads().AddLoad(test::LoadRec('U', duLive, QStringLiteral("400")));
+    SendToMain(Msg::wmItemChanged, 11);
+    QString member;
+    SendToMainStr(Msg::wmGetBeamFailMsg, 11, member);
+    ASSERT_TRUE(member.startsWith(QStringLiteral("Member fails: "))) << qPrintable(member);
+    const QString own = member.section(QStringLiteral("; "), 0, 0);
+    ASSERT_FALSE(own.startsWith(QStringLiteral("Opening"))) << qPrintable(member);
+    ASSERT_TRUE(model.SetItemId(11));
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    OpeningPageFields& f = model.Openings();
+    for (const int i : {0, 1}) {
+        model.HoleSelect(i);
+        EXPECT_TRUE(f.FailMsg.contains(own)) << i << ": " << qPrintable(f.FailMsg);
+        // And every opening's failure the sheet names.
+        for (const QString& part : member.split(QStringLiteral("; ")))
+            EXPECT_TRUE(f.FailMsg.contains(part.section(QStringLiteral(": "), 1))) << qPrintable(part);
+    }
 }
 
 TEST_F(OpeningsEditModelTest, TwinMembersAreRefused)

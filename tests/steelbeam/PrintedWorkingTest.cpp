@@ -115,7 +115,8 @@ TEST_F(PrintedWorking, EveryFormulaFollowsFromItsFigures)
     }
 }
 
-// 4.2.5.3 for two and three members: the members stand among the figures of the reduced capacity.
+// 4.2.5.3 for two and three members: the members stand among the figures of the reduced capacity,
+// spaced as for one member ("Mc = 2 x py(", never "Mc =2 x  py(").
 // 2No 203x133x25 UB S355 over 1 m, point loads 300 dead + 140 live at midspan: F = 644/2 = 322 kN;
 // Pv = 2 x 0.6 x 355 x 5.7 x 203.2/1000 = 493.4 kN; rho = (2 x 322/493.4 - 1)^2 = 0.0932;
 // Sv = 5.7 x 203.2^2/4000 = 58.84 cm3; Mc = 355 x 2 x (257.73 - 0.0932 x 58.84)/1000 = 179.1 kNm.
@@ -129,9 +130,9 @@ TEST_F(PrintedWorking, MultiMemberHighShearNamesTheMembersAmongTheFigures)
         const char* figures;
     } const cases[] = {
         {2, "300", "140", 179.1,
-         "Mc =2 x  py(Sx - \u03C1Sv) = 355 x 2 x (257.73 - 0.093 x 58.8)/1000 = 179 kNm"},
+         "Mc = 2 x py(Sx - \u03C1Sv) = 355 x 2 x (257.73 - 0.093 x 58.8)/1000 = 179 kNm"},
         {3, "450", "210", 268.7,
-         "Mc =3 x  py(Sx - \u03C1Sv) = 355 x 3 x (257.73 - 0.093 x 58.8)/1000 = 269 kNm"},
+         "Mc = 3 x py(Sx - \u03C1Sv) = 355 x 3 x (257.73 - 0.093 x 58.8)/1000 = 269 kNm"},
     };
     for (const Case& c : cases) {
         TStlBeam* s = beam(1.0, "203x133x25 UB", TStlGrade::S355, c.members,
