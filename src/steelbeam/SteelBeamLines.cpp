@@ -765,7 +765,9 @@ FileKeyOfLine TBaseStlBeam::FileKeyOf(const QString& line) const
                               {"bn"},
                               {.key = "b/", .use = U::Repeats, .text = true},
                               {.key = "bb[12](t|\\+dead|\\+live|s|w|l|p|u)", .pattern = true},
-                              {.key = "bb[12](\\+|m)", .text = true, .pattern = true},
+                              {.key = "bb[12]\\+", .text = true, .pattern = true},
+                              // A masonry description is a code, not free text.
+                              {.key = "bb[12]m", .pattern = true},
                               {.key = "bb[12]/", .use = U::Repeats, .text = true, .pattern = true}});
     // A beam's splice: its type, its two positions, the bolt grade and the sizes of either kind.
     static const FileKeyTable spliceKeys(QStringLiteral("c"),

@@ -956,11 +956,12 @@ TEST_F(DamagedSample, EachKeyLengthenedRenumberedRepeatedOrMistypedIsNamedOrRead
 }
 
 // The lines whose value is free text: the writer stores a ";" typed in them as "`" (a bearing's
-// description and masonry reference, a document's description as typed).
+// description, a document's description as typed). A bearing's masonry description is a code:
+// a ";" in it is refused by name.
 bool TextLine(const QString& line)
 {
     static const QRegularExpression text(
-        QStringLiteral("^(lj |ld[0-9]+de |l/=|b/=|bb[12]/=|bb[12]\\+ |bb[12]m |aj |aln |amj |a/=|fj "
+        QStringLiteral("^(lj |ld[0-9]+de |l/=|b/=|bb[12]/=|bb[12]\\+ |aj |aln |amj |a/=|fj "
                        "|f\\(|f\\)|cl |c/ |xj )"));
     return text.match(line).hasMatch();
 }

@@ -368,6 +368,7 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         const char* text;
         const char* reason; // nullptr: read
         double span;
+        bool fileRefused = false; // typed, a 0 is taken; a file's hand-written 0 is named
     } cases[] = {
         {"abc", "not a number", 0},
         {"-3", "negative", 0},
@@ -379,7 +380,8 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         {"NaN", "not a number", 0},
         {"\u0665", "not a number (digits are written 0 to 9)", 0},
         {" 5 ", nullptr, 5},
-        {"-0", nullptr, 0},
+        {"-0", nullptr, 0, true},
+        {"0", nullptr, 0, true},
         {"7.25", nullptr, 7.25},
     };
     for (const auto& c : cases) {
@@ -403,6 +405,12 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
             EXPECT_TRUE(failing(kBeam)) << c.text;
             EXPECT_TRUE(
                 failMsg(kBeam).contains(QStringLiteral("Span \"") + QString::fromUtf8(c.text).trimmed()))
+                << c.text << ": " << qPrintable(failMsg(kBeam));
+        } else if (c.fileRefused) {
+            EXPECT_TRUE(typed) << c.text;
+            EXPECT_DOUBLE_EQ(span, c.span) << c.text;
+            EXPECT_TRUE(failing(kBeam)) << c.text;
+            EXPECT_TRUE(failMsg(kBeam).contains(QStringLiteral("is 0: the beam's span is needed")))
                 << c.text << ": " << qPrintable(failMsg(kBeam));
         } else {
             EXPECT_TRUE(typed) << c.text;
@@ -432,9 +440,9 @@ TEST_F(NumberForms, ADeflectionLimitRefusalShowsNoInnerExpression)
               QStringLiteral("not a number (more than one decimal point)"));
 }
 
-// The column's section types: the letters of the section tables or an older whole number of them;
-// any other value (an empty one too) is refused by name and kept as read, until the editor's Apply
-// gives the types.
+// The column's section types in a file of the current form: the letters of the section tables; any
+// other value (an older file's whole number, an empty one) is refused by name and kept as read,
+// until the editor's Apply gives the types.
 TEST_F(NumberForms, AColumnsSectionTypesHoldOnlyTheirLetters)
 {
     const struct {
@@ -444,12 +452,13 @@ TEST_F(NumberForms, AColumnsSectionTypesHoldOnlyTheirLetters)
     } cases[] = {
         {"C", "C", nullptr},
         {"BCR", "BCR", nullptr},
-        {"3", "BC", nullptr}, // 1 B + 2 C
-        {"255", "BCJPNRST", nullptr},
-        {"0", "C", nullptr},       // a set of none
+        // An older file's whole number of the types is never read in a file that writes letters.
+        {"3", nullptr, "is an older file's set of section types"},
+        {"255", nullptr, "is an older file's set of section types"},
+        {"0", nullptr, "is an older file's set of section types"},
         {"", nullptr, "is empty"}, // a value lost: never read as "C"
-        {"1,5", nullptr, "is not a whole number"},
-        {"256", nullptr, "is outside 0 to 255"},
+        {"1,5", nullptr, "is an older file's set of section types"},
+        {"256", nullptr, "is an older file's set of section types"},
         {"BX", nullptr, "holds \"X\", which is no section type"},
         {"bc", nullptr, "holds \"b\", which is no section type"},
     };
