@@ -358,8 +358,12 @@ void LoadReportWriter::AddLoadTableLines()
         const QString s = (std::isnan(r1) || std::isnan(r2))
                               ? QStringLiteral("0.00")
                               : QStringLiteral("<e>") + Fixed(g, r1 + r2) + QStringLiteral(" kN");
-        const double def = (loads_.Span() > 0.0 || std::isnan(loads_.Span())) ? loads_.SpanDefTotal()
-                                                                              : loads_.RHCantDefTotal();
+        // The deflection column's total: the sum of the rows above it (dead, and each imposed load's
+        // parts that move the place the way the imposed deflection goes); the totals of each sense
+        // are printed with the deflections below the table.
+        const PlaceDeflections& place =
+            (loads_.Span() > 0.0 || std::isnan(loads_.Span())) ? loads_.SpanDefs() : loads_.RHCantDefs();
+        const double def = place.dead + place.live();
         addLine(QStringLiteral("<!><!>") + s + QStringLiteral("<->Total load (unfactored") +
                 ((lh || rh) ? QStringLiteral(", all loads applied") : QString()) + QStringLiteral("): ") +
                 QStringLiteral("<!><e><O>") + Two(r1) + QStringLiteral("<o>") +

@@ -356,6 +356,47 @@ TEST(DeflectionSenses, ACantileverTipThatGoesBothWaysPrintsBoth)
     EXPECT_EQ(totals, 4); // the span's two and the tip's two
 }
 
+// The load table's "Total load (unfactored)" row adds its columns up, the deflection column too:
+// the rows above it (dead, and each imposed load where it moves the place the way the imposed
+// deflection goes), never one sense's total of the two printed below the table. A span with dead
+// and a snow load down and a wind load up, and the tip of a cantilever taking both ways.
+TEST(DeflectionSenses, TheLoadTablesTotalRowAddsUpItsRows)
+{
+    struct Case {
+        double cant_m;   // 0: a simple span (a load beyond R2 makes the overhang)
+        const char* at;  // the loads' place
+        double down, up; // kN
+    } cases[] = {
+        {0, "2", 13.5, -15.0}, // lifting governs the span
+        {0, "2", 15.0, -13.5}, // pushing down governs
+        {1, "5", 13.5, -15.0}, // the tip goes both ways
+    };
+    for (const Case& c : cases) {
+        test::ShippedCatalogueBeam b("203x133x25 UB", 4);
+        b.loads.AddLoad(LoadRec('P', duDead, "13.5", c.at));
+        b.loads.AddLoad(LoadRec('P', duLive, QString::number(c.down), c.at));
+        b.loads.AddLoad(LoadRec('P', duLive, QString::number(c.up), c.at));
+        b.loads.RedoAll();
+        QStringList display, print;
+        LoadReportBeam beam;
+        RunLoadReport(b.loads, beam, display, print);
+        double rows = 0.0, total = std::nan("");
+        int counted = 0;
+        for (const QString& l : print) {
+            const QStringList w = MarkupToPlainText(l).simplified().split(QLatin1Char(' '));
+            if (w.size() >= 3 && w[0] == QStringLiteral("P") &&
+                (w[1] == QStringLiteral("D") || w[1] == QStringLiteral("L"))) {
+                rows += w.last().toDouble();
+                ++counted;
+            } else if (MarkupToPlainText(l).contains(QStringLiteral("Total load (unfactored"))) {
+                total = w.last().toDouble();
+            }
+        }
+        ASSERT_EQ(counted, 3) << c.at;
+        EXPECT_NEAR(total, rows, 0.011) << c.cant_m << " " << c.down;
+    }
+}
+
 // A chain of a canopy and the beams taking its reactions, at random: loads up, down, cancelling,
 // on the span and the overhangs. Every place's deflections against the brute force, worked from
 // the loads typed (each reaction's parts as loads of their own); every printed total and label
