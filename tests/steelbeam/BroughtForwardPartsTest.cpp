@@ -6,6 +6,7 @@
 // with the reactions brought forward, and with each reaction's two parts typed as loads of their
 // own, worked by statics from the typed loads of the item that gives them. Every figure must agree.
 
+#include "BeamChainItems.h"
 #include "ShippedBeamFixture.h"
 
 #include "core/PlainText.h"
@@ -28,63 +29,7 @@ namespace
 
 using test::LoadRec;
 
-// Items 1, 2, ... of a project: the load lists of its beams, giving their reactions as a beam does
-// (the unfactored dead and imposed reactions; the factored ones each load part at the factor that
-// raises or lowers the reaction).
-class BfpItems : public ReactionSource
-{
-public:
-    BfpItems() { SetReactions(this); }
-    ~BfpItems() override { SetReactions(nullptr); }
-    BfpItems(const BfpItems&) = delete;
-    BfpItems& operator=(const BfpItems&) = delete;
-    std::vector<TBeamLoadList*> items;
-
-    double reaction(int item, int r, ReactionKind k) override
-    {
-        TBeamLoadList* l = at(item);
-        if (!l)
-            return std::nan("");
-        switch (k) {
-        case ReactionKind::Dead:
-            return r == 1 ? l->R1UnfAllDeadLoads() : l->R2UnfAllDeadLoads();
-        case ReactionKind::Live:
-            return r == 1 ? l->R1UnfAllLiveLoads() : l->R2UnfAllLiveLoads();
-        case ReactionKind::Total:
-            break;
-        }
-        return r == 1 ? l->R1FactMax() : l->R2FactMax();
-    }
-    double factoredReaction(int item, int r, ReactionKind k) override
-    {
-        return factored(item, r, k, EnvelopeSide::Max);
-    }
-    double leastFactoredReaction(int item, int r, ReactionKind k) override
-    {
-        return factored(item, r, k, EnvelopeSide::Min);
-    }
-    ReactionItem itemKind(int item) override
-    {
-        return at(item) ? ReactionItem::BeamOrColumn : ReactionItem::None;
-    }
-
-private:
-    TBeamLoadList* at(int item)
-    {
-        return item >= 1 && item <= static_cast<int>(items.size()) ? items[static_cast<std::size_t>(item - 1)]
-                                                                   : nullptr;
-    }
-    double factored(int item, int r, ReactionKind k, EnvelopeSide side)
-    {
-        TBeamLoadList* l = at(item);
-        if (!l)
-            return std::nan("");
-        const ReactionLoads which = k == ReactionKind::Dead   ? ReactionLoads::Dead
-                                    : k == ReactionKind::Live ? ReactionLoads::Imposed
-                                                              : ReactionLoads::All;
-        return l->ReactionEnvelope(r, side, nullptr, which);
-    }
-};
+using BfpItems = test::BeamChainItems;
 
 // The two parts of a reaction of a beam whose loads are all typed, by statics: each load's part on
 // the left cantilever, the span and the right cantilever, summed where it pushes the support down

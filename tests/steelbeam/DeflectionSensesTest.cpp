@@ -5,6 +5,7 @@
 // against a brute force over every pattern of imposed load parts, worked by the classical formulas
 // for a beam with overhangs, and the labels against the loads each figure takes.
 
+#include "BeamChainItems.h"
 #include "ShippedBeamFixture.h"
 
 #include "core/NumberText.h"
@@ -27,62 +28,7 @@ namespace
 {
 
 using test::LoadRec;
-
-// Items 1, 2, ... of a project: the load lists of its beams, giving their reactions as a beam does.
-class DsItems : public ReactionSource
-{
-public:
-    DsItems() { SetReactions(this); }
-    ~DsItems() override { SetReactions(nullptr); }
-    DsItems(const DsItems&) = delete;
-    DsItems& operator=(const DsItems&) = delete;
-    std::vector<TBeamLoadList*> items;
-
-    double reaction(int item, int r, ReactionKind k) override
-    {
-        TBeamLoadList* l = at(item);
-        if (!l)
-            return std::nan("");
-        switch (k) {
-        case ReactionKind::Dead:
-            return r == 1 ? l->R1UnfAllDeadLoads() : l->R2UnfAllDeadLoads();
-        case ReactionKind::Live:
-            return r == 1 ? l->R1UnfAllLiveLoads() : l->R2UnfAllLiveLoads();
-        case ReactionKind::Total:
-            break;
-        }
-        return r == 1 ? l->R1FactMax() : l->R2FactMax();
-    }
-    double factoredReaction(int item, int r, ReactionKind k) override
-    {
-        return factored(item, r, k, EnvelopeSide::Max);
-    }
-    double leastFactoredReaction(int item, int r, ReactionKind k) override
-    {
-        return factored(item, r, k, EnvelopeSide::Min);
-    }
-    ReactionItem itemKind(int item) override
-    {
-        return at(item) ? ReactionItem::BeamOrColumn : ReactionItem::None;
-    }
-
-private:
-    TBeamLoadList* at(int item)
-    {
-        return item >= 1 && item <= static_cast<int>(items.size()) ? items[static_cast<std::size_t>(item - 1)]
-                                                                   : nullptr;
-    }
-    double factored(int item, int r, ReactionKind k, EnvelopeSide side)
-    {
-        TBeamLoadList* l = at(item);
-        if (!l)
-            return std::nan("");
-        const ReactionLoads which = k == ReactionKind::Dead   ? ReactionLoads::Dead
-                                    : k == ReactionKind::Live ? ReactionLoads::Imposed
-                                                              : ReactionLoads::All;
-        return l->ReactionEnvelope(r, side, nullptr, which);
-    }
-};
+using DsItems = test::BeamChainItems;
 
 QString DsNum(double v)
 {
