@@ -833,6 +833,9 @@ void TBaseConnect::XMLSaveToNode(TXmlNode& Node)
 void TBaseConnect::AddQALines(QStringList& ts)
 {
     const QString id = Num(UniqueId()) + QLatin1Char(',');
+    // A value refused when the file was read is given as the file holds it, never as the figure
+    // the connection kept meanwhile (its capacities say "Not checked").
+    const auto asRead = [this](const ConnFileField& f, int v) { return AsReadText(FieldKey(f), Num(v)); };
     ts << QString();
     const QString type = KindTypeName(What());
     if (!type.isEmpty()) {
@@ -846,21 +849,22 @@ void TBaseConnect::AddQALines(QStringList& ts)
         const QString part = What() == WebCleat   ? QStringLiteral("Conn cleats,")
                              : What() == EndPlate ? QStringLiteral("Conn end plate,")
                                                   : QStringLiteral("Conn fin plate,");
-        ts << id + part + Num(Data.PlateLen) + QLatin1Char('x') + Num(Data.PlateWid) + QLatin1Char('x') +
-                  Num(Data.PlateThk);
+        ts << id + part + asRead(kPlateLen, Data.PlateLen) + QLatin1Char('x') +
+                  asRead(kPlateWid, Data.PlateWid) + QLatin1Char('x') + asRead(kPlateThk, Data.PlateThk);
     }
     ts << id + QStringLiteral("Conn beam,") + Data.SupportedSecName;
     ts << id + QStringLiteral("Conn support,") + Data.SupportSecName;
-    ts << id + QStringLiteral("Conn bolts,") + Num(Data.Bolt.No) + QStringLiteral(" x M") +
-              Num(Data.Bolt.Diam) + QLatin1Char(' ') + Data.BoltGradeName() + QLatin1Char(' ') +
-              Num(Data.Bolt.Pitch);
-    if (Data.NDT > 0)
-        ts << id + QStringLiteral("Conn notch T,") + Num(Data.NDT);
-    if (Data.NDB > 0)
-        ts << id + QStringLiteral("Conn notch B,") + Num(Data.NDB);
-    ts << id + QStringLiteral("Conn offset,") + Num(Data.Offset);
+    ts << id + QStringLiteral("Conn bolts,") + asRead(kBolts, Data.Bolt.No) + QStringLiteral(" x M") +
+              asRead(kBoltDiam, Data.Bolt.Diam) + QLatin1Char(' ') +
+              AsReadText(QStringLiteral("fdg"), Data.BoltGradeName()) + QLatin1Char(' ') +
+              asRead(kPitch, Data.Bolt.Pitch);
+    if (Data.NDT > 0 || IsRefused(FieldKey(kNotchTop)))
+        ts << id + QStringLiteral("Conn notch T,") + asRead(kNotchTop, Data.NDT);
+    if (Data.NDB > 0 || IsRefused(FieldKey(kNotchBottom)))
+        ts << id + QStringLiteral("Conn notch B,") + asRead(kNotchBottom, Data.NDB);
+    ts << id + QStringLiteral("Conn offset,") + asRead(kOffset, Data.Offset);
     if (What() != WebCleat)
-        ts << id + QStringLiteral("Conn weld size,") + Num(Data.WeldSize) + QStringLiteral(" mm");
+        ts << id + QStringLiteral("Conn weld size,") + asRead(kWeld, Data.WeldSize) + QStringLiteral(" mm");
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];
         QString v;

@@ -415,6 +415,37 @@ TEST_F(ConnProject, UnknownAndBadLines)
               QStringLiteral("Member fails: Number of bolts \"70000\" is outside 1 to 15"));
 }
 
+// A value refused in the file is given in the QA lines as the file holds it, never as the figure
+// the connection kept meanwhile ("2 x M20" for a file's 99999999 bolts).
+TEST_F(ConnProject, QaLinesGiveARefusedValueAsTheFileHoldsIt)
+{
+    const struct {
+        const char* line;
+        const char* qa; // the QA line's text after the item's id
+    } cases[] = {
+        {"fn [bolts]=99999999", "Conn bolts,99999999 x M20 8.8 70"},
+        {"fn [bolts]=0", "Conn bolts,0 x M20 8.8 70"},
+        {"fd [diam]=21", "Conn bolts,2 x M21 8.8 70"},
+        {"fp [pitch]=0", "Conn bolts,2 x M20 8.8 0"},
+        {"fo [offset]=abc", "Conn offset,abc"},
+        {"fk [plate/cleat thickness]=-3", "Conn end plate,160x150x-3"},
+    };
+    for (const auto& c : cases) {
+        TVTEndPlateConn r(EndPlate, 1, 1, woConn);
+        r.Data.PlateLen = 160;
+        r.Data.PlateWid = 150;
+        r.Data.PlateThk = 10;
+        QString line = QString::fromLatin1(c.line);
+        r.Process(line);
+        ASSERT_TRUE(r.HasRefusedValues()) << c.line;
+        QStringList qa;
+        r.AddQALines(qa);
+        const QString want = QString::fromLatin1(c.qa);
+        EXPECT_TRUE(std::any_of(qa.begin(), qa.end(), [&](const QString& l) { return l.endsWith(want); }))
+            << c.line << ": " << qPrintable(qa.join(QLatin1Char('\n')));
+    }
+}
+
 // A cleat has no weld: a weld size of 0 read for one is kept (its plates' rule is not its own).
 TEST_F(ConnProject, ACleatsWeldSizeOfZeroIsRead)
 {
