@@ -78,6 +78,17 @@ QString ItemLine(const QString& text, int n, const QString& head)
     return text.mid(at + 2, end - at - 2);
 }
 
+// A copy of the sample with item n's whole line `from` made `to`, written to case.vt7 in `dir`;
+// its path, or empty when the sample or the line is not there.
+QString WriteSampleWithLine(const QTemporaryDir& dir, int n, const char* from, const char* to)
+{
+    const QString text = WithItemLine(
+        ReadShippedSample(), n, QStringLiteral("\r\n") + QString::fromLatin1(from) + QStringLiteral("\r\n"),
+        QStringLiteral("\r\n") + QString::fromLatin1(to) + QStringLiteral("\r\n"));
+    const QString path = dir.filePath(QStringLiteral("case.vt7"));
+    return !text.isEmpty() && WriteProjectText(path, text) ? path : QString();
+}
+
 // Every declared connection field, for a probe set of its form: the reader refuses exactly what
 // the editor's box refuses (FieldTypedProblem, the check the box makes against the same domain),
 // a refused value is saved back byte for byte as read, and one taken is used as read.
@@ -159,19 +170,13 @@ TEST(FieldDomainsReportTool, ValuesTheEditorsRefuseAreNamedInTheReadWarning)
         {7, "ald [dead]=150", "ald [dead]=#11R1D", "item 11 comes after item 7"},
         {7, "ald [dead]=150", "ald [dead]=#17R1D", "item 17 comes after item 7"},
     };
-    const QString sample = ReadShippedSample();
-    ASSERT_FALSE(sample.isEmpty());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.to));
-        const QString text = WithItemLine(
-            sample, c.item, QStringLiteral("\r\n") + QString::fromLatin1(c.from) + QStringLiteral("\r\n"),
-            QStringLiteral("\r\n") + QString::fromLatin1(c.to) + QStringLiteral("\r\n"));
-        ASSERT_FALSE(text.isEmpty());
-        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        const QString path = WriteSampleWithLine(dir, c.item, c.from, c.to);
+        ASSERT_FALSE(path.isEmpty());
         const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-        ASSERT_TRUE(WriteProjectText(path, text));
         QFile::remove(saved);
         const ReportToolRun run = RunReportTool(
             {path, QStringLiteral("--item"), QString::number(c.item), QStringLiteral("--save"), saved});
@@ -202,18 +207,12 @@ TEST(FieldDomainsReportTool, TheProgramsOwnFormsReadWithoutAWord)
         {8, "fn [bolts]=4", "fn [bolts]=15"},
         {9, "fp [pitch]=70", "fp [pitch]=990"},
     };
-    const QString sample = ReadShippedSample();
-    ASSERT_FALSE(sample.isEmpty());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.to));
-        const QString text = WithItemLine(
-            sample, c.item, QStringLiteral("\r\n") + QString::fromLatin1(c.from) + QStringLiteral("\r\n"),
-            QStringLiteral("\r\n") + QString::fromLatin1(c.to) + QStringLiteral("\r\n"));
-        ASSERT_FALSE(text.isEmpty());
-        const QString path = dir.filePath(QStringLiteral("case.vt7"));
-        ASSERT_TRUE(WriteProjectText(path, text));
+        const QString path = WriteSampleWithLine(dir, c.item, c.from, c.to);
+        ASSERT_FALSE(path.isEmpty());
         const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QString::number(c.item)});
         EXPECT_EQ(run.exitCode, 0) << run.err.constData();
         EXPECT_FALSE(QString::fromUtf8(run.err).contains(QStringLiteral("Warning: The project file")))
