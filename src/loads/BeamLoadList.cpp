@@ -435,6 +435,11 @@ void TBeamLoadList::placeOWLoad()
         // could not be read: kept as read (the beam is not analysed until they are corrected),
         // never replaced.
         const auto noPosition = [&](const QString& xp) {
+            // The placing's own "0" and "L" are positions on any span a beam can have (asked at
+            // every step of a design, so not evaluated again).
+            if (xp == QLatin1String("0") || (xp == QLatin1String("L") && std::isfinite(fSpan) &&
+                                             fSpan >= 0.0 && fSpan <= kMaxLoadReach_m))
+                return false;
             QString text = xp;
             const LoadExprResult r = EvaluateLoadText(text, kLoadPosMaxLength, fSpan);
             return text.trimmed().isEmpty() || r.failed || !LoadPositionInRange(r.value, fSpan);

@@ -386,9 +386,18 @@ void TrimNotes(QStringList& notes)
 void KeepLeadingEmptyNotes(QStringList& notes, const QStringList& blockLines, const QString& key,
                            bool emptyLineForNone)
 {
+    // (Every line of every block is asked: the key's characters are compared in place.)
+    const auto startsWithKey = [&](const QString& l) {
+        if (l.size() < key.size())
+            return false;
+        for (qsizetype i = 0; i < key.size(); ++i)
+            if (l.at(i) != key.at(i))
+                return false;
+        return true;
+    };
     qsizetype lines = 0;
     for (const QString& l : blockLines)
-        if (l.startsWith(key) && WholeFileKey(l) == key)
+        if (startsWithKey(l) && WholeFileKey(l) == key)
             ++lines;
     // One empty line alone is the writer's line for no notes.
     if (emptyLineForNone && lines <= 1)

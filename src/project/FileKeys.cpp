@@ -17,19 +17,29 @@ QString WholeFileKey(const QString& line)
 
 bool FileLabelOpen(const QString& line)
 {
-    const qsizetype open = line.indexOf(QLatin1Char('['));
+    // One pass up to the first "=" (every line of a file is asked): the first "[", the next "["
+    // after it, and whether a "]" closes it before the "=" (or the line's end).
+    qsizetype open = -1, next = -1, eq = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('=')) {
+            eq = i;
+            break;
+        }
+        if (c == QLatin1Char('[')) {
+            if (open < 0)
+                open = i;
+            else if (next < 0)
+                next = i;
+        } else if (c == QLatin1Char(']') && open >= 0) {
+            return false;
+        }
+    }
     if (open < 0)
-        return false;
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    if (eq >= 0 && eq < open)
-        return false;
-    const qsizetype close = line.indexOf(QLatin1Char(']'), open);
-    if (close >= 0 && (eq < 0 || close < eq))
         return false;
     // A bearing's width line has always been written with its label closed by "[" ("bb1w
     // [width[=100"): that form is the writer's own.
-    return !(eq > open + 1 && line.at(eq - 1) == QLatin1Char('[') &&
-             line.indexOf(QLatin1Char('['), open + 1) == eq - 1);
+    return !(eq > open + 1 && next == eq - 1);
 }
 
 FileKeyTable::FileKeyTable(const QString& letters, std::initializer_list<FileKeyRule> rules)

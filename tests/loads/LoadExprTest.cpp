@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace vt
 {
@@ -141,6 +142,46 @@ TEST(FormulaTexts, SameTextAgainGivesItsOwnValueAndAnErrorEachTime)
         if (st.ok) {
             EXPECT_DOUBLE_EQ(r.value, st.value) << st.text << " span " << st.span;
         }
+    }
+    SetNumberLocale(saved);
+}
+
+// The own weight's placing ("0" to "L") is a position on every span from 0 to the greatest a load
+// reaches, under either decimal separator: the beam's own-weight placing relies on it and does not
+// evaluate those two texts at each design step.
+TEST(PositionTexts, OwnWeightPlacingIsAPositionOnEverySpan)
+{
+    QuietLoadMessages quiet;
+    const NumberLocale saved = CurrentNumberLocale();
+    NumberLocale comma = saved;
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    std::vector<double> spans{0.0,
+                              1e-12,
+                              1e-9,
+                              0.0004,
+                              0.0005,
+                              0.0015,
+                              1.0 / 3.0,
+                              5.0,
+                              12.3456,
+                              999.9995,
+                              kMaxLoadReach_m - 1e-9,
+                              kMaxLoadReach_m};
+    std::mt19937 rng(116);
+    std::uniform_real_distribution<double> anySpan(0.0, kMaxLoadReach_m);
+    for (int i = 0; i < 300; ++i)
+        spans.push_back(anySpan(rng));
+    for (const NumberLocale& locale : {saved, comma}) {
+        SetNumberLocale(locale);
+        for (const double span : spans)
+            for (const char* text : {"0", "L"}) {
+                QString t = QString::fromLatin1(text);
+                const LoadExprResult r = EvaluateLoadText(t, kLoadPosMaxLength, span);
+                EXPECT_FALSE(r.failed) << text << " span " << span;
+                EXPECT_TRUE(LoadPositionInRange(r.value, span)) << text << " span " << span;
+                EXPECT_FALSE(t.trimmed().isEmpty());
+            }
     }
     SetNumberLocale(saved);
 }

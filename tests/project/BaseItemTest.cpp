@@ -320,6 +320,9 @@ TEST(Notes, KeepLeadingEmptyNotes)
         {{"b/=First", "b/="}, true, {"First", ""}, {"First", ""}},
         {{"bb1/=", "bb1/=Wall", "b/=x"}, true, {"Wall"}, {"", "Wall"}}, // "bb1/" alone
         {{"b/=x", "bb1/="}, true, {"x"}, {"x"}},
+        // Lines shorter than the key, a blank before "=", a longer key beginning with it.
+        {{"b", "", "b/ =", "b/=Second"}, true, {"Second"}, {"", "Second"}},
+        {{"b/x=", "b/=", "b/=Second"}, true, {"Second"}, {"", "Second"}},
     };
     for (const Row& r : rows) {
         QStringList notes = r.read;

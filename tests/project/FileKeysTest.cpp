@@ -173,4 +173,38 @@ TEST(FileLabelOpen, OnlyALabelWithoutItsCloseBeforeTheValue)
     EXPECT_FALSE(Table().Of(QStringLiteral("bg [steel grade]=43")).labelOpen);
 }
 
+// Every line of up to seven characters made of a letter, a blank, "[", "]" and "=", against the
+// rule as stated: the first "[" opens a label when no "=" comes before it; a "]" after it and
+// before the first "=" (or the line's end) closes it; so does a second "[" just before the "="
+// when it is the next "[" after the first (the bearing width line's "[width[=").
+TEST(FileLabelOpen, EveryShortLineAsTheRuleStatesIt)
+{
+    const auto byTheRule = [](const QString& l) {
+        const qsizetype open = l.indexOf(QLatin1Char('['));
+        const qsizetype eq = l.indexOf(QLatin1Char('='));
+        if (open < 0 || (eq >= 0 && eq < open))
+            return false;
+        const qsizetype close = l.indexOf(QLatin1Char(']'), open);
+        if (close >= 0 && (eq < 0 || close < eq))
+            return false;
+        return !(eq > open + 1 && l.indexOf(QLatin1Char('['), open + 1) == eq - 1);
+    };
+    const QString alphabet = QStringLiteral("b [=]");
+    int opened = 0;
+    for (int length = 0; length <= 7; ++length) {
+        int combinations = 1;
+        for (int i = 0; i < length; ++i)
+            combinations *= static_cast<int>(alphabet.size());
+        for (int n = 0; n < combinations; ++n) {
+            QString line;
+            for (int i = 0, rest = n; i < length; ++i, rest /= static_cast<int>(alphabet.size()))
+                line += alphabet.at(rest % alphabet.size());
+            const bool open = FileLabelOpen(line);
+            ASSERT_EQ(open, byTheRule(line)) << line.toStdString();
+            opened += open ? 1 : 0;
+        }
+    }
+    EXPECT_GT(opened, 0);
+}
+
 } // namespace
