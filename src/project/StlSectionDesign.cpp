@@ -4,6 +4,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "core/UserPrompts.h"
 
 #include <algorithm>
@@ -456,7 +457,7 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
         // Each line's figures give its result to its last digit: pE, phiLT and pb are stated to one
         // decimal; a later line that takes one of them up prints it with the digits it needs
         // (pE to two decimals, phiLT to two, etaLT to as many as pE calls for), and lambdaLT in
-        // the pE line to as many as pE calls for.
+        // the pE line to as many as pE calls for, or as the sheets print it.
         const auto P1 = [](double v) { return SteelFixedStr(v, 1); };
         const auto P2 = [](double v) { return SteelFixedStr(v, 2); };
         const auto digitsFor = [](double ratio, int least) {
@@ -465,8 +466,11 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
         // Below the limiting slenderness etaLT is 0 and pb = py whatever pE: lambdaLT prints with
         // no more digits than its single-precision value holds (7), and pE and phiLT are worked
         // from it as printed; etaLT is the 0.0 the Perry line takes.
+        // lambdaLT as the sheets print it (LambdaLTAsPrinted) prints with the same decimals here:
+        // pE and phiLT are then worked from it exactly.
         const bool below = etaRaw < 0.0;
-        const int lamDigits = digitsFor(pE / (0.04 * lam), 2);
+        const bool asPrinted = static_cast<float>(LambdaLTAsPrinted(lam)) == lambdaLT;
+        const int lamDigits = asPrinted ? kLambdaLTDecimals : digitsFor(pE / (0.04 * lam), 2);
         const int heldDigits = 6 - static_cast<int>(std::floor(std::log10(std::max(lam, 1.0))));
         const QString lamText = SteelFixedStr(lam, below ? std::min(lamDigits, heldDigits) : lamDigits);
         const QString etaText = below ? SteelFixedStr(0.0, 1) : SteelFixedStr(eta, digitsFor(pE / 0.04, 4));
