@@ -315,6 +315,10 @@ TEST(SpanBucklingTest, PbIsWorkedFromTheLambdaLTPrinted)
     static const QRegularExpression fullLT(
         QStringLiteral("^Equivalent slenderness, <\\*>l<-><\\\\>LT</> = u\\.v\\..* = ([0-9.]+)   \\("));
     static const QRegularExpression pELine(QStringLiteral("^p<\\\\>E</> = .*/\\(([0-9.]+)<2>\\) = "));
+    // The last line of the Annex B working: "pb = pE x py/(phiLT + (phiLT^2 - pE x py)^0.5) = pb".
+    static const QRegularExpression pbLine(QStringLiteral(
+        "^Bending strength, p<\\\\>b</> = ([0-9.]+) x ([0-9]+)/\\(([0-9.]+) \\+ <`>\\(([0-9.]+)<2> - "
+        "([0-9.]+) x ([0-9]+)\\)\\) = ([0-9.]+) N/mm<2>$"));
     double largestUp = 0, largestDown = 0;
     int rows = 0, moved = 0, working = 0;
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -371,18 +375,30 @@ TEST(SpanBucklingTest, PbIsWorkedFromTheLambdaLTPrinted)
                 // the pE line of Annex B, and the pb that line gives.
                 const auto kc = static_cast<std::size_t>(h.seg.CritSeg);
                 const QString lt = QString::number(double(h.seg.gammaLT[kc]), 'f', 2);
-                bool sawLT = false, sawPE = false;
+                bool sawLT = false, sawPE = false, sawPb = false;
                 for (const QString& line : h.print) {
                     if (const auto m = fullLT.match(line); m.hasMatch()) {
                         sawLT = true;
                         EXPECT_EQ(m.captured(1), lt) << qPrintable(line);
+                    }
+                    // pE and phiLT in the last line with the digits from which pb follows to its
+                    // last digit (261.80 x 275/(317.52 + (317.52^2 - 261.80 x 275)^0.5) = 147.74
+                    // was printed "147.8").
+                    if (const auto m = pbLine.match(line); m.hasMatch()) {
+                        sawPb = true;
+                        const double pE = ParseFloatStr(m.captured(1)), pyv = ParseFloatStr(m.captured(2));
+                        const double phi = ParseFloatStr(m.captured(3));
+                        const double worked = pE * pyv / (phi + std::sqrt(phi * phi - pE * pyv));
+                        EXPECT_LE(std::fabs(worked - ParseFloatStr(m.captured(7))),
+                                  HalfUnitOf(m.captured(7)) * (1 + 1e-9))
+                            << qPrintable(line) << " gives " << worked;
                     }
                     if (const auto m = pELine.match(line); m.hasMatch()) {
                         sawPE = true;
                         EXPECT_DOUBLE_EQ(ParseFloatStr(m.captured(1)), ParseFloatStr(lt)) << qPrintable(line);
                     }
                 }
-                working += sawLT && sawPE ? 1 : 0;
+                working += sawLT && sawPE && sawPb ? 1 : 0;
                 EXPECT_TRUE(sawLT);
             }
         }
