@@ -74,8 +74,9 @@ void TVTStanchion::CheckMajorBending()
         return;
     }
     // BS 5950-1 4.7.7: lambdaLT = 0.5L/ry, worked from ry as the section tables give it (as its line
-    // prints it), and pb from that lambdaLT (Annex B.2).
-    const double lambdaLT = 0.5 * double(GetLengthm()) * 100.0 / ColumnSingleFigure(s.RadMinor);
+    // prints it), and pb from that lambdaLT as printed (Annex B.2; LambdaLTAsPrinted).
+    const double lambdaLT =
+        LambdaLTAsPrinted(0.5 * double(GetLengthm()) * 100.0 / ColumnSingleFigure(s.RadMinor));
     const float pb = s.PbValue(pyDes, float(lambdaLT), !fQuiet);
     Mbs = ColumnSingleFigure(pb) * modulusValue / 1000.0;
     if (fQuiet)
@@ -88,11 +89,12 @@ void TVTStanchion::CheckMajorBending()
         if (sep >= 0)
             Fig.atLeast(length, int(heading.size() - sep - 1));
     }
-    const int llt = Fig.add(lambdaLT, Form::M);
+    // lambdaLT with the decimals pb is worked from, never more.
+    const int llt = Fig.addSingle(lambdaLT, Form::Fixed, kLambdaLTDecimals);
     Fig.formula(llt, {length, fIds.ry},
                 [](const std::vector<double>& v) { return 0.5 * v[0] * 100.0 / v[1]; });
     const int pbFig = Fig.addSingle(pb, Form::M4);
-    // pb follows from lambdaLT as printed: lambdaLT takes the digits that give pb to its last digit.
+    // pb follows from lambdaLT as printed to its last digit.
     {
         TStlSection* sec = StlSec;
         const float pyv = pyDes;

@@ -11,6 +11,11 @@
 namespace vt
 {
 
+double LambdaLTAsPrinted(double lambdaLT)
+{
+    return PrintedFigure(lambdaLT, kLambdaLTDecimals);
+}
+
 namespace
 {
 

@@ -55,6 +55,15 @@ double SingleFigureValue(double v);
 // of those says which side it lies on.
 QString EdgeOfZeroText(double v, int decimals, int most = 6);
 
+// BS 5950-1 4.3.6.7 and 4.7.7: the equivalent slenderness lambdaLT as every sheet prints it, with
+// kLambdaLTDecimals decimals, and the value from which the bending strength pb (Annex B.2) and the
+// buckling resistance moment are worked. pb printed then follows from lambdaLT printed to its last
+// digit, and a verdict at its edge agrees with the figures printed for it. Rounding moves lambdaLT
+// by at most half a unit of its last decimal (pb by less than 0.02 N/mm2). Values that are not
+// finite are returned as they are.
+inline constexpr int kLambdaLTDecimals = 2;
+double LambdaLTAsPrinted(double lambdaLT);
+
 // The decimals to print the figures of a formula with, so that the formula worked from its figures
 // as printed gives its result as printed: within half a unit of the result's last digit, so that
 // the figures round to the result whatever the load, also where the result decides a verdict.

@@ -4,6 +4,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "core/UserPrompts.h"
 
 #include <algorithm>
@@ -455,24 +456,44 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
             return static_cast<float>(pb);
         // Each line's figures give its result to its last digit: pE, phiLT and pb are stated to one
         // decimal; a later line that takes one of them up prints it with the digits it needs
-        // (pE to two decimals, phiLT to two, etaLT to as many as pE calls for), and lambdaLT in
-        // the pE line to as many as pE calls for.
+        // (pE and phiLT to two decimals or more, etaLT to as many as pE calls for), and lambdaLT
+        // in the pE line to as many as pE calls for, or as the sheets print it.
         const auto P1 = [](double v) { return SteelFixedStr(v, 1); };
-        const auto P2 = [](double v) { return SteelFixedStr(v, 2); };
         const auto digitsFor = [](double ratio, int least) {
             return std::clamp(static_cast<int>(std::ceil(std::log10(std::max(ratio, 1.0)))), least, 7);
         };
         // Below the limiting slenderness etaLT is 0 and pb = py whatever pE: lambdaLT prints with
         // no more digits than its single-precision value holds (7), and pE and phiLT are worked
         // from it as printed; etaLT is the 0.0 the Perry line takes.
+        // lambdaLT as the sheets print it (LambdaLTAsPrinted) prints with the same decimals here:
+        // pE and phiLT are then worked from it exactly.
         const bool below = etaRaw < 0.0;
-        const int lamDigits = digitsFor(pE / (0.04 * lam), 2);
+        const bool asPrinted = static_cast<float>(LambdaLTAsPrinted(lam)) == lambdaLT;
+        const int lamDigits = asPrinted ? kLambdaLTDecimals : digitsFor(pE / (0.04 * lam), 2);
         const int heldDigits = 6 - static_cast<int>(std::floor(std::log10(std::max(lam, 1.0))));
         const QString lamText = SteelFixedStr(lam, below ? std::min(lamDigits, heldDigits) : lamDigits);
-        const QString etaText = below ? SteelFixedStr(0.0, 1) : SteelFixedStr(eta, digitsFor(pE / 0.04, 4));
         const double lamShown = below ? ParseFloatStr(lamText) : lam;
         const double pEw = below && lamShown > 0.0 ? kPi2E / (lamShown * lamShown) : pE;
         const double phiw = below ? (py + pEw) / 2.0 : phi;
+        // etaLT and pE in the phiLT line with the digits from which phiLT follows to its last digit
+        // ((355 + (0.3175 + 1) x 354.38)/2 gives 410.948, where phiLT is 410.952); below lambdaL0
+        // etaLT is the exact 0.0.
+        const std::vector<int> phiDigits = FormulaFigureDecimals(
+            {py, below ? 0.0 : eta, pEw}, {-1, below ? -1 : digitsFor(pE / 0.04, 4), 2},
+            [](const std::vector<double>& v) { return (v[0] + (v[1] + 1.0) * v[2]) / 2.0; }, phiw, 1);
+        const QString etaText = below ? SteelFixedStr(0.0, 1) : SteelFixedStr(eta, phiDigits[1]);
+        // pE and phiLT in the last line with the digits from which pb follows to its last digit (the
+        // root of a difference can take up more than the rounding of two decimals: 261.80 x
+        // 275/(317.52 + (317.52^2 - 261.80 x 275)^0.5) gives 147.74, where pb is 147.76); pE the same
+        // in the phiLT line.
+        const std::vector<int> lastDigits = FormulaFigureDecimals(
+            {pEw, py, phiw}, {phiDigits[2], -1, 2},
+            [](const std::vector<double>& v) {
+                return v[0] * v[1] / (v[2] + std::sqrt(v[2] * v[2] - v[0] * v[1]));
+            },
+            pb, 1);
+        const QString pEText = SteelFixedStr(pEw, lastDigits[0]),
+                      phiText = SteelFixedStr(phiw, lastDigits[2]);
         fPbLines.clear();
         fPbLines
             << QString()
@@ -491,11 +512,11 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
                    ")/1000 = " + SteelFixedStr(etaRaw, 4) +
                    (etaRaw < 0.0 ? QStringLiteral(", so 0.0") : QString()) + "  (B2.2)"
             << QStringLiteral("<*>f<-><\\>LT</> = (p<\\>y</> + (<*>h<-><\\>LT</> + 1).p<\\>E</>)/2 = (") +
-                   SteelMagnitudeStr(py) + " + (" + etaText + " + 1) x " + P2(pEw) + ")/2 = " + P1(phiw) +
+                   SteelMagnitudeStr(py) + " + (" + etaText + " + 1) x " + pEText + ")/2 = " + P1(phiw) +
                    "  (B2.1)"
-            << QStringLiteral("Bending strength, p<\\>b</> = ") + P2(pEw) + " x " + SteelMagnitudeStr(py) +
-                   "/(" + P2(phiw) + " + <`>(" + P2(phiw) + "<2> - " + P2(pEw) + " x " +
-                   SteelMagnitudeStr(py) + ")) = " + P1(pb) + " N/mm<2>";
+            << QStringLiteral("Bending strength, p<\\>b</> = ") + pEText + " x " + SteelMagnitudeStr(py) +
+                   "/(" + phiText + " + <`>(" + phiText + "<2> - " + pEText + " x " + SteelMagnitudeStr(py) +
+                   ")) = " + P1(pb) + " N/mm<2>";
         return static_cast<float>(pb);
     } catch (const std::exception& ex) {
         if (!workingLines)

@@ -221,7 +221,9 @@ SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double 
     const int verdict = std::max(apart.demand, apart.capacity);
     FigureSheet sheet;
     const int iu = sheet.add(u, 2), iv = sheet.add(v, 2), il = sheet.add(lambda, 2), ib = sheet.add(betaW, 2);
-    const int ilt = sheet.add(lambdaLT, 2);
+    // lambdaLT with the decimals pb is worked from, never more (LambdaLTAsPrinted).
+    const int ilt = sheet.add(lambdaLT, kLambdaLTDecimals);
+    sheet.most(ilt, kLambdaLTDecimals);
     sheet.formula(ilt, {iu, iv, il, ib},
                   [](const std::vector<double>& x) { return x[0] * x[1] * x[2] * std::sqrt(x[3]); });
     const int imb = sheet.add(mb, 1), im = sheet.add(mLT, 3), ir = sheet.add(ratio, verdict);
@@ -229,9 +231,8 @@ SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double 
         sheet.formula(ir, {imb, im}, [](const std::vector<double>& x) { return x[0] / x[1]; });
     // No figure beyond the digits it carries (a single-precision u, v, lambda, betaW, Mb or mLT;
     // Mb/mLT as many as Mx and it need to read apart).
-    for (const auto& [i, x] :
-         {std::pair{iu, u}, std::pair{iv, v}, std::pair{il, lambda}, std::pair{ib, betaW},
-          std::pair{ilt, lambdaLT}, std::pair{imb, mb}, std::pair{im, mLT}})
+    for (const auto& [i, x] : {std::pair{iu, u}, std::pair{iv, v}, std::pair{il, lambda},
+                               std::pair{ib, betaW}, std::pair{imb, mb}, std::pair{im, mLT}})
         sheet.most(i, std::max(SingleFigureDecimals(x), sheet.decimals(i)));
     sheet.most(ir, std::max(carried, verdict));
     sheet.settle(std::max(6, verdict + 2));
@@ -277,7 +278,8 @@ float SegLambdaLT(TSpanSegments& s, TLtbRun& r, int seg)
     s.v[ix(seg)] = slendernessFactor(leRy, sec.TorsIdx);
     const ClassModulus c = classModulus(sec, r.Grade);
     s.Bw[ix(seg)] = c.known ? c.betaW : 0.0f;
-    return sec.BuckP * s.v[ix(seg)] * leRy * std::sqrt(s.Bw[ix(seg)]);
+    // lambdaLT as the segment table and the working print it: pb and Mb are worked from it.
+    return static_cast<float>(LambdaLTAsPrinted(sec.BuckP * s.v[ix(seg)] * leRy * std::sqrt(s.Bw[ix(seg)])));
 }
 
 void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
@@ -647,7 +649,9 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         // u, v, lambda and betaW with the digits from which lambdaLT follows as printed.
         FigureSheet sheet;
         const int iu = sheet.add(u, 4), iv = sheet.add(s.v[kc], 4), il = sheet.add(s.LeRy[kc], 2);
-        const int ib = sheet.add(s.Bw[kc], 4), ilt = sheet.add(s.gammaLT[kc], MagDecimals(s.gammaLT[kc]));
+        // lambdaLT with the decimals pb is worked from (as in the segment table).
+        const int ib = sheet.add(s.Bw[kc], 4), ilt = sheet.add(s.gammaLT[kc], kLambdaLTDecimals);
+        sheet.most(ilt, kLambdaLTDecimals);
         sheet.formula(ilt, {iu, iv, il, ib},
                       [](const std::vector<double>& f) { return f[0] * f[1] * f[2] * std::sqrt(f[3]); });
         sheet.settle();
@@ -826,7 +830,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     } else if (cm.known) {
         // As the span: betaW and the modulus by class (4.3.6.4, 4.3.6.9).
         v = slendernessFactor(lambda, sec.TorsIdx);
-        lamLT = sec.BuckP * v * lambda * std::sqrt(cm.betaW);
+        lamLT = static_cast<float>(LambdaLTAsPrinted(sec.BuckP * v * lambda * std::sqrt(cm.betaW)));
         pb = sec.PbValue(py, lamLT, r.CheckAll); // working lines for the report pass only
         mb = cm.modulus * static_cast<float>(n) * pb / 1000.0f;
     }
@@ -881,7 +885,8 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         // follows as printed.
         FigureSheet sheet;
         const int iu = sheet.add(sec.BuckP, 3), iv = sheet.add(v, 3), ib = sheet.add(cm.betaW, 3);
-        const int il = sheet.add(lambda, MagDecimals(lambda)), ilt = sheet.add(lamLT, MagDecimals(lamLT));
+        const int il = sheet.add(lambda, MagDecimals(lambda)), ilt = sheet.add(lamLT, kLambdaLTDecimals);
+        sheet.most(ilt, kLambdaLTDecimals);
         sheet.formula(ilt, {iu, iv, il, ib},
                       [](const std::vector<double>& x) { return x[0] * x[1] * x[2] * std::sqrt(x[3]); });
         sheet.settle();

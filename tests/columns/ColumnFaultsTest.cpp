@@ -583,6 +583,10 @@ TEST_F(ColumnFaultsTest, PbFollowsFromTheLambdaLTPrinted)
             if (!l.hasMatch() || !p.hasMatch())
                 continue;
             ++checked;
+            // lambdaLT printed with the two decimals pb is worked from (in the beam's buckling rows
+            // too), never with as many as an unrounded lambdaLT would need to give its pb.
+            EXPECT_EQ(l.captured(3).size() - l.captured(3).indexOf(QLatin1Char('.')) - 1, 2)
+                << qPrintable(l.captured(0));
             // lambdaLT's own line gives it from its printed figures.
             const double lambda = l.captured(3).toDouble();
             EXPECT_LE(std::fabs(0.5 * l.captured(1).toDouble() * 100.0 / l.captured(2).toDouble() - lambda),

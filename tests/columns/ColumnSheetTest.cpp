@@ -176,8 +176,9 @@ TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
                 ASSERT_FALSE(ch.unicode() >= 0xE000 && ch.unicode() < 0xF800) << qPrintable(l);
     }
     // One value, one print: the effective length 0.85 x 2.5 = 2.125 m in its line and its formula
-    // (212.5/3.6979 = 57.47); the sample column's bending strength 245.17 in its line and in the
-    // buckling moment it gives (245.17 x 247.67/1000 = 60.720, printed 60.72, where 245.2 gave 60.73).
+    // (212.5/3.6979 = 57.47); the sample column's bending strength in its line and in the buckling
+    // moment it gives: Annex B at lambdaLT = 47.03 as printed, 245.176 (245.18 x 247.67/1000 =
+    // 60.723, printed 60.72, where 245.2 gave 60.73).
     const auto line = [&](const char* section, float length, const char* eff,
                           std::initializer_list<LoadInput> loads, const char* start) {
         auto c = column(section, TStlGrade::S275, length, eff, eff, loads);
@@ -192,10 +193,10 @@ TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
              "Minor axis: LEy = 0.85L = 2.125 m. Slenderness, \u03BBy = 2.125 x 100/3.6979 = 57.5 \u2190")},
         {line("152x152x30 UC", 3.6f, "0.85L", {{'A', duDead, "150"}, {'1', duDead, "30", "100"}},
               "Bending strength"),
-         QStringLiteral("Bending strength, pb = 245.17 N/mm\u00B2 (Table 16)")},
+         QStringLiteral("Bending strength, pb = 245.18 N/mm\u00B2 (Table 16)")},
         {line("152x152x30 UC", 3.6f, "0.85L", {{'A', duDead, "150"}, {'1', duDead, "30", "100"}},
               "Buckling resistance moment"),
-         QStringLiteral("Buckling resistance moment, Mbs = pb.Sx = 245.17 x 247.67/1000 = 60.72 kNm")},
+         QStringLiteral("Buckling resistance moment, Mbs = pb.Sx = 245.18 x 247.67/1000 = 60.72 kNm")},
     };
     for (const auto& l : lines)
         EXPECT_EQ(l.got, l.expected) << qPrintable(l.got);

@@ -214,12 +214,27 @@ const char* const kLtbRow =
     "^(\\d+\\.\\d+-\\d+\\.\\d+)\\s+(-?[0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)"
     "\\s+([0-9.]+)\\s+([0-9.]+)\\s+(-?[0-9.]+)\\s+([0-9.]+)\\s+(-?[0-9.]+)\\s+(OK|FAIL)$";
 
+// BS 5950-1:2000 Annex B.2.1 for a rolled section (alphaLT = 7.0, B.2.2), worked apart from the
+// program: pE = pi^2 E/lambdaLT^2, lambdaL0 = 0.4 (pi^2 E/py)^0.5, etaLT = alphaLT (lambdaLT -
+// lambdaL0)/1000 >= 0, phiLT = (py + (etaLT + 1) pE)/2, pb = pE py/(phiLT + (phiLT^2 - pE py)^0.5),
+// E = 205 kN/mm2.
+double AnnexBPb(double py, double lambdaLT)
+{
+    if (lambdaLT == 0.0)
+        return py;
+    const double pi2E = M_PI * M_PI * 205000.0;
+    const double pE = pi2E / (lambdaLT * lambdaLT);
+    const double eta = std::max(7.0 * (lambdaLT - 0.4 * std::sqrt(pi2E / py)) / 1000.0, 0.0);
+    const double phi = (py + (eta + 1.0) * pE) / 2.0;
+    return pE * py / (phi + std::sqrt(phi * phi - pE * py));
+}
+
 // Every row of a beam's buckling tables, its buckling working and its bearing formulas, to the last
-// digit: lambdaLT = u.v.lambda.sqrt(betaW) and Mb/mLT from the row's own figures, Mb = N.pb.Sx/1000
-// from the row's pb and the modulus the working below the table prints, the row's verdict
-// from Mx and Mb/mLT; a cantilever's equivalent slenderness from its printed u, v, lambda and betaW;
-// every bearing and masonry formula; a bearing stress against the masonry strength printed above it
-// with the same digits.
+// digit: pb from the row's (or the working's) lambdaLT as printed by Annex B; lambdaLT =
+// u.v.lambda.sqrt(betaW) and Mb/mLT from the row's own figures, Mb = N.pb.Sx/1000 from the row's pb and the
+// modulus the working below the table prints, the row's verdict from Mx and Mb/mLT; a cantilever's equivalent
+// slenderness from its printed u, v, lambda and betaW; every bearing and masonry formula; a bearing stress
+// against the masonry strength printed above it with the same digits.
 void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& counts,
                       std::vector<Finding>& findings)
 {
@@ -242,17 +257,59 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
         "^Factored stress under (?:padstone|plate) = .* = ([0-9.]+) N/mm\u00B2(?: \\(.*\\))? (OK|FAIL)$"));
     static const QRegularExpression strengthLine(
         QStringLiteral("^Local design strength.* = ([0-9.]+) ?N/mm\u00B2"));
+    // The design strength of the beam's section, and the lambdaLT printed last (a critical segment's
+    // or a cantilever's working) with the pb of Annex B worked from it.
+    static const QRegularExpression pyLine(
+        QStringLiteral("^Section classification: T = .* py = (\\d+) N/mm"));
+    static const QRegularExpression workingLT(
+        QStringLiteral("^Equivalent slenderness(?:, \u03BBLT = u\\.v\\..* = ([0-9.]+) |"
+                       " = ([0-9.]+) \u03B2w = )"));
+    static const QRegularExpression workingPb(
+        QStringLiteral("^Bending strength, pb = [0-9.,]+ x [0-9]+/\\(.*\\) = ([0-9.]+) N/mm\u00B2$"));
+    static const QRegularExpression cantPb(
+        QStringLiteral("^Buckling resistance moment, Mb = .* \\(pb = ([0-9.]+)\\)"));
+    double py = 0;
+    QString lastLT;
     const auto fault = [&](const QString& line, const QString& detail) {
         findings.push_back({QStringLiteral("beam working to the last digit"), where, line, detail});
     };
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString line = item.lines[i].simplified();
+        if (py == 0)
+            if (const QRegularExpressionMatch m = pyLine.match(line); m.hasMatch())
+                py = formula_detail::FigureValue(m.captured(1));
+        if (const QRegularExpressionMatch m = workingLT.match(line); m.hasMatch())
+            lastLT = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        for (const QRegularExpression* pbAt : {&workingPb, &cantPb}) {
+            const QRegularExpressionMatch m = pbAt->match(line);
+            if (!m.hasMatch() || (pbAt == &cantPb && lastLT.isEmpty()))
+                continue;
+            if (lastLT.isEmpty() || py == 0) {
+                fault(line, QStringLiteral("no lambdaLT or py printed above pb"));
+                continue;
+            }
+            const double pb = AnnexBPb(py, formula_detail::FigureValue(lastLT));
+            if (!ToLastDigit(pb, m.captured(1)))
+                fault(
+                    line,
+                    QStringLiteral("Annex B at lambdaLT = %1 gives pb = %2").arg(lastLT).arg(pb, 0, 'f', 4));
+        }
+        if (line.startsWith(QLatin1String("Buckling resistance moment, Mb = ")))
+            lastLT.clear(); // a cantilever's lambdaLT serves its own pb only
         if (const QRegularExpressionMatch m = row.match(line); m.hasMatch()) {
             ++counts.ltbRows;
             const auto v = [&](int k) { return formula_detail::FigureValue(m.captured(k)); };
             const double lambdaLT = v(3) * v(4) * v(5) * std::sqrt(v(6));
             if (!ToLastDigit(lambdaLT, m.captured(7)))
                 fault(line, QStringLiteral("u.v.lambda.sqrt(betaW) = %1").arg(lambdaLT, 0, 'g', 8));
+            // pb from lambdaLT as printed (a row printed "54.46 226.998" where Annex B at 54.46 gives
+            // 227.011, worked from digits it left out).
+            if (py == 0)
+                fault(line, QStringLiteral("no py printed above the row"));
+            else if (const double pb = AnnexBPb(py, v(7)); !ToLastDigit(pb, m.captured(8)))
+                fault(line, QStringLiteral("Annex B at lambdaLT = %1 gives pb = %2")
+                                .arg(m.captured(7))
+                                .arg(pb, 0, 'f', 4));
             if (v(10) != 0 && !ToLastDigit(v(9) / v(10), m.captured(11)))
                 fault(line, QStringLiteral("Mb/mLT = %1").arg(v(9) / v(10), 0, 'g', 8));
             rows.push_back({line, m.captured(8), m.captured(9)});
@@ -638,18 +695,13 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
 
 // ---- the audit -----------------------------------------------------------------------------------
 
-TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
+// Projects made by `generator` (`projects` of `itemsPerProject` items, seeded by `seed`), each
+// printed by the report tool and audited line by line; `beamsToLastDigit`: every formula of a beam's
+// sheet gives its printed result from its printed figures to the last digit, as a column's does.
+void AuditGeneratedProjects(ProjectGenerator& generator, int projects, int itemsPerProject,
+                            std::uint32_t seed, bool beamsToLastDigit)
 {
-    const int projects = audit::EnvNumber("VANTROSE_AUDIT_PROJECTS", 16);
-    const int itemsPerProject = audit::EnvNumber("VANTROSE_AUDIT_ITEMS", 24);
-    const auto seed = static_cast<std::uint32_t>(audit::EnvNumber("VANTROSE_AUDIT_SEED", 1));
     const QString keep = qEnvironmentVariable("VANTROSE_AUDIT_KEEP");
-
-    QFile sampleFile(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
-    ASSERT_TRUE(sampleFile.open(QIODevice::ReadOnly));
-    ProjectGenerator generator(
-        QString::fromLatin1(sampleFile.readAll()),
-        CatalogueSections(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta")));
     ASSERT_EQ(generator.Problem(), QString());
 
     QTemporaryDir tmp;
@@ -699,7 +751,9 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
                 findings.push_back(
                     {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
             audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
-                             counts, findings, verdicts, audit::ToTheLastDigit(g.kind));
+                             counts, findings, verdicts,
+                             audit::ToTheLastDigit(g.kind) ||
+                                 (beamsToLastDigit && g.kind == QLatin1String("beam")));
             if (g.kind == QLatin1String("beam"))
                 audit::AuditBeamWorking(items[i],
                                         where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
@@ -745,6 +799,46 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
     EXPECT_GT(counts.bearingFormulas, 0) << "the beams print bearing working";
     EXPECT_TRUE(unexplained.isEmpty()) << unexplained.size() << " faults:\n"
                                        << qPrintable(unexplained.mid(0, 200).join(QLatin1Char('\n')));
+}
+
+ProjectGenerator SampleGenerator()
+{
+    QFile sampleFile(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    EXPECT_TRUE(sampleFile.open(QIODevice::ReadOnly));
+    return ProjectGenerator(QString::fromLatin1(sampleFile.readAll()),
+                            CatalogueSections(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta")));
+}
+
+TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
+{
+    ProjectGenerator generator = SampleGenerator();
+    AuditGeneratedProjects(generator, audit::EnvNumber("VANTROSE_AUDIT_PROJECTS", 16),
+                           audit::EnvNumber("VANTROSE_AUDIT_ITEMS", 24),
+                           static_cast<std::uint32_t>(audit::EnvNumber("VANTROSE_AUDIT_SEED", 1)), true);
+}
+
+// Generated steel beams alone, every line of their sheets to the last digit: single, twin and triple
+// members in S275 and S355, universal beams and columns (a jumbo one among them), channels and
+// hot-finished hollow sections, spans with cantilevers, openings, splices, padstones and plates, loads acting
+// up and brought forward (the sample's items they are copied from). Every formula gives its printed
+// result from its printed figures to the last digit, every row of the buckling tables too (pb from
+// its printed lambdaLT by Annex B), and every verdict agrees with its printed figures. Sized by
+// VANTROSE_BEAM_AUDIT_PROJECTS (4 when not set) of VANTROSE_BEAM_AUDIT_ITEMS beams (12), seeded by
+// VANTROSE_AUDIT_SEED (1).
+TEST(BeamSheetAudit, GeneratedBeamSheetsFollowFromTheirFiguresToTheLastDigit)
+{
+    ProjectGenerator generator = SampleGenerator();
+    generator.SetUpwardLoads(true);
+    generator.SetBeamsOnly(true, {QStringLiteral("203x133x25 UB"), QStringLiteral("305x165x40 UB"),
+                                  QStringLiteral("457x191x67 UB"), QStringLiteral("610x178x82 UB"),
+                                  QStringLiteral("762x267x134 UB"), QStringLiteral("152x152x23 UC"),
+                                  QStringLiteral("254x254x73 UC"), QStringLiteral("356x406x393 UC"),
+                                  QStringLiteral("150x75x18 PFC"), QStringLiteral("300x100x46 PFC"),
+                                  QStringLiteral("200x100x6.3 RHS"), QStringLiteral("100x5 SHS"),
+                                  QStringLiteral("200x8 SHS")});
+    AuditGeneratedProjects(generator, audit::EnvNumber("VANTROSE_BEAM_AUDIT_PROJECTS", 4),
+                           audit::EnvNumber("VANTROSE_BEAM_AUDIT_ITEMS", 12),
+                           static_cast<std::uint32_t>(audit::EnvNumber("VANTROSE_AUDIT_SEED", 1)), true);
 }
 
 } // namespace

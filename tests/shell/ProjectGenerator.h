@@ -261,7 +261,7 @@ public:
             item.number = n;
             QStringList block;
             const int kind = draw.below(100);
-            if (kind < 45) {
+            if (kind < 45 || beamsOnly_) {
                 block = Beam(draw, index, n, item);
                 lastBeam = n;
             } else if (kind < 60) {
@@ -289,6 +289,14 @@ public:
     // default, so that the projects of a seed stay as they were; the draws for them follow the
     // others.
     void SetUpwardLoads(bool on) { upward_ = on; }
+    // Every item a steel beam, its section drawn from `sections` (each named as the catalogue names
+    // it; Problem() says where one is not) instead of the beam table, where given. Off by default.
+    void SetBeamsOnly(bool on, const QStringList& sections = {})
+    {
+        beamsOnly_ = on;
+        if (!sections.isEmpty())
+            tables_.beamSections = sections;
+    }
 
 private:
     static QString Location(int project, int n) { return QStringLiteral("Gen %1.%2").arg(project).arg(n); }
@@ -707,6 +715,7 @@ private:
     ProjectBlocks sample_;
     std::map<QString, GeneratedSection> sections_;
     bool upward_ = false;
+    bool beamsOnly_ = false;
     GeneratorTables tables_;
 };
 

@@ -9,8 +9,14 @@
 #include "project/StlSectionI.h"
 #include "steelbeam/SteelBeamText.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <charconv>
+#include <cmath>
+#include <iostream>
 #include <string>
+#include <vector>
 
 namespace vt
 {
@@ -104,12 +110,14 @@ TEST(SpanBucklingTest, ReportLinesOfASingleSegment)
     EXPECT_TRUE(h.printed(QStringLiteral("Maximum B.M. = 137 kNm <n>")));
     EXPECT_TRUE(h.printed(QStringLiteral("Beam is laterally restrained at supports only")));
     EXPECT_TRUE(h.printed(QStringLiteral("Effective length = 1.0L = 6.00 m.<r> [Table 13]")));
-    EXPECT_TRUE(h.printed(QStringLiteral("Bending strength, p<\\>b</> = 108.2 N/mm<2>")));
+    // pb from lambdaLT as printed: Annex B at 110.60 gives 108.149 (at the unrounded 110.597, 108.151
+    // printed "108.2", which 110.60 does not give).
+    EXPECT_TRUE(h.printed(QStringLiteral("Bending strength, p<\\>b</> = 108.1 N/mm<2>")));
     EXPECT_TRUE(h.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 137 kNm")));
     EXPECT_TRUE(
         h.printedStarting(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925")).size() > 0);
     const QString mb = h.printedStarting(
-        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = 108.2 x "));
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = 108.1 x "));
     EXPECT_TRUE(mb.endsWith(QStringLiteral("/1000 = 159 kNm OK"))) << mb.toStdString();
     EXPECT_TRUE(h.disp.contains(QStringLiteral("Buckling resistance moment = 159 kNm OK")));
     EXPECT_FALSE(h.fail.contains(fmBuckling));
@@ -164,11 +172,12 @@ TEST(SpanBucklingTest, ThreeSegmentsWithFullWorking)
     EXPECT_TRUE(h.printed(QStringLiteral("Segment 4.00m - L    L<\\>E</> = (1.0L + L)/2 = 2.00m")));
     // Each row's u, v, lambda and betaW with the digits from which its lambdaLT follows, Mb and mLT
     // those from which Mb/mLT follows, and pb those from which Mb follows with the section's Sx:
-    // 0.872 x 0.9857 x 41.262 = 35.466, 400.35/0.6906 = 579.71, 272.35 x 1,470/1000 = 400.35 (pb to
-    // one decimal, 272.3 x 1,470/1000 = 400.28, did not give the Mb beside it).
+    // 0.872 x 0.9857 x 41.262 = 35.466, 400.34/0.6906 = 579.70, 272.34 x 1,470/1000 = 400.34 (pb to
+    // one decimal, 272.3 x 1,470/1000 = 400.28, did not give the Mb beside it); pb is Annex B's at
+    // 35.47 as printed, 272.338 (once 272.35, from the unrounded 35.466).
     EXPECT_TRUE(
-        h.printed(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.872<!>0.9857<!>41.262<!>1.00<!>35.47<!>272.35<!>"
-                                 "400.35<!>0.6906<!>579.7<!> OK")));
+        h.printed(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.872<!>0.9857<!>41.262<!>1.00<!>35.47<!>272.34<!>"
+                                 "400.34<!>0.6906<!>579.7<!> OK")));
     EXPECT_FALSE(h.printedStarting(QStringLiteral("Slenderness factor, v = ")).isEmpty());
     EXPECT_FALSE(
         h.printedStarting(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.")).isEmpty());
@@ -229,6 +238,217 @@ TEST(SpanBucklingTest, EveryRowWorksFromItsOwnFigures)
         }
     }
     EXPECT_EQ(rows, 15);
+}
+
+// BS 5950-1:2000 Annex B.2.1 for a rolled section (alphaLT = 7.0, B.2.2), worked apart from the
+// program: pE = pi^2 E/lambdaLT^2, lambdaL0 = 0.4 (pi^2 E/py)^0.5, etaLT = alphaLT (lambdaLT -
+// lambdaL0)/1000 >= 0, phiLT = (py + (etaLT + 1) pE)/2, pb = pE py/(phiLT + (phiLT^2 - pE py)^0.5),
+// E = 205 kN/mm2; pb = py at lambdaLT = 0.
+double AnnexBRolledPb(double py, double lambdaLT)
+{
+    if (lambdaLT == 0.0)
+        return py;
+    const double pi2E = M_PI * M_PI * 205000.0;
+    const double pE = pi2E / (lambdaLT * lambdaLT);
+    const double eta = std::max(7.0 * (lambdaLT - 0.4 * std::sqrt(pi2E / py)) / 1000.0, 0.0);
+    const double phi = (py + (eta + 1.0) * pE) / 2.0;
+    return pE * py / (phi + std::sqrt(phi * phi - pE * py));
+}
+
+double HalfUnitOf(const QString& t)
+{
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(t.size() - dot - 1));
+}
+
+int DecimalsOf(const QString& t)
+{
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    return dot < 0 ? 0 : int(t.size() - dot - 1);
+}
+
+// The modulus Mb is worked with by class (4.3.6.4): Sx, Sx,eff or Zx,eff; 0 for an unknown class.
+double MbModulus(TStlSection& sec, TStlGrade grade)
+{
+    switch (sec.GetBeamClass(grade)) {
+    case TSectClass::sePlastic:
+    case TSectClass::seCompact:
+        return sec.SMajor;
+    case TSectClass::seSemiCompact:
+        return sec.GetBeamSxxEff(grade);
+    case TSectClass::seSlender:
+        return sec.GetZxxEff(grade);
+    default:
+        return 0;
+    }
+}
+
+// The catalogue's rolled I sections and channels (UB, UC, PFC), each as one data line.
+std::vector<std::string> CatalogueRolledSections()
+{
+    std::vector<std::string> out;
+    QFile f(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("UB,") || line.startsWith("UC,") || line.startsWith("PFC,"))
+            out.push_back(line.toStdString());
+    }
+    return out;
+}
+
+// pb is worked from lambdaLT as printed (two decimals): every segment row's pb follows from its
+// printed lambdaLT by Annex B to the row's last digit of pb, and Mb (so the verdict, mLT.Mx against
+// Mb) is N.pb.modulus/1000 with that pb. Rows once printed "54.46 226.998" where Annex B at 54.46
+// gives 227.011: pb was worked from the unrounded lambdaLT, and at the edge a row read FAIL where its
+// printed lambdaLT gave OK. Swept over every UB, UC and PFC of the catalogue in S275 and S355, at
+// spans of 3, 7.5 and 13.5 m in turn, restrained at the third points, with and without the full
+// working (whose lambdaLT and Annex B lines print the same lambdaLT). Rounding moves lambdaLT by
+// at most 0.005, and pb and Mb by less than 8e-5 of themselves (where Annex B is steepest, near
+// lambdaLT = 83 in S355, 0.005 moves pb by 7.9e-5 of itself); the sweep measures the largest move
+// either way.
+TEST(SpanBucklingTest, PbIsWorkedFromTheLambdaLTPrinted)
+{
+    const std::vector<std::string> sections = CatalogueRolledSections();
+    ASSERT_GT(sections.size(), 150u);
+    static const QRegularExpression fullLT(
+        QStringLiteral("^Equivalent slenderness, <\\*>l<-><\\\\>LT</> = u\\.v\\..* = ([0-9.]+)   \\("));
+    static const QRegularExpression pELine(QStringLiteral("^p<\\\\>E</> = .*/\\(([0-9.]+)<2>\\) = "));
+    // The last line of the Annex B working: "pb = pE x py/(phiLT + (phiLT^2 - pE x py)^0.5) = pb".
+    static const QRegularExpression pbLine(QStringLiteral(
+        "^Bending strength, p<\\\\>b</> = ([0-9.]+) x ([0-9]+)/\\(([0-9.]+) \\+ <`>\\(([0-9.]+)<2> - "
+        "([0-9.]+) x ([0-9]+)\\)\\) = ([0-9.]+) N/mm<2>$"));
+    double largestUp = 0, largestDown = 0;
+    int rows = 0, moved = 0, working = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355}) {
+            {
+                // Each section at one span in each grade, the spans in turn down the catalogue.
+                const double spans[] = {3.0, 7.5, 13.5};
+                const double span = spans[(i + (grade == TStlGrade::S355 ? 1 : 0)) % 3];
+                SCOPED_TRACE(sections[i] + " span " + std::to_string(span));
+                LtbHarness h(sections[i].c_str(), grade);
+                h.printFullPbCalc = (i / 3) % 2 == 0;
+                test::UdlSpan(h.loads, span, 2, 3);
+                TRestraintInput in = Unrestrained(1, 5);
+                in.RestCond = srcSome;
+                in.RestXP[1] = QString::number(span / 3, 'f', 2);
+                in.RestXP[2] = QString::number(2 * span / 3, 'f', 2);
+                h.prepare(in);
+                h.span(true);
+                const double py = h.sec->GetPy(grade);
+                const double modulus = MbModulus(*h.sec, grade);
+                if (!(modulus > 0))
+                    continue;
+                int row = 0;
+                for (const QString& line : h.print) {
+                    const QStringList cell = line.split(QStringLiteral("<!>"));
+                    // "", segment, Mx, u, v, lambda, betaW, lambdaLT, pb, Mb, mLT, Mb/mLT, verdict
+                    if (cell.size() != 13 || !cell[1].contains(QLatin1Char('-')) ||
+                        cell[1].startsWith(QLatin1Char('S')))
+                        continue;
+                    const auto k = static_cast<std::size_t>(++row);
+                    ++rows;
+                    EXPECT_EQ(DecimalsOf(cell[7]), 2) << qPrintable(line);
+                    const double lambdaLT = ParseFloatStr(cell[7]);
+                    const double pb = AnnexBRolledPb(py, lambdaLT);
+                    // pb to its last digit (and single precision's few units in the seventh digit).
+                    EXPECT_LE(std::fabs(pb - ParseFloatStr(cell[8])), HalfUnitOf(cell[8]) * (1 + 1e-9) + 2e-5)
+                        << qPrintable(line) << " Annex B gives " << pb;
+                    // The check's own pb and Mb, so its verdict, are those of the printed lambdaLT.
+                    EXPECT_NEAR(h.seg.BmPb[k], pb, 2e-5 * pb) << qPrintable(line);
+                    const double mb = h.members * double(float(modulus)) * pb / 1000.0;
+                    EXPECT_NEAR(h.seg.Mb[k], mb, 2e-6 * mb + 1e-6) << qPrintable(line);
+                    // What rounding lambdaLT moved Mb by: pb of the unrounded u.v.lambda.sqrt(betaW).
+                    const double unrounded = double(h.sec->BuckP) * double(h.seg.v[k]) *
+                                             double(h.seg.LeRy[k]) * std::sqrt(double(h.seg.Bw[k]));
+                    const double shift = pb / AnnexBRolledPb(py, unrounded) - 1.0;
+                    largestUp = std::max(largestUp, shift);
+                    largestDown = std::min(largestDown, shift);
+                    moved += shift != 0.0 ? 1 : 0;
+                }
+                EXPECT_EQ(row, 3);
+                if (!h.printFullPbCalc)
+                    continue;
+                // The full working of the critical segment: the same lambdaLT in its own line and in
+                // the pE line of Annex B, and the pb that line gives.
+                const auto kc = static_cast<std::size_t>(h.seg.CritSeg);
+                const QString lt = QString::number(double(h.seg.gammaLT[kc]), 'f', 2);
+                bool sawLT = false, sawPE = false, sawPb = false;
+                for (const QString& line : h.print) {
+                    if (const auto m = fullLT.match(line); m.hasMatch()) {
+                        sawLT = true;
+                        EXPECT_EQ(m.captured(1), lt) << qPrintable(line);
+                    }
+                    // pE and phiLT in the last line with the digits from which pb follows to its
+                    // last digit (261.80 x 275/(317.52 + (317.52^2 - 261.80 x 275)^0.5) = 147.74
+                    // was printed "147.8").
+                    if (const auto m = pbLine.match(line); m.hasMatch()) {
+                        sawPb = true;
+                        const double pE = ParseFloatStr(m.captured(1)), pyv = ParseFloatStr(m.captured(2));
+                        const double phi = ParseFloatStr(m.captured(3));
+                        const double worked = pE * pyv / (phi + std::sqrt(phi * phi - pE * pyv));
+                        EXPECT_LE(std::fabs(worked - ParseFloatStr(m.captured(7))),
+                                  HalfUnitOf(m.captured(7)) * (1 + 1e-9))
+                            << qPrintable(line) << " gives " << worked;
+                    }
+                    if (const auto m = pELine.match(line); m.hasMatch()) {
+                        sawPE = true;
+                        EXPECT_DOUBLE_EQ(ParseFloatStr(m.captured(1)), ParseFloatStr(lt)) << qPrintable(line);
+                    }
+                }
+                working += sawLT && sawPE && sawPb ? 1 : 0;
+                EXPECT_TRUE(sawLT);
+            }
+        }
+    }
+    std::cout << rows << " rows; pb moved by rounding lambdaLT in " << moved << ": at most +" << largestUp
+              << " and " << largestDown << " of itself\n";
+    EXPECT_GT(working, 0);
+    EXPECT_LT(largestUp, 8e-5);
+    EXPECT_GT(largestDown, -8e-5);
+}
+
+// At a bisected edge: a segment whose mLT.Mx lies between the Mb of the unrounded lambdaLT and the
+// Mb of the lambdaLT printed takes the verdict of the printed one (its row's pb, Mb and Mb/mLT),
+// in the row, the member's fail modes and the critical segment's resistance line, on both sides.
+TEST(SpanBucklingTest, AVerdictBetweenThePbOfTheRoundedAndUnroundedLambdaLTFollowsThePrintedOne)
+{
+    int edges = 0;
+    for (const double span : {7.0, 7.1, 7.2, 7.3, 7.4, 7.5, 7.6, 7.7}) {
+        LtbHarness h(test::k457x191x67, TStlGrade::S275);
+        test::UdlSpan(h.loads, span, 5, 7);
+        h.prepare(Unrestrained());
+        h.span(false);
+        const auto k = k1;
+        const double py = h.sec->GetPy(TStlGrade::S275);
+        const double unrounded = double(h.sec->BuckP) * double(h.seg.v[k]) * double(h.seg.LeRy[k]);
+        const double printed = ParseFloatStr(QString::number(double(h.seg.gammaLT[k]), 'f', 2));
+        const double mbPrinted = 1470.0 * AnnexBRolledPb(py, printed) / 1000.0;
+        const double mbUnrounded = 1470.0 * AnnexBRolledPb(py, unrounded) / 1000.0;
+        if (std::fabs(mbPrinted - mbUnrounded) < 1e-4)
+            continue; // no room between them in single precision
+        ++edges;
+        SCOPED_TRACE("span " + std::to_string(span));
+        const float mLT = h.seg.mLT[k];
+        // mLT.Mx half-way between the two resistances.
+        const float mx = float((mbPrinted + mbUnrounded) / 2 / double(mLT));
+        const bool holds = double(mLT) * double(mx) <= mbPrinted;
+        EXPECT_EQ(holds, mbPrinted > mbUnrounded);
+        h.seg.SegMaxBM[k] = mx;
+        h.seg.SegMaxBMd[k] = mx;
+        h.print.clear();
+        h.fail = {};
+        h.flag = {};
+        h.span(true);
+        EXPECT_EQ(h.fail.contains(fmBuckling), !holds);
+        const QString mb = h.printedStarting(
+            QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = "));
+        ASSERT_FALSE(mb.isEmpty());
+        EXPECT_EQ(mb.endsWith(QStringLiteral(" OK")), holds) << qPrintable(mb);
+    }
+    EXPECT_GE(edges, 4);
 }
 
 // A segment whose mLT.Mx lies one single-precision step either side of Mb: its row prints Mx and
@@ -656,15 +876,18 @@ TEST(CantileverBucklingTest, TipLoadOn305UB)
     h.printFullPbCalc = true;
     h.print.clear();
     h.cant(2, true);
-    // The slenderness to the digit from which the equivalent slenderness follows as printed:
-    // 0.889 x 0.855 x 129.5 = 98.43 (with 130, 98.81 would not give 98.4).
+    // The equivalent slenderness with the two decimals pb is worked from (Annex B at 98.44: 127.624),
+    // and the slenderness and v to the digits from which it follows as printed: 0.889 x 0.8548 x
+    // 129.534 = 98.437 (with 129.5 and 0.855, 98.43 would not give 98.44).
     EXPECT_TRUE(h.printed(
         QStringLiteral("Effective length (L<\\>E</>) = 2.5L = 5.00m<!>Slenderness (L<\\>E</>/r<\\>y</>) "
-                       "= 129.5")));
-    EXPECT_FALSE(
-        h.printedStarting(QStringLiteral("Buckling parameter (u) = 0.889<!>Slenderness factor (v) = 0.855 ("))
-            .isEmpty());
-    EXPECT_TRUE(h.printed(QStringLiteral("Equivalent slenderness = 98.4<!><*>b<-><\\>w</> = 1.000")));
+                       "= 129.534")));
+    EXPECT_FALSE(h.printedStarting(
+                      QStringLiteral("Buckling parameter (u) = 0.889<!>Slenderness factor (v) = 0.8548 ("))
+                     .isEmpty());
+    EXPECT_TRUE(h.printed(QStringLiteral("Equivalent slenderness = 98.44<!><*>b<-><\\>w</> = 1.000")));
+    EXPECT_TRUE(h.printed(QStringLiteral(
+        "p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x 205,000/(98.44<2>) = 208.8  (B2.1)")));
 }
 
 TEST(CantileverBucklingTest, FullRestraintAndCapitals)
@@ -722,7 +945,7 @@ TEST(CantileverBucklingTest, ClassThreeTakesBetaWAndSxEff)
     h.loads.RedoAll();
     h.printFullPbCalc = true;
     h.cant(2, true);
-    EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 58.2<!><*>b<-><\\>w</> = 0.968"))
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 58.21<!><*>b<-><\\>w</> = 0.968"))
                      .isEmpty());
     const QString mb = h.printedStarting(
         QStringLiteral("Buckling resistance moment, M<\\>b</> = 176.25 x 217.7/1000 = 38.4 kNm"));

@@ -88,7 +88,7 @@ void ExpectGolden(const CatalogueBeam& b, const char* name)
 // 457x191x67 UB S275, 6 m, G 8 + Q 12 kN/m, restraints at 2 and 4 m, A at R1, E at R2, full pb
 // working. By hand: w = 30.4 kN/m; M(2) = 121.6, M(3) = 136.8 kNm; LE 1.70, 2.00, 2.00 m; critical
 // segment 2 to 4 m: lambda 48.54, v 0.9805, lambdaLT 41.50, pE 1174.8, lambdaL0 34.31, etaLT 0.0503,
-// phiLT 754.4, pb 258.3, Mb = 258.3 x 1470/1000 = 379.8 kNm; mLT 0.9917, mLT Mx = 135.7 kNm.
+// phiLT 754.45, pb 258.3, Mb = 258.3 x 1470/1000 = 379.8 kNm; mLT 0.9917, mLT Mx = 135.7 kNm.
 TEST(StlBeamLtbTest, GoldenThreeSegmentSpan)
 {
     CatalogueBeam b("457x191x67 UB", 6);
