@@ -82,6 +82,14 @@ QString FieldFileProblem(const FieldDomain& d, const QString& text, double& valu
     switch (d.form) {
     case FieldForm::WholeNumber:
     case FieldForm::Number:
+        // The writer's own form (digits, a "-", one "." with digits after it) is read at once: it
+        // is one the editor's reading takes with the same value. Any other text is read as the
+        // editor reads a typed one, for its reason.
+        if (const std::optional<double> v = PrjFileNumber(text);
+            v && *v >= d.lo && *v <= d.hi && (d.form == FieldForm::Number || *v == std::floor(*v))) {
+            value = *v;
+            return {};
+        }
         if (DecimalCommaRefusedOnRead(text))
             return kDecimalCommaInFile;
         return NumberReason(d, text, NumberLocale::english(), value);

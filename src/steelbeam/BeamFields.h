@@ -14,10 +14,6 @@
 namespace vt
 {
 
-// The span: 0 is a cantilever's (the file writes it 0.000); no beam is longer than 1 km.
-inline constexpr FieldDomain kBeamSpan{"beam", "L:", "span", FieldForm::Number,
-                                       0,      1000, "m",    "0: a cantilever"};
-
 // Section widths the beam is chosen within (the widest rolled section is under 500 mm; a member
 // set side by side stays under 10 m).
 inline constexpr FieldDomain kBeamMinWidth{
@@ -54,10 +50,9 @@ inline constexpr FieldDomain kBeamOpeningDepth{
     "beam", "od", "opening height", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
 
 // Every declared field, for the checks that sweep them.
-inline constexpr std::array<const FieldDomain*, 11> kBeamFieldDomains{
-    &kBeamSpan,          &kBeamMinWidth,        &kBeamMaxWidth,
-    &kBeamFlagPercent,   &kBeamBearingWidth,    &kBeamBearingLength,
-    &kBeamBearingHeight, &kBeamMasonryStrength, &kBeamOpeningPosition,
+inline constexpr std::array<const FieldDomain*, 10> kBeamFieldDomains{
+    &kBeamMinWidth,      &kBeamMaxWidth,      &kBeamFlagPercent,     &kBeamBearingWidth,
+    &kBeamBearingLength, &kBeamBearingHeight, &kBeamMasonryStrength, &kBeamOpeningPosition,
     &kBeamOpeningLength, &kBeamOpeningDepth};
 
 } // namespace vt

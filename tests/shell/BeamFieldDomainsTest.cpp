@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vt::test
 {
 namespace
@@ -118,6 +120,11 @@ using FieldDomainsBeam = FieldDomainSweep;
 
 TEST_F(FieldDomainsBeam, EveryDeclaredBeamFieldIsReadInTheDomainItsPageTakes)
 {
+    // Driven from the declaration: every declared field has a line of the sample in the sweep.
+    for (const FieldDomain* d : kBeamFieldDomains)
+        EXPECT_TRUE(std::any_of(BeamFieldLines().begin(), BeamFieldLines().end(), [d](const auto& l) {
+            return l.first.domain == d;
+        })) << d->key;
     sweepInProcess(SteelBeamKind());
 }
 

@@ -12,6 +12,7 @@
 #include "core/TypedNumber.h"
 #include "fakes/ShippedSample.h"
 #include "project/FieldDomain.h"
+#include "project/ProjectFields.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vt::test
 {
@@ -89,7 +92,17 @@ using FieldDomains = FieldDomainSweep;
 // read, and one taken is used as read.
 TEST_F(FieldDomains, EveryConnectionFieldIsReadInTheDomainItsEditorTakes)
 {
-    sweepInProcess(ConnectionKind());
+    // Driven from the declaration: every declared field has a line of the sample in the sweep
+    // (but the bolt diameter, which the editor chooses from the bolt sizes: its range only bounds
+    // the text read).
+    const FieldKindUnderTest k = ConnectionKind();
+    for (const FieldDomain* d : kConnFieldDomains)
+        if (d != &kConnBoltDiam) {
+            EXPECT_TRUE(std::any_of(k.fields.begin(), k.fields.end(),
+                                    [d](const DeclaredField& f) { return f.domain == d; }))
+                << d->key << " " << d->field;
+        }
+    sweepInProcess(k);
 }
 
 TEST(FieldDomainsReportTool, EveryConnectionFieldIsNamedInTheReadWarningAsTheEditorNamesIt)
@@ -288,6 +301,88 @@ TEST(FieldDomainsReportTool, AnyLocationPrintsToThePdfInTime)
         EXPECT_LT(clock.elapsed(), 60000);
         EXPECT_GT(QFileInfo(pdf).size(), 0);
         EXPECT_TRUE(run.out.contains(location));
+    }
+}
+
+// The project's own fields take in a file what the project details dialog takes: up to 100
+// characters. A longer one (a paste kept by no box) is named in the read's warning (exit 3), kept
+// whole and saved back as read; the longest taken reads without a word.
+TEST(FieldDomainsReportTool, AProjectFieldLongerThanTheDetailsTakeIsNamedAndKeptWhole)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int most = static_cast<int>(kProjectFieldDomain.hi);
+    const struct {
+        const char* from;
+        const char* key;
+    } lines[] = {
+        {"jt2 [Job]=Warehouse extension", "jt2"},
+        {"jt4 [Job number]=S-001", "jt4"},
+    };
+    for (const auto& l : lines) {
+        const QString from = QString::fromLatin1(l.from);
+        const QString head = from.left(from.indexOf(QLatin1Char('=')) + 1);
+        for (const int length : {most, most + 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 characters").arg(head).arg(length).toStdString());
+            // A ";" in a field is written as the file's stand-in: it counts as one character.
+            const QString to = head + QString(length - 1, QLatin1Char('x')) + QChar(0x00AC);
+            QString text = sample;
+            const qsizetype at = text.indexOf(QStringLiteral("\r\n") + from + QStringLiteral("\r\n"));
+            ASSERT_GE(at, 0);
+            text.replace(at + 2, from.size(), to);
+            const QString path = dir.filePath(QStringLiteral("case.vt7"));
+            const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+            ASSERT_TRUE(WriteProjectText(path, text));
+            QFile::remove(saved);
+            const ReportToolRun run = RunReportTool(
+                {path, QStringLiteral("--item"), QStringLiteral("4"), QStringLiteral("--save"), saved});
+            const QString err = QString::fromUtf8(run.err);
+            if (length <= most) {
+                EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+            } else {
+                EXPECT_EQ(run.exitCode, 3) << run.err.constData();
+                EXPECT_TRUE(
+                    err.contains(QStringLiteral("the project's \"%1\"").arg(QString::fromLatin1(l.key))))
+                    << run.err.constData();
+                EXPECT_TRUE(err.contains(QStringLiteral("is longer than 100 characters")))
+                    << run.err.constData();
+            }
+            QFile f(saved);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(
+                DecodeCp1252(f.readAll()).contains(QStringLiteral("\r\n") + to + QStringLiteral("\r\n")));
+        }
+    }
+}
+
+// A project field prints on every page's heading: any length a file may hold prints to the PDF in
+// time (the heading line keeps to its line), and the text report holds it.
+TEST(FieldDomainsReportTool, AnyProjectFieldPrintsToThePdfInTime)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const int length : {100, 5000}) {
+        SCOPED_TRACE(length);
+        const QString field = QString(length, QLatin1Char('x'));
+        QString text = sample;
+        const QString from = QStringLiteral("\r\njt2 [Job]=Warehouse extension\r\n");
+        const qsizetype at = text.indexOf(from);
+        ASSERT_GE(at, 0);
+        text.replace(at, from.size(), QStringLiteral("\r\njt2 [Job]=") + field + QStringLiteral("\r\n"));
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        const QString pdf = dir.filePath(QStringLiteral("case.pdf"));
+        ASSERT_TRUE(WriteProjectText(path, text));
+        QElapsedTimer clock;
+        clock.start();
+        const ReportToolRun run = RunReportTool(
+            {path, QStringLiteral("--item"), QStringLiteral("4"), QStringLiteral("--pdf"), pdf});
+        EXPECT_NE(run.exitCode, -1) << "did not finish";
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
     }
 }
 
