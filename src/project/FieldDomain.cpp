@@ -1,5 +1,6 @@
 #include "project/FieldDomain.h"
 
+#include "core/NumberLocale.h"
 #include "core/TextUtils.h"
 #include "core/TypedNumber.h"
 #include "project/FileValues.h"
@@ -13,9 +14,15 @@ namespace vt
 namespace
 {
 
+// A bound with up to three decimals, no trailing zeros ("0.01", "20").
 QString Bound(double v)
 {
-    return QString::number(v, 'f', v == std::trunc(v) ? 0 : 3);
+    QString t = QString::number(v, 'f', 3);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 
 } // namespace
@@ -28,31 +35,67 @@ QString FieldRangeText(const FieldDomain& d)
     return r;
 }
 
+namespace
+{
+
+// The one reason for a number text read in a locale (the editor's, or the file's "."), against
+// the domain; empty, with the value stored, when it lies in it.
+QString NumberReason(const FieldDomain& d, const QString& text, const NumberLocale& loc, double& value)
+{
+    const bool whole = d.form == FieldForm::WholeNumber;
+    const TypedNumber n = ReadTypedNumber(text, whole, loc);
+    const QString allowed = QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    if (!n.ok) {
+        if (text.trimmed().isEmpty())
+            return QStringLiteral("is empty") + allowed;
+        const TypedNumber any = whole ? ReadTypedNumber(text, false, loc) : n;
+        return (any.ok ? QStringLiteral("is not a whole number") : QStringLiteral("is not a number")) +
+               allowed;
+    }
+    if (QString why = FieldValueProblem(d, n.value); !why.isEmpty())
+        return why;
+    value = n.value;
+    return {};
+}
+
+} // namespace
+
+QString FieldValueProblem(const FieldDomain& d, double value)
+{
+    if (d.form != FieldForm::WholeNumber && d.form != FieldForm::Number)
+        return {};
+    const QString allowed = QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    if (!std::isfinite(value))
+        return QStringLiteral("is not a number") + allowed;
+    if (d.form == FieldForm::WholeNumber && value != std::floor(value))
+        return QStringLiteral("is not a whole number") + allowed;
+    if (value >= d.lo && value <= d.hi)
+        return {};
+    // A 0 the domain refuses for what it would mean ("an opening needs a size") says so.
+    if (value == 0.0 && *d.zero)
+        return QStringLiteral("is 0: ") + QString::fromLatin1(d.zero) + allowed;
+    return QStringLiteral("is outside ") + FieldRangeText(d);
+}
+
 QString FieldFileProblem(const FieldDomain& d, const QString& text, double& value)
 {
     switch (d.form) {
-    case FieldForm::WholeNumber: {
-        int v = 0;
-        const QString why = FileWholeNumberProblem(text, static_cast<int>(d.lo), static_cast<int>(d.hi), v);
-        if (why.isEmpty())
-            value = v;
-        return why;
-    }
-    case FieldForm::Number: {
+    case FieldForm::WholeNumber:
+    case FieldForm::Number:
+        // The writer's own form (digits, a "-", one "." with digits after it) is read at once: it
+        // is one the editor's reading takes with the same value. Any other text is read as the
+        // editor reads a typed one, for its reason.
+        if (const std::optional<double> v = PrjFileNumber(text);
+            v && *v >= d.lo && *v <= d.hi && (d.form == FieldForm::Number || *v == std::floor(*v))) {
+            value = *v;
+            return {};
+        }
         if (DecimalCommaRefusedOnRead(text))
             return kDecimalCommaInFile;
-        const std::optional<double> v = PrjFileNumber(text);
-        if (!v)
-            return QStringLiteral("is not a number");
-        if (!std::isfinite(*v))
-            return QStringLiteral("is not a finite number");
-        if (*v < d.lo || *v > d.hi)
-            return QStringLiteral("is outside ") + FieldRangeText(d);
-        value = *v == 0.0 ? 0.0 : *v; // -0 is 0
-        return {};
-    }
-    case FieldForm::Codes:
+        return NumberReason(d, text, NumberLocale::english(), value);
     case FieldForm::Text:
+        return FieldTextProblem(d, text);
+    case FieldForm::Codes:
         break;
     }
     return {};
@@ -60,10 +103,33 @@ QString FieldFileProblem(const FieldDomain& d, const QString& text, double& valu
 
 QString FieldTypedProblem(const FieldDomain& d, const QString& text)
 {
-    if (d.form != FieldForm::WholeNumber && d.form != FieldForm::Number)
+    switch (d.form) {
+    case FieldForm::WholeNumber:
+    case FieldForm::Number: {
+        double v = 0;
+        return NumberReason(d, text, CurrentNumberLocale(), v);
+    }
+    case FieldForm::Text:
+        if (const QList<char32_t> chars = CharsFileCannotHold(text, d.textForm); !chars.isEmpty()) {
+            QString why = FileCannotHoldReason(chars, d.textForm);
+            why[0] = why.at(0).toLower();
+            return QStringLiteral("cannot be saved: ") + why;
+        }
         return FieldTextProblem(d, text);
-    return TypedNumberProblem(text, d.form == FieldForm::WholeNumber, d.lo, d.hi,
-                              QString::fromLatin1(d.unit));
+    case FieldForm::Codes:
+        break;
+    }
+    return {};
+}
+
+std::optional<double> FieldTypedValue(const FieldDomain& d, const QString& text)
+{
+    double v = 0;
+    if (d.form != FieldForm::WholeNumber && d.form != FieldForm::Number)
+        return std::nullopt;
+    if (!NumberReason(d, text, CurrentNumberLocale(), v).isEmpty())
+        return std::nullopt;
+    return v;
 }
 
 QString FieldTextProblem(const FieldDomain& d, const QString& text)

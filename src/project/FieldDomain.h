@@ -5,6 +5,8 @@
 // the values brought forward). A value outside it is refused with its reason on every path, never
 // replaced by a default.
 
+#include "core/FileTextChars.h"
+
 #include <QString>
 
 #include <optional>
@@ -30,6 +32,8 @@ struct FieldDomain {
     const char* unit = "";  // "mm", "m", "kN"; empty for a count
     const char* zero = "";  // what 0 (or an empty text) means where it means more than a value
     const char* older = ""; // older forms a file of the current form may not hold
+    // Text: how the file writes it, which decides the characters it can give back as typed.
+    FileTextForm textForm = FileTextForm::Free;
 };
 
 // The location of an item (a beam, a column, a connection): a text of at most 60 characters, as
@@ -40,16 +44,37 @@ inline constexpr FieldDomain kLocationDomain{"item", "j", "location", FieldForm:
 // "1 to 15", "0 to 9999 mm".
 QString FieldRangeText(const FieldDomain& d);
 
-// Why a project file's text for a WholeNumber or Number field cannot be taken ("is not a whole
-// number", "is outside 1 to 15"); empty, with the value stored, when it lies in the domain.
+// The one reason a value of a field is refused, the same wherever the value comes from (typed in
+// an editor, read from a project file, pasted or brought forward), so that the engineer reads the
+// same words for the same value on every path. It follows the field's name:
+//   WholeNumber, Number: "is empty (allowed: 1 to 990 mm)", "is not a number (allowed: ...)",
+//                        "is not a whole number (allowed: ...)", "is outside 1 to 990 mm"; a 0
+//                        outside the domain with a meaning declared: "is 0: an opening needs a
+//                        size (allowed: 1 to 10000 mm)";
+//   Text:                "is longer than 60 characters", or the characters the file cannot hold.
+// A project file's numbers are written with "." whatever the locale: a file's "," where the locale
+// reads decimals with it is refused as such (kDecimalCommaInFile), never read as decimals.
+
+// Why a project file's text for the field cannot be taken; empty, with the value stored (a number
+// field's; -0 is 0), when it lies in the domain. A file's text is read as the editor reads a typed
+// one, in the file's "." locale.
 QString FieldFileProblem(const FieldDomain& d, const QString& text, double& value);
 
-// Why a text typed in the field's editor box cannot be applied, in the editor's words (ending with
-// the range allowed); empty when it can.
+// Why a text typed in the field's editor box cannot be applied (in the locale's decimals); empty
+// when it can. The same reason FieldFileProblem gives for the same value.
 QString FieldTypedProblem(const FieldDomain& d, const QString& text);
 
-// Text fields: why a text cannot be kept ("is longer than 200 characters"); empty when it can.
+// Text fields: why a text cannot be kept ("is longer than 60 characters"); empty when it can.
+// (The characters of a text read from a file are the file's own: only its length is asked.)
 QString FieldTextProblem(const FieldDomain& d, const QString& text);
+
+// Why a value held (not typed: a page's value, one set by the program) lies outside the domain of a
+// number field, in the words FieldTypedProblem gives for its text; empty when it lies inside.
+QString FieldValueProblem(const FieldDomain& d, double value);
+
+// The value of a number text the field takes, read as FieldTypedProblem reads it; nothing when it
+// is refused.
+std::optional<double> FieldTypedValue(const FieldDomain& d, const QString& text);
 
 // The letters of the steel section types a beam or a column may be chosen from (the catalogue's
 // type letters).

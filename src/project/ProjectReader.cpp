@@ -10,6 +10,7 @@
 #include "project/FileKeys.h"
 #include "project/FileValues.h"
 #include "project/ItemList.h"
+#include "project/ProjectFields.h"
 #include "project/ProjectFileLayout.h"
 #include "project/ProjectValues.h"
 #include "project/ProjectWriter.h"
@@ -603,7 +604,14 @@ void ReadProjectJLine(QString& line)
                 prj.PrtPrjIncSummary = plus;
         }
     } else if (c2 == QLatin1Char('t') && c3 >= QLatin1Char('1') && c3 <= QLatin1Char('4')) {
-        prj.Field[static_cast<std::size_t>(c3.unicode() - u'0')] = PrjUnescapeField(PrjValueText(line));
+        const int n = c3.unicode() - u'0';
+        const QString text = PrjUnescapeField(PrjValueText(line));
+        // Kept whole either way (shown, printed and saved back as read); one longer than the
+        // details dialog takes is named.
+        prj.Field[static_cast<std::size_t>(n)] = text;
+        if (const QString why = FieldTextProblem(kProjectFieldDomain, text); !why.isEmpty())
+            RefuseProjectLine(QStringLiteral("jt%1").arg(n), ProjectFieldLabel(n), PrjValueText(line), why,
+                              QStringLiteral("it is shown and printed as read until it is corrected"));
     }
     // "jp" is read and ignored; anything else needs nothing.
     line.clear();
@@ -1144,6 +1152,11 @@ void ProcessCommandLines(TItemList& list)
             break;
         case 0x00E0: // "à": project started
             PRJInfo().Started = PrjValueText(line);
+            if (const QString why = FieldTextProblem(kProjectStartedDomain, PRJInfo().Started);
+                !why.isEmpty())
+                RefuseProjectLine(QStringLiteral("\u00E0"), QStringLiteral("project started text"),
+                                  PRJInfo().Started, why,
+                                  QStringLiteral("it is shown and printed as read until it is corrected"));
             break;
         default:
             // "!", "c", "e", "w", "á" (last saved), "a", "b", "s", "t" and anything unknown. Older

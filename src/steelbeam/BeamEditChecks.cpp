@@ -6,10 +6,12 @@
 #include "core/TypedNumber.h"
 #include "loads/LoadExpr.h"
 #include "loads/ReactionSource.h"
+#include "project/FieldDomain.h"
 #include "project/ItemTypes.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Masonry.h"
 #include "steelbeam/SteelBeamText.h"
@@ -60,6 +62,24 @@ PageFieldProblem intField(const TypedTexts& typed, const QString& key, const QSt
                           int hi, const QString& unit, const QString& source = {})
 {
     return numberField(typed, key, field, v, true, lo, hi, unit, source);
+}
+
+// A number box of a field declared in BeamFields.h: its text as typed (else the value the page
+// holds) in the field's domain, refused in the words the project file's reader gives for the same
+// value.
+PageFieldProblem declaredField(const TypedTexts& typed, const QString& key, const QString& field, double v,
+                               const FieldDomain& d)
+{
+    if (const auto it = typed.constFind(key); it != typed.constEnd()) {
+        const QString why = FieldTypedProblem(d, *it);
+        return why.isEmpty() ? PageFieldProblem{} : problem(key, field, *it, why);
+    }
+    const QString why = FieldValueProblem(d, v);
+    return why.isEmpty()
+               ? PageFieldProblem{}
+               : problem(key, field,
+                         d.form == FieldForm::WholeNumber ? QString::number(v, 'f', 0) : QString::number(v),
+                         why);
 }
 
 PageFieldProblem floatField(const TypedTexts& typed, const QString& key, const QString& field, double v,
@@ -481,10 +501,10 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
     EvalNoDialogScope noDialog;
     const QString mm = QStringLiteral("mm");
     if (PageFieldProblem p = firstOf({
-            intField(f.Typed, QStringLiteral("MinW"), QStringLiteral("Minimum section width"), f.MinW, 0,
-                     kMaxDimension_mm, mm),
-            intField(f.Typed, QStringLiteral("MaxW"), QStringLiteral("Maximum section width"), f.MaxW, 0,
-                     kMaxDimension_mm, mm),
+            declaredField(f.Typed, QStringLiteral("MinW"), QStringLiteral("Minimum section width"), f.MinW,
+                          kBeamMinWidth),
+            declaredField(f.Typed, QStringLiteral("MaxW"), QStringLiteral("Maximum section width"), f.MaxW,
+                          kBeamMaxWidth),
         });
         p.Refused())
         return p;
@@ -496,8 +516,8 @@ PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM)
         return problem(QStringLiteral("Section"), QStringLiteral("Section to check"), f.SectionName,
                        QStringLiteral("not in the section tables: choose the section to check, or let the "
                                       "beam choose its own by weight or depth"));
-    return intField(f.Typed, QStringLiteral("FlagIf"), QStringLiteral("Flag percentage"), f.FlagIf, 0, 100,
-                    QStringLiteral("%"));
+    return declaredField(f.Typed, QStringLiteral("FlagIf"), QStringLiteral("Flag percentage"), f.FlagIf,
+                         kBeamFlagPercent);
 }
 
 PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerId)
@@ -517,20 +537,19 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
                         QStringLiteral("not valid: ") + why +
                             QStringLiteral("; choose the masonry with \"...\" or type its strength")};
             if (PageFieldProblem p = firstOf({
-                    floatField(f.Typed, k + QStringLiteral("Masonry"),
-                               r + QStringLiteral(" masonry strength"), e.Masonry, kMasonryMin, kMasonryMax,
-                               QStringLiteral("N/mm2")),
+                    declaredField(f.Typed, k + QStringLiteral("Masonry"),
+                                  r + QStringLiteral(" masonry strength"), e.Masonry, kBeamMasonryStrength),
                     // The sizes as the project file takes them: one the calculation cannot use as
                     // typed (a width below 25 mm, a length below the beam's width) is laid out by it,
                     // which says so with both, on the page and the sheet alike.
-                    intField(f.Typed, k + QStringLiteral("Wid"), r + QStringLiteral(" bearing width"), e.Wid,
-                             0, kMaxBearingSizeMm, mm),
-                    intField(f.Typed, k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"), e.Len,
-                             0, kMaxBearingSizeMm, mm),
-                    intField(
+                    declaredField(f.Typed, k + QStringLiteral("Wid"), r + QStringLiteral(" bearing width"),
+                                  e.Wid, kBeamBearingWidth),
+                    declaredField(f.Typed, k + QStringLiteral("Len"), r + QStringLiteral(" bearing length"),
+                                  e.Len, kBeamBearingLength),
+                    declaredField(
                         f.Typed, k + QStringLiteral("Plate"),
                         r + (plate ? QStringLiteral(" plate thickness") : QStringLiteral(" padstone height")),
-                        e.Plate, 0, kMaxBearingHeightMm, mm),
+                        e.Plate, kBeamBearingHeight),
                 });
                 p.Refused())
                 return p;
@@ -582,23 +601,29 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
     // The sizes the beam can take (the section's, or those of the deepest section a beam that
     // chooses its section may be given), else the physical range; an opening of 0 mm is none.
     const bool limits = f.HasLimits && f.WidthMax > 0 && f.HeightMax > 0;
-    const auto size = [&](const QString& key, const QString& field, int v, int hi, const QString& source) {
-        const PageFieldProblem p = intField(f.Typed, key, field, v, 1, hi, mm, source);
-        const auto it = f.Typed.constFind(key);
-        const TypedNumber n =
-            it != f.Typed.constEnd() ? ReadTypedNumber(*it, true) : TypedNumber{true, double(v), {}};
-        if (p.Refused() && n.ok && n.value == 0)
-            return problem(key, field, p.text,
-                           QStringLiteral("0 mm: an opening needs a size") + AllowedText(1, hi, mm, source));
-        return p;
+    // The declared domain first (the project file's reader takes the same), then what this beam
+    // can take: a position on its span, sizes its section allows.
+    const auto size = [&](const QString& key, const QString& field, int v, const FieldDomain& d, int hi,
+                          const QString& source) {
+        if (PageFieldProblem p = declaredField(f.Typed, key, field, v, d); p.Refused())
+            return p;
+        return intField(f.Typed, key, field, v, 1, hi, mm, source);
+    };
+    const auto position = [&]() {
+        if (PageFieldProblem p =
+                declaredField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1,
+                              kBeamOpeningPosition);
+            p.Refused())
+            return p;
+        return floatField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1, 0.0,
+                          spanKnown ? spanM : kMaxLoadReach_m, QStringLiteral("m"),
+                          spanKnown ? QStringLiteral("the span") : QString());
     };
     if (PageFieldProblem p = firstOf({
-            floatField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1, 0.0,
-                       spanKnown ? spanM : kMaxLoadReach_m, QStringLiteral("m"),
-                       spanKnown ? QStringLiteral("the span") : QString()),
-            size(QStringLiteral("Len"), QStringLiteral("Opening width"), f.Len,
+            position(),
+            size(QStringLiteral("Len"), QStringLiteral("Opening width"), f.Len, kBeamOpeningLength,
                  limits ? f.WidthMax : kMaxDimension_mm, limits ? f.WidthSource : QString()),
-            size(QStringLiteral("Ht"), QStringLiteral("Opening height"), f.Ht,
+            size(QStringLiteral("Ht"), QStringLiteral("Opening height"), f.Ht, kBeamOpeningDepth,
                  limits ? f.HeightMax : kMaxDimension_mm, limits ? f.HeightSource : QString()),
         });
         p.Refused())

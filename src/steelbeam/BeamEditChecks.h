@@ -11,17 +11,17 @@
 // "L/360", "1.0L") takes the default only where it was read empty; cleared by the engineer it is
 // refused. A text the project file keeps to a few characters is refused when longer.
 //
-// Ranges (a value beyond them is a slip of the keyboard or a damaged value, never a member anybody
-// builds; they hold what the project-file readers hold, or less where the calculation cannot use a
-// value the reader keeps):
-//   section widths, opening level, splice plate and bolt dimensions   0 .. 10,000 mm
+// Ranges: the number fields declared in BeamFields.h (section widths, flag percentage, bearing
+// sizes and masonry strength, openings' positions and sizes) are checked in their declared domain,
+// refused in the words the project file's reader gives for the same value; what the beam at hand
+// allows is asked after it. The others (a value beyond them is a slip of the keyboard or a damaged
+// value, never a member anybody builds):
+//   splice plate and bolt dimensions            0 .. 10,000 mm
 //   splice plate thicknesses                    0 .. 100 mm
-//   opening width and height                    0 .. the section's limits shown on the page (2 D;
-//                                               the larger of min(d, 0.6 D) and min(d - 50, 0.7 D))
-//   bearing widths 25 .. 5,000 mm; lengths 0 (the least length needed) or the overall width of the
-//   beam's members .. 5,000 mm; padstone height 0 .. 500 mm; bearing plate thickness 0 .. 50 mm
-//   masonry design strength                     0.01 .. 20 N/mm2
-//   flag percentage                             0 .. 100 %
+//   opening width and height                    after their domain: the section's limits shown on
+//                                               the page (2 D; the larger of min(d, 0.6 D) and
+//                                               min(d - 50, 0.7 D))
+//   bearing length: the calculation lays out one below the overall width of the beam's members
 //   restraint positions, opening and splice positions: on the span, 0 .. L m; restraint positions
 //                                               typed: at least one, each between the supports
 //                                               (more than 0 and less than L), none twice

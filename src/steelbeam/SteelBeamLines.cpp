@@ -15,6 +15,7 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/BeamEditChecks.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/Masonry.h"
@@ -160,28 +161,16 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
     }
 }
 
-// A whole number of a steel beam's line, read strictly (as the writer stores it: digits, blanks
-// around) within its physical range; otherwise the reason, with the field left as it was.
-QString ReadFileWhole(int& field, const QString& v, int lo, int hi, const QString& unit)
+// A number of a steel beam's line, read in its declared domain (BeamFields.h) as the editor reads
+// it; otherwise the reason, with the field left as it was.
+template <typename T> QString ReadFileField(T& field, const QString& v, const FieldDomain& d)
 {
-    const std::optional<double> n = PrjFileNumber(v);
-    if (!n || *n != std::floor(*n))
-        return QStringLiteral("is not a whole number");
-    if (*n < lo || *n > hi)
-        return QStringLiteral("is outside %1 to %2 %3").arg(lo).arg(hi).arg(unit).trimmed();
-    field = static_cast<int>(*n);
-    return {};
+    double n = 0;
+    const QString why = FieldFileProblem(d, v, n);
+    if (why.isEmpty())
+        field = static_cast<T>(n);
+    return why;
 }
-
-// Physical ranges of a bearing as read (the editor holds the same): width and length 0 to 5,000 mm,
-// padstone height or plate thickness 0 to 5,000 mm (the heights the calculation gives a padstone of
-// such a length), masonry strength 0.01 to 20 N/mm2 (the least the bearings calculation takes).
-constexpr int kMaxBearingSize_mm = kMaxBearingSizeMm;
-constexpr int kMaxBearingHeight_mm = kMaxBearingHeightMm;
-constexpr double kMaxFileMasonry = 20.0;
-constexpr double kMinFileMasonry = 0.01;
-// Section widths 0 to 10,000 mm.
-constexpr int kMaxFileWidth_mm = 10000;
 
 // A bearing line; a value that cannot be read is kept in d.Refused and its notice given back.
 QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
@@ -211,9 +200,9 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
     const QString end = QStringLiteral("R%1 ").arg(k);
     d.MasonryLinesRead[e] |= MasonryLineBit(CharAt(line, 3));
     QString why, field;
-    const auto size = [&](int& target, int hi, const char* name) {
-        field = end + QString::fromLatin1(name);
-        why = ReadFileWhole(target, v, 0, hi, QStringLiteral("mm"));
+    const auto size = [&](int& target, const FieldDomain& domain) {
+        field = end + QString::fromLatin1(domain.field);
+        why = ReadFileField(target, v, domain);
     };
     switch (CharAt(line, 3).unicode()) {
     case u't': {
@@ -287,7 +276,7 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
             d.DetailLines(k).append(PrjUnescapeText(v));
         break;
     case u'l':
-        size(d.BearLen[e], kMaxBearingSize_mm, "bearing length");
+        size(d.BearLen[e], kBeamBearingLength);
         break;
     case u'm':
         // Kept as read (and saved so); a code that is not valid is named in the read's warning and
@@ -300,19 +289,21 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
                                        QStringLiteral("is not valid: ") + problem);
         break;
     case u'p':
-        size(d.BearHt[e], kMaxBearingHeight_mm, "padstone height or plate thickness");
+        size(d.BearHt[e], kBeamBearingHeight);
         break;
     case u's': {
-        field = end + QStringLiteral("masonry strength");
-        const std::optional<double> n = PrjFileNumber(v);
-        if (!n)
-            why = QStringLiteral("is not a number");
-        else if (*n > kMaxFileMasonry || (*n < kMinFileMasonry && d.MasRef[e].isEmpty()))
-            // Below 0.01 N/mm2 the calculation cannot size a bearing: refused, never replaced.
-            // (With a masonry code the strength is the code's: the code decides.)
-            why = QStringLiteral("is outside %1 to %2 N/mm2").arg(kMinFileMasonry).arg(kMaxFileMasonry);
-        else
-            d.MasonryStress[e] = static_cast<float>(*n);
+        field = end + QString::fromLatin1(kBeamMasonryStrength.field);
+        // Below 0.01 N/mm2 the calculation cannot size a bearing: refused, never replaced. With a
+        // masonry code the strength is the code's (the code decides, and is read in its own
+        // domain): the line, which the program writes from the code, is read down to 0.
+        static constexpr FieldDomain withCode{kBeamMasonryStrength.kind,
+                                              kBeamMasonryStrength.key,
+                                              kBeamMasonryStrength.field,
+                                              kBeamMasonryStrength.form,
+                                              0,
+                                              kBeamMasonryStrength.hi,
+                                              kBeamMasonryStrength.unit};
+        why = ReadFileField(d.MasonryStress[e], v, d.MasRef[e].isEmpty() ? kBeamMasonryStrength : withCode);
         break;
     }
     case u'u': {
@@ -325,7 +316,7 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
         break;
     }
     case u'w':
-        size(d.BearWid[e], kMaxBearingSize_mm, "bearing width");
+        size(d.BearWid[e], kBeamBearingWidth);
         break;
     default: // "f": older files' overall load factor, no longer used
         break;
@@ -443,9 +434,10 @@ void TBaseStlBeam::Process(QString& Line)
                                .arg(OwnerId)
                                .arg(what));
     };
-    const auto readSteelWhole = [&](const QString& key, const QString& field, int& target,
-                                    const QString& text, int hi, const QString& unit) {
-        const QString why = ReadFileWhole(target, text, 0, hi, unit);
+    const auto readSteelWhole = [&](const QString& key, const FieldDomain& domain, int& target,
+                                    const QString& text) {
+        const QString field = QString::fromLatin1(domain.field);
+        const QString why = ReadFileField(target, text, domain);
         if (why.isEmpty()) {
             d.Refused.Drop(key);
             return;
@@ -490,8 +482,7 @@ void TBaseStlBeam::Process(QString& Line)
         d.Multi = c2.unicode() - u'1';
         break;
     case u'?':
-        readSteelWhole(QStringLiteral("b?"), QStringLiteral("flag percentage"), d.FlagIf, v, 100,
-                       QStringLiteral("%"));
+        readSteelWhole(QStringLiteral("b?"), kBeamFlagPercent, d.FlagIf, v);
         break;
     case u'c':
         AutoSelect();
@@ -695,12 +686,10 @@ void TBaseStlBeam::Process(QString& Line)
         break;
     }
     case kMinWidthKey:
-        readSteelWhole(line.left(2), QStringLiteral("minimum section width"), d.MinW, v, kMaxFileWidth_mm,
-                       QStringLiteral("mm"));
+        readSteelWhole(line.left(2), kBeamMinWidth, d.MinW, v);
         break;
     case kMaxWidthKey:
-        readSteelWhole(line.left(2), QStringLiteral("maximum section width"), d.MaxW, v, kMaxFileWidth_mm,
-                       QStringLiteral("mm"));
+        readSteelWhole(line.left(2), kBeamMaxWidth, d.MaxW, v);
         break;
     case u'(':
         d.Notes.clear();

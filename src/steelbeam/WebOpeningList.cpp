@@ -15,6 +15,7 @@
 #include "project/ProjectValues.h"
 #include "project/StlSection.h"
 #include "steelbeam/BeamEditChecks.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
 
@@ -435,49 +436,24 @@ void TVTHoleList::AddSaveLines(QStringList& ts)
 namespace
 {
 
-// Opening sizes in a project file: whole millimetres up to 10 m (no rolled section is deeper than
-// about 1.1 m, and an opening longer than 10 m is not an opening in a beam's web).
-constexpr int kMaxOpeningSizeMm = 10000;
-
-// A size or position that cannot be read, or lies outside its range, is refused: the opening keeps
-// its start value, and the beam fails naming the value and saves it back as read.
-void readOpeningSize(THolePosData& p, int number, const QString& line, const char* key, const char* name,
-                     int& value)
+// A size or position that cannot be read, or lies outside its declared domain (BeamFields.h: an
+// opening of 0 mm is none, refused by name as the editor refuses it, never left out of the check,
+// so the other openings keep their numbers), is refused: the opening keeps its start value, and
+// the beam fails naming the value and saves it back as read.
+template <typename T>
+void readOpeningField(THolePosData& p, int number, const QString& line, const FieldDomain& d,
+                      const QString& name, T& value)
 {
-    int v = 0;
+    double v = 0;
     const QString text = PrjValueText(line);
-    QString why = FileWholeNumberProblem(text.trimmed(), 0, kMaxOpeningSizeMm, v);
-    // An opening of 0 mm is none: refused by name as the editor refuses it, never left out of the
-    // check (the other openings keep their numbers).
-    if (why.isEmpty() && v == 0)
-        why = QStringLiteral("is 0 mm: an opening needs a size");
-    const QString k = QString::fromLatin1(key);
+    const QString why = FieldFileProblem(d, text, v);
+    const QString k = QString::fromLatin1(d.key);
     if (why.isEmpty()) {
-        value = v;
+        value = static_cast<T>(v);
         p.Refused.Drop(k);
         return;
     }
-    p.Refused.Set(
-        {k, QStringLiteral("opening %1 %2 (mm)").arg(number).arg(QString::fromLatin1(name)), text, why});
-}
-
-void readOpeningPosition(THolePosData& p, int number, const QString& line)
-{
-    const QString text = PrjValueText(line);
-    // The file's own form: digits with "." (as the writer writes 2.500), never an exponent or a
-    // decimal comma.
-    const std::optional<double> read = PrjFileNumber(text);
-    const bool ok = read.has_value();
-    const double x = read.value_or(0.0);
-    const QString k = QStringLiteral("ox");
-    if (ok && std::isfinite(x) && x >= 0 && x <= kMaxSpan_m) {
-        p.x1 = static_cast<float>(x);
-        p.Refused.Drop(k);
-        return;
-    }
-    const QString why = ok && std::isfinite(x) ? QStringLiteral("is outside 0 to 1000 m")
-                                               : QStringLiteral("is not a number in the file's own form");
-    p.Refused.Set({k, QStringLiteral("opening %1 position (m from R1)").arg(number), text, why});
+    p.Refused.Set({k, QStringLiteral("opening %1 %2").arg(number).arg(name), text, why});
 }
 
 // A coded value of an opening (stiffeners, stiffener thickness code, weld size): the index of the
@@ -542,10 +518,10 @@ void TVTHoleList::Process(QString& lcm)
     const int number = Count();
     switch (line.at(1).toLatin1()) {
     case 'd':
-        readOpeningSize(p, number, line, "od", "depth", p.Ht);
+        readOpeningField(p, number, line, kBeamOpeningDepth, QStringLiteral("depth (mm)"), p.Ht);
         break;
     case 'l':
-        readOpeningSize(p, number, line, "ol", "length", p.Len);
+        readOpeningField(p, number, line, kBeamOpeningLength, QStringLiteral("length (mm)"), p.Len);
         break;
     // The openings' flags, read only from "0" and "1" ("on+" is the older form of full notes);
     // any other text is refused as the openings' codes are (kept on the last opening).
@@ -583,7 +559,7 @@ void TVTHoleList::Process(QString& lcm)
         break;
     }
     case 'x':
-        readOpeningPosition(p, number, line);
+        readOpeningField(p, number, line, kBeamOpeningPosition, QStringLiteral("position (m from R1)"), p.x1);
         break;
     case 'y': {
         // "=" centres the opening; otherwise its level in mm from the top of the beam, read as

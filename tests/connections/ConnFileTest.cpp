@@ -470,7 +470,8 @@ TEST_F(ConnProject, ACleatLegOfZeroIsRefusedByName)
     EXPECT_EQ(c->Data.Refused[0].key, QStringLiteral("fm"));
     EXPECT_EQ(c->Data.PlateWid, 90);
     EXPECT_FALSE(c->Check());
-    EXPECT_EQ(c->UnreadLoadFailMsg(), QStringLiteral("Member fails: Cleat leg \"0\" is outside 1 to 9999"));
+    EXPECT_EQ(c->UnreadLoadFailMsg(),
+              QStringLiteral("Member fails: Cleat leg \"0\" is outside 1 to 9999 mm"));
     QStringList saved;
     c->AddSaveLines(saved);
     EXPECT_TRUE(saved.contains(QStringLiteral("fm [width]=0")));

@@ -1244,7 +1244,7 @@ TEST_F(DamagedSample, AValueRefusedOnReadingIsToldOnceAndSavedAsTheFileHeldIt)
         {7, "ald [dead]=150", "ald [dead]=1e2", "not a number (an exponent form"},
         {7, "alo [offset]=100", "alo [offset]=1e9", "not a number (an exponent form"},
         {6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825", "is not a number"},
-        {9, "fl [plate/cleat length]=160", "fl [plate/cleat length]=abc", "is not a whole number"},
+        {9, "fl [plate/cleat length]=160", "fl [plate/cleat length]=abc", "is not a number (allowed: 0 to 9999 mm)"},
         {14, "co1 [Bolt 1 down]=60", "co1 [Bolt 1 down]=6x0", "is not a whole number"},
         // Texts that bring no reaction forward: refused as the item is worked out, kept as written.
         {3, "ld1w1 [load]=#1R2D", "ld1w1 [load]=#0R2D", ""},

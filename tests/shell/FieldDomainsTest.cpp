@@ -5,12 +5,14 @@
 // column itself or a later item) are refused in the one read warning (exit 3) as their editors
 // refuse them.
 
-#include "SampleReadFixture.h"
+#include "FieldDomainHarness.h"
 
 #include "connections/BaseConnect.h"
 #include "connections/ConnFields.h"
+#include "core/TypedNumber.h"
 #include "fakes/ShippedSample.h"
 #include "project/FieldDomain.h"
+#include "project/ProjectFields.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,63 +21,57 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vt::test
 {
 namespace
 {
 
-class FieldDomains : public SampleReadTest
-{
-protected:
-    // The text of the saved project, read back as bytes decoded.
-    QString savedText()
-    {
-        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-        if (!items.SaveFile(saved))
-            return {};
-        QFile f(saved);
-        return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
-    }
-};
-
 // The sample's connection lines of every declared field: the item, the line as the sample holds
-// it up to its "=", and the field's domain (the cleat's leg and weld have their own).
-struct ConnLine {
-    int item;
-    const char* head;
-    const char* value; // as the sample holds it
-    const FieldDomain& domain;
-};
-const ConnLine kConnLines[] = {
-    {8, "ft [top of beam - top of connection]=", "50", kConnTopCl},
-    {8, "f+ [notch depth top]=", "0", kConnNotchTop},
-    {8, "f- [notch depth bottom]=", "0", kConnNotchBottom},
-    {8, "f* [notch length]=", "0", kConnNotchLen},
-    {8, "fn [bolts]=", "4", kConnBolts},
-    {8, "fp [pitch]=", "70", kConnPitch},
-    {8, "fo [offset]=", "50", kConnOffset},
-    {8, "fe [end clearance]=", "10", kConnEndCl},
-    {8, "fl [plate/cleat length]=", "300", kConnPlateLen},
-    {8, "fm [width]=", "90", kConnCleatLeg},
-    {8, "fk [plate/cleat thickness]=", "10", kConnPlateThk},
-    {8, "fw [weld size]=", "8", kConnCleatWeld},
-    {9, "fm [width]=", nullptr, kConnPlateWid},
-    {9, "fw [weld size]=", nullptr, kConnPlateWeld},
-    {10, "fk [plate/cleat thickness]=", nullptr, kConnPlateThk},
-    {10, "fl [plate/cleat length]=", nullptr, kConnPlateLen},
-};
-
-// The line of item n that starts with `head`, whole (without its line end); empty when none.
-QString ItemLine(const QString& text, int n, const QString& head)
+// it, and the field's domain (the cleat's leg and weld have their own).
+FieldKindUnderTest ConnectionKind()
 {
-    const qsizetype start = text.indexOf(QStringLiteral("\r\nItem %1=").arg(n));
-    if (start < 0)
-        return {};
-    const qsizetype at = text.indexOf(QStringLiteral("\r\n") + head, start);
-    if (at < 0)
-        return {};
-    const qsizetype end = text.indexOf(QStringLiteral("\r\n"), at + 2);
-    return text.mid(at + 2, end - at - 2);
+    const auto field = [](const FieldDomain& d, int item, const char* line) {
+        return DeclaredField{&d, item, QString::fromLatin1(line), QString::fromLatin1(d.key)};
+    };
+    FieldKindUnderTest k;
+    k.kind = "connection";
+    k.fields = {
+        field(kConnTopCl, 8, "ft [top of beam - top of connection]=50"),
+        field(kConnNotchTop, 8, "f+ [notch depth top]=0"),
+        field(kConnNotchBottom, 8, "f- [notch depth bottom]=0"),
+        field(kConnNotchLen, 8, "f* [notch length]=0"),
+        field(kConnBolts, 8, "fn [bolts]=4"),
+        field(kConnPitch, 8, "fp [pitch]=70"),
+        field(kConnOffset, 8, "fo [offset]=50"),
+        field(kConnEndCl, 8, "fe [end clearance]=10"),
+        field(kConnPlateLen, 8, "fl [plate/cleat length]=300"),
+        field(kConnCleatLeg, 8, "fm [width]=90"),
+        field(kConnPlateThk, 8, "fk [plate/cleat thickness]=10"),
+        field(kConnCleatWeld, 8, "fw [weld size]=8"),
+        field(kConnPlateWid, 9, "fm [width]=90"),
+        field(kConnPlateWeld, 9, "fw [weld size]=8"),
+        field(kConnPlateThk, 10, "fk [plate/cleat thickness]=8"),
+        field(kConnPlateLen, 10, "fl [plate/cleat length]=300"),
+    };
+    // The connection editor's boxes are built from the declaration (ConnSpin) and ask its rule
+    // first, in the editor's message.
+    k.typed = [](TItemList&, const DeclaredField& f, const QString& typed) {
+        const QString why = FieldTypedProblem(*f.domain, typed);
+        return why.isEmpty() ? why : TypedFieldMessage(QString::fromLatin1(f.domain->field), typed, why);
+    };
+    // The notches are the least the members need (none for a beam into a column), a plate length
+    // of 0 is laid out for the beam and a fin plate width of 0 is the bolt offset and 2d beyond
+    // it: the sheet gives what was typed and what was used.
+    k.laidOut = [](const DeclaredField& f, const QString& probe) {
+        const QString key = f.fileKey;
+        double v = -1;
+        FieldFileProblem(*f.domain, probe, v);
+        return key == QLatin1String("f+") || key == QLatin1String("f-") || key == QLatin1String("f*") ||
+               ((key == QLatin1String("fl") || key == QLatin1String("fm")) && v == 0);
+    };
+    return k;
 }
 
 // A copy of the sample with item n's whole line `from` made `to`, written to case.vt7 in `dir`;
@@ -89,49 +85,57 @@ QString WriteSampleWithLine(const QTemporaryDir& dir, int n, const char* from, c
     return !text.isEmpty() && WriteProjectText(path, text) ? path : QString();
 }
 
+using FieldDomains = FieldDomainSweep;
+
 // Every declared connection field, for a probe set of its form: the reader refuses exactly what
-// the editor's box refuses (FieldTypedProblem, the check the box makes against the same domain),
-// a refused value is saved back byte for byte as read, and one taken is used as read.
+// the editor's box refuses, with the same reason; a refused value is saved back byte for byte as
+// read, and one taken is used as read.
 TEST_F(FieldDomains, EveryConnectionFieldIsReadInTheDomainItsEditorTakes)
 {
-    const QString sample = ReadShippedSample();
-    ASSERT_FALSE(sample.isEmpty());
-    for (const ConnLine& c : kConnLines) {
-        const QString head = QString::fromLatin1(c.head);
-        const QString line = ItemLine(sample, c.item, head);
-        ASSERT_FALSE(line.isEmpty()) << c.head;
-        if (c.value) {
-            ASSERT_EQ(line, head + QString::fromLatin1(c.value));
+    // Driven from the declaration: every declared field has a line of the sample in the sweep
+    // (but the bolt diameter, which the editor chooses from the bolt sizes: its range only bounds
+    // the text read).
+    const FieldKindUnderTest k = ConnectionKind();
+    for (const FieldDomain* d : kConnFieldDomains)
+        if (d != &kConnBoltDiam) {
+            EXPECT_TRUE(std::any_of(k.fields.begin(), k.fields.end(),
+                                    [d](const DeclaredField& f) { return f.domain == d; }))
+                << d->key << " " << d->field;
         }
-        const int lo = static_cast<int>(c.domain.lo), hi = static_cast<int>(c.domain.hi);
-        const QString probes[] = {
-            QStringLiteral("0"),     QStringLiteral("-0"),         QString(),
-            QString::number(lo),     QString::number(hi),          QString::number(lo - 1),
-            QString::number(hi + 1), QStringLiteral("1e308"),      QStringLiteral("nan"),
-            QStringLiteral("inf"),   QStringLiteral("1,5"),        QStringLiteral("12.5"),
-            QStringLiteral("5;"),    QStringLiteral("99999999999")};
-        for (const QString& p : probes) {
-            SCOPED_TRACE(QStringLiteral("item %1 %2%3").arg(c.item).arg(head, p).toStdString());
-            items.ZapItems();
-            ClearPrjLines();
-            EndReadNotices();
-            const QString text =
-                WithItemLine(sample, c.item, QStringLiteral("\r\n") + line + QStringLiteral("\r\n"),
-                             QStringLiteral("\r\n") + head + p + QStringLiteral("\r\n"));
-            ASSERT_FALSE(text.isEmpty());
-            ASSERT_FALSE(readText(text).isEmpty());
-            auto* conn = dynamic_cast<TBaseConnect*>(items.ItemId(c.item));
-            ASSERT_NE(conn, nullptr);
-            const bool editorTakes = FieldTypedProblem(c.domain, p).isEmpty();
-            const QString key = QString::fromLatin1(c.domain.key);
-            EXPECT_EQ(!conn->HoldsFileValueAsRead(key), editorTakes);
-            if (!editorTakes) {
-                // Not designed, and saved back as read.
-                EXPECT_TRUE(conn->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
-                    << conn->PrjMgrLine().toStdString();
-                EXPECT_TRUE(savedText().contains(QStringLiteral("\r\n") + head + p + QStringLiteral("\r\n")));
-            }
-        }
+    sweepInProcess(k);
+}
+
+TEST(FieldDomainsReportTool, EveryConnectionFieldIsNamedInTheReadWarningAsTheEditorNamesIt)
+{
+    SweepFieldsThroughReportTool(ConnectionKind());
+}
+
+// The wording of a refusal is the declaration's, whichever path the value comes by: the editor
+// used to say "more than 990 mm (allowed: 0 to 990 mm)" and the file "is outside 1 to 990".
+TEST(FieldDomainsWording, ARefusalReadsTheSameTypedAndRead)
+{
+    const struct {
+        const FieldDomain& domain;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {kConnPitch, "0", "is outside 1 to 990 mm"},
+        {kConnPitch, "991", "is outside 1 to 990 mm"},
+        {kConnBolts, "16", "is outside 1 to 15"},
+        {kConnBolts, "2.5", "is not a whole number (allowed: 1 to 15)"},
+        {kConnBolts, "", "is empty (allowed: 1 to 15)"},
+        {kConnPitch, "nan", "is not a number (allowed: 1 to 990 mm)"},
+        {kConnPitch, "1e3", "is not a number (allowed: 1 to 990 mm)"},
+        {kConnPitch, "70", ""},
+        {kConnPitch, " 70 ", ""},
+        {kConnPitch, "-0", "is outside 1 to 990 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double v = 0;
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(FieldTypedProblem(c.domain, text), QString::fromLatin1(c.why));
+        EXPECT_EQ(FieldFileProblem(c.domain, text, v), QString::fromLatin1(c.why));
     }
 }
 
@@ -297,6 +301,88 @@ TEST(FieldDomainsReportTool, AnyLocationPrintsToThePdfInTime)
         EXPECT_LT(clock.elapsed(), 60000);
         EXPECT_GT(QFileInfo(pdf).size(), 0);
         EXPECT_TRUE(run.out.contains(location));
+    }
+}
+
+// The project's own fields take in a file what the project details dialog takes: up to 100
+// characters. A longer one (a paste kept by no box) is named in the read's warning (exit 3), kept
+// whole and saved back as read; the longest taken reads without a word.
+TEST(FieldDomainsReportTool, AProjectFieldLongerThanTheDetailsTakeIsNamedAndKeptWhole)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int most = static_cast<int>(kProjectFieldDomain.hi);
+    const struct {
+        const char* from;
+        const char* key;
+    } lines[] = {
+        {"jt2 [Job]=Warehouse extension", "jt2"},
+        {"jt4 [Job number]=S-001", "jt4"},
+    };
+    for (const auto& l : lines) {
+        const QString from = QString::fromLatin1(l.from);
+        const QString head = from.left(from.indexOf(QLatin1Char('=')) + 1);
+        for (const int length : {most, most + 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 characters").arg(head).arg(length).toStdString());
+            // A ";" in a field is written as the file's stand-in: it counts as one character.
+            const QString to = head + QString(length - 1, QLatin1Char('x')) + QChar(0x00AC);
+            QString text = sample;
+            const qsizetype at = text.indexOf(QStringLiteral("\r\n") + from + QStringLiteral("\r\n"));
+            ASSERT_GE(at, 0);
+            text.replace(at + 2, from.size(), to);
+            const QString path = dir.filePath(QStringLiteral("case.vt7"));
+            const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+            ASSERT_TRUE(WriteProjectText(path, text));
+            QFile::remove(saved);
+            const ReportToolRun run = RunReportTool(
+                {path, QStringLiteral("--item"), QStringLiteral("4"), QStringLiteral("--save"), saved});
+            const QString err = QString::fromUtf8(run.err);
+            if (length <= most) {
+                EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+            } else {
+                EXPECT_EQ(run.exitCode, 3) << run.err.constData();
+                EXPECT_TRUE(
+                    err.contains(QStringLiteral("the project's \"%1\"").arg(QString::fromLatin1(l.key))))
+                    << run.err.constData();
+                EXPECT_TRUE(err.contains(QStringLiteral("is longer than 100 characters")))
+                    << run.err.constData();
+            }
+            QFile f(saved);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(
+                DecodeCp1252(f.readAll()).contains(QStringLiteral("\r\n") + to + QStringLiteral("\r\n")));
+        }
+    }
+}
+
+// A project field prints on every page's heading: any length a file may hold prints to the PDF in
+// time (the heading line keeps to its line), and the text report holds it.
+TEST(FieldDomainsReportTool, AnyProjectFieldPrintsToThePdfInTime)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const int length : {100, 5000}) {
+        SCOPED_TRACE(length);
+        const QString field = QString(length, QLatin1Char('x'));
+        QString text = sample;
+        const QString from = QStringLiteral("\r\njt2 [Job]=Warehouse extension\r\n");
+        const qsizetype at = text.indexOf(from);
+        ASSERT_GE(at, 0);
+        text.replace(at, from.size(), QStringLiteral("\r\njt2 [Job]=") + field + QStringLiteral("\r\n"));
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        const QString pdf = dir.filePath(QStringLiteral("case.pdf"));
+        ASSERT_TRUE(WriteProjectText(path, text));
+        QElapsedTimer clock;
+        clock.start();
+        const ReportToolRun run = RunReportTool(
+            {path, QStringLiteral("--item"), QStringLiteral("4"), QStringLiteral("--pdf"), pdf});
+        EXPECT_NE(run.exitCode, -1) << "did not finish";
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
     }
 }
 

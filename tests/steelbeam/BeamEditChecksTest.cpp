@@ -4,7 +4,9 @@
 
 #include "steelbeam/BeamEditChecks.h"
 #include "core/NumberLocale.h"
+#include "project/FieldDomain.h"
 #include "project/SteelCatalogue.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/BeamSteelData.h"
 
 #include <QRegularExpression>
@@ -123,9 +125,9 @@ using P = SplicePageFields;
 
 const FieldCase kCheckCases[] = {
     // Steel page.
-    {"min width beyond 10 m", [](S& s, B&, O&, P&) { s.MinW = 10001; }, 1, "MinW", "more than 10000 mm"},
-    {"max width negative", [](S& s, B&, O&, P&) { s.MaxW = -1; }, 1, "MaxW", "less than 0 mm"},
-    {"flag over 100 %", [](S& s, B&, O&, P&) { s.FlagIf = 101; }, 1, "FlagIf", "more than 100 %"},
+    {"min width beyond 10 m", [](S& s, B&, O&, P&) { s.MinW = 10001; }, 1, "MinW", "is outside 0 to 10000 mm"},
+    {"max width negative", [](S& s, B&, O&, P&) { s.MaxW = -1; }, 1, "MaxW", "is outside 0 to 10000 mm"},
+    {"flag over 100 %", [](S& s, B&, O&, P&) { s.FlagIf = 101; }, 1, "FlagIf", "is outside 0 to 100 %"},
     {"flag 100 % taken", [](S& s, B&, O&, P&) { s.FlagIf = 100; }, 1, "", ""},
     {"cantilever length letters", [](S& s, B&, O&, P&) { s.CantR1EffL = QStringLiteral("abc"); }, 1,
      "CantEffL1", "not a number"},
@@ -301,9 +303,9 @@ const FieldCase kCheckCases[] = {
      },
      1, "", ""},
     // Bearings page.
-    {"masonry over its range", [](S&, B& b, O&, P&) { b.End[0].Masonry = 25.0; }, 2, "R1.Masonry", "more than"},
+    {"masonry over its range", [](S&, B& b, O&, P&) { b.End[0].Masonry = 25.0; }, 2, "R1.Masonry", "is outside 0.01 to 20 N/mm2"},
     {"bearing width beyond 5 m", [](S&, B& b, O&, P&) { b.End[1].Wid = 5001; }, 2, "R2.Wid", "5000 mm"},
-    {"bearing length negative", [](S&, B& b, O&, P&) { b.End[0].Len = -5; }, 2, "R1.Len", "less than 0"},
+    {"bearing length negative", [](S&, B& b, O&, P&) { b.End[0].Len = -5; }, 2, "R1.Len", "is outside 0 to 5000 mm"},
     // A length below the beam's overall width is taken as the project file takes it: the calculation
     // lays it out at that width and says so with both (one rule for a typed length).
     {"bearing length under the beam's width taken",
@@ -323,9 +325,9 @@ const FieldCase kCheckCases[] = {
     // the project file's is.
     {"bearing width under 25 mm (laid out by the calculation) taken",
      [](S&, B& b, O&, P&) { b.End[1].Wid = 10; }, 2, "", ""},
-    {"bearing width negative", [](S&, B& b, O&, P&) { b.End[1].Wid = -5; }, 2, "R2.Wid", "less than 0"},
+    {"bearing width negative", [](S&, B& b, O&, P&) { b.End[1].Wid = -5; }, 2, "R2.Wid", "is outside 0 to 5000 mm"},
     {"masonry 0 (set to 0.7 by the calculation)", [](S&, B& b, O&, P&) { b.End[0].Masonry = 0; }, 2,
-     "R1.Masonry", "less than 0.01 N/mm2"},
+     "R1.Masonry", "is outside 0.01 to 20 N/mm2"},
     {"masonry 20 N/mm2 (as the project file takes it) taken", [](S&, B& b, O&, P&) { b.End[0].Masonry = 20; },
      2, "", ""},
     {"padstone over 5000 mm", [](S&, B& b, O&, P&) { b.End[1].Plate = 5001; }, 2, "R2.Plate", "5000 mm"},
@@ -390,10 +392,10 @@ const FieldCase kCheckCases[] = {
          o.Ht = 400;
      },
      3, "Ht", "more than 284 mm (allowed: 1 to 284 mm, the smaller of d - 50 and 0.7 D"},
-    {"opening height negative", [](S&, B&, O& o, P&) { o.Ht = -1; }, 3, "Ht", "less than 1"},
+    {"opening height negative", [](S&, B&, O& o, P&) { o.Ht = -1; }, 3, "Ht", "is outside 1 to 10000 mm"},
     // An opening of 0 mm is no opening: refused by name, never applied.
-    {"opening width 0", [](S&, B&, O& o, P&) { o.Len = 0; }, 3, "Len", "0 mm: an opening needs a size"},
-    {"opening height 0", [](S&, B&, O& o, P&) { o.Ht = 0; }, 3, "Ht", "0 mm: an opening needs a size"},
+    {"opening width 0", [](S&, B&, O& o, P&) { o.Len = 0; }, 3, "Len", "is 0: an opening needs a size"},
+    {"opening height 0", [](S&, B&, O& o, P&) { o.Ht = 0; }, 3, "Ht", "is 0: an opening needs a size"},
     {"opening level letters", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("top"); }, 3, "VPos",
      "not a number"},
     {"opening level empty", [](S&, B&, O& o, P&) { o.VPos.clear(); }, 3, "VPos", "a value is needed"},
@@ -532,27 +534,33 @@ struct NumberField {
     double lo, hi; // its range on the 6 m beam of Pages
     bool whole;    // a whole-number field
     QString name;  // the field as the message names it (a part)
+    // Its declared domain (BeamFields.h), whose reason a value outside it is refused with, in the
+    // words of the project file's reader; nothing for a field declared elsewhere.
+    const FieldDomain* domain = nullptr;
 };
 
 std::vector<NumberField> numberFields()
 {
     std::vector<NumberField> out{
-        {1, QStringLiteral("MinW"), 0, 10000, true, QStringLiteral("Minimum section width")},
-        {1, QStringLiteral("MaxW"), 0, 10000, true, QStringLiteral("Maximum section width")},
-        {1, QStringLiteral("FlagIf"), 0, 100, true, QStringLiteral("Flag percentage")},
-        {3, QStringLiteral("X1"), 0, 6, false, QStringLiteral("Opening position")},
-        {3, QStringLiteral("Len"), 1, 10000, true, QStringLiteral("Opening width")},
-        {3, QStringLiteral("Ht"), 1, 10000, true, QStringLiteral("Opening height")},
+        {1, QStringLiteral("MinW"), 0, 10000, true, QStringLiteral("Minimum section width"), &kBeamMinWidth},
+        {1, QStringLiteral("MaxW"), 0, 10000, true, QStringLiteral("Maximum section width"), &kBeamMaxWidth},
+        {1, QStringLiteral("FlagIf"), 0, 100, true, QStringLiteral("Flag percentage"), &kBeamFlagPercent},
+        {3, QStringLiteral("X1"), 0, 6, false, QStringLiteral("Opening position"), &kBeamOpeningPosition},
+        {3, QStringLiteral("Len"), 1, 10000, true, QStringLiteral("Opening width"), &kBeamOpeningLength},
+        {3, QStringLiteral("Ht"), 1, 10000, true, QStringLiteral("Opening height"), &kBeamOpeningDepth},
         {4, QStringLiteral("Pos1"), 0, 6, false, QStringLiteral("Splice position 1")},
         {4, QStringLiteral("Pos2"), 0, 6, false, QStringLiteral("Splice position 2")},
     };
     for (int end = 1; end <= 2; ++end) {
         const QString r = QStringLiteral("R%1 ").arg(end);
-        out.push_back(
-            {2, BearingKey(end, "Masonry"), 0.01, 20, false, r + QStringLiteral("masonry strength")});
-        out.push_back({2, BearingKey(end, "Wid"), 0, 5000, true, r + QStringLiteral("bearing width")});
-        out.push_back({2, BearingKey(end, "Len"), 0, 5000, true, r + QStringLiteral("bearing length")});
-        out.push_back({2, BearingKey(end, "Plate"), 0, 5000, true, r + QStringLiteral("padstone height")});
+        out.push_back({2, BearingKey(end, "Masonry"), 0.01, 20, false, r + QStringLiteral("masonry strength"),
+                       &kBeamMasonryStrength});
+        out.push_back({2, BearingKey(end, "Wid"), 0, 5000, true, r + QStringLiteral("bearing width"),
+                       &kBeamBearingWidth});
+        out.push_back({2, BearingKey(end, "Len"), 0, 5000, true, r + QStringLiteral("bearing length"),
+                       &kBeamBearingLength});
+        out.push_back({2, BearingKey(end, "Plate"), 0, 5000, true, r + QStringLiteral("padstone height"),
+                       &kBeamBearingHeight});
     }
     for (const SpliceFieldDef& d : SpliceFieldDefs())
         if (d.max > 0)
@@ -667,18 +675,27 @@ TEST(BeamEditChecksTyped, EveryNumberBoxRefusesWhatItCannotTake)
         for (const auto& b : bad) {
             const PageFieldProblem r = checkTyped(f, b.text);
             EXPECT_EQ(r.key, f.key) << qPrintable(b.text);
-            EXPECT_TRUE(r.reason.startsWith(QLatin1String(b.reason))) << qPrintable(r.Message());
+            // A declared field outside its domain: the declaration's reason, as the reader gives it.
+            const QString declared = f.domain ? FieldTypedProblem(*f.domain, b.text) : QString();
+            if (!declared.isEmpty()) {
+                EXPECT_EQ(r.reason, declared) << qPrintable(r.Message());
+            } else {
+                EXPECT_TRUE(r.reason.startsWith(QLatin1String(b.reason))) << qPrintable(r.Message());
+                // Every refusal names the range allowed, a text that is no number as well.
+                EXPECT_TRUE(r.reason.contains(QStringLiteral("(allowed: "))) << qPrintable(r.reason);
+            }
             EXPECT_TRUE(r.Message().startsWith(r.field + QStringLiteral(" \"") + b.text.trimmed() + u'"'))
                 << qPrintable(r.Message());
             EXPECT_TRUE(
                 r.field.contains(f.name, Qt::CaseInsensitive) ||
                 (f.key.endsWith(QLatin1String("Plate")) && r.field.contains(QLatin1String("padstone"))))
                 << qPrintable(r.field);
-            // Every refusal names the range allowed, a text that is no number as well.
-            EXPECT_TRUE(r.reason.contains(QStringLiteral("(allowed: "))) << qPrintable(r.reason);
         }
         // A whole-number field refuses decimals (never rounds them).
-        if (f.whole) {
+        if (f.whole && f.domain) {
+            EXPECT_EQ(checkTyped(f, QStringLiteral("12.5")).reason,
+                      FieldTypedProblem(*f.domain, QStringLiteral("12.5")));
+        } else if (f.whole) {
             const QString reason = checkTyped(f, QStringLiteral("12.5")).reason;
             EXPECT_TRUE(reason.contains(
                 QRegularExpression(QStringLiteral("^not a whole number \\(allowed: %1 to %2[ )]")
@@ -704,7 +721,7 @@ TEST(BeamEditChecksTyped, TheTextTypedIsChecked)
     p.steel.FlagIf = 95;
     p.steel.Typed.insert(QStringLiteral("FlagIf"), QStringLiteral("150"));
     EXPECT_EQ(FirstSteelFieldProblem(p.steel, 6).Message(),
-              QStringLiteral("Flag percentage \"150\": more than 100 % (allowed: 0 to 100 %)"));
+              QStringLiteral("Flag percentage \"150\": is outside 0 to 100 %"));
     p.steel.Typed.insert(QStringLiteral("FlagIf"), QStringLiteral("95"));
     EXPECT_FALSE(FirstSteelFieldProblem(p.steel, 6).Refused());
 }

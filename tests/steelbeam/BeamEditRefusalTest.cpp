@@ -137,12 +137,13 @@ TEST_F(BeamEditRefusal, OpeningSizesOfNothingOrBeyondTheSectionAreRefused)
         const char* typed;
         const char* message;
     } const cases[] = {
+        // The declaration's reason, as the project file's reader gives it for the same 0.
         {"Len", "0",
-         "Invalid value entered. Opening width \"0\": 0 mm: an opening needs a size (allowed: 1 to 812 mm, 2 "
-         "D of 406x178x60 UB, stiffened)"},
+         "Invalid value entered. Opening width \"0\": is 0: an opening needs a size (allowed: 1 to 10000 "
+         "mm)"},
         {"Ht", "0",
-         "Invalid value entered. Opening height \"0\": 0 mm: an opening needs a size (allowed: 1 to 284 mm, "
-         "the smaller of d - 50 and 0.7 D of 406x178x60 UB, stiffened)"},
+         "Invalid value entered. Opening height \"0\": is 0: an opening needs a size (allowed: 1 to 10000 "
+         "mm)"},
         {"Len", "813",
          "Invalid value entered. Opening width \"813\": more than 812 mm (allowed: 1 to 812 mm, 2 D of "
          "406x178x60 UB, stiffened)"},
@@ -212,7 +213,7 @@ TEST_F(BeamEditRefusal, ClosingWithARefusedPageKeepsTheEditor)
     prompts.shown.clear();
     EXPECT_FALSE(model.CloseQuery());
     EXPECT_TRUE(shownDialog(QStringLiteral(
-        "Invalid value entered. R1 bearing width \"abc\": not a number (allowed: 0 to 5000 mm)")));
+        "Invalid value entered. R1 bearing width \"abc\": is not a number (allowed: 0 to 5000 mm)")));
     EXPECT_EQ(model.LastRefusal().key, QStringLiteral("R1.Wid"));
     EXPECT_TRUE(model.Changed(bpBearings));
     EXPECT_EQ(model.Bearings().Typed.value(BearingKey(1, "Wid")), QStringLiteral("abc"));

@@ -84,16 +84,18 @@ TEST_F(SteelFileValues, UnreadableValueFailsTheBeamAndIsSavedAsRead)
         const char* why;
     };
     const Case cases[] = {
-        {"b? ", "abc", "flag percentage", "is not a whole number"},
+        {"b? ", "abc", "flag percentage", "is not a number (allowed: 0 to 100 %)"},
         {"b? ", "250", "flag percentage", "is outside 0 to 100 %"},
         {"b\xF3 ", "99999999999999", "maximum section width", "is outside 0 to 10000 mm"},
         {"b\xF2 ", "-5", "minimum section width", "is outside 0 to 10000 mm"},
-        {"bb1w ", "wide", "R1 bearing width", "is not a whole number"},
+        {"bb1w ", "wide", "R1 bearing width", "is not a number (allowed: 0 to 5000 mm)"},
         {"bb1l ", "2147483648", "R1 bearing length", "is outside 0 to 5000 mm"},
-        {"bb1p ", "45.5", "R1 padstone height or plate thickness", "is not a whole number"},
+        {"bb1p ", "45.5", "R1 padstone height or plate thickness",
+         "is not a whole number (allowed: 0 to 5000 mm)"},
         {"bb2p ", "5001", "R2 padstone height or plate thickness", "is outside 0 to 5000 mm"},
-        {"bb2s ", "7,5", "R2 masonry strength", "is not a number"},
-        {"bb1s ", "50000", "R1 masonry strength", "is outside 0.01 to 20 N/mm2"},
+        {"bb2s ", "7,5", "R2 masonry strength", "is not a number (allowed: 0.01 to 20 N/mm2)"},
+        // R1 has a masonry code: the strength is the code's, and the line is read down to 0.
+        {"bb1s ", "50000", "R1 masonry strength", "is outside 0 to 20 N/mm2"},
         // Below the least the bearings calculation takes: refused, never replaced by 0.7 N/mm2.
         {"bb2s ", "0.009", "R2 masonry strength", "is outside 0.01 to 20 N/mm2"},
     };
@@ -309,11 +311,10 @@ TEST_F(SteelFileValues, BearingHeightTypedBeyondTheRangeIsRefused)
         const char* typed;
         const char* refusal; // empty: taken
     } cases[] = {
-        {kBearPadstone, "5001", "R1 padstone height \"5001\": more than 5000 mm (allowed: 0 to 5000 mm)"},
-        {kBearPadstone, "99999999",
-         "R1 padstone height \"99999999\": more than 5000 mm (allowed: 0 to 5000 mm)"},
-        {kBearPadstone, "-25", "R1 padstone height \"-25\": less than 0 mm (allowed: 0 to 5000 mm)"},
-        {kBearPlate, "5001", "R1 plate thickness \"5001\": more than 5000 mm (allowed: 0 to 5000 mm)"},
+        {kBearPadstone, "5001", "R1 padstone height \"5001\": is outside 0 to 5000 mm"},
+        {kBearPadstone, "99999999", "R1 padstone height \"99999999\": is outside 0 to 5000 mm"},
+        {kBearPadstone, "-25", "R1 padstone height \"-25\": is outside 0 to 5000 mm"},
+        {kBearPlate, "5001", "R1 plate thickness \"5001\": is outside 0 to 5000 mm"},
         {kBearPadstone, "750", ""},
         {kBearPadstone, "5000", ""},
         {kBearPlate, "50", ""},

@@ -39,6 +39,8 @@ ConnSpin::ConnSpin(int step, const FieldDomain& domain, QWidget* parent)
     : ConnSpin(step, static_cast<int>(domain.lo), static_cast<int>(domain.hi),
                QString::fromLatin1(domain.unit), parent)
 {
+    // The declared domain's reason first: the words the project file's reader gives for the value.
+    setProblemRule([&domain](const QString& text) { return FieldTypedProblem(domain, text); });
 }
 
 void ConnSpin::checkNotZero()

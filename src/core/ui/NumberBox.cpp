@@ -79,6 +79,9 @@ std::optional<int> NumberBox::wholeNumber() const
 
 QString NumberBox::problem() const
 {
+    if (rule_)
+        if (QString why = rule_(lineEdit()->text()); !why.isEmpty())
+            return why;
     return TypedNumberProblem(lineEdit()->text(), decimals_ == 0, minimum_, maximum_, unit_, minimumSource_);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAbstractSpinBox>
 
+#include <functional>
 #include <optional>
 
 namespace vt
@@ -55,7 +56,11 @@ public:
     std::optional<int> wholeNumber() const;
     // Why the text cannot be applied against the box's range (whole numbers only when the box
     // shows no decimals), ending with the range allowed; empty when it can.
+    // With a rule (the declared domain of the field the box is for), the rule's reason comes
+    // first, in the words every other path of the value gives; the box's own range, which may be
+    // narrower for the item at hand, is asked after it.
     QString problem() const;
+    void setProblemRule(std::function<QString(const QString&)> rule) { rule_ = std::move(rule); }
     // Shows a text as typed (a text refused for correction).
     void setText(const QString& text);
 
@@ -74,6 +79,7 @@ protected:
 
 private:
     QString format(double value) const;
+    std::function<QString(const QString&)> rule_;
     int decimals_ = 0;
     double minimum_ = 0;
     double maximum_ = 99;

@@ -8,11 +8,14 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/TextUtils.h"
+#include "core/TypedNumber.h"
+#include "core/UserPrompts.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TypedChoices.h"
 #include "core/ui/TypedText.h"
 #include "project/ItemTypes.h"
+#include "project/ProjectFields.h"
 #include "shell/ProjectSessionControl.h"
 
 #include <QButtonGroup>
@@ -196,6 +199,39 @@ void TPRJDetailsDlg::UseFieldAsName(int field)
         return;
     name_->setText(AddDefaultExtension(name, DefaultPrjExtension()));
     name_->setToolTip(QString());
+}
+
+QString TPRJDetailsDlg::FirstFieldProblem(QLineEdit** field) const
+{
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* e = fields_[static_cast<std::size_t>(i)];
+        if (const QString why = FieldTypedProblem(kProjectFieldDomain, e->text()); !why.isEmpty()) {
+            if (field)
+                *field = e;
+            return TypedFieldMessage(GetSettingStr(kFieldLabelIds[i]), e->text(), why);
+        }
+    }
+    if (const QString why = FieldTypedProblem(kProjectStartedDomain, started_->text()); !why.isEmpty()) {
+        if (field)
+            *field = started_;
+        return TypedFieldMessage(QStringLiteral("Started"), started_->text(), why);
+    }
+    return {};
+}
+
+void TPRJDetailsDlg::accept()
+{
+    QLineEdit* field = nullptr;
+    if (const QString why = FirstFieldProblem(&field); !why.isEmpty()) {
+        Prompts().messageDlgCentred(QStringLiteral("Invalid value entered. ") + why, MsgDlgType::Warning,
+                                    pbOk, 0);
+        if (field) {
+            field->setFocus();
+            field->selectAll();
+        }
+        return;
+    }
+    QDialog::accept();
 }
 
 void TPRJDetailsDlg::Store(TPRJInfo& info, QStringList& notes, QString& fileName) const

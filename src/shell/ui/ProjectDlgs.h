@@ -37,6 +37,11 @@ public:
     void Store(TPRJInfo& info, QStringList& notes, QString& fileName) const;
     // A field's button: the field's text cleaned as a file name becomes the project name.
     void UseFieldAsName(int field);
+    // OK: a field or the started text outside its domain (ProjectFields.h) is refused by name, the
+    // dialog stays open with the text as typed and the focus on it.
+    void accept() override;
+    // The first refusal OK makes (the field named, the text and why); empty when none.
+    QString FirstFieldProblem(QLineEdit** field = nullptr) const;
 
     QLineEdit* Field(int i) const { return fields_[static_cast<std::size_t>(i - 1)]; }
     QPushButton* FieldButton(int i) const { return fieldButtons_[static_cast<std::size_t>(i - 1)]; }

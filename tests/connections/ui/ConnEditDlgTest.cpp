@@ -212,7 +212,7 @@ TEST_F(ConnEditor, AValueRefusedInTheFileIsShownAndMustBeCorrected)
         EXPECT_FALSE(d->Apply());
         ASSERT_EQ(prompts.shown.size(), shown + 1);
         EXPECT_EQ(prompts.shown.back().text,
-                  QStringLiteral("Invalid value entered. Number of bolt rows \"four\": not a number "
+                  QStringLiteral("Invalid value entered. Number of bolt rows \"four\": is not a number "
                                  "(allowed: 1 to 15)"));
         EXPECT_TRUE(c->HasRefusedValues());
         EXPECT_TRUE(SaveLines(c).contains(QStringLiteral("fn [bolts]=four")));
@@ -266,12 +266,13 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
                 EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
                                                QStringLiteral(" \"") + text + QStringLiteral("\": ")))
                     << message.toStdString();
-                // (A notch box into a beam's web names where its least value comes from after the range.)
-                EXPECT_TRUE(
-                    message.endsWith(QStringLiteral(" to %1%2)")
-                                         .arg(hi)
-                                         .arg(box->unit().isEmpty() ? QString() : QStringLiteral(" mm"))) ||
-                    message.contains(QStringLiteral(" to %1 mm, the least ").arg(hi)))
+                // (A notch box into a beam's web names where its least value comes from after the range;
+                // a value outside the field's declared domain is named in the reader's words, "is
+                // outside 0 to 999 mm".)
+                const QString unit = box->unit().isEmpty() ? QString() : QStringLiteral(" mm");
+                EXPECT_TRUE(message.endsWith(QStringLiteral(" to %1%2)").arg(hi).arg(unit)) ||
+                            message.endsWith(QStringLiteral(" to %1%2").arg(hi).arg(unit)) ||
+                            message.contains(QStringLiteral(" to %1 mm, the least ").arg(hi)))
                     << message.toStdString();
                 EXPECT_EQ(box->text(), text);
                 EXPECT_EQ(d->focusWidget(), box);
@@ -294,10 +295,8 @@ TEST_F(ConnEditor, EveryNumberFieldRefusesWhatItCannotUse)
     d->FinPlateWidth()->setText(QStringLiteral("99999"));
     EXPECT_EQ(d->FinPlateWidth()->text(), QStringLiteral("99999"));
     EXPECT_FALSE(d->Apply());
-    EXPECT_EQ(
-        prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. Fin plate width \"99999\": more than 9999 mm (allowed: 0 to "
-                       "9999 mm)"));
+    EXPECT_EQ(prompts.shown.back().text,
+              QStringLiteral("Invalid value entered. Fin plate width \"99999\": is outside 0 to 9999 mm"));
     EXPECT_EQ(fin->Data.PlateWid, 150);
     d->FinPlateWidth()->setText(QStringLiteral("12345"));
     EXPECT_FALSE(d->Apply());
@@ -476,14 +475,10 @@ TEST_F(ConnEditor, PlateZerosRefusedOrSaidWhatTheyDo)
         ConnSpin* box;
         const char* message;
     } zeros[] = {
-        {d->FinPlateThickness(),
-         "Invalid value entered. Fin plate thickness \"0\": less than 1 mm (allowed: 1 to "
-         "100 mm)"},
-        {d->FinPlateWeld(),
-         "Invalid value entered. Fin plate weld size \"0\": less than 1 mm (allowed: 1 to 100 "
-         "mm)"},
+        {d->FinPlateThickness(), "Invalid value entered. Fin plate thickness \"0\": is outside 1 to 100 mm"},
+        {d->FinPlateWeld(), "Invalid value entered. Fin plate weld size \"0\": is outside 1 to 100 mm"},
         // No bolts is no bolt group (it was applied and saved, and only the sheet said so).
-        {d->BoltNo(), "Invalid value entered. Number of bolt rows \"0\": less than 1 (allowed: 1 to 15)"},
+        {d->BoltNo(), "Invalid value entered. Number of bolt rows \"0\": is outside 1 to 15"},
     };
     const int bolts = fin->Data.Bolt.No;
     for (const auto& z : zeros) {

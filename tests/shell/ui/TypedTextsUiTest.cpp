@@ -407,4 +407,36 @@ TEST_F(TypedTextsOnScreen, ProjectDetailsRefuseWhatTheFileCannotHoldWhereTyped)
     EXPECT_EQ(fresh.NameEdit()->text(), QStringLiteral("\u03A9"));
 }
 
+// The project fields and the started text take what the project file's reader takes: up to 100
+// characters, each one the file can give back. OK refuses a longer one by name, in the reader's
+// words, and keeps the dialog open with the text as typed (a paste was taken whole and only the
+// print could show it).
+TEST_F(TypedTextsOnScreen, ProjectDetailsRefuseAtOkWhatTheReaderRefuses)
+{
+    ASSERT_TRUE(ok);
+    TPRJDetailsDlg dlg(PRJInfo(), {}, copy, QStringLiteral("AB"), win.get());
+    for (QLineEdit* edit : {dlg.Field(1), dlg.Field(2), dlg.Field(3), dlg.Field(4), dlg.StartedEdit()}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const QString was = edit->text();
+        edit->setText(QString(100, QLatin1Char('x')));
+        EXPECT_EQ(dlg.FirstFieldProblem(), QString());
+        edit->setText(QString(101, QLatin1Char('x')));
+        QLineEdit* named = nullptr;
+        const QString why = dlg.FirstFieldProblem(&named);
+        EXPECT_TRUE(why.endsWith(QStringLiteral("\": is longer than 100 characters"))) << qPrintable(why);
+        EXPECT_EQ(named, edit);
+        const std::size_t from = prompts.shown.size();
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        ASSERT_GT(prompts.shown.size(), from);
+        EXPECT_TRUE(prompts.shown.back().text.contains(QStringLiteral("is longer than 100 characters")));
+        EXPECT_EQ(edit->text(), QString(101, QLatin1Char('x')));
+        edit->setText(was);
+    }
+    // A character the file cannot hold, put in without typing (a program's own text), is named too.
+    dlg.Field(2)->setText(QStringLiteral("a\u03A9b"));
+    EXPECT_TRUE(dlg.FirstFieldProblem().contains(QStringLiteral("cannot be saved")))
+        << qPrintable(dlg.FirstFieldProblem());
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 
 #include "../SampleEditFixture.h"
 
+#include "project/FieldDomain.h"
 #include "project/ItemList.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/BearingData.h"
 #include "steelbeam/WebOpening.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -38,28 +40,42 @@ struct BoxCase {
     double limit;     // the largest value the field takes on that beam
     bool whole;
     const char* limitText; // what the message says of a value past the limit
+    // The field's declared domain (BeamFields.h), whose reason the message gives, in the words of
+    // the project file's reader, for a value outside it; nothing for a field declared elsewhere.
+    const FieldDomain* domain = nullptr;
 };
 
 // Beam 4: steel beam, 7 m; beam 11: 406x178x60 UB, 7 m, with openings (2 D = 812 mm, heights to 284 mm);
 // beam 16: 406x178x60 UB, 8 m, with an end-plate splice.
 const BoxCase kBoxes[] = {
-    {4, bpSteel, "enStlMinW", "Minimum section width", 10000, true, "(allowed: 0 to 10000 mm)"},
-    {4, bpSteel, "enStlMaxW", "Maximum section width", 10000, true, "(allowed: 0 to 10000 mm)"},
-    {4, bpSteel, "enStlFlag", "Flag percentage", 100, true, "(allowed: 0 to 100 %)"},
-    {4, bpBearings, "enMasonry1", "R1 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
-    {4, bpBearings, "enBearWid1", "R1 bearing width", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearLen1", "R1 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearPlate1", "R1 padstone height", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enMasonry2", "R2 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)"},
-    {4, bpBearings, "enBearWid2", "R2 bearing width", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearLen2", "R2 bearing length", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {4, bpBearings, "enBearPlate2", "R2 padstone height", 5000, true, "(allowed: 0 to 5000 mm)"},
-    {11, bpOpenings, "enHoleX1", "Opening position", 7, false, "(allowed: 0 to 7 m, the span)"},
+    {4, bpSteel, "enStlMinW", "Minimum section width", 10000, true, "(allowed: 0 to 10000 mm)",
+     &kBeamMinWidth},
+    {4, bpSteel, "enStlMaxW", "Maximum section width", 10000, true, "(allowed: 0 to 10000 mm)",
+     &kBeamMaxWidth},
+    {4, bpSteel, "enStlFlag", "Flag percentage", 100, true, "(allowed: 0 to 100 %)", &kBeamFlagPercent},
+    {4, bpBearings, "enMasonry1", "R1 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)",
+     &kBeamMasonryStrength},
+    {4, bpBearings, "enBearWid1", "R1 bearing width", 5000, true, "(allowed: 0 to 5000 mm)",
+     &kBeamBearingWidth},
+    {4, bpBearings, "enBearLen1", "R1 bearing length", 5000, true, "(allowed: 0 to 5000 mm)",
+     &kBeamBearingLength},
+    {4, bpBearings, "enBearPlate1", "R1 padstone height", 5000, true, "(allowed: 0 to 5000 mm)",
+     &kBeamBearingHeight},
+    {4, bpBearings, "enMasonry2", "R2 masonry strength", 20, false, "(allowed: 0.01 to 20 N/mm2)",
+     &kBeamMasonryStrength},
+    {4, bpBearings, "enBearWid2", "R2 bearing width", 5000, true, "(allowed: 0 to 5000 mm)",
+     &kBeamBearingWidth},
+    {4, bpBearings, "enBearLen2", "R2 bearing length", 5000, true, "(allowed: 0 to 5000 mm)",
+     &kBeamBearingLength},
+    {4, bpBearings, "enBearPlate2", "R2 padstone height", 5000, true, "(allowed: 0 to 5000 mm)",
+     &kBeamBearingHeight},
+    {11, bpOpenings, "enHoleX1", "Opening position", 7, false, "(allowed: 0 to 7 m, the span)",
+     &kBeamOpeningPosition},
     // An opening of 0 mm is no opening: sizes from 1 mm.
-    {11, bpOpenings, "enHoleWidth", "Opening width", 812, true,
-     "(allowed: 1 to 812 mm, 2 D of 406x178x60 UB"},
+    {11, bpOpenings, "enHoleWidth", "Opening width", 812, true, "(allowed: 1 to 812 mm, 2 D of 406x178x60 UB",
+     &kBeamOpeningLength},
     {11, bpOpenings, "enHoleHeight", "Opening height", 284, true,
-     "(allowed: 1 to 284 mm, the smaller of d - 50 and 0.7 D of 406x178x60 UB"},
+     "(allowed: 1 to 284 mm, the smaller of d - 50 and 0.7 D of 406x178x60 UB", &kBeamOpeningDepth},
     {16, bpSplices, "aseSpl1xpos", "Splice position 1", 8, false, "(allowed: 0 to 8 m, the span)"},
     {16, bpSplices, "aseSpl2xpos", "Splice position 2", 8, false, "(allowed: 0 to 8 m, the span)"},
     {16, bpSplices, "aseSplEPPlateHt", "End plate height", 10000, true, "(allowed: 0 to 10000 mm)"},
@@ -157,9 +173,15 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
             ASSERT_NE(m, nullptr);
             EXPECT_TRUE(m->text.contains(QString::fromLatin1(c.name) + QStringLiteral(" \"") + b.text + u'"'))
                 << qPrintable(m->text);
-            EXPECT_TRUE(m->text.contains(b.reason)) << qPrintable(m->text);
-            if (b.reason.startsWith(QLatin1String("more than"))) {
-                EXPECT_TRUE(m->text.contains(QString::fromLatin1(c.limitText))) << qPrintable(m->text);
+            // A declared field outside its domain: the declaration's reason, as the reader gives it.
+            if (const QString declared = c.domain ? FieldTypedProblem(*c.domain, b.text) : QString();
+                !declared.isEmpty()) {
+                EXPECT_TRUE(m->text.endsWith(QStringLiteral("\": ") + declared)) << qPrintable(m->text);
+            } else {
+                EXPECT_TRUE(m->text.contains(b.reason)) << qPrintable(m->text);
+                if (b.reason.startsWith(QLatin1String("more than"))) {
+                    EXPECT_TRUE(m->text.contains(QString::fromLatin1(c.limitText))) << qPrintable(m->text);
+                }
             }
             EXPECT_EQ(box->text(), b.text) << "the text typed stays";
             EXPECT_TRUE(dlg->focusWidget() == box || box->isAncestorOf(dlg->focusWidget()));
@@ -223,8 +245,7 @@ TEST_F(BeamEditTyped, DigitsAreNeverCut)
     test::SettleEvents();
     EXPECT_EQ(flag->text(), QStringLiteral("150"));
     EXPECT_EQ(lastDialog()->text,
-              QStringLiteral(
-                  "Invalid value entered. Flag percentage \"150\": more than 100 % (allowed: 0 to 100 %)"));
+              QStringLiteral("Invalid value entered. Flag percentage \"150\": is outside 0 to 100 %"));
     EXPECT_NE(beam(11)->SteelSide()->SteelData()->FlagIf, 15);
 }
 
@@ -288,8 +309,7 @@ TEST_F(BeamEditTyped, RaisedPadstoneIsAppliedAgain)
     test::SettleEvents();
     ASSERT_NE(lastDialog(), nullptr);
     EXPECT_EQ(lastDialog()->text,
-              QStringLiteral("Invalid value entered. R1 padstone height \"5001\": more than "
-                             "5000 mm (allowed: 0 to 5000 mm)"));
+              QStringLiteral("Invalid value entered. R1 padstone height \"5001\": is outside 0 to 5000 mm"));
     EXPECT_EQ(r1.Plate->text(), QStringLiteral("5001"));
     EXPECT_EQ(itemLines(4), before);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+// The domain of each number field of a steel beam, the one the beam editor's pages (their number
+// boxes and Apply) and the project-file reader both take: a value outside it is refused by name on
+// each path, with the same reason, kept as typed or as read and never cut to fit or replaced.
+// Limits that follow from the beam at hand (an opening no deeper than its section allows, a
+// position on the span, a bearing no shorter than the beam is wide) are the pages' and the
+// calculation's, asked after the domain.
+
+#include "project/FieldDomain.h"
+
+#include <array>
+
+namespace vt
+{
+
+// Section widths the beam is chosen within (the widest rolled section is under 500 mm; a member
+// set side by side stays under 10 m).
+inline constexpr FieldDomain kBeamMinWidth{
+    "beam", "b\xF2", "minimum section width", FieldForm::WholeNumber, 0, 10000, "mm"};
+inline constexpr FieldDomain kBeamMaxWidth{
+    "beam", "b\xF3", "maximum section width", FieldForm::WholeNumber, 0, 10000, "mm"};
+// A check is flagged once its unity factor passes this share of its capacity.
+inline constexpr FieldDomain kBeamFlagPercent{"beam", "b?", "flag percentage", FieldForm::WholeNumber, 0,
+                                              100,    "%"};
+
+// Bearings ("bb1", "bb2"): sizes in whole mm to 5 m. A width or length of 0 (or one the
+// calculation cannot use as typed) is laid out by the calculation, which says so; a padstone
+// height or plate thickness of 0 is worked out.
+inline constexpr FieldDomain kBeamBearingWidth{
+    "beam", "bb#w", "bearing width", FieldForm::WholeNumber, 0, 5000, "mm", "0: laid out by the calculation"};
+inline constexpr FieldDomain kBeamBearingLength{
+    "beam", "bb#l", "bearing length", FieldForm::WholeNumber, 0, 5000, "mm", "0: the least length needed"};
+inline constexpr FieldDomain kBeamBearingHeight{
+    "beam", "bb#p", "padstone height or plate thickness", FieldForm::WholeNumber, 0,
+    5000,   "mm",   "0: worked out by the calculation"};
+// The masonry's design strength typed (without a masonry code): below 0.01 N/mm2 no bearing can
+// be sized on it; above 20 N/mm2 is more than any masonry of BS 5628-1 Table 2 gives locally.
+inline constexpr FieldDomain kBeamMasonryStrength{"beam", "bb#s", "masonry strength", FieldForm::Number, 0.01,
+                                                  20,     "N/mm2"};
+
+// Web openings: the position of the opening's left edge from R1, and its sizes (an opening of
+// 0 mm is none: refused, never left out of the check). Sizes the section can take are the page's
+// and the check's limit.
+inline constexpr FieldDomain kBeamOpeningPosition{"beam", "ox", "opening position", FieldForm::Number, 0,
+                                                  1000,   "m"};
+inline constexpr FieldDomain kBeamOpeningLength{
+    "beam", "ol", "opening width", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
+inline constexpr FieldDomain kBeamOpeningDepth{
+    "beam", "od", "opening height", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
+
+// Every declared field, for the checks that sweep them.
+inline constexpr std::array<const FieldDomain*, 10> kBeamFieldDomains{
+    &kBeamMinWidth,      &kBeamMaxWidth,      &kBeamFlagPercent,     &kBeamBearingWidth,
+    &kBeamBearingLength, &kBeamBearingHeight, &kBeamMasonryStrength, &kBeamOpeningPosition,
+    &kBeamOpeningLength, &kBeamOpeningDepth};
+
+} // namespace vt
