@@ -9,6 +9,7 @@
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
+#include "splices/SpliceFields.h"
 #include "splices/SpliceFormats.h"
 
 namespace vt
@@ -233,8 +234,8 @@ void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
     const TSpliceType type = GetSpliceType();
     const bool beam = type == sptBeamEndPlate || type == sptBeamFlangePlate;
     if (beam) {
-        refuse("cx1", "splice 1 position");
-        refuse("cx2", "splice 2 position");
+        refuse(kSplicePos1.key, kSplicePos1.field);
+        refuse(kSplicePos2.key, kSplicePos2.field);
     } else {
         if (!keys.contains(QStringLiteral("c#")))
             NoteMissingFileLine(Id(), QStringLiteral("c#"), QStringLiteral("unique ID"),
@@ -247,26 +248,15 @@ void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
         refuse("ct", "splice type");
     }
     refuse("cbg", "bolt grade");
-    if (type == sptEndPlate || type == sptBeamEndPlate) {
-        static const std::pair<const char*, const char*> sizes[] = {
-            {"ceh", "end plate height"}, {"cew", "end plate width"},   {"cet", "end plate thickness"},
-            {"cne", "bolt pairs"},       {"cde", "bolt diameter"},     {"che", "bolt cross centres"},
-            {"cve", "bolt pitch"},       {"co1", "top to first bolt"}, {"co2", "top to second bolt"}};
-        for (const auto& [key, field] : sizes)
-            refuse(key, field);
-    } else {
-        static const std::pair<const char*, const char*> sizes[] = {
-            {"cfl", "flange plate length"},    {"cfb", "flange plate width"},
-            {"cft", "flange plate thickness"}, {"cnf", "flange bolt pairs"},
-            {"cdf", "flange bolt diameter"},   {"cof", "flange bolt end spacing"},
-            {"cvf", "flange bolt pitch"},      {"chf", "flange bolt cross centres"},
-            {"cwb", "web plate width"},        {"cwh", "web plate height"},
-            {"cwt", "web plate thickness"},    {"cnw", "web bolt pairs"},
-            {"cdw", "web bolt diameter"},      {"cvw", "web bolt pitch"},
-            {"chw", "web bolt cross centres"}};
-        for (const auto& [key, field] : sizes)
-            refuse(key, field);
-    }
+    // Every size line of the splice's kind, by its declared field.
+    const auto refuseAll = [&](const auto& fields) {
+        for (const FieldDomain* f : fields)
+            refuse(f->key, f->field);
+    };
+    if (type == sptEndPlate || type == sptBeamEndPlate)
+        refuseAll(kSpliceEPFieldDomains);
+    else
+        refuseAll(kSpliceFPFieldDomains);
 }
 
 } // namespace vt
