@@ -368,10 +368,18 @@ void TBaseSpliceData::readPosition(const QString& line, const FieldDomain& domai
         // A beam's splice lines are written only for a splice at a position past R1: a first
         // position of 0 would leave the beam without its splice (the second one never checked).
         why = QStringLiteral("is 0: a spliced beam's first splice lies past R1");
+    PositionsRead[&pos == &xPos1 ? 0 : 1] = text;
     if (why.isEmpty())
         pos = static_cast<float>(v);
     else if (Owner)
         Owner->RefuseFileValue(QString::fromLatin1(domain.key), QString::fromLatin1(domain.field), text, why);
+}
+
+double TBaseSpliceData::OwnerBeamSpan() const
+{
+    auto* beam = dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, Id, 0)));
+    const double span = beam ? beam->SpanValue() : double(SendToMainFloat(Msg::wmGetBeamSpan, Id, 0));
+    return std::isfinite(span) ? span : 0.0;
 }
 
 QString TBaseSpliceData::AsReadCode(const QString& key, const QString& value) const

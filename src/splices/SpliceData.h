@@ -127,6 +127,10 @@ public:
     bool IsBeamOwned() const { return SplType == sptBeamEndPlate || SplType == sptBeamFlangePlate; }
     // The text to save for a key: as read when the file's value was refused, else `value`.
     QString AsReadCode(const QString& key, const QString& value) const;
+    // The span of the beam that owns the splice, m (0 when there is none).
+    double OwnerBeamSpan() const;
+    // The texts of the splice positions as the project file gave them ("cx1", "cx2").
+    std::array<QString, 2> PositionsRead;
     // Values given by the editor for these keys replace any refused in the project file.
     void AcceptGiven(std::initializer_list<const char*> keys);
 

@@ -236,6 +236,20 @@ void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
     if (beam) {
         refuse(kSplicePos1.key, kSplicePos1.field);
         refuse(kSplicePos2.key, kSplicePos2.field);
+        // A splice lies on its beam's span, as the beam editor's splices page takes it: a position
+        // past the span (beyond half the last digit written) is refused by name and kept as read,
+        // never checked at a place of the beam that is not there.
+        const TBaseSpliceData& d = SpliceData();
+        const double span = d.OwnerBeamSpan();
+        const std::pair<const FieldDomain*, float> positions[] = {{&kSplicePos1, d.xPos1},
+                                                                  {&kSplicePos2, d.xPos2}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& [domain, x] = positions[i];
+            const QString key = QString::fromLatin1(domain->key);
+            if (span > 0 && x > span + 0.0005 && keys.contains(key) && !RefusedValueOf(key))
+                RefuseFileValue(key, QString::fromLatin1(domain->field), d.PositionsRead[i],
+                                QStringLiteral("is past the span (%1 m)").arg(FloatToDotStr(3, false, span)));
+        }
     } else {
         if (!keys.contains(QStringLiteral("c#")))
             NoteMissingFileLine(Id(), QStringLiteral("c#"), QStringLiteral("unique ID"),

@@ -297,5 +297,29 @@ TEST_F(ColumnFieldDomains, ABasePlateSizeOutsideItsDomainIsNeverStoredWithoutAPl
     EXPECT_EQ(column->Data->GetBaseT(), 150);
 }
 
+// Fault pinned: a load at a face whose offset line was empty in a current file was read as an
+// offset of 0 mm without a word, where the load grid refuses an empty offset for it ("a value is
+// needed"). It is named on reading and kept as read; an axial load's empty offset reads as before.
+TEST_F(ColumnFieldDomains, AnEmptyOffsetOfALoadAtAFaceIsNamed)
+{
+    const QString sample = ReadShippedSample();
+    const QString text =
+        WithItemLine(sample, 7, QStringLiteral("\r\nalo [offset]=100\r\nalp [position]=1\r\n\r\n{Load 4}"),
+                     QStringLiteral("\r\nalo [offset]=\r\nalp [position]=1\r\n\r\n{Load 4}"));
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_FALSE(readText(text).isEmpty());
+    const ColumnProbe p{7, &kColumnLines[5], QString(), QStringLiteral("alo [offset]=")};
+    EXPECT_TRUE(ToldOnRead(p).contains(QStringLiteral("a load at a face needs its offset")))
+        << qPrintable(ToldOnRead(p));
+    EXPECT_TRUE(items.ItemId(7)->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+    // The sample as shipped: its axial loads' empty offsets read without a word.
+    items.ZapItems();
+    ClearPrjLines();
+    EndReadNotices();
+    ASSERT_FALSE(readText(sample).isEmpty());
+    EXPECT_EQ(ToldOnRead({7, &kColumnLines[5], QString(), QStringLiteral("alo [offset]=")}), QString());
+    EXPECT_FALSE(items.ItemId(7)->PrjMgrLine().startsWith(QStringLiteral("!!! ")));
+}
+
 } // namespace
 } // namespace vt::test::column_domains

@@ -17,7 +17,9 @@
 #include "splices/BaseSplice.h"
 #include "splices/SpliceData.h"
 #include "splices/SpliceFields.h"
+#include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
+#include "steelbeam/SpliceEditPage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,10 +59,21 @@ QStringList ProbesOf(const FieldDomain& d)
     return p;
 }
 
+// The span of the sample's spliced beam (item 16), m: the beam editor's splices page takes positions
+// on it.
+constexpr double kSplicedSpan = 8.0;
+
 // Whether the editors take the text for the field: its domain, and for a bolt diameter one of the
-// bolt sizes the editors' lists offer.
+// bolt sizes the editors' lists offer; a beam's splice position as the beam editor's splices page
+// takes it (on the span).
 bool EditorTakes(const FieldDomain& d, const QString& text)
 {
+    if (&d == &kSplicePos1 || &d == &kSplicePos2) {
+        SplicePageFields f;
+        f.Type = spEndPlate;
+        f.Typed.insert(&d == &kSplicePos1 ? QStringLiteral("Pos1") : QStringLiteral("Pos2"), text);
+        return FieldTypedProblem(d, text).isEmpty() && !FirstSpliceFieldProblem(f, kSplicedSpan).Refused();
+    }
     if (!FieldTypedProblem(d, text).isEmpty())
         return false;
     if (IsSpliceBoltDiameterField(d))
@@ -265,6 +278,40 @@ TEST_F(SpliceFieldDomains, TheBeamEditorKeepsEveryBoltSizeTheFileGives)
         auto* data = ResultAsObject<TEPSpliceData>(SendToMain(Msg::wmGetEPSpliceData, 16));
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->EPBoltDiam, diameter);
+    }
+}
+
+// Fault pinned: a beam's splice position past its span ("cx2=9.000" on the 8 m beam) was read
+// without a word and checked at a place of the beam that is not there ("Splice 2: 9.0 m. from R1.
+// B.M.: 0 kNm", failing only "cannot be within L/10 of either end"), where the beam editor's page
+// refuses it. It is named on reading and saved back as read; the span itself is taken.
+TEST(SpliceFieldDomainsReportTool, ASplicePositionPastTheSpanIsNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* position : {"8.000", "8.001", "9.000"}) {
+        SCOPED_TRACE(position);
+        const QString to = QStringLiteral("cx2 [Splice position]=") + QString::fromLatin1(position);
+        const QString text =
+            WithItemLine(ReadShippedSample(), 16, QStringLiteral("\r\ncx2 [Splice position]=5.500\r\n"),
+                         QStringLiteral("\r\n") + to + QStringLiteral("\r\n"));
+        ASSERT_FALSE(text.isEmpty());
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+        ASSERT_TRUE(WriteProjectText(path, text));
+        QFile::remove(saved);
+        const ReportToolRun run = RunReportTool(
+            {path, QStringLiteral("--item"), QStringLiteral("16"), QStringLiteral("--save"), saved});
+        const bool past = QString::fromLatin1(position) != QLatin1String("8.000");
+        EXPECT_EQ(run.exitCode, past ? 3 : 0) << run.err.constData();
+        EXPECT_EQ(QString::fromUtf8(run.err).contains(
+                      QStringLiteral("\"cx2\" \"%1\": the splice 2 position is past the span (8.000 m)")
+                          .arg(QString::fromLatin1(position))),
+                  past)
+            << run.err.constData();
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(DecodeCp1252(f.readAll()).contains(QStringLiteral("\r\n") + to + QStringLiteral("\r\n")));
     }
 }
 
