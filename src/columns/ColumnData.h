@@ -14,11 +14,6 @@
 namespace vt
 {
 
-// Physical ranges of the base plate's sizes (mm), applied where they are read (project file,
-// editor): thickness 0 to 200, plan dimensions 0 to 10 m.
-constexpr int kMaxBasePlateThk = 200;
-constexpr int kMaxBasePlateDim = 10000;
-
 class TBaseColData
 {
 public:

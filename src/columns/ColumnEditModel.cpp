@@ -2,9 +2,9 @@
 
 #include "columns/BaseColumn.h"
 #include "columns/ColumnData.h"
+#include "columns/ColumnFields.h"
 #include "columns/ColumnFormats.h"
 #include "columns/ColumnLoads.h"
-#include "columns/ColumnRanges.h"
 #include "core/Evaluator.h"
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -404,21 +404,22 @@ bool ColumnEditModel::Scatter()
         calc->AcceptFileValue(QStringLiteral("an"));
     }
     data->SetBase(f_.Base);
-    // The plate sizes are written when they are whole numbers (always so with a base plate: Apply
-    // refused any other); without one, a size that is not is left as it was, never read as 0.
+    // The plate sizes are written when they lie in their domain (always so with a base plate: Apply
+    // refused any other); without one, a size that does not is left as it was, never read as 0 nor
+    // stored for the project file's reader to refuse.
     auto* item = calcOf(itemId_);
-    const std::tuple<const QString*, void (TColumnData::*)(int), const char*> sizes[] = {
-        {&f_.BaseB, &TColumnData::SetBaseB, "ax"},
-        {&f_.BaseD, &TColumnData::SetBaseD, "ay"},
-        {&f_.BaseT, &TColumnData::SetBaseT, "at"}};
-    for (const auto& [text, set, key] : sizes) {
+    const std::tuple<const QString*, void (TColumnData::*)(int), const FieldDomain&> sizes[] = {
+        {&f_.BaseB, &TColumnData::SetBaseB, kColumnBaseB},
+        {&f_.BaseD, &TColumnData::SetBaseD, kColumnBaseD},
+        {&f_.BaseT, &TColumnData::SetBaseT, kColumnBaseT}};
+    for (const auto& [text, set, domain] : sizes) {
         const TypedNumber n = ReadTypedNumber(*text, true);
-        if (!n.ok || n.value > std::numeric_limits<int>::max())
+        if (!n.ok || !FieldTypedProblem(domain, *text).isEmpty())
             continue;
         (data->*set)(static_cast<int>(n.value));
         // The size given here replaces any refused in the project file.
         if (item)
-            item->AcceptFileValue(QString::fromLatin1(key));
+            item->AcceptFileValue(QString::fromLatin1(domain.key));
     }
     if (item)
         for (const char* key : {"alb", "ala", "af"})
@@ -441,7 +442,7 @@ QString exprProblem(const QString& text, ColumnQuantity q, const QString* evalua
     const QString why = ColumnInputProblem(text, evaluated ? *evaluated : text, q);
     if (why.isEmpty())
         return why;
-    const ColumnRange r = RangeOf(q);
+    const FieldDomain& r = DomainOf(q);
     const QString unit = QString::fromLatin1(r.unit);
     // An effective length of 0 or less is refused (ZeroEffectiveLengthReason), so its range does
     // not start at 0.
@@ -465,16 +466,15 @@ QString exprProblem(const QString& text, ColumnQuantity q, const QString* evalua
 // " (allowed: lo to hi unit)" of the quantity.
 QString rangeText(ColumnQuantity q)
 {
-    const ColumnRange r = RangeOf(q);
+    const FieldDomain& r = DomainOf(q);
     return AllowedText(r.lo, r.hi, QString::fromLatin1(r.unit));
 }
 
-// Why a length box's text cannot be read: a plain number of metres, 0 up to the longest column;
-// the reason (a decimal comma, an exponent form, a negative) and the range allowed, as the beam's
-// span says them.
-QString lengthProblem(const QString& text)
+// Why a length box's text cannot be read: a plain number of metres in the field's domain (0 up to
+// the longest column); the reason (a decimal comma, an exponent form, a negative) and the range
+// allowed, as the beam's span says them.
+QString lengthProblem(const QString& text, const FieldDomain& r)
 {
-    const ColumnRange r = RangeOf(ColumnQuantity::Length);
     const QString unit = QString::fromLatin1(r.unit);
     if (const QString why = PlainNumberProblem(text); !why.isEmpty())
         return why + AllowedText(r.lo, r.hi, unit);
@@ -547,10 +547,10 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
             if (const QString why = exprProblem(offset, ColumnQuantity::Offset); !why.isEmpty())
                 return {cpLoads, name + QStringLiteral(", Offset"), r, 5, why, offset};
     }
-    if (const QString why = lengthProblem(f_.Length); !why.isEmpty())
+    if (const QString why = lengthProblem(f_.Length, kColumnLength); !why.isEmpty())
         return {cpLoads, QStringLiteral("Length"), -1, 0, why, f_.Length.trimmed()};
     if (f_.Above)
-        if (const QString why = lengthProblem(f_.LenAbove); !why.isEmpty())
+        if (const QString why = lengthProblem(f_.LenAbove, kColumnLengthAbove); !why.isEmpty())
             return {cpLoads, QStringLiteral("Length above"), -1, 0, why, f_.LenAbove.trimmed()};
     const QString length = FloatToStrDP(3, false, static_cast<float>(ParseFloatStr(f_.Length)));
     for (const auto& [text, field, emptyWhenRead] :
@@ -577,11 +577,11 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
                 return {cpLoads, field, -1, 0, why, text.trimmed()};
         }
     if (f_.Base) {
-        const std::tuple<QString, QString, int> sizes[] = {
-            {f_.BaseB, QStringLiteral("Base plate B"), kMaxBasePlateDim},
-            {f_.BaseD, QStringLiteral("Base plate D"), kMaxBasePlateDim},
-            {f_.BaseT, QStringLiteral("Base plate thickness"), kMaxBasePlateThk}};
-        for (const auto& [text, field, hi] : sizes) {
+        const std::tuple<QString, QString, const FieldDomain&> sizes[] = {
+            {f_.BaseB, QStringLiteral("Base plate B"), kColumnBaseB},
+            {f_.BaseD, QStringLiteral("Base plate D"), kColumnBaseD},
+            {f_.BaseT, QStringLiteral("Base plate thickness"), kColumnBaseT}};
+        for (const auto& [text, field, domain] : sizes) {
             const QString t = text.trimmed();
             // 0 asks the calculation for the least size; empty is no size.
             const TypedNumber n = ReadTypedNumber(t, true);
@@ -594,7 +594,9 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
                             ? QStringLiteral("a value is needed (0 for the least size needed)")
                             : n.why + QStringLiteral(" of mm"),
                         t};
-            if (const QString why = RangeReason(n.value, 0, hi, QStringLiteral("mm")); !why.isEmpty())
+            if (const QString why =
+                    RangeReason(n.value, domain.lo, domain.hi, QString::fromLatin1(domain.unit));
+                !why.isEmpty())
                 return {cpBase, field, -1, 0, why, t};
         }
     }

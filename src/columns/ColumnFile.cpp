@@ -4,9 +4,9 @@
 #include "columns/BaseColumn.h"
 #include "project/FileValues.h"
 
+#include "columns/ColumnFields.h"
 #include "columns/ColumnFormats.h"
 #include "columns/ColumnLoads.h"
-#include "columns/ColumnRanges.h"
 #include "core/NumberForm.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
@@ -80,23 +80,40 @@ bool NoteFormRefused(int itemId, const QString& key, const QString& field, const
     return !why.isEmpty();
 }
 
-// A plain number of a column's line within the quantity's physical range; otherwise the value is
-// refused on the column (kept as read under key, named as field) and nothing is returned, so the
-// column keeps what it had.
-std::optional<double> ColumnFileNumber(TCalcItem& item, const QString& line, const QString& key,
-                                       const QString& field, ColumnQuantity q)
+// A plain number of a column's line within its field's domain (ColumnFields.h); otherwise the
+// value is refused on the column (kept as read under the field's key, named as the field) and
+// nothing is returned, so the column keeps what it had.
+std::optional<double> ColumnFileNumber(TCalcItem& item, const QString& line, const FieldDomain& d)
 {
     const QString text = PrjValueText(line);
+    const QString key = QString::fromLatin1(d.key), field = QString::fromLatin1(d.field);
     const std::optional<double> v = PrjFileNumber(text);
     if (!v) {
         item.RefuseFileValue(key, field, text, QStringLiteral("is not a number in the file's own form"));
         return std::nullopt;
     }
-    if (const QString why = ColumnRangeProblem(q, *v); !why.isEmpty()) {
-        item.RefuseFileValue(key, field, text, QStringLiteral("is ") + why);
+    if (!std::isfinite(*v)) {
+        item.RefuseFileValue(key, field, text, QStringLiteral("is not a finite number"));
+        return std::nullopt;
+    }
+    if (*v < d.lo || *v > d.hi) {
+        item.RefuseFileValue(key, field, text, QStringLiteral("is outside ") + FieldRangeText(d));
         return std::nullopt;
     }
     return v;
+}
+
+// A whole number of a column's line within its field's domain; otherwise refused on the column
+// (kept as read) and nothing is returned.
+std::optional<int> ColumnFileWhole(TCalcItem& item, const QString& line, const FieldDomain& d)
+{
+    const QString text = PrjValueText(line);
+    double v = 0;
+    if (const QString why = FieldFileProblem(d, text, v); !why.isEmpty()) {
+        item.RefuseFileValue(QString::fromLatin1(d.key), QString::fromLatin1(d.field), text, why);
+        return std::nullopt;
+    }
+    return static_cast<int>(v);
 }
 
 // A whole number of a column's line with no range of its own (print options): refused beyond the
@@ -403,9 +420,7 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     }
     case u'?':
-        if (const std::optional<int> f =
-                FileWholeNumber(*this, line, QStringLiteral("a?"), QStringLiteral("flag percentage"), 0,
-                                kMaxColumnFlagPercent))
+        if (const std::optional<int> f = ColumnFileWhole(*this, line, kColumnFlagPercent))
             d.FlagIf = *f;
         break;
     case u'a':
@@ -498,14 +513,10 @@ void TBaseStanchion::processLine(const QString& line)
         }
         break;
     case u'f':
-        if (const std::optional<int> fcu =
-                FileWholeNumber(*this, line, QStringLiteral("af"), QStringLiteral("concrete cube strength"),
-                                0, kMaxColumnConcreteFcu)) {
+        if (const std::optional<int> fcu = ColumnFileWhole(*this, line, kColumnConcreteFcu)) {
             // The current form writes the cube strength of one of the grades: any other value
             // (0, 22) is refused, never designed with the grade below it.
-            static const QStringList codes = {
-                QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("35"),
-                QStringLiteral("37"), QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")};
+            const QStringList& codes = ColumnConcreteCodes();
             if (ReadingCurrentFormFile() && !codes.contains(QString::number(*fcu)))
                 RefuseFileValue(QStringLiteral("af"), QStringLiteral("concrete cube strength"), v,
                                 FileCodeProblem(codes));
@@ -559,17 +570,14 @@ void TBaseStanchion::processLine(const QString& line)
         }
         switch (k2.unicode()) {
         case u'a':
-            if (const std::optional<double> f =
-                    ColumnFileNumber(*this, line, QStringLiteral("ala"), QStringLiteral("length above"),
-                                     ColumnQuantity::Length)) {
+            if (const std::optional<double> f = ColumnFileNumber(*this, line, kColumnLengthAbove)) {
                 Loads->LenAbove = float(*f);
                 Loads->ExtendsAbove = *f > 0.0;
                 Loads->LenAboveRead = true;
             }
             break;
         case u'b':
-            if (const std::optional<double> f = ColumnFileNumber(
-                    *this, line, QStringLiteral("alb"), QStringLiteral("length"), ColumnQuantity::Length)) {
+            if (const std::optional<double> f = ColumnFileNumber(*this, line, kColumnLength)) {
                 // A column of no length is not designed: named as the file is read, kept as read.
                 // The writer's own "0.000" is a new column whose length is not entered yet: its
                 // sheet asks for the length, and the program's own file reads back without a word.
@@ -750,21 +758,15 @@ void TBaseStanchion::processLine(const QString& line)
     // Base-plate sizes (mm) within their physical range; a value that is not a whole number or is
     // out of range is refused (kept as read) and the column fails naming it.
     case u't':
-        if (const std::optional<int> t =
-                FileWholeNumber(*this, line, QStringLiteral("at"), QStringLiteral("base plate thickness"), 0,
-                                kMaxBasePlateThk))
+        if (const std::optional<int> t = ColumnFileWhole(*this, line, kColumnBaseT))
             d.SetBaseT(*t);
         break;
     case u'x':
-        if (const std::optional<int> b =
-                FileWholeNumber(*this, line, QStringLiteral("ax"), QStringLiteral("base plate dimension B"),
-                                0, kMaxBasePlateDim))
+        if (const std::optional<int> b = ColumnFileWhole(*this, line, kColumnBaseB))
             d.SetBaseB(*b);
         break;
     case u'y':
-        if (const std::optional<int> dd =
-                FileWholeNumber(*this, line, QStringLiteral("ay"), QStringLiteral("base plate dimension D"),
-                                0, kMaxBasePlateDim))
+        if (const std::optional<int> dd = ColumnFileWhole(*this, line, kColumnBaseD))
             d.SetBaseD(*dd);
         break;
     case u'u': {
@@ -903,6 +905,13 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
             p.dead->SetLoadXP(QStringLiteral("?"));
             refuseMissing(QStringLiteral("ald"), QStringLiteral("value of load %1").arg(p.number));
         }
+        // A load at a face needs its offset, as the load grid refuses one left empty: an empty
+        // offset given for it is named, never taken as 0 mm (an axial load's is empty).
+        if (p.keys.contains(QLatin1Char('o')) && !p.dead->PosRefused && p.dead->IsFace() &&
+            p.dead->OffsetXP().trimmed().isEmpty() && !RefusedValueOf(QStringLiteral("alo%1").arg(p.number)))
+            RefuseFileValue(QStringLiteral("alo%1").arg(p.number),
+                            QStringLiteral("offset of load %1").arg(p.number), p.dead->OffsetXP(),
+                            QStringLiteral("is empty: a load at a face needs its offset"));
         if (!p.keys.contains(QLatin1Char('o')))
             NoteMissingFileLine(Id(), QStringLiteral("alo"),
                                 QStringLiteral("offset of load %1").arg(p.number),

@@ -1,6 +1,6 @@
 #include "columns/ColumnLoads.h"
 
-#include "columns/ColumnRanges.h"
+#include "columns/ColumnFields.h"
 #include "core/Evaluator.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
@@ -86,7 +86,7 @@ QString loadText(double w)
 NumberForm ColumnNumberForm(ColumnQuantity q)
 {
     NumberForm f;
-    f.unit = QString::fromLatin1(RangeOf(q).unit);
+    f.unit = QString::fromLatin1(DomainOf(q).unit);
     if (q == ColumnQuantity::EffectiveLength || q == ColumnQuantity::Length)
         f.symbols = QStringLiteral("L");
     else if (q == ColumnQuantity::Moment)

@@ -8,7 +8,7 @@
 // (factored 1.4 dead + 1.6 live), eccentricity moments about both axes, the design moments, the
 // moment share of BS 5950-1 4.7.7, effective lengths, and the marked-up load table.
 
-#include "columns/ColumnRanges.h"
+#include "columns/ColumnFields.h"
 #include "core/NumberForm.h"
 #include "loads/ReactionSource.h"
 #include "project/ItemTypes.h"

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/UserPrompts.h"
 
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <charconv>
@@ -158,6 +159,17 @@ std::uint8_t WasherDiameter(int d)
 bool IsBoltDiameter(int d)
 {
     return findBolt(d) != nullptr;
+}
+
+std::span<const int> BoltDiameters()
+{
+    static const auto diameters = [] {
+        std::array<int, std::size(kBolts)> d{};
+        for (std::size_t i = 0; i < d.size(); ++i)
+            d[i] = kBolts[i].d;
+        return d;
+    }();
+    return diameters;
 }
 
 QString BoltDiametersText()

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace vt {
 
@@ -88,6 +89,8 @@ std::uint8_t WasherDiameter(int diameterMm);
 // diameters as a text, "8, 10, 12, 16, 20, 22, 24, 27 or 30".
 bool IsBoltDiameter(int diameterMm);
 QString BoltDiametersText();
+// The diameters of the bolt table, smallest first (the sizes a bolt list offers).
+std::span<const int> BoltDiameters();
 // Hole diameter: d + 1 up to 13, d + 2 from 14 to 24, d + 3 from 25 (BS 5950-1 Table 33).
 int BoltHoleDiameter(int diameterMm);
 

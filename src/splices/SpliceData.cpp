@@ -3,11 +3,13 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "loads/CustomBeam.h"
+#include "project/FieldDomain.h"
 #include "project/FileValues.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceEdges.h"
+#include "splices/SpliceFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,66 +44,31 @@ bool isSpliceLine(const QString& line)
     return line.size() > 4 && line.at(0) == QLatin1Char('c');
 }
 
-// Physical ranges of a splice's whole-number fields, applied where a stand-alone splice's project
-// file lines are read: plate sizes, pitches and bolt positions 0 to 10 m (in mm), plate thicknesses
-// 0 to 100 mm, bolt diameters 0 to 100 mm (M12 to M36 in practice), bolt rows or pairs 0 to 100.
-struct SpliceFileField {
-    char a, b;         // the key after the leading "c"
-    const char* field; // the field as the engineer knows it
-    int hi;            // the range is 0 to hi
-};
-constexpr int kMaxDim = 10000, kMaxThk = 100, kMaxBolts = 100, kMaxDiam = 100;
-constexpr SpliceFileField kEPFields[] = {
-    {'e', 'h', "end plate height", kMaxDim},
-    {'e', 'w', "end plate width", kMaxDim},
-    {'e', 't', "end plate thickness", kMaxThk},
-    {'n', 'e', "bolt pairs", kMaxBolts},
-    {'d', 'e', "bolt diameter", kMaxDiam},
-    {'h', 'e', "bolt cross centres", kMaxDim},
-    {'v', 'e', "bolt pitch", kMaxDim},
-    {'o', '1', "top of plate to bolt 1", kMaxDim},
-    {'o', '2', "top of plate to bolt 2", kMaxDim},
-};
-constexpr SpliceFileField kFPFields[] = {
-    {'f', 'l', "flange plate length", kMaxDim},    {'f', 'b', "flange plate width", kMaxDim},
-    {'f', 't', "flange plate thickness", kMaxThk}, {'n', 'f', "flange bolt pairs", kMaxBolts},
-    {'d', 'f', "flange bolt diameter", kMaxDiam},  {'o', 'f', "flange bolt 1 spacing", kMaxDim},
-    {'v', 'f', "flange bolt pitch", kMaxDim},      {'h', 'f', "flange bolt cross centres", kMaxDim},
-    {'w', 'b', "web plate width", kMaxDim},        {'w', 'h', "web plate height", kMaxDim},
-    {'w', 't', "web plate thickness", kMaxThk},    {'n', 'w', "web bolt pairs", kMaxBolts},
-    {'d', 'w', "web bolt diameter", kMaxDiam},     {'v', 'w', "web bolt pitch", kMaxDim},
-    {'h', 'w', "web bolt cross centres", kMaxDim},
-};
-
-QString fieldKey(const SpliceFileField& f)
-{
-    return QStringLiteral("c") + QLatin1Char(f.a) + QLatin1Char(f.b);
-}
-
-// A bolt diameter's key ("cde", "cdf", "cdw").
-bool isDiameter(const SpliceFileField& f)
-{
-    return f.a == 'd';
-}
-
-// The line's whole number. A splice refuses a value that is not a plain whole number or is out of
-// its field's range, and a bolt diameter that is no bolt size (kept as read, the splice fails
-// naming it, and so does the beam that holds it), and nothing is returned.
+// The line's whole number, read in its field's domain (SpliceFields.h). A splice refuses a value
+// that is not a plain whole number or lies outside its field's domain, and a bolt diameter that is
+// no bolt size (kept as read, the splice fails naming it, and so does the beam that holds it), and
+// nothing is returned.
 template <std::size_t N>
-std::optional<int> fileValue(TBaseSplice* owner, const QString& line, const SpliceFileField (&fields)[N])
+std::optional<int> fileValue(TBaseSplice* owner, const QString& line,
+                             const std::array<const FieldDomain*, N>& fields)
 {
     if (!owner)
         return PrjValueInt(line);
-    for (const SpliceFileField& f : fields) {
-        if (!key2(line, f.a, f.b))
+    for (const FieldDomain* f : fields) {
+        if (!key2(line, f->key[1], f->key[2]))
             continue;
-        const QString field = QString::fromLatin1(f.field);
-        const std::optional<int> v = FileWholeNumber(*owner, line, fieldKey(f), field, 0, f.hi);
-        if (v && isDiameter(f) && !IsBoltDiameter(*v)) {
-            owner->RefuseFileValue(fieldKey(f), field, PrjValueText(line), BoltDiameterProblem());
+        const QString key = QString::fromLatin1(f->key), field = QString::fromLatin1(f->field);
+        const QString text = PrjValueText(line);
+        double v = 0;
+        if (const QString why = FieldFileProblem(*f, text, v); !why.isEmpty()) {
+            owner->RefuseFileValue(key, field, text, why);
             return std::nullopt;
         }
-        return v;
+        if (IsSpliceBoltDiameterField(*f) && !IsBoltDiameter(static_cast<int>(v))) {
+            owner->RefuseFileValue(key, field, text, BoltDiameterProblem());
+            return std::nullopt;
+        }
+        return static_cast<int>(v);
     }
     return PrjValueInt(line);
 }
@@ -337,6 +304,10 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
             BeamGrade = *i == 1 ? TStlGrade::S355 : TStlGrade::S275;
     } else if (key1(line, 'l')) {
         Location = PrjValueFreeText(line);
+        // A location is held to the length every editor's location box takes; a longer one is
+        // kept whole (saved back as read) and the splice is not designed.
+        if (const QString why = FieldTextProblem(kLocationDomain, Location); !why.isEmpty() && Owner)
+            Owner->RefuseFileValue(QStringLiteral("cl"), QStringLiteral("location"), PrjValueText(line), why);
     } else if (key2(line, 'n', 's')) {
         const QString name = PrjValueText(line);
         const int idx = SectionIndexOf(name);
@@ -361,9 +332,9 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
             readCode(line, QStringLiteral("ct"), "splice type", codes);
         }
     } else if (key2(line, 'x', '1')) {
-        readPosition(line, QStringLiteral("cx1"), "splice 1 position", xPos1);
+        readPosition(line, kSplicePos1, xPos1);
     } else if (key2(line, 'x', '2')) {
-        readPosition(line, QStringLiteral("cx2"), "splice 2 position", xPos2);
+        readPosition(line, kSplicePos2, xPos2);
     } else if (key1(line, '/')) {
         Notes << PrjValueFreeText(line);
     } else if (key2(line, 'p', 'o')) {
@@ -388,23 +359,27 @@ std::optional<int> TBaseSpliceData::readCode(const QString& line, const QString&
     return FileCodeIndex(PrjValueText(line), codes);
 }
 
-void TBaseSpliceData::readPosition(const QString& line, const QString& key, const char* field, float& pos)
+void TBaseSpliceData::readPosition(const QString& line, const FieldDomain& domain, float& pos)
 {
     const QString text = PrjValueText(line);
-    const std::optional<double> v = PrjFileNumber(text);
-    QString why;
-    if (!v)
-        why = QStringLiteral("is not a number in the file's own form");
-    else if (*v < 0 || *v > kMaxSplicePosition_m)
-        why = QStringLiteral("is outside 0 to %1 m").arg(kMaxSplicePosition_m);
-    else if (*v == 0 && &pos == &xPos1)
+    double v = 0;
+    QString why = FieldFileProblem(domain, text, v);
+    if (why.isEmpty() && v == 0 && &pos == &xPos1)
         // A beam's splice lines are written only for a splice at a position past R1: a first
         // position of 0 would leave the beam without its splice (the second one never checked).
         why = QStringLiteral("is 0: a spliced beam's first splice lies past R1");
+    PositionsRead[&pos == &xPos1 ? 0 : 1] = text;
     if (why.isEmpty())
-        pos = static_cast<float>(*v);
+        pos = static_cast<float>(v);
     else if (Owner)
-        Owner->RefuseFileValue(key, QString::fromLatin1(field), text, why);
+        Owner->RefuseFileValue(QString::fromLatin1(domain.key), QString::fromLatin1(domain.field), text, why);
+}
+
+double TBaseSpliceData::OwnerBeamSpan() const
+{
+    auto* beam = dynamic_cast<TCustomBeam*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, Id, 0)));
+    const double span = beam ? beam->SpanValue() : double(SendToMainFloat(Msg::wmGetBeamSpan, Id, 0));
+    return std::isfinite(span) ? span : 0.0;
 }
 
 QString TBaseSpliceData::AsReadCode(const QString& key, const QString& value) const
@@ -554,7 +529,7 @@ void TEPSpliceData::Process(QString& line)
     // The file gives the dimensions: the program's own are found again at the first check.
     SizesRead();
     if (!ProcessCommon(line)) {
-        const std::optional<int> read = fileValue(Owner, line, kEPFields);
+        const std::optional<int> read = fileValue(Owner, line, kSpliceEPFieldDomains);
         if (!read) {
             line.clear();
             return;
@@ -728,7 +703,7 @@ void TFPSpliceData::Process(QString& line)
     // The file gives the dimensions: the program's own are found again at the first check.
     SizesRead();
     if (!ProcessCommon(line)) {
-        const std::optional<int> read = fileValue(Owner, line, kFPFields);
+        const std::optional<int> read = fileValue(Owner, line, kSpliceFPFieldDomains);
         if (!read) {
             line.clear();
             return;

@@ -25,6 +25,7 @@ namespace vt
 {
 
 class TStlSection;
+struct FieldDomain;
 
 class TBaseSplice;
 
@@ -126,8 +127,10 @@ public:
     bool IsBeamOwned() const { return SplType == sptBeamEndPlate || SplType == sptBeamFlangePlate; }
     // The text to save for a key: as read when the file's value was refused, else `value`.
     QString AsReadCode(const QString& key, const QString& value) const;
-    // Splice positions are read within 0 to 1,000 m from R1.
-    static constexpr int kMaxSplicePosition_m = 1000;
+    // The span of the beam that owns the splice, m (0 when there is none).
+    double OwnerBeamSpan() const;
+    // The texts of the splice positions as the project file gave them ("cx1", "cx2").
+    std::array<QString, 2> PositionsRead;
     // Values given by the editor for these keys replace any refused in the project file.
     void AcceptGiven(std::initializer_list<const char*> keys);
 
@@ -146,9 +149,9 @@ protected:
     // A coded value of the line, refused on the owner when it is none of `codes`.
     std::optional<int> readCode(const QString& line, const QString& key, const char* field,
                                 const QStringList& codes);
-    // A splice position as a plain number within its range; otherwise refused on the owner and
-    // the position left as it was.
-    void readPosition(const QString& line, const QString& key, const char* field, float& pos);
+    // A splice position as a plain number within its domain (SpliceFields.h); otherwise refused on
+    // the owner and the position left as it was.
+    void readPosition(const QString& line, const FieldDomain& domain, float& pos);
     // The beam's section index and grade (wmGetItemSectionIndex, wmGetItemSteelGrade).
     void ReadBeamSection();
 };

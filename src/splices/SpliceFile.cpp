@@ -9,6 +9,7 @@
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
+#include "splices/SpliceFields.h"
 #include "splices/SpliceFormats.h"
 
 namespace vt
@@ -233,8 +234,22 @@ void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
     const TSpliceType type = GetSpliceType();
     const bool beam = type == sptBeamEndPlate || type == sptBeamFlangePlate;
     if (beam) {
-        refuse("cx1", "splice 1 position");
-        refuse("cx2", "splice 2 position");
+        refuse(kSplicePos1.key, kSplicePos1.field);
+        refuse(kSplicePos2.key, kSplicePos2.field);
+        // A splice lies on its beam's span, as the beam editor's splices page takes it: a position
+        // past the span (beyond half the last digit written) is refused by name and kept as read,
+        // never checked at a place of the beam that is not there.
+        const TBaseSpliceData& d = SpliceData();
+        const double span = d.OwnerBeamSpan();
+        const std::pair<const FieldDomain*, float> positions[] = {{&kSplicePos1, d.xPos1},
+                                                                  {&kSplicePos2, d.xPos2}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& [domain, x] = positions[i];
+            const QString key = QString::fromLatin1(domain->key);
+            if (span > 0 && x > span + 0.0005 && keys.contains(key) && !RefusedValueOf(key))
+                RefuseFileValue(key, QString::fromLatin1(domain->field), d.PositionsRead[i],
+                                QStringLiteral("is past the span (%1 m)").arg(FloatToDotStr(3, false, span)));
+        }
     } else {
         if (!keys.contains(QStringLiteral("c#")))
             NoteMissingFileLine(Id(), QStringLiteral("c#"), QStringLiteral("unique ID"),
@@ -247,26 +262,15 @@ void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
         refuse("ct", "splice type");
     }
     refuse("cbg", "bolt grade");
-    if (type == sptEndPlate || type == sptBeamEndPlate) {
-        static const std::pair<const char*, const char*> sizes[] = {
-            {"ceh", "end plate height"}, {"cew", "end plate width"},   {"cet", "end plate thickness"},
-            {"cne", "bolt pairs"},       {"cde", "bolt diameter"},     {"che", "bolt cross centres"},
-            {"cve", "bolt pitch"},       {"co1", "top to first bolt"}, {"co2", "top to second bolt"}};
-        for (const auto& [key, field] : sizes)
-            refuse(key, field);
-    } else {
-        static const std::pair<const char*, const char*> sizes[] = {
-            {"cfl", "flange plate length"},    {"cfb", "flange plate width"},
-            {"cft", "flange plate thickness"}, {"cnf", "flange bolt pairs"},
-            {"cdf", "flange bolt diameter"},   {"cof", "flange bolt end spacing"},
-            {"cvf", "flange bolt pitch"},      {"chf", "flange bolt cross centres"},
-            {"cwb", "web plate width"},        {"cwh", "web plate height"},
-            {"cwt", "web plate thickness"},    {"cnw", "web bolt pairs"},
-            {"cdw", "web bolt diameter"},      {"cvw", "web bolt pitch"},
-            {"chw", "web bolt cross centres"}};
-        for (const auto& [key, field] : sizes)
-            refuse(key, field);
-    }
+    // Every size line of the splice's kind, by its declared field.
+    const auto refuseAll = [&](const auto& fields) {
+        for (const FieldDomain* f : fields)
+            refuse(f->key, f->field);
+    };
+    if (type == sptEndPlate || type == sptBeamEndPlate)
+        refuseAll(kSpliceEPFieldDomains);
+    else
+        refuseAll(kSpliceFPFieldDomains);
 }
 
 } // namespace vt

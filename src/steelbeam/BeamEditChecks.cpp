@@ -11,6 +11,7 @@
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
+#include "splices/SpliceFields.h"
 #include "steelbeam/BeamFields.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/Masonry.h"
@@ -697,7 +698,7 @@ PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM
     if (f.Type == spNone)
         return {};
     const bool spanKnown = spanM > 0.0;
-    const double hi = spanKnown ? spanM : kMaxLoadReach_m;
+    const double hi = spanKnown ? spanM : kSplicePos1.hi;
     const QString m = QStringLiteral("m");
     const QString source = spanKnown ? QStringLiteral("the span") : QString();
     if (PageFieldProblem p = firstOf({
@@ -726,35 +727,49 @@ PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM
 
 const std::vector<SpliceFieldDef>& SpliceFieldDefs()
 {
-    const int D = kMaxDimension_mm, T = kMaxSplicePlateThk_mm, P = kMaxBoltPairs;
+    // The ranges are the splice fields' declared domains (SpliceFields.h), as the stand-alone splice
+    // editors and the project-file reader take them.
+    const auto hi = [](const FieldDomain& d) { return static_cast<int>(d.hi); };
     static const std::vector<SpliceFieldDef> defs{
-        {spEndPlate, "EPPlateHt", "End plate height", &SplicePageFields::EPPlateHt, D},
-        {spEndPlate, "EPPlateWid", "End plate width", &SplicePageFields::EPPlateWid, D},
-        {spEndPlate, "EPPlateThk", "End plate thickness", &SplicePageFields::EPPlateThk, T},
-        {spEndPlate, "EPBolt1Down", "Top of plate to first bolt pair", &SplicePageFields::EPBolt1Down, D},
-        {spEndPlate, "EPBolt2Down", "Top of plate to second bolt pair", &SplicePageFields::EPBolt2Down, D},
-        {spEndPlate, "EPBoltPairs", "End plate bolt pairs", &SplicePageFields::EPBoltPairs, P},
-        {spEndPlate, "EPBoltHPitch", "End plate horizontal bolt pitch", &SplicePageFields::EPBoltHPitch, D},
-        {spEndPlate, "EPBoltVPitch", "End plate vertical bolt pitch", &SplicePageFields::EPBoltVPitch, D},
+        {spEndPlate, "EPPlateHt", "End plate height", &SplicePageFields::EPPlateHt, hi(kSpliceEPPlateHt)},
+        {spEndPlate, "EPPlateWid", "End plate width", &SplicePageFields::EPPlateWid, hi(kSpliceEPPlateWid)},
+        {spEndPlate, "EPPlateThk", "End plate thickness", &SplicePageFields::EPPlateThk,
+         hi(kSpliceEPPlateThk)},
+        {spEndPlate, "EPBolt1Down", "Top of plate to first bolt pair", &SplicePageFields::EPBolt1Down,
+         hi(kSpliceEPBolt1Down)},
+        {spEndPlate, "EPBolt2Down", "Top of plate to second bolt pair", &SplicePageFields::EPBolt2Down,
+         hi(kSpliceEPBolt2Down)},
+        {spEndPlate, "EPBoltPairs", "End plate bolt pairs", &SplicePageFields::EPBoltPairs,
+         hi(kSpliceEPBoltPairs)},
+        {spEndPlate, "EPBoltHPitch", "End plate horizontal bolt pitch", &SplicePageFields::EPBoltHPitch,
+         hi(kSpliceEPBoltHPitch)},
+        {spEndPlate, "EPBoltVPitch", "End plate vertical bolt pitch", &SplicePageFields::EPBoltVPitch,
+         hi(kSpliceEPBoltVPitch)},
         {spEndPlate, "EPBoltDiam", "End plate bolt diameter", &SplicePageFields::EPBoltDiam, 0},
-        {spFlangePlate, "FPPlateLen", "Flange plate length", &SplicePageFields::FPPlateLen, D},
-        {spFlangePlate, "FPPlateWid", "Flange plate width", &SplicePageFields::FPPlateWid, D},
-        {spFlangePlate, "FPPlateThk", "Flange plate thickness", &SplicePageFields::FPPlateThk, T},
-        {spFlangePlate, "FPBoltPairs", "Bolt pairs per flange", &SplicePageFields::FPBoltPairs, P},
+        {spFlangePlate, "FPPlateLen", "Flange plate length", &SplicePageFields::FPPlateLen,
+         hi(kSpliceFPPlateLen)},
+        {spFlangePlate, "FPPlateWid", "Flange plate width", &SplicePageFields::FPPlateWid,
+         hi(kSpliceFPPlateWid)},
+        {spFlangePlate, "FPPlateThk", "Flange plate thickness", &SplicePageFields::FPPlateThk,
+         hi(kSpliceFPPlateThk)},
+        {spFlangePlate, "FPBoltPairs", "Bolt pairs per flange", &SplicePageFields::FPBoltPairs,
+         hi(kSpliceFPBoltPairs)},
         {spFlangePlate, "FPBolt1Pitch", "Distance between the bolt pairs nearest the splice",
-         &SplicePageFields::FPBolt1Pitch, D},
-        {spFlangePlate, "FPBoltHPitch", "Flange plate cross pitch", &SplicePageFields::FPBoltHPitch, D},
+         &SplicePageFields::FPBolt1Pitch, hi(kSpliceFPBolt1Pitch)},
+        {spFlangePlate, "FPBoltHPitch", "Flange plate cross pitch", &SplicePageFields::FPBoltHPitch,
+         hi(kSpliceFPBoltHPitch)},
         {spFlangePlate, "FPBoltLPitch", "Flange plate longitudinal pitch", &SplicePageFields::FPBoltLPitch,
-         D},
+         hi(kSpliceFPBoltLPitch)},
         {spFlangePlate, "FPBoltDiam", "Flange plate bolt diameter", &SplicePageFields::FPBoltDiam, 0},
-        {spFlangePlate, "FPWPWid", "Web plate width", &SplicePageFields::FPWPWid, D},
-        {spFlangePlate, "FPWPHt", "Web plate height", &SplicePageFields::FPWPHt, D},
-        {spFlangePlate, "FPWPThk", "Web plate thickness", &SplicePageFields::FPWPThk, T},
-        {spFlangePlate, "FPWPBoltPairs", "Web plate bolt pairs", &SplicePageFields::FPWPBoltPairs, P},
+        {spFlangePlate, "FPWPWid", "Web plate width", &SplicePageFields::FPWPWid, hi(kSpliceFPWPWid)},
+        {spFlangePlate, "FPWPHt", "Web plate height", &SplicePageFields::FPWPHt, hi(kSpliceFPWPHt)},
+        {spFlangePlate, "FPWPThk", "Web plate thickness", &SplicePageFields::FPWPThk, hi(kSpliceFPWPThk)},
+        {spFlangePlate, "FPWPBoltPairs", "Web plate bolt pairs", &SplicePageFields::FPWPBoltPairs,
+         hi(kSpliceFPWPBoltPairs)},
         {spFlangePlate, "FPWPBoltHPitch", "Web plate horizontal bolt pitch",
-         &SplicePageFields::FPWPBoltHPitch, D},
+         &SplicePageFields::FPWPBoltHPitch, hi(kSpliceFPWPBoltHPitch)},
         {spFlangePlate, "FPWPBoltVPitch", "Web plate vertical bolt pitch", &SplicePageFields::FPWPBoltVPitch,
-         D},
+         hi(kSpliceFPWPBoltVPitch)},
         {spFlangePlate, "FPWPBoltDiam", "Web plate bolt diameter", &SplicePageFields::FPWPBoltDiam, 0},
     };
     return defs;

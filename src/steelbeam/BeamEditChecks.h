@@ -50,8 +50,6 @@ namespace vt
 {
 
 inline constexpr int kMaxDimension_mm = 10000;
-inline constexpr int kMaxSplicePlateThk_mm = 100;
-inline constexpr int kMaxBoltPairs = 100;
 inline constexpr int kRestPosChars = 6;
 inline constexpr int kCantEffLChars = 14;
 inline constexpr int kDeflLimitChars = 8;
@@ -133,8 +131,8 @@ QString OpeningLevelProblem(const QString& text);
 PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM);
 
 // The whole-number fields of the splices page, by splice type: key, name, the field, and its
-// upper bound (0 for a bolt diameter, chosen from kSpliceBoltDiams and not range-checked). The positions are
-// "Pos1", "Pos2".
+// upper bound, the field's declared domain's (SpliceFields.h; 0 for a bolt diameter, chosen from
+// the bolt sizes and not range-checked). The positions are "Pos1", "Pos2".
 struct SpliceFieldDef {
     int type;
     const char* key;

@@ -1,6 +1,7 @@
 #include "steelbeam/SpliceEditPage.h"
 
 #include "core/NumberText.h"
+#include "project/SteelUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,7 @@ SplicePageIO& io()
 
 int SpliceListDiam(int diam)
 {
-    return std::find(kSpliceBoltDiams.begin(), kSpliceBoltDiams.end(), diam) != kSpliceBoltDiams.end() ? diam
-                                                                                                       : 16;
+    return IsBoltDiameter(diam) ? diam : 16;
 }
 
 void NormaliseSplicePositions(int& type, double& p1, double& p2)

@@ -18,9 +18,8 @@ namespace vt
 // The choices of the "Splice type" group.
 enum SplicePageType : int { spNone = 0, spEndPlate = 1, spFlangePlate = 2 };
 
-// The bolt diameters offered, mm.
-inline constexpr std::array<int, 7> kSpliceBoltDiams{10, 12, 16, 20, 24, 27, 30};
-// A diameter of the list, else 16.
+// A diameter of the bolt sizes offered (every size of the bolt table, as the project-file reader and
+// the stand-alone splice editors take), else 16.
 int SpliceListDiam(int diam);
 
 struct SplicePageFields {

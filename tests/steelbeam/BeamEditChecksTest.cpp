@@ -409,8 +409,8 @@ const FieldCase kCheckCases[] = {
     {"second splice negative", [](S&, B&, O&, P& s) { s.Pos2 = -1.0; }, 4, "Pos2", "less than 0"},
     {"end plate thickness beyond 100 mm (the project file's range)",
      [](S&, B&, O&, P& s) { s.EPPlateThk = 2147483647; }, 4, "EPPlateThk", "more than 100 mm"},
-    {"end plate bolt pairs over 100", [](S&, B&, O&, P& s) { s.EPBoltPairs = 1000; }, 4, "EPBoltPairs",
-     "more than 100"},
+    {"end plate bolt pairs over 99", [](S&, B&, O&, P& s) { s.EPBoltPairs = 1000; }, 4, "EPBoltPairs",
+     "more than 99"},
     {"flange plate fields not used for an end plate", [](S&, B&, O&, P& s) { s.FPPlateLen = -5; }, 4, "", ""},
     {"flange plate width negative",
      [](S&, B&, O&, P& s) {

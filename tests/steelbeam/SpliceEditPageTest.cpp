@@ -60,8 +60,10 @@ TEST(SpliceEditPage, ActionTextsDiametersAndMarker)
     EXPECT_EQ(SpliceBMSFText(2.0, 128.15, 0, 27.96), QStringLiteral("BM: 128 kNm; SF: 28.0 kN"));
     EXPECT_EQ(SpliceBMSFText(2.0, 0, -79.75, 27.96), QStringLiteral("BM: -79.8 kNm; SF: 28.0 kN"));
     EXPECT_EQ(SpliceBMSFText(0, 73.15, -79.75, 27.96), QStringLiteral("N/A"));
-    EXPECT_EQ(SpliceListDiam(22), 16) << "M22 is not offered";
+    // Every bolt size the project file takes is offered (M22 was shown, and applied, as M16).
+    EXPECT_EQ(SpliceListDiam(22), 22);
     EXPECT_EQ(SpliceListDiam(27), 27);
+    EXPECT_EQ(SpliceListDiam(25), 16) << "no bolt size";
     SplicePageFields f;
     f.Type = spEndPlate;
     EXPECT_TRUE(f.MarkerRed()) << "a type and position 1 at 0";
@@ -177,7 +179,7 @@ TEST_F(SpliceEditModelTest, GatherAndScatterOnTheSplicedBeam)
     EXPECT_EQ(SendToMain(Msg::wmGetItemSplice, 16), 0);
     EXPECT_EQ(f.NoSpliceNote, QStringLiteral("Splice type not selected"));
 
-    // A flange-plate splice is made with its dimensions from the section; M22 is shown as 16.
+    // A flange-plate splice is made with its dimensions from the section; M22 is kept.
     model.SpliceTypeChosen(spFlangePlate);
     EXPECT_EQ(f.Type, spFlangePlate);
     ASSERT_TRUE(apply(2.0, 0));
@@ -187,7 +189,7 @@ TEST_F(SpliceEditModelTest, GatherAndScatterOnTheSplicedBeam)
     f.FPBoltDiam = 22;
     model.SpliceEdited();
     ASSERT_TRUE(model.Apply());
-    EXPECT_EQ(f.FPBoltDiam, 16);
+    EXPECT_EQ(f.FPBoltDiam, 22);
 }
 
 // Fault pinned: on the Splices page, end-plate sizes of 0 were replaced by 415 and 20 after Apply with

@@ -15,6 +15,7 @@
 #include "core/ui/TypedChoices.h"
 #include "loads/LoadGrid.h"
 #include "loads/ui/BringForwardPicker.h"
+#include "project/FieldDomain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,7 +143,7 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     auto* page = new QWidget;
     edLocation_ = new QLineEdit(page);
     edLocation_->setObjectName(QStringLiteral("edLocation"));
-    ui::HoldTypedLength(edLocation_, 60, QStringLiteral("Location"));
+    ui::HoldTypedLength(edLocation_, static_cast<int>(kLocationDomain.hi), QStringLiteral("Location"));
     aseLength_ = new QLineEdit(page);
     aseLength_->setObjectName(QStringLiteral("aseLength"));
     aseLength_->setFixedWidth(64);

@@ -7,6 +7,7 @@
 #include "project/StlSection.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceData.h"
+#include "splices/SpliceFields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,49 +43,50 @@ TVTEPSpliceEditDlg::TVTEPSpliceEditDlg(QWidget* parent)
                      cfgEPSpliceEditHeight, 520)
 {
     addLabel(QStringLiteral("End plate height mm:"), row_, 0);
-    aseSplEPHt = SpliceSpin(this, 999, 10);
+    aseSplEPHt = SpliceSpin(this, kSpliceEPPlateHt, 10);
     grid_->addWidget(aseSplEPHt, row_, 1);
     addLabel(QStringLiteral("x width:"), row_, 2);
-    aseSplEPWid = SpliceSpin(this, 999, 10);
+    aseSplEPWid = SpliceSpin(this, kSpliceEPPlateWid, 10);
     grid_->addWidget(aseSplEPWid, row_++, 3);
     addLabel(QStringLiteral("x thickness:"), row_, 2);
-    aseSplEPThk = SpliceSpin(this, 99, 1);
+    aseSplEPThk = SpliceSpin(this, kSpliceEPPlateThk, 1);
     grid_->addWidget(aseSplEPThk, row_++, 3);
     addLabel(QStringLiteral("Horizontal pitch:"), row_, 0);
-    aseSplEPBoltHPitch = SpliceSpin(this, 999, 10);
+    aseSplEPBoltHPitch = SpliceSpin(this, kSpliceEPBoltHPitch, 10);
     grid_->addWidget(aseSplEPBoltHPitch, row_, 1);
     addLabel(QStringLiteral("Dia M"), row_, 2);
     acoSplEPBoltDiam = new QComboBox(this);
     grid_->addWidget(acoSplEPBoltDiam, row_++, 3);
     addLabel(QStringLiteral("Bolt pairs:"), row_, 0);
-    aseSplEPBoltPairs = SpliceSpin(this, 99, 1, QString());
+    aseSplEPBoltPairs = SpliceSpin(this, kSpliceEPBoltPairs, 1);
     grid_->addWidget(aseSplEPBoltPairs, row_, 1);
     addLabel(QStringLiteral("Bolt grade:"), row_, 2);
     acoSplBoltGrade = new QComboBox(this);
     acoSplBoltGrade->addItems({QStringLiteral("8.8"), QStringLiteral("10.9")});
     grid_->addWidget(acoSplBoltGrade, row_++, 3);
     addLabel(QStringLiteral("Top of plate to first pair:"), row_, 0);
-    aseSplEPBolt1Down = SpliceSpin(this, 999, 10);
+    aseSplEPBolt1Down = SpliceSpin(this, kSpliceEPBolt1Down, 10);
     grid_->addWidget(aseSplEPBolt1Down, row_, 1);
     addLabel(QStringLiteral("to second pair:"), row_, 2);
-    aseSplEPBolt2Down = SpliceSpin(this, 999, 10);
+    aseSplEPBolt2Down = SpliceSpin(this, kSpliceEPBolt2Down, 10);
     grid_->addWidget(aseSplEPBolt2Down, row_++, 3);
     addLabel(QStringLiteral("Vertical pitch:"), row_, 0);
-    aseSplEPBoltVPitch = SpliceSpin(this, 999, 10);
+    aseSplEPBoltVPitch = SpliceSpin(this, kSpliceEPBoltVPitch, 10);
     grid_->addWidget(aseSplEPBoltVPitch, row_++, 1);
     // In the order of the editor.
-    addNumberField(aseSplEPHt, "End plate height", "ceh", &TEPSpliceData::EPPlateHt, Data);
-    addNumberField(aseSplEPWid, "End plate width", "cew", &TEPSpliceData::EPPlateWid, Data);
-    addNumberField(aseSplEPThk, "End plate thickness", "cet", &TEPSpliceData::EPPlateThk, Data);
-    addNumberField(aseSplEPBoltHPitch, "End plate horizontal bolt pitch", "che", &TEPSpliceData::EPBoltHPitch,
+    addNumberField(aseSplEPHt, "End plate height", kSpliceEPPlateHt, &TEPSpliceData::EPPlateHt, Data);
+    addNumberField(aseSplEPWid, "End plate width", kSpliceEPPlateWid, &TEPSpliceData::EPPlateWid, Data);
+    addNumberField(aseSplEPThk, "End plate thickness", kSpliceEPPlateThk, &TEPSpliceData::EPPlateThk, Data);
+    addNumberField(aseSplEPBoltHPitch, "End plate horizontal bolt pitch", kSpliceEPBoltHPitch,
+                   &TEPSpliceData::EPBoltHPitch, Data);
+    addNumberField(aseSplEPBoltPairs, "End plate bolt pairs", kSpliceEPBoltPairs, &TEPSpliceData::EPBoltPairs,
                    Data);
-    addNumberField(aseSplEPBoltPairs, "End plate bolt pairs", "cne", &TEPSpliceData::EPBoltPairs, Data);
-    addNumberField(aseSplEPBolt1Down, "Top of plate to first bolt pair", "co1", &TEPSpliceData::EPBolt1Down,
-                   Data);
-    addNumberField(aseSplEPBolt2Down, "Top of plate to second bolt pair", "co2", &TEPSpliceData::EPBolt2Down,
-                   Data);
-    addNumberField(aseSplEPBoltVPitch, "End plate vertical bolt pitch", "cve", &TEPSpliceData::EPBoltVPitch,
-                   Data);
+    addNumberField(aseSplEPBolt1Down, "Top of plate to first bolt pair", kSpliceEPBolt1Down,
+                   &TEPSpliceData::EPBolt1Down, Data);
+    addNumberField(aseSplEPBolt2Down, "Top of plate to second bolt pair", kSpliceEPBolt2Down,
+                   &TEPSpliceData::EPBolt2Down, Data);
+    addNumberField(aseSplEPBoltVPitch, "End plate vertical bolt pitch", kSpliceEPBoltVPitch,
+                   &TEPSpliceData::EPBoltVPitch, Data);
     finishFrame({acoSplBoltGrade});
     connectDiameter(acoSplEPBoltDiam, &diamTouched_, "cde", QStringLiteral("End plate bolt diameter"));
     currentEditor() = this;

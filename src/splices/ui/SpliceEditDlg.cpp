@@ -8,8 +8,10 @@
 #include "core/Settings.h"
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedChoices.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
+#include "project/FieldDomain.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -63,21 +65,22 @@ int AskSpliceEditConfirm(const QString& caption, const QString& message, int hel
 
 QStringList SpliceBoltDiameters(int current)
 {
-    QStringList list{QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("16"),
-                     QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
+    QStringList list;
+    for (const int d : BoltDiameters())
+        list.append(QString::number(d));
     const QString c = QString::number(current);
     if (current > 0 && !list.contains(c))
         list.append(c);
     return list;
 }
 
-NumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit)
+NumberBox* SpliceSpin(QWidget* parent, const FieldDomain& domain, int step)
 {
     auto* box = new NumberBox(parent);
     // 0: laid out by the program, as in the beam editor and the project file.
-    box->setRange(0, upper);
+    box->setRange(domain.lo, domain.hi);
     box->setSingleStep(std::max(step, 1));
-    box->setUnit(unit);
+    box->setUnit(QString::fromLatin1(domain.unit));
     box->setAccelerated(true);
     box->setValue(0);
     return box;
@@ -128,6 +131,8 @@ TSpliceEditDlg::TSpliceEditDlg(QWidget* parent, const QString& objectName, const
     grid_->addWidget(stSecDims, row_++, 1, 1, 3);
     addLabel(QStringLiteral("Desc/Location:"), row_, 0);
     edLocation = new QLineEdit(this);
+    // Held to the location's domain where typed; a longer one the file gave is refused at Apply.
+    ui::HoldTypedLength(edLocation, static_cast<int>(kLocationDomain.hi), QStringLiteral("Location"));
     grid_->addWidget(edLocation, row_++, 1, 1, 3);
 }
 
@@ -141,13 +146,14 @@ void TSpliceEditDlg::addLabel(const QString& text, int r, int c)
     grid_->addWidget(new QLabel(text, this), r, c, Qt::AlignRight);
 }
 
-void TSpliceEditDlg::addNumberField(NumberBox* box, const QString& name, const char* key,
+void TSpliceEditDlg::addNumberField(NumberBox* box, const QString& name, const FieldDomain& domain,
                                     std::function<int&()> value)
 {
     NumberField f;
     f.box = box;
     f.name = name;
-    f.key = QString::fromLatin1(key);
+    f.domain = &domain;
+    f.key = QString::fromLatin1(domain.key);
     f.value = std::move(value);
     numberFields_.push_back(std::move(f));
 }
@@ -282,6 +288,14 @@ std::vector<std::pair<QString, NumberBox*>> TSpliceEditDlg::NumberFields() const
     return list;
 }
 
+const FieldDomain* TSpliceEditDlg::DomainOf(const NumberBox* box) const
+{
+    for (const NumberField& f : numberFields_)
+        if (f.box == box)
+            return f.domain;
+    return nullptr;
+}
+
 bool TSpliceEditDlg::fieldTouched(const NumberField& f)
 {
     return f.box->text().trimmed() != f.gathered.trimmed();
@@ -330,10 +344,20 @@ void TSpliceEditDlg::gatherDiameters()
 
 QWidget* TSpliceEditDlg::firstRefused(QString& message) const
 {
+    // A location typed longer than its box takes is refused as the project file's reader refuses it
+    // (one the file gave, left alone, is kept).
+    const TCalcItem* item = data_ ? data_->Owner : nullptr;
+    const bool locationRefused = item && item->RefusedValueOf(QStringLiteral("cl"));
+    if (data_ && (edLocation->text() != data_->Location || locationRefused))
+        if (const QString why = FieldTextProblem(kLocationDomain, edLocation->text()); !why.isEmpty()) {
+            message = QStringLiteral("Invalid value entered. ") +
+                      TypedFieldMessage(QStringLiteral("Location"), edLocation->text(), why);
+            return edLocation;
+        }
     for (const NumberField& f : numberFields_) {
         if (!f.refused && !fieldTouched(f))
             continue;
-        if (const QString why = f.box->problem(); !why.isEmpty()) {
+        if (const QString why = FieldTypedProblem(*f.domain, f.box->text()); !why.isEmpty()) {
             message =
                 QStringLiteral("Invalid value entered. ") + TypedFieldMessage(f.name, f.box->text(), why);
             return f.box;
@@ -381,7 +405,7 @@ void TSpliceEditDlg::scatterNumberFields()
         if (!f.refused && !fieldTouched(f))
             continue;
         const std::optional<int> v = f.box->wholeNumber();
-        if (!v || !f.box->problem().isEmpty())
+        if (!v || !FieldTypedProblem(*f.domain, f.box->text()).isEmpty())
             continue; // refused by Apply; kept as it is
         f.value() = *v;
         // A size given here is the engineer's, no longer one laid out for a 0.
@@ -492,6 +516,8 @@ void TSpliceEditDlg::Scatter()
     if (!data_)
         return;
     TBaseSpliceData& d = *data_;
+    if (edLocation->text() != d.Location && d.Owner)
+        d.Owner->AcceptFileValue(QStringLiteral("cl")); // the location given replaces one refused
     d.Location = edLocation->text();
     if (acoStlGrade->currentIndex() == 0)
         d.BeamGrade = TStlGrade::S275;

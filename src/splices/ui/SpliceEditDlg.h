@@ -28,6 +28,7 @@ namespace vt
 {
 
 class TBaseSpliceData;
+struct FieldDomain;
 class TBaseStlSection;
 
 // The preview: the item's splice drawing at the widget's size on a cream ground.
@@ -91,6 +92,8 @@ public:
     QLabel* LaidOutNote() const { return lLaidOut_; }
     // The whole-number fields in the order of the editor: the name Apply refuses each by, its box.
     std::vector<std::pair<QString, NumberBox*>> NumberFields() const;
+    // The declared domain of a whole-number field's box (SpliceFields.h); null for another widget.
+    const FieldDomain* DomainOf(const NumberBox* box) const;
 
 protected:
     // Builds the section, grade and location rows; the editor then adds its own rows to grid_ from
@@ -105,13 +108,17 @@ protected:
     // refused value is kept under, and the record's value. A field whose text is as gathered keeps
     // the record's value (a value the project file gave beyond the box's range stays as it is); a
     // field showing a value refused in the project file must be corrected before Apply.
-    void addNumberField(NumberBox* box, const QString& name, const char* key, std::function<int&()> value);
+    // The field's domain (SpliceFields.h) is the one its box and Apply take and the project-file
+    // reader reads it in.
+    void addNumberField(NumberBox* box, const QString& name, const FieldDomain& domain,
+                        std::function<int&()> value);
     // The same for a whole-number member of the record the editor's `data` points at when the field
     // is read or stored.
     template <class D>
-    void addNumberField(NumberBox* box, const char* name, const char* key, int D::*member, D* const& data)
+    void addNumberField(NumberBox* box, const char* name, const FieldDomain& domain, int D::*member,
+                        D* const& data)
     {
-        addNumberField(box, QString::fromLatin1(name), key,
+        addNumberField(box, QString::fromLatin1(name), domain,
                        [&data, member]() -> int& { return data->*member; });
     }
     // A right-aligned label in the field grid.
@@ -165,6 +172,7 @@ private:
     struct NumberField {
         NumberBox* box = nullptr;
         QString name;
+        const FieldDomain* domain = nullptr;
         QString key;
         std::function<int&()> value;
         QString gathered;
@@ -224,13 +232,13 @@ void SetSpliceEditConfirm(SpliceEditConfirm confirm);
 // Asks that question (the replacement when one is installed).
 int AskSpliceEditConfirm(const QString& caption, const QString& message, int helpContext);
 
-// A whole-number box of mm (`unit` empty: a count) from 0 to `upper`, in steps of `step`: a 0 leaves
+// A whole-number box of the field's domain (its range and unit), in steps of `step`: a 0 leaves
 // the size to the program, which lays it out for the section and the actions (as the beam editor's
 // splice page and the project file take a 0).
-NumberBox* SpliceSpin(QWidget* parent, int upper, int step, const QString& unit = QStringLiteral("mm"));
+NumberBox* SpliceSpin(QWidget* parent, const FieldDomain& domain, int step);
 
-// The bolt diameters offered, with `current` as an entry of its own when it is not one of them
-// (and above 0).
+// The bolt diameters offered (every bolt size the reader takes), with `current` as an entry of its
+// own when it is not one of them (and above 0).
 QStringList SpliceBoltDiameters(int current);
 
 } // namespace vt

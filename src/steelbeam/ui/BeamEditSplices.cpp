@@ -3,6 +3,7 @@
 // the drawing of the beam's splice, bound to the editor's model (BeamEditModel, SpliceEditPage).
 
 #include "core/Canvas.h"
+#include "project/SteelUtils.h"
 #include "splices/SpliceDraw.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -29,38 +30,38 @@ namespace vt
 namespace
 {
 
+// A box of the page; its range is its field's (SpliceFieldDefs, from the declared domain).
 struct SpinDef {
     const char* label;
     int SplicePageFields::*member;
-    int max;
     int step;
 };
 
 const SpinDef kEPSpins[] = {
-    {"End plate height mm:", &SplicePageFields::EPPlateHt, 999, 10},
-    {"x width:", &SplicePageFields::EPPlateWid, 999, 1},
-    {"x thickness:", &SplicePageFields::EPPlateThk, 99, 1},
-    {"Top of plate to first pair:", &SplicePageFields::EPBolt1Down, 999, 1},
-    {"to second pair:", &SplicePageFields::EPBolt2Down, 999, 1},
-    {"Bolt pairs:", &SplicePageFields::EPBoltPairs, 99, 1},
-    {"Horizontal pitch:", &SplicePageFields::EPBoltHPitch, 999, 1},
-    {"Vertical pitch:", &SplicePageFields::EPBoltVPitch, 999, 1},
+    {"End plate height mm:", &SplicePageFields::EPPlateHt, 10},
+    {"x width:", &SplicePageFields::EPPlateWid, 1},
+    {"x thickness:", &SplicePageFields::EPPlateThk, 1},
+    {"Top of plate to first pair:", &SplicePageFields::EPBolt1Down, 1},
+    {"to second pair:", &SplicePageFields::EPBolt2Down, 1},
+    {"Bolt pairs:", &SplicePageFields::EPBoltPairs, 1},
+    {"Horizontal pitch:", &SplicePageFields::EPBoltHPitch, 1},
+    {"Vertical pitch:", &SplicePageFields::EPBoltVPitch, 1},
 };
 
 const SpinDef kFPSpins[] = {
-    {"Flange plates: Length mm:", &SplicePageFields::FPPlateLen, 999, 1},
-    {"x width:", &SplicePageFields::FPPlateWid, 999, 1},
-    {"x thickness:", &SplicePageFields::FPPlateThk, 99, 1},
-    {"Pairs per flange:", &SplicePageFields::FPBoltPairs, 99, 1},
-    {"Dist between bolt pairs nearest splice:", &SplicePageFields::FPBolt1Pitch, 999, 1},
-    {"Cross pitch:", &SplicePageFields::FPBoltHPitch, 999, 1},
-    {"Other bolts longtitudinal pitch:", &SplicePageFields::FPBoltLPitch, 999, 1},
-    {"Web plates: Width mm:", &SplicePageFields::FPWPWid, 999, 1},
-    {"x height:", &SplicePageFields::FPWPHt, 999, 1},
-    {"x thickness:", &SplicePageFields::FPWPThk, 99, 1},
-    {"Bolt pairs:", &SplicePageFields::FPWPBoltPairs, 99, 1},
-    {"Pitch H:", &SplicePageFields::FPWPBoltHPitch, 999, 1},
-    {"V:", &SplicePageFields::FPWPBoltVPitch, 999, 1},
+    {"Flange plates: Length mm:", &SplicePageFields::FPPlateLen, 1},
+    {"x width:", &SplicePageFields::FPPlateWid, 1},
+    {"x thickness:", &SplicePageFields::FPPlateThk, 1},
+    {"Pairs per flange:", &SplicePageFields::FPBoltPairs, 1},
+    {"Dist between bolt pairs nearest splice:", &SplicePageFields::FPBolt1Pitch, 1},
+    {"Cross pitch:", &SplicePageFields::FPBoltHPitch, 1},
+    {"Other bolts longtitudinal pitch:", &SplicePageFields::FPBoltLPitch, 1},
+    {"Web plates: Width mm:", &SplicePageFields::FPWPWid, 1},
+    {"x height:", &SplicePageFields::FPWPHt, 1},
+    {"x thickness:", &SplicePageFields::FPWPThk, 1},
+    {"Bolt pairs:", &SplicePageFields::FPWPBoltPairs, 1},
+    {"Pitch H:", &SplicePageFields::FPWPBoltHPitch, 1},
+    {"V:", &SplicePageFields::FPWPBoltVPitch, 1},
 };
 
 // The key of a splice field in the page's typed texts and refusals.
@@ -72,12 +73,21 @@ QString spliceKey(int SplicePageFields::*member)
     return {};
 }
 
+// The greatest value of a splice field.
+int spliceMax(int SplicePageFields::*member)
+{
+    for (const SpliceFieldDef& d : SpliceFieldDefs())
+        if (d.member == member)
+            return d.max;
+    return 0;
+}
+
 const QString kPosKeys[2] = {QStringLiteral("Pos1"), QStringLiteral("Pos2")};
 
 QComboBox* diamBox(QWidget* parent)
 {
     auto* c = new QComboBox(parent);
-    for (int d : kSpliceBoltDiams)
+    for (const int d : BoltDiameters())
         c->addItem(QString::number(d), d);
     c->setCurrentText(QStringLiteral("16"));
     return c;
@@ -150,7 +160,7 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
         for (int i = 0; i < n; ++i) {
             auto* s = new NumberBox(tab);
             s->setObjectName(QStringLiteral("aseSpl") + spliceKey(defs[i].member));
-            s->setRange(0, defs[i].max);
+            s->setRange(0, spliceMax(defs[i].member));
             s->setSingleStep(defs[i].step);
             splSpins_.emplace_back(s, defs[i].member);
             g->addWidget(new QLabel(QString::fromLatin1(defs[i].label), tab), i / cols, (i % cols) * 2);

@@ -19,11 +19,13 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
 #include "project/ui/SectionPicker.h"
 #include "shell/ProgramKinds.h"
 #include "shell/ProjectSessionControl.h"
 #include "shell/ui/BeamViewerPort.h"
 #include "splices/SpliceData.h"
+#include "splices/SpliceFields.h"
 #include "splices/VTEPSplice.h"
 #include "splices/ui/SpliceViewers.h"
 #include "steelbeam/ui/SteelViewers.h"
@@ -46,6 +48,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -229,7 +232,7 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(
         prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a number (allowed: 0 to 999 "
+        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a number (allowed: 0 to 9999 "
                        "mm)"));
     EXPECT_TRUE(ep->HasUnreadInput());
     EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
@@ -290,6 +293,74 @@ TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
         d->close();
         QApplication::processEvents();
     }
+}
+
+// Every whole-number field of both splice editors takes exactly its declared domain
+// (SpliceFields.h), the one the project file's reader reads it in: its box's range and unit are the
+// domain's, and Apply refuses a text exactly when the declaration does, in its words.
+TEST_F(EPSpliceEditor, EveryNumberFieldTakesItsDeclaredDomain)
+{
+    auto* fp = dynamic_cast<TVTFPSpliceItem*>(GetItemList().GetItem(14));
+    ASSERT_NE(fp, nullptr);
+    for (bool flangePlate : {false, true}) {
+        TSpliceEditDlg* d = flangePlate ? static_cast<TSpliceEditDlg*>(EditFPSplice(fp->Id()))
+                                        : static_cast<TSpliceEditDlg*>(Edit());
+        QApplication::processEvents();
+        ASSERT_NE(d, nullptr);
+        std::size_t declared = 0;
+        for (const FieldDomain* f : flangePlate ? std::span<const FieldDomain* const>(kSpliceFPFieldDomains)
+                                                : std::span<const FieldDomain* const>(kSpliceEPFieldDomains))
+            declared += IsSpliceBoltDiameterField(*f) ? 0 : 1;
+        const auto fields = d->NumberFields();
+        EXPECT_EQ(fields.size(), declared);
+        for (const auto& [name, box] : fields) {
+            const FieldDomain* domain = d->DomainOf(box);
+            ASSERT_NE(domain, nullptr) << name.toStdString();
+            EXPECT_EQ(box->minimum(), domain->lo);
+            EXPECT_EQ(box->maximum(), domain->hi);
+            EXPECT_EQ(box->unit(), QString::fromLatin1(domain->unit));
+            const auto n = [](double v) { return QString::number(v, 'f', 0); };
+            for (const QString& text :
+                 {QStringLiteral("0"), QStringLiteral("-0"), QString(), n(domain->lo), n(domain->hi),
+                  n(domain->lo - 1), n(domain->hi + 1), QStringLiteral("1e308"), QStringLiteral("nan"),
+                  QStringLiteral("inf"), QStringLiteral("1,5"), QStringLiteral("5;"), QStringLiteral("12.5"),
+                  QStringLiteral("99999999999")}) {
+                SCOPED_TRACE(name.toStdString() + " \"" + text.toStdString() + "\"");
+                d->Undo();
+                box->setText(text);
+                const QString declaredWhy = FieldTypedProblem(*domain, text);
+                const QString message = d->FirstFieldProblem();
+                EXPECT_EQ(message.isEmpty(), declaredWhy.isEmpty()) << message.toStdString();
+                if (!declaredWhy.isEmpty()) {
+                    EXPECT_TRUE(message.endsWith(declaredWhy)) << message.toStdString();
+                }
+            }
+        }
+        d->Undo();
+        d->close();
+        QApplication::processEvents();
+    }
+}
+
+// A location longer than the box takes (as a project file may hold it) is refused at Apply by name,
+// as the project file's reader refuses it; the longest one taken is applied.
+TEST_F(EPSpliceEditor, ALocationLongerThanItsDomainIsRefusedAtApply)
+{
+    TVTEPSpliceEditDlg* d = Edit();
+    ASSERT_NE(d, nullptr);
+    const int most = static_cast<int>(kLocationDomain.hi);
+    // A paste past the box's length is not taken where typed; one set by the program is checked at
+    // Apply.
+    d->LocationEdit()->setValidator(nullptr);
+    d->LocationEdit()->setText(QString(most + 1, QLatin1Char('x')));
+    d->SetDataChanged(true);
+    EXPECT_FALSE(d->Apply());
+    EXPECT_TRUE(prompts.shown.back().text.contains(QStringLiteral("is longer than 60 characters")))
+        << prompts.shown.back().text.toStdString();
+    EXPECT_NE(ep->Data().Location.size(), most + 1);
+    d->LocationEdit()->setText(QString(most, QLatin1Char('x')));
+    EXPECT_TRUE(d->Apply());
+    EXPECT_EQ(ep->Data().Location, QString(most, QLatin1Char('x')));
 }
 
 // An end plate 200 high on the 303.4 mm deep 305x165x40 UB is designed as typed and fails its height
@@ -547,10 +618,17 @@ TEST_F(EPSpliceEditor, ABoltDiameterRefusedInTheFileIsShownAndMustBeChosen)
     EXPECT_TRUE(fp->HasUnreadInput());
 }
 
+// Every bolt size the project file's reader takes is offered (a splice read with M8, M27 or M30
+// once showed no entry, and the beam editor's page offered no M22); a diameter that is none of them
+// (refused in the file) stays as its own entry, for correction.
 TEST_F(EPSpliceEditor, BoltDiametersOutsideTheListAreKept)
 {
-    EXPECT_EQ(SpliceBoltDiameters(22), (QStringList{"10", "12", "16", "20", "22", "24"}));
-    EXPECT_EQ(SpliceBoltDiameters(27), (QStringList{"10", "12", "16", "20", "22", "24", "27"}));
+    QStringList sizes;
+    for (const int d : BoltDiameters())
+        sizes << QString::number(d);
+    EXPECT_EQ(sizes, (QStringList{"8", "10", "12", "16", "20", "22", "24", "27", "30"}));
+    EXPECT_EQ(SpliceBoltDiameters(22), sizes);
+    EXPECT_EQ(SpliceBoltDiameters(25), sizes + QStringList{"25"});
     ep->Data().EPBoltDiam = 27;
     TVTEPSpliceEditDlg* d = Edit();
     ASSERT_NE(d, nullptr);

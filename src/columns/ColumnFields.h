@@ -1,0 +1,89 @@
+#pragma once
+
+// The domain of each field of a steel column, the one the column editor's fields and its Apply,
+// the load grid, the values brought forward and the project-file reader all take: a value outside
+// it is refused by name on each path (at Apply with the field named and focused; in the read's one
+// warning with the text kept and saved back as read, the column not designed), never cut to fit or
+// replaced by a default. A value beyond these ranges is a slip of the keyboard or a damaged file,
+// never a column anybody builds; within them every sum, product and ratio of the calculation is a
+// finite float, and every whole number it forms fits an int.
+//
+// The numbers of the loads page are expressions ("0.85L", "12.5 + 3"): their value, worked out as
+// the calculation works it ("L" the column's length, "W" 1), lies in the field's range. The coded
+// fields (section types, grade, load positions and durations, base plate flag, selection order,
+// details flag) are read from their codes; the section types by SectionTypesFromFile.
+
+#include "project/FieldDomain.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace vt
+{
+
+// ---- lengths, m ----
+// The writer's own "0.000" is a new column whose length is not entered yet: its sheet asks for it.
+// A 0 written by hand is named on reading (the column is not designed).
+inline constexpr FieldDomain kColumnLength{
+    "column", "alb", "length", FieldForm::Number,
+    0,        100,   "m",      "0.000: a new column, its length not entered yet"};
+inline constexpr FieldDomain kColumnLengthAbove{
+    "column", "ala", "length above", FieldForm::Number, 0, 100, "m", "0: the column stops at this level"};
+// An effective length above 0: 0 or less is no effective length (EffectiveLengthProblem).
+inline constexpr FieldDomain kColumnEffLengthMajor{
+    "column", "aex", "major axis effective length", FieldForm::Number, 0, 500, "m"};
+inline constexpr FieldDomain kColumnEffLengthMinor{
+    "column", "aey", "minor axis effective length", FieldForm::Number, 0, 500, "m"};
+
+// ---- loads: a value (entered or brought forward) and the offset from the face of the member ----
+inline constexpr FieldDomain kColumnLoad{"column", "ald", "value of load", FieldForm::Number, -1.0e6,
+                                         1.0e6,    "kN"};
+inline constexpr FieldDomain kColumnOffset{"column", "alo", "offset of load", FieldForm::Number, -10000,
+                                           10000,    "mm"};
+// Additional factored moments about each axis.
+inline constexpr FieldDomain kColumnMomentMajor{
+    "column", "ampx", "additional moment Mxx", FieldForm::Number, -1.0e6, 1.0e6, "kNm"};
+inline constexpr FieldDomain kColumnMomentMinor{
+    "column", "ampy", "additional moment Myy", FieldForm::Number, -1.0e6, 1.0e6, "kNm"};
+
+// ---- whole numbers ----
+// The stress sum flagged from this percentage of its limit.
+inline constexpr FieldDomain kColumnFlagPercent{"column", "a?", "flag percentage", FieldForm::WholeNumber, 0,
+                                                100,      "%"};
+// The concrete's cube strength under the base plate: one of the grades' (ColumnConcreteCodes); the
+// range bounds the text read.
+inline constexpr FieldDomain kColumnConcreteFcu{
+    "column", "af", "concrete cube strength", FieldForm::WholeNumber, 0, 100, "N/mm2"};
+// Base plate sizes; 0 asks the calculation for the least size needed.
+inline constexpr FieldDomain kColumnBaseT{
+    "column", "at", "base plate thickness",         FieldForm::WholeNumber, 0,
+    200,      "mm", "0: the least thickness needed"};
+inline constexpr FieldDomain kColumnBaseB{
+    "column", "ax", "base plate dimension B",  FieldForm::WholeNumber, 0,
+    10000,    "mm", "0: the least size needed"};
+inline constexpr FieldDomain kColumnBaseD{
+    "column", "ay", "base plate dimension D",  FieldForm::WholeNumber, 0,
+    10000,    "mm", "0: the least size needed"};
+
+// Every declared number field of a column (the location is kLocationDomain).
+inline constexpr std::array<const FieldDomain*, 13> kColumnFieldDomains{
+    &kColumnLength, &kColumnLengthAbove, &kColumnEffLengthMajor, &kColumnEffLengthMinor, &kColumnLoad,
+    &kColumnOffset, &kColumnMomentMajor, &kColumnMomentMinor,    &kColumnFlagPercent,    &kColumnConcreteFcu,
+    &kColumnBaseT,  &kColumnBaseB,       &kColumnBaseD};
+
+// The cube strengths of the concrete grades a base plate stands on, as the file writes them.
+const QStringList& ColumnConcreteCodes();
+
+// The quantities of the loads page's expressions, each read in its field's domain.
+enum class ColumnQuantity { Length, EffectiveLength, Load, Offset, Moment };
+
+// The declared domain a quantity's value lies in (the effective lengths share theirs).
+const FieldDomain& DomainOf(ColumnQuantity q);
+
+// Why a value cannot be taken for the quantity ("outside 0 to 100 m"; "not a finite number"
+// for NaN or infinity); empty when it lies in its domain.
+QString ColumnRangeProblem(ColumnQuantity q, double value);
+
+} // namespace vt
