@@ -2119,7 +2119,9 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
     for (const QString& path : SweptProjects()) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-        QStringList lines = DecodeCp1252(f.readAll()).split(QStringLiteral("\r\n"));
+        // The file's lines as the reader splits them (a stored project's lines may end in LF
+        // alone): each probed copy is written with CR LF line ends.
+        QStringList lines = DecodeCp1252Lines(f.readAll());
         const QString name = QFileInfo(path).fileName();
         const Read before = readLines(lines);
         ASSERT_TRUE(before.read) << qPrintable(path);
