@@ -1114,6 +1114,12 @@ void ProcessCommandLines(TItemList& list)
                                                    QStringLiteral("jid"), QStringLiteral("js"),
                                                    QStringLiteral("jl"),  QStringLiteral("jqa")};
                 const QString key = WholeFileKey(line);
+                // A label that does not close is no line of the writer's, as in an item's block:
+                // named and kept as read, the project taking what it takes for a missing line.
+                if (FileLabelOpen(line)) {
+                    keepUnread(line, QStringLiteral("its label does not close"));
+                    break;
+                }
                 if (!keys.contains(key)) {
                     keepUnread(line, QStringLiteral("no key of the project's"));
                     break;
@@ -1146,6 +1152,10 @@ void ProcessCommandLines(TItemList& list)
             }
             break;
         case 0x00E0: // "à": project started
+            if (nameUnread && FileLabelOpen(line)) {
+                keepUnread(line, QStringLiteral("its label does not close"));
+                break;
+            }
             PRJInfo().Started = PrjValueText(line);
             break;
         default:

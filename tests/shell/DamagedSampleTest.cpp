@@ -2137,6 +2137,11 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                 item = l.mid(5, l.indexOf(QLatin1Char('=')) - 5).toInt();
                 continue;
             }
+            // The project's own lines (its fields, id, options, when it was started) as well.
+            if (item == 0 && (l.startsWith(QLatin1Char('j')) || l.startsWith(QChar(0xE0)))) {
+                valued.push_back({i, 0});
+                continue;
+            }
             if (item == 0 || SaveOwnLine(l) || l.startsWith(QLatin1Char('"')) || l.startsWith(QChar(0xAE)))
                 continue;
             if (const QRegularExpressionMatch m = noteKey.match(l); m.hasMatch()) {
@@ -2193,8 +2198,9 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                     tos << to;
                     labels << false;
                 }
+            // (Each of the project's own lines is given an open label in every run: they are few.)
             if (const qsizetype close = line.indexOf(QLatin1Char(']'));
-                close >= 0 && (eq < 0 || close < eq) && (all || n % (2 * spread + 1) == 0)) {
+                close >= 0 && (eq < 0 || close < eq) && (all || it == 0 || n % (2 * spread + 1) == 0)) {
                 tos << line.left(close) + line.mid(close + 1);
                 labels << true;
             }
@@ -2202,7 +2208,10 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                 ++copies;
                 QStringList copy = lines;
                 copy[at] = tos.at(k);
-                const QString where = QStringLiteral("%1 item %2 \"%3\"").arg(name).arg(it).arg(tos.at(k));
+                const QString where =
+                    QStringLiteral("%1 %2 \"%3\"")
+                        .arg(name, it == 0 ? QStringLiteral("project") : QStringLiteral("item %1").arg(it),
+                             tos.at(k));
                 if (const QString fault = checkCopy(where, copy, line, tos.at(k), labels.at(k), before);
                     !fault.isEmpty())
                     faults << fault;
