@@ -2255,6 +2255,24 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                 static_cast<long long>(timer.elapsed()));
 }
 
+// A beam's load position refused whole (a ";" in it) leaves the beam's extents unknown: its own
+// weight keeps the positions the file gave it (to the cantilever's tip at 7.5 m on sample item 5).
+// Before, the own weight was laid out again over the span alone and saved "ld1x2=L".
+TEST_F(SaveAsRead, ALoadPositionRefusedWholeLeavesTheOwnWeightAsRead)
+{
+    QStringList copy = SampleLines();
+    const qsizetype at = copy.indexOf(QStringLiteral("ld4x1 [start pos]=7.5"));
+    ASSERT_GE(at, 0);
+    copy[at] = QStringLiteral("ld4x1 [start pos]=1;2");
+    const Read r = readLines(copy);
+    ASSERT_TRUE(r.read);
+    EXPECT_FALSE(r.warning.isEmpty());
+    EXPECT_TRUE(r.saved.contains(QStringLiteral("ld1x2 [end pos]=7.500")))
+        << qPrintable(r.saved.filter(QStringLiteral("ld1x")).join(' '));
+    EXPECT_TRUE(r.saved.contains(copy[at]));
+    EXPECT_EQ(readLines(r.saved).saved, r.saved);
+}
+
 // A column's additional moment given as a share of its design load ("ampx=0.02W") is saved with its
 // worked value ("amx=8.400", 0.02 x 420 kN). A column that cannot be designed (a load refused, or
 // brought forward from an item refused its unique id or one the project does not hold) has no
