@@ -336,6 +336,14 @@ private:
     // The evaluated additional moments of the block ("amx", "amy": Mxx, Myy) as read, until the
     // expressions that override them ("ampx", "ampy") are read.
     std::array<std::optional<QString>, 2> fMomentsRead;
+    // The evaluated additional moments as the file gave them ("amx", "amy"), with the expressions
+    // the block was read with: a column whose input cannot be read has no design load W to work
+    // a moment from, so its save writes these back (AddSaveLines).
+    struct MomentAsRead {
+        QString text;
+        QString xp;
+    };
+    std::array<std::optional<MomentAsRead>, 2> fMomentsAsRead;
 
 public:
     const QHash<QString, TextRefusedOnRead>& TextsRefusedOnRead() const

@@ -235,10 +235,18 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("ala [length above]=") +
                   asRead("ala", FloatToDotStr(3, false, GetLengthAbove()));
     ts << QStringLiteral("amj [additional moment desc]=") + PrjEscapeText(Loads->AddMomDesc);
-    ts << QStringLiteral("amx [additional moments]=") +
-              asRead("amx", FloatToDotStr(3, false, Loads->AddMomentMaj()));
-    ts << QStringLiteral("amy [additional moments]=") +
-              asRead("amy", FloatToDotStr(3, false, Loads->AddMomentMin()));
+    // The evaluated moments follow their expressions; while the column holds input it cannot read
+    // (a load refused or brought forward from an item not designed) it has no design load W to
+    // work them from, and the moments go back as the file gave them.
+    const auto momentLine = [&](int axis, const QString& xp, double worked) {
+        const std::optional<MomentAsRead>& read = fMomentsAsRead[static_cast<std::size_t>(axis)];
+        const QString key = axis == 0 ? QStringLiteral("amx") : QStringLiteral("amy");
+        if (read && read->xp == xp && HasUnreadInput())
+            return vt::AsReadText(*this, key, read->text);
+        return vt::AsReadText(*this, key, FloatToDotStr(3, false, worked));
+    };
+    ts << QStringLiteral("amx [additional moments]=") + momentLine(0, GetAddMxxXP(), Loads->AddMomentMaj());
+    ts << QStringLiteral("amy [additional moments]=") + momentLine(1, GetAddMyyXP(), Loads->AddMomentMin());
     ts << QStringLiteral("ampx [additional moments]=") + exprAsRead("ampx", GetAddMxxXP());
     ts << QStringLiteral("ampy [additional moments]=") + exprAsRead("ampy", GetAddMyyXP());
     ts << QStringLiteral("aq [show details]=") +
@@ -292,6 +300,7 @@ void TBaseStanchion::ResetForRead()
     fLastDeadLoad = fLastLiveLoad = nullptr;
     fLoadBlocks = 0;
     fMomentsRead = {};
+    fMomentsAsRead = {};
     fReadPairs.clear();
 }
 
@@ -705,11 +714,13 @@ void TBaseStanchion::processLine(const QString& line)
                 Loads->SetAddMxxXP(
                     ExprFromFile(*this, v, QStringLiteral("amx"), QStringLiteral("additional moment Mxx")));
             fMomentsRead[0] = v;
+            fMomentsAsRead[0] = MomentAsRead{v, {}};
         } else if (k2 == QLatin1Char('y')) {
             if (!ReadingCurrentFormFile() || !fBlockKeys.contains(QStringLiteral("ampy")))
                 Loads->SetAddMyyXP(
                     ExprFromFile(*this, v, QStringLiteral("amy"), QStringLiteral("additional moment Myy")));
             fMomentsRead[1] = v;
+            fMomentsAsRead[1] = MomentAsRead{v, {}};
         } else {
             fUnknownKey = true;
         }
@@ -847,6 +858,11 @@ void TBaseStanchion::startLoadPair()
 void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
 {
     fBlockKeys.clear();
+    // (The expressions the moments as read go with, once the block has given them.)
+    if (fMomentsAsRead[0])
+        fMomentsAsRead[0]->xp = GetAddMxxXP();
+    if (fMomentsAsRead[1])
+        fMomentsAsRead[1]->xp = GetAddMyyXP();
     KeepLeadingEmptyNotes(Data->Notes, lines, QStringLiteral("a/"), true);
     const std::vector<ReadPair> pairs = std::exchange(fReadPairs, {});
     // The loads read that the column still holds (a reset line may have emptied the list).

@@ -1,4 +1,5 @@
 #include "columns/VTStanchion.h"
+#include "project/NotDesigned.h"
 
 #include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
@@ -118,8 +119,14 @@ bool TVTStanchion::Calc(bool CheckAll)
             NoteUnreadInput(name() + QStringLiteral(" \"%1\"").arg(l->LoadXP().mid(1).trimmed()),
                             refProblem.isEmpty() ? QStringLiteral("brought-forward reaction not available")
                                                  : refProblem);
-        } else if (l->IsActive() && !l->Unavailable.isEmpty())
+        } else if (l->IsActive() && !l->Unavailable.isEmpty()) {
             NoteUnreadInput(name(), l->Unavailable);
+        } else if (l->OffsetAsRead && !l->OffsetAsRead->trimmed().isEmpty()) {
+            // An offset refused in the project file (kept as read): the column is not designed
+            // until it is corrected, whether or not the load's position uses it.
+            NoteUnreadInput(name() + QStringLiteral(" offset \"%1\"").arg(*l->OffsetAsRead),
+                            QStringLiteral("refused in the project file"));
+        }
     }
     if (HasUnreadInput())
         return stopAtUnreadInput();
@@ -428,8 +435,19 @@ QString TVTStanchion::axialVerdict(int capacity, bool ok)
 void TVTStanchion::AddSummaryLines(QStringList& ts)
 {
     const qsizetype first = ts.size();
-    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Column: ") + ReportQuoted(GetLocation())
-       << QStringLiteral("<!>Unfactored/factored load = ") + colfmt::M(TotLoadUnf()) + QLatin1Char('/') +
+    ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Column: ") + ReportQuoted(GetLocation());
+    // A column holding an input that cannot be read (a value refused in its file, a load brought
+    // forward from an item not designed) is not designed: no load, section or ratio is summed up.
+    if (HasUnreadInput()) {
+        ts << NotDesignedSummaryLine(UnreadInputText());
+        if (PRJInfo().SummaryNotes && !Data->Notes.isEmpty()) {
+            ts << QString();
+            MergeNotes(&Data->Notes, &ts, 1, false);
+        }
+        ts[first] = QString(QChar(31)) + QChar(int(ts.size() - first)) + ts[first];
+        return;
+    }
+    ts << QStringLiteral("<!>Unfactored/factored load = ") + colfmt::M(TotLoadUnf()) + QLatin1Char('/') +
               colfmt::M(TotLoadFact()) + QStringLiteral(" kN");
     // Every column with a net moment says so (loads on opposite faces at the factors that harm the
     // net moment may give one where the table's factored moments cancel).

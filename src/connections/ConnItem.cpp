@@ -10,6 +10,7 @@
 #include "core/UserPrompts.h"
 #include "project/FileValues.h"
 #include "project/ItemKindRegistry.h"
+#include "project/NotDesigned.h"
 #include "project/ProjectReader.h"
 
 namespace vt
@@ -207,9 +208,18 @@ void TBaseConnect::AddKindSummary(QStringList& ts, const QString& what) const
 {
     const qsizetype first = ts.size();
     AddSummaryHead(ts);
-    ts << QStringLiteral("<!>") +
-              (UltLoad >= FactLoad ? QStringLiteral("Use ") : QStringLiteral("Consider ")) + what;
-    AddConnCapacLines(ts);
+    // A connection holding a value refused in its file, or whose load or members cannot be read,
+    // is not designed: it names no plate, bolts or capacity.
+    if (LoadUnread()) {
+        QString why = UnreadLoadFailMsg();
+        if (why.startsWith(QLatin1String("Member fails: ")))
+            why = why.mid(14);
+        ts << NotDesignedSummaryLine(why);
+    } else {
+        ts << QStringLiteral("<!>") +
+                  (UltLoad >= FactLoad ? QStringLiteral("Use ") : QStringLiteral("Consider ")) + what;
+        AddConnCapacLines(ts);
+    }
     if (PRJInfo().SummaryNotes) {
         QStringList notes = Data.Notes;
         MergeNotes(&notes, &ts, 1, true);

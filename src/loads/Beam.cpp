@@ -12,6 +12,8 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -497,6 +499,13 @@ int TBeam::ValidPrtOps() const
 
 namespace
 {
+// A load's position line held as read (refused whole): the beam's extents are unknown.
+bool IsLoadPositionKey(const QString& key)
+{
+    static const QRegularExpression position(QStringLiteral("^ld[0-9]+x[12]$"));
+    return position.match(key).hasMatch();
+}
+
 // The diagrams' point lists emptied: no diagram of a load set that is not the beam's.
 void clearBeamChartData(TCustomBeam& beam)
 {
@@ -516,6 +525,11 @@ void TBeam::RedoAll()
     } guard(fInRedo);
     TCalcItem::SetEdited(false);
     ClearUnreadInputs();
+    // (Until a position held as read is given again, the own weight keeps its positions.)
+    Loads().PositionHeldAsRead =
+        std::any_of(LinesHeldAsRead.begin(), LinesHeldAsRead.end(), [this](const HeldLine& h) {
+            return IsLoadPositionKey(h.key) && HoldsFileValueAsRead(h.key);
+        });
     if (HasRefusedValues()) {
         // Nothing is designed from a value that was not read: the report names it instead.
         clearBeamChartData(*this);
@@ -1135,6 +1149,8 @@ int TBeam::FileLineDecides(const QString& line) const
 
 bool TBeam::FileLineRefusedWhole(const QString& line, const QString& key)
 {
+    if (IsLoadPositionKey(key))
+        Loads().PositionHeldAsRead = true;
     if (isSteel())
         if (TCalcItem* steel = StlBeam())
             return steel->FileLineRefusedWhole(line, key);

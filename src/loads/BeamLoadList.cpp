@@ -87,6 +87,7 @@ void TBeamLoadList::ZapLoads()
     fReadingKept = false;
     fReadLoads.clear();
     fHeldLines.clear();
+    PositionHeldAsRead = false;
 }
 
 void TBeamLoadList::SetSpanUnknown()
@@ -424,8 +425,9 @@ void TBeamLoadList::placeOWLoad()
     // Nor does a load that cannot be counted (its value or position cannot be read, or lines of
     // the list are kept as read): the own weight keeps the positions it has (as read).
     const bool extentsUnknown =
-        !fKept.empty() || std::any_of(fLoads.begin(), fLoads.end(),
-                                      [](const auto& ld) { return !ld->GetIsOWLoad() && ld->IsInvalid(); });
+        PositionHeldAsRead || !fKept.empty() || std::any_of(fLoads.begin(), fLoads.end(), [](const auto& ld) {
+            return !ld->GetIsOWLoad() && ld->IsInvalid();
+        });
     for (auto& ld : fLoads) {
         if (!ld->GetIsOWLoad())
             continue;

@@ -423,6 +423,13 @@ private:
 
     std::vector<std::unique_ptr<TCustomBeamLoad>> fLoads;
     std::vector<TKeptLoadLines> fKept;
+
+public:
+    // A load's position line refused whole on reading and held as read by the beam (a ";" in its
+    // value): the beam's extents are not known, so the own weight keeps its positions as read.
+    bool PositionHeldAsRead = false;
+
+private:
     // Reading: the load number of the last header read, and whether its block is kept.
     QString fReadNumber;
     bool fReadingKept = false;

@@ -8,6 +8,7 @@
 #include "loads/BeamLoadList.h"
 #include "loads/UnreadLoads.h"
 #include "platform/Xml.h"
+#include "project/NotDesigned.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -184,14 +185,17 @@ void TBeam::AddSummaryLines(QStringList& ts)
               QLatin1Char('/') + FloatToStrDP(d, false, R1f) + QStringLiteral(" kN; R2: ") +
               FloatToStrDP(d, false, R2u) + QLatin1Char('/') + FloatToStrDP(d, false, R2f) +
               QStringLiteral(" kN");
-    // No reaction computed without an input that could not be read.
-    if (HasUnreadInput())
+    // No reaction computed without an input that could not be read: the beam is not designed.
+    if (HasUnreadInput()) {
         ts.last() = QStringLiteral("<!>Reactions: not analysed (an input cannot be read)");
+        ts << NotDesignedSummaryLine(UnreadInputText());
+    }
     if (PRJInfo().SummaryNotes && L.NoteFormat() != nfPascal)
         MergeNotes(&L.Notes(), &ts, 2, false);
     if (What() == whStlTimBeam)
         ts << QString();
-    if (isSteel() && fStlBeam)
+    // (A steel beam whose loads cannot be read is not designed: it names no section.)
+    if (isSteel() && fStlBeam && !HasUnreadInput())
         fStlBeam->AddSummaryLines(ts);
     if (What() == whStlBeam && HoleCount() > 0)
         holeSide()->AddHoleSummaryLines(ts);

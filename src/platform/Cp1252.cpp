@@ -110,8 +110,9 @@ QString DecodeCp1252Line(const char* from, const char* to, bool windowsBytes)
 
 } // namespace
 
-QStringList DecodeCp1252Lines(const QByteArray& bytes)
+QStringList DecodeCp1252Lines(const QByteArray& bytes, int* otherLineEnds)
 {
+    int other = 0;
     const char* const begin = bytes.constData();
     const char* const end = begin + bytes.size();
     QStringList lines;
@@ -142,10 +143,14 @@ QStringList DecodeCp1252Lines(const QByteArray& bytes)
         windowsBytes = false;
         if (c == '\r' && p + 1 != end && p[1] == '\n')
             ++p;
+        else
+            ++other;
         start = ++p;
     }
     if (start != end)
         lines.append(DecodeCp1252Line(start, end, windowsBytes));
+    if (otherLineEnds)
+        *otherLineEnds = other;
     return lines;
 }
 

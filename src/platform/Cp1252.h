@@ -19,7 +19,9 @@ QString DecodeCp1252(const QByteArray& bytes);
 // Decodes Windows-1252 bytes straight into lines, split at CR LF, CR or LF as a text file's lines
 // are: the same as splitting DecodeCp1252(bytes) at those line ends (an empty line between two
 // line ends is kept; a line end at the very end makes no empty last line).
-QStringList DecodeCp1252Lines(const QByteArray& bytes);
+// `otherLineEnds`, when given, is set to the number of line ends that are not CR LF (an LF or a
+// CR alone).
+QStringList DecodeCp1252Lines(const QByteArray& bytes, int* otherLineEnds = nullptr);
 
 struct Cp1252Encoded {
     QByteArray bytes;

@@ -1,4 +1,5 @@
 #include "project/CalcItem.h"
+#include "project/NotDesigned.h"
 
 #include "project/FileValues.h"
 #include "project/ProjectReader.h"
@@ -18,6 +19,15 @@ namespace
     throw TItemAssertion(text, "ItemCalc", line);
 }
 } // namespace
+
+QString NotDesignedSummaryLine(const QString& reason)
+{
+    QString why = reason.trimmed();
+    if (!why.isEmpty())
+        why[0] = why.at(0).toUpper();
+    return QStringLiteral("<!><e>Not designed<->") +
+           (why.isEmpty() ? QString() : QStringLiteral(": ") + ReportQuoted(why));
+}
 
 QString FailModeList(TFailModes modes)
 {

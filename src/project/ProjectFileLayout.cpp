@@ -274,7 +274,7 @@ ProjectFileText DecodeProjectFileBytes(const QByteArray& bytes)
             utf8Header = IsHeaderCode(static_cast<char16_t>(((b0 & 0x1F) << 6) | (b1 & 0x3F)));
     }
     if (!bom && !utf8Header) {
-        t.lines = DecodeCp1252Lines(bytes);
+        t.lines = DecodeCp1252Lines(bytes, &t.otherLineEnds);
         return t;
     }
     QStringDecoder decoder(QStringConverter::Utf8);
@@ -286,6 +286,8 @@ ProjectFileText DecodeProjectFileBytes(const QByteArray& bytes)
     }
     t.utf8 = true;
     t.lines = SplitFileLines(text);
+    t.otherLineEnds = static_cast<int>(text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) -
+                                       2 * text.count(QStringLiteral("\r\n")));
     return t;
 }
 

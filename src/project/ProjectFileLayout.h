@@ -34,7 +34,8 @@ namespace vt
 struct ProjectFileText {
     QStringList lines;
     bool utf8 = false;
-    QString refusal; // empty when decoded
+    QString refusal;       // empty when decoded
+    int otherLineEnds = 0; // line ends that are not CR LF (an LF or a CR alone)
 };
 ProjectFileText DecodeProjectFileBytes(const QByteArray& bytes);
 

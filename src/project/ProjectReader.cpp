@@ -45,6 +45,7 @@ struct PreparedFile {
     QString boxDetails;
     QStringList lines; // converted, in the order of the items' numbers
     int fileLines = 0;
+    int otherLineEnds = 0; // line ends that are not CR LF
     ProjectLayoutCheck layout;
 };
 
@@ -355,6 +356,7 @@ PreparedFile PrepareProjectFile(const QByteArray& bytes)
     }
     f.lines = std::move(text.lines);
     f.fileLines = static_cast<int>(f.lines.size());
+    f.otherLineEnds = text.otherLineEnds;
     if (!ConvertProjectLinesInPlace(f.lines)) {
         f.refusal = bytes.isEmpty() ? QStringLiteral("it is empty")
                                     : QStringLiteral("it is not a project file (its first line is empty)");
@@ -400,6 +402,7 @@ bool QueueProjectBytes(const QByteArray& bytes, const QString& fileName)
     s.check = ProjectReadCheck{};
     s.check.fromFile = true;
     s.check.fileLines = f.fileLines;
+    s.check.otherLineEnds = f.otherLineEnds;
     s.check.layout = f.layout.problems;
     s.check.headersExpected = f.layout.headerLine ? f.layout.headerLines : -1;
     s.check.afterEnd = f.layout.afterEnd;
@@ -1119,6 +1122,12 @@ void ProcessCommandLines(TItemList& list)
                                                    QStringLiteral("jid"), QStringLiteral("js"),
                                                    QStringLiteral("jl"),  QStringLiteral("jqa")};
                 const QString key = WholeFileKey(line);
+                // A label that does not close is no line of the writer's, as in an item's block:
+                // named and kept as read, the project taking what it takes for a missing line.
+                if (FileLabelOpen(line)) {
+                    keepUnread(line, QStringLiteral("its label does not close"));
+                    break;
+                }
                 if (!keys.contains(key)) {
                     keepUnread(line, QStringLiteral("no key of the project's"));
                     break;
@@ -1151,6 +1160,10 @@ void ProcessCommandLines(TItemList& list)
             }
             break;
         case 0x00E0: // "à": project started
+            if (nameUnread && FileLabelOpen(line)) {
+                keepUnread(line, QStringLiteral("its label does not close"));
+                break;
+            }
             PRJInfo().Started = PrjValueText(line);
             if (const QString why = FieldTextProblem(kProjectStartedDomain, PRJInfo().Started);
                 !why.isEmpty())
@@ -1175,6 +1188,20 @@ void ProcessCommandLines(TItemList& list)
     s.commandFilesRead.clear();
     s.commandFilesInRun = 0;
 
+    // A project file's lines end in CR LF, and a save writes them so: lines that ended otherwise
+    // (an LF or a CR alone, as another editor may leave them) are read as lines all the same, and
+    // the change the next save makes to them is told, never made without a word.
+    if (check.fromFile && check.headerSeen && check.otherLineEnds > 0) {
+        TaskMessageArgs a;
+        a.title = QStringLiteral("Line ends");
+        a.text = QStringLiteral("%1 of the file's %2 lines %3 in LF or CR alone, not in CR LF as a project "
+                                "file's lines do: %4 read as lines all the same, and a save writes CR LF.")
+                     .arg(check.otherLineEnds)
+                     .arg(check.fileLines)
+                     .arg(check.otherLineEnds == 1 ? QStringLiteral("ends") : QStringLiteral("end"))
+                     .arg(check.otherLineEnds == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+        s.readNotices.push_back(a);
+    }
     const std::vector<TaskMessageArgs> notices = std::exchange(s.readNotices, {});
     s.readNoticeKeys.clear();
     if (notices.size() == 1) {

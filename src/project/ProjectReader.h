@@ -95,6 +95,7 @@ QString ProjectFileProblem(const QString& path);
 struct ProjectReadCheck {
     bool fromFile = false;    // the lines came from QueueProjectBytes
     int fileLines = 0;        // lines of the file
+    int otherLineEnds = 0;    // its line ends that are not CR LF (an LF or a CR alone)
     bool headerSeen = false;  // its first line was a header line
     bool endSeen = false;     // its end-of-file line was read
     QStringList ignored;      // lines ignored, as read

@@ -1,4 +1,5 @@
 #include "splices/BaseSplice.h"
+#include "project/NotDesigned.h"
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -437,6 +438,9 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
             s += QStringLiteral(" and ") + FloatToStrDP(DecPlacesForValue(x2), false, x2) +
                  QStringLiteral(" m.");
         ts << QString() << s;
+        // A splice holding a value refused in its file is not designed.
+        if (HasUnreadInput())
+            ts << NotDesignedSummaryLine(UnreadInputText());
     } else {
         ts << QString();
         ts << QString::number(Id()) + QStringLiteral("<!>") + kind + QStringLiteral(" splice in ") +
@@ -446,7 +450,10 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
             ts << QStringLiteral("<!>") + ReportQuoted(loc);
         // Each capacity as the splice's report prints it (its own magnitude, not the larger's); a
         // failing splice says so, with the reasons its sheet gives (a capacity of 0 is none worked).
-        if (MemberFails()) {
+        // One holding an input that cannot be read is not designed.
+        if (HasUnreadInput()) {
+            ts << NotDesignedSummaryLine(UnreadInputText());
+        } else if (MemberFails()) {
             const QStringList reasons = FailReasonLines();
             ts << QStringLiteral("<!><e>Splice fails<->") +
                       (reasons.isEmpty() ? QStringLiteral(": ") + FailMsg(0) + QStringLiteral(" <e>FAIL<->")

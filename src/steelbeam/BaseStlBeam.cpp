@@ -1,4 +1,5 @@
 #include "steelbeam/BaseStlBeam.h"
+#include "project/NotDesigned.h"
 
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
@@ -396,9 +397,19 @@ bool TBaseStlBeam::Renumber(int OldId, int NewId)
 
 void TBaseStlBeam::AddSummaryLines(QStringList& ts)
 {
+    const bool notes = PRJInfo().SummaryNotes;
+    // A beam holding an input that cannot be read (a value refused in its steel, bearing or
+    // opening lines) is not designed: it names no section, bearing or verdict.
+    if (HasUnreadInput()) {
+        ts << NotDesignedSummaryLine(UnreadInputText());
+        if (notes)
+            MergeNotes(&Data->Notes, &ts, 2, false);
+        if (GetIfSpliced())
+            Splice->AddSummaryLines(ts);
+        return;
+    }
     ts << (SectionNotChosen() ? QStringLiteral("<!>Not designed: no section chosen")
                               : QStringLiteral("<!>Use ") + ExtSectName());
-    const bool notes = PRJInfo().SummaryNotes;
     for (int b = 1; b <= 2; ++b) {
         const QString line = BearingSummaryLine(b);
         if (line.isEmpty())

@@ -654,5 +654,61 @@ TEST_F(FileLayout, AFileInUtf8IsReadOrRefusedWithTheReason)
     }
 }
 
+// A project file's lines end in CR LF. A file whose lines end in LF or CR alone (another editor
+// saved it so) is read line for line as the same file in CR LF, and the change its save makes to
+// the line ends is told once, on reading: before, the save changed them without a word. Its save
+// is the CR LF file's save byte for byte, and reads without the notice.
+TEST_F(FileLayout, LineEndsASaveChangesAreTold)
+{
+    const QStringList lines = WholeFile();
+    ASSERT_TRUE(ReadInto(Write(QStringLiteral("crlf.vt7"), Lines(lines))));
+    EXPECT_TRUE(prompts.shown.empty());
+    const QStringList titles = Titles();
+    ASSERT_TRUE(list.SaveFile(PathOf(QStringLiteral("crlf-saved.vt7"))));
+    // (The lines a save dates, its header and "last saved" line, left out.)
+    const auto undated = [](QByteArray bytes) {
+        QList<QByteArray> out = bytes.split('\n');
+        out.removeIf([](const QByteArray& l) { return l.startsWith('\xA1') || l.startsWith('\xE1'); });
+        return out;
+    };
+    const QList<QByteArray> crlfSaved = undated(ReadBytes(PathOf(QStringLiteral("crlf-saved.vt7"))));
+    const QByteArray crlf = Lines(lines);
+    QByteArray mixed = crlf;
+    mixed.replace(mixed.indexOf("\r\n"), 2, "\n"); // the header's line end alone
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int other; // line ends not CR LF
+    } rows[] = {
+        {"LF", QByteArray(crlf).replace("\r\n", "\n"), int(lines.size())},
+        {"CR", QByteArray(crlf).replace("\r\n", "\r"), int(lines.size())},
+        {"one LF among CR LF", mixed, 1},
+        {"LF, the last line with none", QByteArray(crlf).replace("\r\n", "\n").chopped(1),
+         int(lines.size()) - 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        prompts.shown.clear();
+        ASSERT_TRUE(ReadInto(Write(QStringLiteral("ends.vt7"), r.bytes)));
+        EXPECT_TRUE(LastProjectReadCheck().Problem().isEmpty())
+            << qPrintable(LastProjectReadCheck().Problem());
+        EXPECT_EQ(Titles(), titles);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Line ends"));
+        EXPECT_TRUE(prompts.shown[0].text.startsWith(
+            QStringLiteral("%1 of the file's %2 lines end").arg(r.other).arg(lines.size())))
+            << qPrintable(prompts.shown[0].text);
+        EXPECT_TRUE(prompts.shown[0].text.endsWith(QStringLiteral("a save writes CR LF.")));
+        ASSERT_TRUE(list.SaveFile(PathOf(QStringLiteral("ends-saved.vt7"))));
+        const QByteArray saved = ReadBytes(PathOf(QStringLiteral("ends-saved.vt7")));
+        EXPECT_EQ(saved.count('\n'), saved.count("\r\n"));
+        EXPECT_EQ(saved.count('\r'), saved.count("\r\n"));
+        EXPECT_EQ(undated(saved), crlfSaved);
+        prompts.shown.clear();
+        ASSERT_TRUE(ReadInto(PathOf(QStringLiteral("ends-saved.vt7"))));
+        EXPECT_TRUE(prompts.shown.empty());
+    }
+}
+
 } // namespace
 } // namespace vt::test

@@ -1968,17 +1968,19 @@ TEST_F(LineOrderSweep, EachDecidingLinePutLastInItsBlockReadsAsInItsPlace)
 // --- a save writes back what was read ----------------------------------------------------------
 
 // The projects the round trip is swept over: the shipped sample and every stored project of the
-// tests that is a project file of the current form.
+// tests that is a project file of the current form. The default run takes the sample, a column
+// taking a beam's reactions and a project whose lines end in LF as well as CR LF.
 QStringList SweptProjects()
 {
-    QStringList paths{QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")};
+    QStringList paths{QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"),
+                      QStringLiteral(VANTROSE_TEST_DATA_DIR "/columns/every-key.vt7"),
+                      QStringLiteral(VANTROSE_TEST_DATA_DIR "/connections/summaries.vt7")};
     if (qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") != QLatin1String("all"))
         return paths;
-    for (const char* p : {"columns/every-key.vt7", "connections/every-key.vt7", "connections/half-way.vt7",
-                          "connections/report.vt7", "connections/summaries.vt7", "loads/half-way-row.vt7",
-                          "loads/layouts.vt7", "loads/script-notes.vt7", "loads/uplift-chain.vt7",
-                          "numbers/forms.vt7", "shell/three-beams.vt7", "steelbeam/fail-modes.vt7",
-                          "steelbeam/figures.vt7", "steelbeam/openings.vt7"})
+    for (const char* p : {"connections/every-key.vt7", "connections/half-way.vt7", "connections/report.vt7",
+                          "loads/half-way-row.vt7", "loads/layouts.vt7", "loads/script-notes.vt7",
+                          "loads/uplift-chain.vt7", "numbers/forms.vt7", "shell/three-beams.vt7",
+                          "steelbeam/fail-modes.vt7", "steelbeam/figures.vt7", "steelbeam/openings.vt7"})
         paths << QStringLiteral(VANTROSE_TEST_DATA_DIR "/") + QString::fromLatin1(p);
     return paths;
 }
@@ -2119,7 +2121,9 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
     for (const QString& path : SweptProjects()) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-        QStringList lines = DecodeCp1252(f.readAll()).split(QStringLiteral("\r\n"));
+        // The file's lines as the reader splits them (a stored project's lines may end in LF
+        // alone): each probed copy is written with CR LF line ends.
+        QStringList lines = DecodeCp1252Lines(f.readAll());
         const QString name = QFileInfo(path).fileName();
         const Read before = readLines(lines);
         ASSERT_TRUE(before.read) << qPrintable(path);
@@ -2131,6 +2135,11 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
             const QString& l = lines.at(i);
             if (l.startsWith(QStringLiteral("Item ")) && l.contains(QLatin1Char('='))) {
                 item = l.mid(5, l.indexOf(QLatin1Char('=')) - 5).toInt();
+                continue;
+            }
+            // The project's own lines (its fields, id, options, when it was started) as well.
+            if (item == 0 && (l.startsWith(QLatin1Char('j')) || l.startsWith(QChar(0xE0)))) {
+                valued.push_back({i, 0});
                 continue;
             }
             if (item == 0 || SaveOwnLine(l) || l.startsWith(QLatin1Char('"')) || l.startsWith(QChar(0xAE)))
@@ -2173,7 +2182,10 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
             QList<bool> labels;
             if (eq >= 0 && !line.contains(QLatin1Char(';')))
                 for (qsizetype p = 0; p < probes.size(); ++p) {
-                    if (!all && (n * 5 + std::size_t(p)) % spread != 0)
+                    // (Every run gives each unique id 0: an item refused its id holds the items
+                    // taking its reactions not designed, whose saves keep their lines as read.)
+                    const bool pinned = p == 0 && line.contains(QStringLiteral("[Unique ID]"));
+                    if (!all && !pinned && (n * 5 + std::size_t(p)) % spread != 0)
                         continue;
                     const QString to = line.left(eq + 1) + probes.at(p);
                     const bool zero =
@@ -2186,8 +2198,9 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                     tos << to;
                     labels << false;
                 }
+            // (Each of the project's own lines is given an open label in every run: they are few.)
             if (const qsizetype close = line.indexOf(QLatin1Char(']'));
-                close >= 0 && (eq < 0 || close < eq) && (all || n % (2 * spread + 1) == 0)) {
+                close >= 0 && (eq < 0 || close < eq) && (all || it == 0 || n % (2 * spread + 1) == 0)) {
                 tos << line.left(close) + line.mid(close + 1);
                 labels << true;
             }
@@ -2195,7 +2208,10 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                 ++copies;
                 QStringList copy = lines;
                 copy[at] = tos.at(k);
-                const QString where = QStringLiteral("%1 item %2 \"%3\"").arg(name).arg(it).arg(tos.at(k));
+                const QString where =
+                    QStringLiteral("%1 %2 \"%3\"")
+                        .arg(name, it == 0 ? QStringLiteral("project") : QStringLiteral("item %1").arg(it),
+                             tos.at(k));
                 if (const QString fault = checkCopy(where, copy, line, tos.at(k), labels.at(k), before);
                     !fault.isEmpty())
                     faults << fault;
@@ -2237,6 +2253,75 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                                   << qPrintable(faults.join(QLatin1Char('\n')));
     std::printf("[ sweep    ] %d copies of %d lines in %lld ms\n", copies, taken,
                 static_cast<long long>(timer.elapsed()));
+}
+
+// A beam's load position refused whole (a ";" in it) leaves the beam's extents unknown: its own
+// weight keeps the positions the file gave it (to the cantilever's tip at 7.5 m on sample item 5).
+// Before, the own weight was laid out again over the span alone and saved "ld1x2=L".
+TEST_F(SaveAsRead, ALoadPositionRefusedWholeLeavesTheOwnWeightAsRead)
+{
+    QStringList copy = SampleLines();
+    const qsizetype at = copy.indexOf(QStringLiteral("ld4x1 [start pos]=7.5"));
+    ASSERT_GE(at, 0);
+    copy[at] = QStringLiteral("ld4x1 [start pos]=1;2");
+    const Read r = readLines(copy);
+    ASSERT_TRUE(r.read);
+    EXPECT_FALSE(r.warning.isEmpty());
+    EXPECT_TRUE(r.saved.contains(QStringLiteral("ld1x2 [end pos]=7.500")))
+        << qPrintable(r.saved.filter(QStringLiteral("ld1x")).join(' '));
+    EXPECT_TRUE(r.saved.contains(copy[at]));
+    EXPECT_EQ(readLines(r.saved).saved, r.saved);
+}
+
+// A column's additional moment given as a share of its design load ("ampx=0.02W") is saved with its
+// worked value ("amx=8.400", 0.02 x 420 kN). A column that cannot be designed (a load refused, or
+// brought forward from an item refused its unique id or one the project does not hold) has no
+// design load to work it from: its save keeps the moments as the file gave them. Before, the save
+// worked them from the loads it still held: 7.080 kNm (0.02 x 354 kN) without the beam's reaction,
+// a value of the column changed by a value refused on the beam.
+TEST_F(SaveAsRead, AColumnThatCannotBeDesignedKeepsItsWorkedMomentsAsRead)
+{
+    QFile f(QStringLiteral(VANTROSE_TEST_DATA_DIR "/columns/every-key.vt7"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = DecodeCp1252Lines(f.readAll());
+    const QString amx = QStringLiteral("amx [additional moments]=8.400");
+    const QString amy = QStringLiteral("amy [additional moments]=1.500");
+    ASSERT_TRUE(lines.contains(amx) && lines.contains(QStringLiteral("ampx [additional moments]=0.02W")));
+    const Read before = readLines(lines);
+    ASSERT_TRUE(before.read);
+    ASSERT_TRUE(before.saved.contains(amx)) << qPrintable(before.saved.join(QLatin1Char('\n')));
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"l# [Unique ID]=2001", "l# [Unique ID]=0"},
+        {"ald [dead]=#1R1D", "ald [dead]=#9R1D"},
+        {"ald [dead]=150", "ald [dead]=99999999"},
+        {"all [live]=90", "all [live]=nan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        QStringList copy = lines;
+        const qsizetype at = copy.indexOf(QString::fromLatin1(c.from));
+        ASSERT_GE(at, 0);
+        copy[at] = QString::fromLatin1(c.to);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        EXPECT_FALSE(r.warning.isEmpty());
+        EXPECT_TRUE(r.saved.contains(amx)) << qPrintable(r.saved.filter(QStringLiteral("amx")).join(' '));
+        EXPECT_TRUE(r.saved.contains(amy));
+        EXPECT_TRUE(r.saved.contains(QString::fromLatin1(c.to)));
+        EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    }
+    // A column designed works its moment from its loads as they now stand: the beam's dead load
+    // doubled (10 to 20 kN/m on 6 m) adds 1.4 x 30 kN to W, 0.02 x 462 = 9.240 kNm.
+    QStringList heavier = lines;
+    heavier[heavier.indexOf(QStringLiteral("ld1w1 [load]=10"))] = QStringLiteral("ld1w1 [load]=20");
+    const Read h = readLines(heavier);
+    ASSERT_TRUE(h.read);
+    EXPECT_TRUE(h.warning.isEmpty()) << qPrintable(h.warning);
+    EXPECT_TRUE(h.saved.contains(QStringLiteral("amx [additional moments]=9.240")))
+        << qPrintable(h.saved.filter(QStringLiteral("amx")).join(' '));
 }
 
 } // namespace
