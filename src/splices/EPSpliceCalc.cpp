@@ -1,5 +1,7 @@
 #include "splices/EPSpliceCalc.h"
 
+#include "core/NumberTextFigures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -401,6 +403,28 @@ EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
     for (const float y : h.y)
         la.push_back(f32(double(c.yc) - y));
     capacityRows(c, la, caps, h.rt, in.pairs);
+
+    // The rows as printed (kEPHogDecimals): each figure rounded once, each working from its printed
+    // figures.
+    const auto printed = [](double v, int decimals) { return PrintedFigure(v, decimals); };
+    h.ycPrinted = printed(c.yc, 2);
+    h.limitPrinted = printed(c.Pc, kEPHogDecimals);
+    double held = 0; // the tensions printed above the row
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const EPCapacityRow& r = c.rows[i];
+        const double LA = printed(h.ycPrinted - h.y[i], 2);
+        double Fr = printed(r.Fr, kEPHogDecimals);
+        if (r.compression)
+            Fr = std::max(0.0, printed(h.limitPrinted - held, kEPHogDecimals));
+        else if (r.elastic && i > 0 && !c.rows[0].compression && h.LAPrinted[0] > 0)
+            Fr = printed(h.FrPrinted[0] * LA / h.LAPrinted[0], kEPHogDecimals);
+        const double Mr = printed(Fr * LA / 1000.0, kEPHogDecimals);
+        held = printed(held + Fr, kEPHogDecimals);
+        h.LAPrinted.push_back(LA);
+        h.FrPrinted.push_back(Fr);
+        h.MrPrinted.push_back(Mr);
+        h.McapPrinted = printed(h.McapPrinted + Mr, kEPHogDecimals);
+    }
     return h;
 }
 
@@ -466,7 +490,8 @@ EPHoggingVerdict EPCheckHogging(const EPSpliceInput& in, const EPBoltCaps& caps,
 {
     EPHoggingVerdict v;
     v.t = EPDesignActionTable(in, caps, h.rt, h.cap, M, V);
-    v.momentOK = double(h.cap.Mcap) >= M && v.t.momentOK;
+    // The capacity as its rows print it (the rows loaded for M carry it where that sum reaches it).
+    v.momentOK = h.McapPrinted >= M;
     v.shearOK = v.t.shearOK;
     return v;
 }

@@ -216,7 +216,19 @@ struct EPHogging {
     float Lw = 0;                  // top flange weld length, 2B - t - 2r, mm
     float Fw = 0;                  // its resistance, pw 0.7 s Lw/1000, kN
     EPCapacity cap;                // cap.Pc: the limit on the total tension, min(Pc, Fw)
+    // The rows as the sheet prints them, to the hundredth (kN, kNm): the compression centre and
+    // each lever arm from it as they are (on hundredths of a millimetre); each tension rounded once
+    // from its own value, a row held to the elastic limit from row 1's tension and the two lever
+    // arms as printed, a row the limit holds ("#") that limit as printed less the rows above it;
+    // each moment from its tension and lever arm as printed; the hogging moment capacity their sum.
+    // The verdict is on that capacity, so it follows from the figures printed (it differs from the
+    // sum of the unrounded rows by their rounding alone).
+    double ycPrinted = 0, limitPrinted = 0;
+    std::vector<double> LAPrinted, FrPrinted, MrPrinted;
+    double McapPrinted = 0;
 };
+// The decimals of the turned-over rows' tensions, moments and their limit.
+inline constexpr int kEPHogDecimals = 2;
 EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps);
 // The turned-over splice under a hogging moment of magnitude M (kNm) with the shear V (kN, any sign):
 // the moment within the hogging capacity and carried by the rows, the shear by the bolts left with

@@ -581,6 +581,25 @@ EPColumnDigits rowDigits(const std::vector<Row>& rows, float elasticBase, float 
 
 } // namespace
 
+namespace
+{
+
+// The total of a table's row tensions as the rows print them with `decimals`: the sum of the
+// printed figures, where the rows' unrounded total reads otherwise only by the rounding of its
+// single-precision parts in the last digit printed (0.0001 kN of 1841 kN).
+template <class Row> QString printedSum(const std::vector<Row>& rows, float total, int decimals)
+{
+    double sum = 0;
+    for (const Row& r : rows)
+        sum += PrintedFigure(r.Fr, decimals);
+    sum = PrintedFigure(sum, decimals);
+    const double unit = std::pow(10.0, -decimals);
+    return std::fabs(sum - PrintedFigure(total, decimals)) <= unit * 1.01 ? F(sum, decimals)
+                                                                          : F(total, decimals);
+}
+
+} // namespace
+
 EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals, int frDecimals)
 {
     return rowDigits(cap.rows, cap.elasticBase, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals,
@@ -626,9 +645,9 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
         if (i == 0)
             Q_ASSERT(out.size() - head == kCapacityLead);
     }
-    out << QStringLiteral("Totals<!><!><!><O>") + F(cap.sumFr, digits.Fr) + QStringLiteral("<o><!><O>") +
-               F(cap.Mcap, digits.Mr) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") +
-               F(cap.sumFv, digits.Fv) + QStringLiteral("<o><!>");
+    out << QStringLiteral("Totals<!><!><!><O>") + printedSum(cap.rows, cap.sumFr, digits.Fr) +
+               QStringLiteral("<o><!><O>") + F(cap.Mcap, digits.Mr) + QStringLiteral("<o>") +
+               QStringLiteral("<!><!><O><e>") + F(cap.sumFv, digits.Fv) + QStringLiteral("<o><!>");
     if (cap.anyCompression || cap.anyElastic) {
         QString note;
         if (cap.anyCompression)
@@ -712,10 +731,10 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
                    QStringLiteral("<->") + sep + sep + F(r.Mr, digits.Mr) + sep + sep + F(r.util, 1) + sep +
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
     }
-    out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, digits.Fr) + QStringLiteral("<o><!>kN<!><O>") +
-               F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) + momentNote +
-               QStringLiteral("<!><!><!><O>") + F(t.sumFv, digits.Fv) + QStringLiteral("<o><!>kN") +
-               Verdict(t.shearOK) + shearNote;
+    out << QStringLiteral("Totals<!><!><!><O>") + printedSum(t.rows, t.sumFr, digits.Fr) +
+               QStringLiteral("<o><!>kN<!><O>") + F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") +
+               Verdict(t.momentOK) + momentNote + QStringLiteral("<!><!><!><O>") + F(t.sumFv, digits.Fv) +
+               QStringLiteral("<o><!>kN") + Verdict(t.shearOK) + shearNote;
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)

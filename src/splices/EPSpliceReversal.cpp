@@ -28,9 +28,14 @@ QString mmExact(double v)
 
 // A demand and its capacity printed with the digits that tell them apart: "capacity >= demand" or
 // "capacity < demand", with the note where they read alike.
-QString verdictPair(double capacity, double demand, const QString& unit, int capacityDecimals = 2)
+// `exactCapacity`: the capacity is a figure of `capacityDecimals` (a sum of printed figures), printed
+// with them alone.
+QString verdictPair(double capacity, double demand, const QString& unit, int capacityDecimals = 2,
+                    bool exactCapacity = false)
 {
-    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, 2, capacity, capacityDecimals);
+    VerdictFigureDecimals g = splfmt::VerdictDigits(demand, 2, capacity, capacityDecimals);
+    if (exactCapacity)
+        g.capacity = capacityDecimals;
     const QString tie = splfmt::TieNote(demand, capacity, g);
     const bool holds = capacity >= demand;
     return splfmt::Fn(capacity, g.capacity) + unit +
@@ -75,17 +80,15 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                QStringLiteral(") = ") + mmExact(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") +
                EPAlphaText(h.alpha) + QStringLiteral("; L<\\>eff</> top row alone = ") +
                mm1(h.rt.rows >= 1 ? h.rt.Leff[1][1] : 0.0f) + QStringLiteral(" mm");
-    // Each row moment follows from its lever arm and tension as printed, and the rows add up to the
-    // hogging moment capacity as printed.
+    // Every figure of the rows with kEPHogDecimals, each working from its figures as printed
+    // (EPHogging's printed rows); the limit that holds rows ("#": the bottom flange or the top
+    // flange weld) as the total of the tensions it holds: one figure for the one quantity.
     const double M = std::fabs(hogging);
-    const int mcapDecimals = splfmt::VerdictDigits(M, 2, h.cap.Mcap, 2).capacity;
-    const EPColumnDigits digits = EPCapacityDigits(h.cap, mcapDecimals, 1, 2);
-    // The limit that holds the rows ("#": the bottom flange or the top flange weld) with the digits
-    // of the rows' tensions, which add up to it: one figure for the one quantity.
+    const int dp = kEPHogDecimals;
     const bool weldLimits = h.cap.anyCompression && h.cap.Pc < h.Pc;
     const bool flangeLimits = h.cap.anyCompression && !weldLimits;
     const auto limitText = [&](float v, bool limits) {
-        return limits ? splfmt::Fn(v, std::max(digits.Fr, splfmt::ADecimals(v))) : splfmt::A(v);
+        return limits ? splfmt::Fn(h.limitPrinted, dp) : splfmt::A(v);
     };
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
                QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + mm1(in.T) +
@@ -107,13 +110,37 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                    QStringLiteral("/1000 = ") + limitText(h.Fw, weldLimits) +
                    QStringLiteral(" kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the "
                                   "total bolt tension");
+    // The symbols of the rows, each explained here: the lever arm from the compression centre, the
+    // row's tension and its moment.
+    out << QStringLiteral(
+               "Compression centre at the centre of the bottom flange, y<\\>c</> = e<\\>p</> + D - "
+               "T/2 = ") +
+               mmExact(h.ts.ep) + QStringLiteral(" + ") + mm1(in.D) + QStringLiteral(" - ") + mm1(in.T) +
+               QStringLiteral("/2 = ") + EPLeverArmText(float(h.ycPrinted)) +
+               QStringLiteral(" mm below the top of the plate; for each row: LA, its lever arm, y<\\>c</> - "
+                              "its depth below the top of the plate; F<\\>r</>, its tension, the least of "
+                              "its T-stub resistance turned over (P207 modes 1 to 3; the rows below the top "
+                              "one also within the web's tensile capacity) ") +
+               (h.cap.anyElastic ? QStringLiteral("and of the elastic limit F<\\>r</> of row 1 x LA/LA of "
+                                                  "row 1 (*), ")
+                                 : QString()) +
+               (h.cap.anyCompression
+                    ? QStringLiteral("and of what the limit on the total tension leaves of it "
+                                     "(#), ")
+                    : QString()) +
+               QStringLiteral("to the nearest 0.01 kN; its moment = F<\\>r</> x LA/1000; the hogging moment "
+                              "capacity, the sum of the rows' moments");
     for (std::size_t i = 0; i < h.cap.rows.size(); ++i) {
         const EPCapacityRow& r = h.cap.rows[i];
+        const QString la = EPLeverArmText(float(h.LAPrinted[i]));
+        const QString fr = splfmt::Fn(h.FrPrinted[i], dp);
         out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") +
-                   EPLeverArmText(r.LA) + QStringLiteral(" mm, F<\\>r</> = ") +
-                   (r.compression ? QStringLiteral("#") : QString()) +
-                   (r.elastic ? QStringLiteral("*") : QString()) + splfmt::Fn(r.Fr, digits.Fr) +
-                   QStringLiteral(" kN, moment = ") + splfmt::Fn(r.Mr, digits.Mr) + QStringLiteral(" kNm");
+                   EPLeverArmText(float(h.ycPrinted)) + QStringLiteral(" - ") +
+                   QString::number(h.y[i], 'f', 0) + QStringLiteral(" = ") + la +
+                   QStringLiteral(" mm, F<\\>r</> = ") + (r.compression ? QStringLiteral("#") : QString()) +
+                   (r.elastic ? QStringLiteral("*") : QString()) + fr + QStringLiteral(" kN, moment = ") +
+                   fr + QStringLiteral(" x ") + la + QStringLiteral("/1000 = ") +
+                   splfmt::Fn(h.MrPrinted[i], dp) + QStringLiteral(" kNm");
     }
     // The marks explained: a line of the report that starts with "#" is a directive, not text, so
     // the explanation opens with the normal-font code as the design table's does.
@@ -130,7 +157,7 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     // The rows loaded only as far as the hogging moment needs, for the shear left to the bolts.
     const EPHoggingVerdict v = EPCheckHogging(in, caps, h, M, shear);
     out << QStringLiteral("Hogging moment capacity = ") +
-               verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm"), digits.Mr) +
+               verdictPair(h.McapPrinted, M, QStringLiteral(" kNm"), dp, true) +
                fpsplice::OKFailText(v.momentOK);
     out << QStringLiteral("Shear capacity with the rows in tension the hogging moment needs = ") +
                verdictPair(v.t.sumFv, std::fabs(shear), QStringLiteral(" kN")) +

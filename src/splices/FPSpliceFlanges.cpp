@@ -140,19 +140,36 @@ void TVTFPSplice::FPCheckFlangePlates()
             break;
         }
 
-        PrintLines << QString()
-                   << QStringLiteral("Beam flange area, gross = ") + splfmt::N0(c.AFlange) +
-                          QStringLiteral(" mm<2>, net = ") + splfmt::N0(c.AFlangeNet) +
-                          QStringLiteral(" mm<2>; Flange plate area: gross = ") + splfmt::N0(c.Ap) +
-                          QStringLiteral(" mm<2>, net = ") + splfmt::N0(c.Apn) + QStringLiteral(" mm<2>")
-                   << QString() << QStringLiteral("!20");
-
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
         const FlangeDigits digits = beam && TensTot > 0 ? flangeDigits(TensTot, c) : FlangeDigits{0, -1, -1};
         // The least tension capacity, which carries the verdict, with the digits it asks for.
         const auto axial = [&](float cap) {
             return cap == Pax && digits.tension >= 0 ? splfmt::Fn(cap, digits.tension) : splfmt::A(cap);
         };
+        // The flange's areas (B x T, on hundredths of a mm²) to the whole mm² where their capacities
+        // worked from them so printed give the capacities printed, else with the decimals that do;
+        // one figure for each area wherever it is printed.
+        const QString keText = splfmt::F1(c.Ke);
+        const auto areaText = [](float area, double factor, const QString& result) {
+            const QString whole = splfmt::N0(area);
+            const QString t = splfmt::ProductText(whole, area, factor, result);
+            const qsizetype at = t.indexOf(CurrentNumberLocale().decimalSeparator);
+            if (t == whole || at < 0)
+                return t;
+            // Grouped as the whole figure is.
+            return FloatToStrDP(int(t.size() - at - 1),
+                                CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), area);
+        };
+        const QString aFlange = areaText(c.AFlange, ParseFloatStr(splfmt::F0(c.pyf)) / 1000.0, axial(c.Cf));
+        const QString aFlangeNet = areaText(
+            c.AFlangeNet, ParseFloatStr(keText) * ParseFloatStr(splfmt::F0(c.pyf)) / 1000.0, axial(c.Cfn));
+        PrintLines << QString()
+                   << QStringLiteral("Beam flange area, gross = ") + aFlange +
+                          QStringLiteral(" mm<2>, net = ") + aFlangeNet +
+                          QStringLiteral(" mm<2>; Flange plate area: gross = ") + splfmt::N0(c.Ap) +
+                          QStringLiteral(" mm<2>, net = ") + splfmt::N0(c.Apn) + QStringLiteral(" mm<2>")
+                   << QString() << QStringLiteral("!20");
+
         const auto suffix = [&](float cap, const QString& mark) {
             if (!beam || cap != Pax)
                 return QString();
@@ -160,19 +177,19 @@ void TVTFPSplice::FPCheckFlangePlates()
                    splfmt::TieNote(TensTot, Pax, {digits.force, digits.tension});
         };
         const QString gov = GovMark() + QStringLiteral("<->");
-        const QString fy0 = splfmt::F0(c.pyp);
+        const QString fyp0 = splfmt::F0(c.pyp);
         PrintLines << QString(QChar(31)) + QChar(4) + QStringLiteral("Axial capacities:   <!>Plate: ") +
-                          splfmt::N0(c.Ap) + QStringLiteral(" x ") + fy0 + QStringLiteral("/1000 = ") +
+                          splfmt::N0(c.Ap) + QStringLiteral(" x ") + fyp0 + QStringLiteral("/1000 = ") +
                           axial(c.Cp) + QStringLiteral(" kN") + suffix(c.Cp, gov)
                    << QStringLiteral("<!>Plate net: 1.2 x ") + splfmt::N0(c.Apn) + QStringLiteral(" x ") +
-                          fy0 + QStringLiteral("/1000 = ") + axial(c.Cpn) + QStringLiteral(" kN") +
+                          fyp0 + QStringLiteral("/1000 = ") + axial(c.Cpn) + QStringLiteral(" kN") +
                           suffix(c.Cpn, gov)
-                   << QStringLiteral("<!>Beam flange: ") + splfmt::N0(c.AFlange) + QStringLiteral(" x ") +
+                   << QStringLiteral("<!>Beam flange: ") + aFlange + QStringLiteral(" x ") +
                           splfmt::F0(c.pyf) + QStringLiteral("/1000 = ") + axial(c.Cf) +
                           QStringLiteral(" kN") + suffix(c.Cf, QStringLiteral(" ") + gov)
-                   << QStringLiteral("<!>Beam flange net: ") + splfmt::F1(c.Ke) + QStringLiteral(" x ") +
-                          splfmt::N0(c.AFlangeNet) + QStringLiteral(" x ") + splfmt::F0(c.pyf) +
-                          QStringLiteral("/1000 = ") + axial(c.Cfn) + QStringLiteral(" kN") +
+                   << QStringLiteral("<!>Beam flange net: ") + keText + QStringLiteral(" x ") + aFlangeNet +
+                          QStringLiteral(" x ") + splfmt::F0(c.pyf) + QStringLiteral("/1000 = ") +
+                          axial(c.Cfn) + QStringLiteral(" kN") +
                           suffix(c.Cfn, QStringLiteral(" ") + gov + QStringLiteral(" "))
                    << QString() << QString();
 
@@ -185,7 +202,7 @@ void TVTFPSplice::FPCheckFlangePlates()
             {c.Lv, c.Lt}, {0, splfmt::T(c.Lt).contains(CurrentNumberLocale().decimalSeparator) ? 1 : 0},
             [factor, dh](const std::vector<double>& x) { return factor * (x[0] + 1.2 * (x[1] - 2.5 * dh)); },
             c.Pr, blockDecimals);
-        PrintLines << QStringLiteral("Plate block shear:<!>0.6 x ") + fy0 + QStringLiteral(" x ") +
+        PrintLines << QStringLiteral("Plate block shear:<!>0.6 x ") + fyp0 + QStringLiteral(" x ") +
                           splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::Fn(c.Lv, faces[0]) +
                           QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::Fn(c.Lt, faces[1]) +
                           QStringLiteral(" - 2.5 x ") + splfmt::I(c.Dh) + QStringLiteral(")]/1000 = ") +

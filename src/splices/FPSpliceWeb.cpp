@@ -2,6 +2,7 @@
 // eccentric web bolt line, which give the splice's shear capacity (BS 5950-1:2000 4.2.3, 6.2.3,
 // 6.2.4, Tables 30 and 32).
 
+#include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
@@ -18,6 +19,18 @@
 
 namespace vt
 {
+
+namespace
+{
+
+// A shear area as it is (2 x 0.9 x h x t, less whole holes: on tenths of a mm²), grouped as the
+// other areas.
+QString shearArea(double v)
+{
+    return FloatToStrTrim(1, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), v);
+}
+
+} // namespace
 
 using namespace fpsplice;
 
@@ -58,13 +71,15 @@ void TVTFPSplice::FPCheckWebPlates()
                        << QStringLiteral("Check splice with SF = ") + splfmt::Fn(V, vDec) +
                               QStringLiteral(" kN");
         PrintLines << QString();
+        // The shear areas as they are (2 x 0.9 x h x t, less whole holes: on tenths of a mm²), so that
+        // the capacities worked from them give their printed results.
         PrintLines << QStringLiteral("Shear:<!>Gross area, A<\\>v</> = 2 x 0.9 x ") + splfmt::I(d.FPWPHt) +
                           QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" = ") +
-                          splfmt::N0(s.Av) + QStringLiteral(" mm<2>") + QStringLiteral(" <r>[\u00A74.2.3]")
-                   << QStringLiteral(" (2 plates)<!>Net area, A<\\>v,net</> = ") + splfmt::N0(s.Av) +
+                          shearArea(s.Av) + QStringLiteral(" mm<2>") + QStringLiteral(" <r>[\u00A74.2.3]")
+                   << QStringLiteral(" (2 plates)<!>Net area, A<\\>v,net</> = ") + shearArea(s.Av) +
                           QStringLiteral(" - (2 x ") + splfmt::I(d.FPWPBoltPairs) + QStringLiteral(" x ") +
                           splfmt::I(s.Dh) + QStringLiteral(" x ") + splfmt::I(d.FPWPThk) +
-                          QStringLiteral(") = ") + splfmt::N0(s.Avn) + QStringLiteral(" mm<2>");
+                          QStringLiteral(") = ") + shearArea(s.Avn) + QStringLiteral(" mm<2>");
         const bool shearOK = s.Vc >= V;
         if (s.netGoverns) {
             PrintLines << QStringLiteral("<!>As A<\\>v,net</> < 0.85A<\\>v</>/K<\\>e</> (") +
@@ -73,7 +88,7 @@ void TVTFPSplice::FPCheckWebPlates()
                        << QStringLiteral(
                               "<!>Shear capacity = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</> = 0.7 x ") +
                               splfmt::F0(s.pyw) + QStringLiteral(" x ") + ke + QStringLiteral(" x ") +
-                              splfmt::N0(s.Avn) + QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
+                              shearArea(s.Avn) + QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
                               QStringLiteral(" kN") + OKFailText(shearOK) + tie(s.Vc, gv) +
                               QStringLiteral(" <r>[\u00A76.2.3]");
             qShearCap = QStringLiteral("plate net shear capacity");
@@ -82,7 +97,7 @@ void TVTFPSplice::FPCheckWebPlates()
                               splfmt::N0(s.Alim) + QStringLiteral(" , K<\\>e</> = ") + ke +
                               QStringLiteral("), gross area, A<\\>v</> can be used <r>[\u00A76.2.3]")
                        << QStringLiteral("<!>Shear capacity = 0.6.p<\\>y</>.A<\\>v</> = 0.6 x ") +
-                              splfmt::N0(s.Av) + QStringLiteral(" x ") + splfmt::F0(s.pyw) +
+                              shearArea(s.Av) + QStringLiteral(" x ") + splfmt::F0(s.pyw) +
                               QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
                               QStringLiteral(" kN") + OKFailText(shearOK) + tie(s.Vc, gv) +
                               QStringLiteral(" <r>[\u00A74.2.3]");

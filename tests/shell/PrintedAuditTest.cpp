@@ -414,7 +414,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
         QStringLiteral("\\bM0\\b|(?<![\\d.])0 x \\d|x 0 mm|-1 further|(?<![\\d.])0 pairs of|at 0 mm|: 0 mm"));
     if (spliceFrom < item.lines.size()) {
         const QStringList sheet = item.lines.mid(spliceFrom);
-        for (const QString& fault : EPWorkingFaults(sheet) + EPPositionFaults(sheet) + EPRowMarkFaults(sheet))
+        for (const QString& fault : EPWorkingFaults(sheet) + EPPositionFaults(sheet) +
+                                        EPRowMarkFaults(sheet) + EPTurnedOverFaults(sheet))
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
     }
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
@@ -654,9 +655,13 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
     const QString weld = QStringLiteral(
         "Top flange weld 8 mm < 9.1 mm (T/1.4), not full strength: resistance = 220 x 0.7 x 8 x 327.5/1000 = "
         "%1 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension");
-    const QStringList rows{QStringLiteral("Row 1: LA = 336.8 mm, Fr = 237.29 kN, moment = 79.92 kNm"),
-                           QStringLiteral("Row 2: LA = 236.8 mm, Fr = #*166.19 kN, moment = 39.35 kNm"),
-                           QStringLiteral("Row 3: LA = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 kNm")};
+    const QStringList rows{
+        QStringLiteral(
+            "Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.29 kN, moment = 237.29 x 336.8/1000 = 79.92 kNm"),
+        QStringLiteral(
+            "Row 2: LA = 406.8 - 170 = 236.8 mm, Fr = #*166.19 kN, moment = 166.19 x 236.8/1000 = 39.35 kNm"),
+        QStringLiteral(
+            "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 x 146.8/1000 = 0.00 kNm")};
     const QString note = QStringLiteral(
         "# tension limited by the top flange weld; * tension reduced to be within elastic limit");
     const QStringList table{
@@ -691,6 +696,54 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
     for (const Case& c : cases)
         EXPECT_EQ(EPRowMarkFaults(c.sheet).size(), c.faults)
             << c.name << ": " << qPrintable(EPRowMarkFaults(c.sheet).join(" | "));
+}
+
+// The turned-over rows read back from a sheet: the 406x178x60 UB's block as it is printed (centre
+// 6.8 + 406.4 - 12.8/2 = 406.8 mm; 237.29 x 336.8/1000 = 79.919 and 166.19 x 236.8/1000 = 39.354; the
+// capacity 79.92 + 39.35 + 0.00 = 119.27 kNm), and the same with one figure wrong at a time, and the
+// rows as they were printed, with no working and more digits than a single-precision figure holds.
+TEST(PrintedTable, TurnedOverRowsFollowFromTheirPrintedFigures)
+{
+    const QString head =
+        QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over");
+    const QString centre =
+        QStringLiteral("Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = 6.8 + "
+                       "406.4 - 12.8/2 = %1 mm "
+                       "below the top of the plate; for each row: LA, its lever arm, yc - its depth below "
+                       "the top of the plate; "
+                       "Fr, its tension, the least of its T-stub resistance turned over, to the nearest 0.01 "
+                       "kN; its moment = Fr "
+                       "x LA/1000; the hogging moment capacity, the sum of the rows' moments");
+    const QString row1 =
+        QStringLiteral("Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.29 kN, moment = 237.29 x "
+                       "336.8/1000 = %1 kNm");
+    const QString row2 =
+        QStringLiteral("Row 2: LA = 406.8 - 170 = %1 mm, Fr = #*166.19 kN, moment = 166.19 x "
+                       "%1/1000 = 39.35 kNm");
+    const QString row3 = QStringLiteral(
+        "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 x 146.8/1000 = 0.00 kNm");
+    const QString verdict = QStringLiteral("Hogging moment capacity = %1 kNm >= 101.70 kNm OK");
+    const auto sheet = [&](const QString& c, const QString& m1, const QString& la2, const QString& cap) {
+        return QStringList{head, centre.arg(c), row1.arg(m1), row2.arg(la2), row3, verdict.arg(cap)};
+    };
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int faults;
+    } const cases[] = {
+        {"as printed", sheet("406.8", "79.92", "236.8", "119.27"), 0},
+        {"centre worked wrong", sheet("406.9", "79.92", "236.8", "119.27"), 1 + 3},
+        {"moment not the product", sheet("406.8", "79.93", "236.8", "119.28"), 1},
+        {"lever arm not the centre less the depth", sheet("406.8", "79.92", "236.7", "119.27"), 2},
+        {"capacity not the rows' sum", sheet("406.8", "79.92", "236.8", "119.26"), 1},
+        {"as it was",
+         {head, QStringLiteral("Row 1: LA = 343.4 mm, Fr = 364.0322 kN, moment = 125.00865 kNm"),
+          QStringLiteral("Hogging moment capacity = 125.00865 kNm >= 101.70 kNm OK")},
+         3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EPTurnedOverFaults(c.lines).size(), c.faults)
+            << c.name << ": " << qPrintable(EPTurnedOverFaults(c.lines).join(" | "));
 }
 
 // ---- the audit -----------------------------------------------------------------------------------

@@ -26,9 +26,9 @@ struct PrintedRowTable {
         QString la, fr, mr, fv; // lever arm mm, tension kN, moment kNm, shear capacity kN
     };
     std::vector<Row> rows;
-    QString totals;                  // the totals line
+    QString totals; // the totals line
     QString totalFr, totalMr, totalFv;
-    QStringList verdicts;            // of the totals line, in order (moment, shear)
+    QStringList verdicts; // of the totals line, in order (moment, shear)
 };
 
 namespace table_detail
@@ -52,8 +52,8 @@ inline double Unit(const QString& s)
 inline std::vector<PrintedRowTable> PrintedRowTables(const QStringList& plainLines)
 {
     std::vector<PrintedRowTable> out;
-    static const QRegularExpression row(QStringLiteral(
-        "^\\s*(\\d+)\\s+([0-9.]+)\\s+[#c*]*(-?[0-9][0-9,]*\\.?[0-9]*)\\s+(-?[0-9.]+)\\s+.*\\s(-?[0-9.]+)\\s*$"));
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+([0-9.]+)\\s+[#c*]*(-?[0-9][0-9,]*\\.?"
+                                                       "[0-9]*)\\s+(-?[0-9.]+)\\s+.*\\s(-?[0-9.]+)\\s*$"));
     static const QRegularExpression figure(QStringLiteral("-?[0-9][0-9,]*(?:\\.[0-9]+)?"));
     static const QRegularExpression verdict(QStringLiteral("\\b(OK|FAIL)\\b"));
     bool in = false;
@@ -406,7 +406,7 @@ inline QStringList EPRowMarkFaults(const QStringList& plainLines)
     QStringList faults;
     static const QRegularExpression tableRow(QStringLiteral("^\\s*\\d+\\s+[0-9.]+\\s+([#c*]+)-?[0-9]"));
     static const QRegularExpression turnedRow(
-        QStringLiteral("^Row \\d+: LA = [0-9.]+ mm, Fr = ([#*]*)([0-9.,]+) kN, moment = [0-9.]+ kNm$"));
+        QStringLiteral("^Row \\d+: LA = .* mm, Fr = ([#*]*)([0-9.,]+) kN, moment = .* kNm$"));
     static const QRegularExpression topFlange(
         QStringLiteral("^Compressive resistance of top flange = .* = ([0-9.,]+) kN$"));
     static const QRegularExpression bottomFlange(
@@ -424,6 +424,16 @@ inline QStringList EPRowMarkFaults(const QStringList& plainLines)
             d = std::max(d,
                          f.contains(QLatin1Char('.')) ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1) : 0);
         return d;
+    };
+    // The rows of a turned-over block held by a limit add up to it.
+    const auto closeTurned = [&] {
+        if (!turnedHeld)
+            return;
+        const QString limit = hogNote.contains(QLatin1String("weld")) ? hogWeld : hogFlange;
+        const QString sum = QString::number(turnedSum, 'f', sumDecimals(turnedFigures));
+        if (limit.isEmpty() || Number(limit) != Number(sum))
+            faults << QStringLiteral("the turned-over rows held by a limit add up to %1, the limit reads %2")
+                          .arg(sum, limit);
     };
     for (const QString& raw : plainLines) {
         const QString l = raw.simplified();
@@ -452,7 +462,15 @@ inline QStringList EPRowMarkFaults(const QStringList& plainLines)
         }
         if (l.startsWith(QLatin1String("# tension limited by the ")))
             hogNote = l;
+        // Each turned-over block (one for each position a load pattern hogs) holds its own rows.
+        if (l.startsWith(QLatin1String("Hogging: tension in the top flange"))) {
+            closeTurned();
+            turnedSum = 0;
+            turnedFigures.clear();
+            turnedHeld = false;
+        }
     }
+    closeTurned();
     for (const QChar mark : {QLatin1Char('#'), QLatin1Char('c'), QLatin1Char('*')})
         if (marks.contains(mark) &&
             !plainLines.join(QLatin1Char('\n')).contains(QString(mark) + QStringLiteral(" tension ")))
@@ -461,13 +479,111 @@ inline QStringList EPRowMarkFaults(const QStringList& plainLines)
     if (sagHeld && !sagLimit.isEmpty() && !firstTotal.isEmpty() && Number(sagLimit) != Number(firstTotal))
         faults << QStringLiteral("the rows held by the top flange add up to %1, its resistance reads %2")
                       .arg(firstTotal, sagLimit);
-    if (turnedHeld) {
-        const QString limit = hogNote.contains(QLatin1String("weld")) ? hogWeld : hogFlange;
-        const QString sum = QString::number(turnedSum, 'f', sumDecimals(turnedFigures));
-        if (limit.isEmpty() || Number(limit) != Number(sum))
-            faults << QStringLiteral("the turned-over rows held by a limit add up to %1, the limit reads %2")
-                          .arg(sum, limit);
+    return faults;
+}
+
+// What is wrong with an end-plate splice's turned-over (hogging) rows as printed (plain lines): the
+// compression centre not worked from its printed figures (e_p + D - T/2), a row's lever arm not that
+// centre less the row's depth, a row's moment not its tension x lever arm/1000 to the last digit, a
+// tension or moment with other than two decimals, a row held to the elastic limit ("*" alone) not
+// row 1's tension x its lever arm/row 1's, the hogging moment capacity not the sum of the rows'
+// moments as printed, and its verdict against the figures printed. A block without rows is a fault.
+// Empty when the sheet turns nothing over or all of it follows.
+inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
+{
+    using namespace table_detail;
+    QStringList faults;
+    static const QRegularExpression centre(
+        QStringLiteral("^Compression centre at the centre of the bottom flange, yc = ep \\+ D - T/2 = "
+                       "([0-9.]+) \\+ ([0-9.]+) - ([0-9.]+)/2 = ([0-9.]+) mm below the top of the plate; for "
+                       "each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its "
+                       "tension, .*; its moment = Fr x LA/1000; the hogging moment capacity, the sum of the "
+                       "rows' moments$"));
+    static const QRegularExpression row(QStringLiteral(
+        "^Row (\\d+): LA = ([0-9.]+) - (\\d+) = ([0-9.]+) mm, Fr = ([#*]*)([0-9.]+) kN, moment = "
+        "([0-9.]+) x ([0-9.]+)/1000 = ([0-9.]+) kNm$"));
+    static const QRegularExpression capacity(
+        QStringLiteral("^Hogging moment capacity = ([0-9.]+) kNm (>=|<) ([0-9.]+) kNm(.*) (OK|FAIL)$"));
+    const auto decimals = [](const QString& f) {
+        return f.contains(QLatin1Char('.')) ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1) : 0;
+    };
+    bool inBlock = false;
+    QString yc;
+    struct Row {
+        double la = 0, fr = 0;
+        QString marks;
+    };
+    std::vector<Row> rows;
+    double sum = 0;
+    for (const QString& raw : plainLines) {
+        const QString l = raw.simplified();
+        if (l.startsWith(QLatin1String("Hogging: tension in the top flange"))) {
+            inBlock = true;
+            yc.clear();
+            rows.clear();
+            sum = 0;
+            continue;
+        }
+        if (!inBlock)
+            continue;
+        if (const QRegularExpressionMatch m = centre.match(l); m.hasMatch()) {
+            yc = m.captured(4);
+            const double worked = Number(m.captured(1)) + Number(m.captured(2)) - Number(m.captured(3)) / 2;
+            if (!Follows(worked, yc) || std::fabs(worked - Number(yc)) > 1e-9)
+                faults << QStringLiteral("%1: the figures give %2").arg(l).arg(worked, 0, 'g', 10);
+            continue;
+        }
+        if (const QRegularExpressionMatch m = row.match(l); m.hasMatch()) {
+            const QString fr = m.captured(6), mr = m.captured(9);
+            if (m.captured(2) != yc)
+                faults << QStringLiteral("%1: lever arm from %2, the centre printed %3")
+                              .arg(l, m.captured(2), yc);
+            if (std::fabs(Number(m.captured(2)) - Number(m.captured(3)) - Number(m.captured(4))) > 1e-9)
+                faults << QStringLiteral("%1: the lever arm does not follow").arg(l);
+            if (m.captured(7) != fr || m.captured(8) != m.captured(4))
+                faults << QStringLiteral("%1: the moment's figures are not the row's").arg(l);
+            if (decimals(fr) != 2 || decimals(mr) != 2)
+                faults << QStringLiteral("%1: tension and moment to other than 0.01").arg(l);
+            const double product = Number(fr) * Number(m.captured(4)) / 1000.0;
+            if (!Follows(product, mr))
+                faults << QStringLiteral("%1: %2 x %3/1000 = %4")
+                              .arg(l, fr, m.captured(4))
+                              .arg(product, 0, 'g', 10);
+            rows.push_back({Number(m.captured(4)), Number(fr), m.captured(5)});
+            if (rows.size() > 1 && rows.back().marks == QStringLiteral("*") && !rows[0].marks.contains('#') &&
+                rows[0].la > 0 && !Follows(rows[0].fr * rows.back().la / rows[0].la, fr))
+                faults << QStringLiteral("%1: row 1's %2 x %3/%4 = %5 at the elastic limit")
+                              .arg(l)
+                              .arg(rows[0].fr)
+                              .arg(rows.back().la)
+                              .arg(rows[0].la)
+                              .arg(rows[0].fr * rows.back().la / rows[0].la, 0, 'g', 10);
+            sum += Number(mr);
+            continue;
+        }
+        if (l.startsWith(QLatin1String("Row ")) && l.contains(QLatin1String(": LA = ")))
+            faults << QStringLiteral("%1: a row without its working").arg(l);
+        if (const QRegularExpressionMatch m = capacity.match(l); m.hasMatch()) {
+            inBlock = false;
+            if (rows.empty())
+                faults << QStringLiteral("%1: no rows above it").arg(l);
+            if (std::fabs(sum - Number(m.captured(1))) > 1e-6)
+                faults << QStringLiteral("%1: the rows' moments add up to %2").arg(l).arg(sum, 0, 'f', 4);
+            const double cap = Number(m.captured(1)), demand = Number(m.captured(3));
+            const bool ok = m.captured(5) == QLatin1String("OK");
+            const bool holds = m.captured(2) == QLatin1String(">=");
+            if (holds != (cap >= demand))
+                faults << QStringLiteral("%1: the relation against its figures").arg(l);
+            const bool tie = m.captured(4).contains(QLatin1String("the same to the last digit printed"));
+            if (cap == demand ? !tie : tie)
+                faults << QStringLiteral("%1: a tie note where the figures read apart, or none where alike")
+                              .arg(l);
+            if (!tie && ok != (cap >= demand))
+                faults << QStringLiteral("%1: the verdict against its figures").arg(l);
+        }
     }
+    if (inBlock)
+        faults << QStringLiteral("a turned-over block without its capacity line");
     return faults;
 }
 

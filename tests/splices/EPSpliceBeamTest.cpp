@@ -22,6 +22,8 @@
 #include "splices/SpliceMessages.h"
 #include "steelbeam/StlBeam.h"
 
+#include <algorithm>
+
 namespace vt::test
 {
 namespace
@@ -254,11 +256,21 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
             "x 6 x 306.2/1000 = "
             "282.93 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
             << qPrintable(all);
-        EXPECT_TRUE(
-            ts.contains(QStringLiteral("Row 1: LA = 241.6 mm, F<\\>r</> = 221.24 kN, moment = 53.45 kNm")))
+        // Every symbol of the rows explained in the block: the compression centre 3.3 + 303.4 - 5.1 =
+        // 301.6 mm down the plate, each lever arm from it; each moment from the tension and lever arm
+        // printed: 221.24 x 241.6/1000 = 53.4516 and 61.69 x 101.6/1000 = 6.2677; the two tensions add
+        // up to the weld's 282.93 kN.
+        EXPECT_TRUE(std::any_of(ts.begin(), ts.end(), [](const QString& l) {
+            return l.startsWith(
+                QStringLiteral("Compression centre at the centre of the bottom flange, y<\\>c</> "
+                               "= e<\\>p</> + D - T/2 = 3.3 + 303.4 - 10.2/2 = 301.6 mm below the "
+                               "top of the plate; for each row: LA, its lever arm,"));
+        })) << qPrintable(all);
+        EXPECT_TRUE(ts.contains(QStringLiteral("Row 1: LA = 301.6 - 60 = 241.6 mm, F<\\>r</> = 221.24 kN, "
+                                               "moment = 221.24 x 241.6/1000 = 53.45 kNm")))
             << qPrintable(all);
-        EXPECT_TRUE(
-            ts.contains(QStringLiteral("Row 2: LA = 101.6 mm, F<\\>r</> = #*61.69 kN, moment = 6.27 kNm")))
+        EXPECT_TRUE(ts.contains(QStringLiteral("Row 2: LA = 301.6 - 200 = 101.6 mm, F<\\>r</> = #*61.69 kN, "
+                                               "moment = 61.69 x 101.6/1000 = 6.27 kNm")))
             << qPrintable(all);
         // The marks explained in a line the report prints (not one that starts with "#").
         EXPECT_TRUE(ts.contains(QStringLiteral(

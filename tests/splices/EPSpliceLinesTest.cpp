@@ -162,18 +162,18 @@ TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
 
 // A detailing line that prints a relation between two figures: the relation holds for the figures
 // as printed, and the verdict is " OK" exactly when the relation is the rule's own (">=" or "<=").
-struct PrintedRelation {
+struct LineRelation {
     bool found = false;
     double left = 0, right = 0;
     QString rel;
     bool ok = false;
 };
 
-PrintedRelation RelationOf(const QString& line)
+LineRelation RelationOf(const QString& line)
 {
     static const QRegularExpression re(
         QStringLiteral("\\((-?[0-9.]+) mm\\)\\s*(>=|<=|<|>)\\s*(?:[^()]*\\()?(-?[0-9.]+) mm"));
-    PrintedRelation r;
+    LineRelation r;
     const QRegularExpressionMatch m = re.match(line);
     if (!m.hasMatch())
         return r;
@@ -185,7 +185,7 @@ PrintedRelation RelationOf(const QString& line)
     return r;
 }
 
-bool Holds(const PrintedRelation& r)
+bool Holds(const LineRelation& r)
 {
     if (r.rel == QLatin1String(">="))
         return r.left >= r.right;
@@ -224,7 +224,7 @@ TEST_F(EPSpliceLines, EveryPrintedRelationIsTrue)
                                                       .arg(top)
                                                       .arg(ht);
                             for (const QString& line : ts) {
-                                const PrintedRelation r = RelationOf(line);
+                                const LineRelation r = RelationOf(line);
                                 if (!r.found)
                                     continue;
                                 ++relations;

@@ -11,6 +11,8 @@
 
 #include "SplicedBeamProject.h"
 
+#include "../shell/PrintedTable.h"
+
 #include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
 #include "fakes/SavedSettings.h"
@@ -378,30 +380,46 @@ TEST_F(SpliceSenses, AnEndPlateLayoutShortOfTheSaggingNamesTheHoggingToo)
     }
 }
 
-// The turned-over rows print the figures their moments follow from:// The turned-over rows print the figures
-// their moments follow from: each lever arm to its tenth, each row moment the product of its lever arm and
-// tension as printed, to the last digit.
+// Turned over, every symbol of the rows is explained in the block and every figure follows from the
+// figures printed to the last digit, each tension and moment to 0.01 (it printed "Fr = 105.5412 kN,
+// moment = 16.1161 kNm" where two decimals of the rows did not add up to the capacity, and the
+// products did not follow from four): the compression centre, each lever arm, each moment, a row
+// at the elastic limit from row 1, and the capacity the sum of the rows' moments with its verdict,
+// over sections, loads from the lightest hogging to beyond the capacity, typed and laid out from 0.
 TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
 {
-    int rows = 0;
-    for (const double imposed : {-12.0, -8.0, -20.0})
-        for (const bool fromZero : {false, true}) {
-            auto [b, sp] = splicedBeam(7.6, imposed, sptBeamEndPlate, 2.5f, 0, fromZero);
-            ASSERT_NE(sp, nullptr);
-            static const QRegularExpression row(QStringLiteral(
-                "^Row [0-9]+: LA = ([0-9.]+) mm, Fr = [#*]*([0-9.]+) kN, moment = ([0-9.]+) kNm$"));
-            for (const QString& l : MarkupLinesToPlainText(sp->PrintLines)) {
-                const QRegularExpressionMatch m = row.match(l);
-                if (!m.hasMatch())
+    int blocks = 0, marked = 0;
+    for (const char* section : {"406x178x60 UB", "203x133x25 UB", "533x210x92 UB", "305x165x40 UB"})
+        for (const double imposed : {-8.0, -12.0, -20.0, -33.3, -47.0})
+            for (const bool fromZero : {false, true}) {
+                SCOPED_TRACE(std::string(section) + " " + std::to_string(imposed) +
+                             (fromZero ? " from 0" : ""));
+                items.ZapItems();
+                TBeam* b = newSteelBeam(kSpan, section);
+                ASSERT_NE(b, nullptr);
+                addSensedUdl(b, duDead, 7.6);
+                addSensedUdl(b, duLive, imposed);
+                steel(b)->SetSpliceType(sptBeamEndPlate);
+                auto* sp = dynamic_cast<TBaseEPSplice*>(steel(b)->Splice.get());
+                ASSERT_NE(sp, nullptr);
+                sp->SpliceData().xPos1 = 2.5f;
+                if (fromZero)
+                    for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+                        sp->Data().*f = 0;
+                b->SetEdited(true);
+                items.RefreshAll();
+                const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+                const QString all = plain.join(QLatin1Char('\n'));
+                if (!all.contains(QLatin1String("Hogging: tension in the top flange")))
                     continue;
-                ++rows;
-                const QString moment = m.captured(3);
-                const int decimals = int(moment.size() - moment.indexOf(QLatin1Char('.')) - 1);
-                const double product = m.captured(1).toDouble() * m.captured(2).toDouble() / 1000.0;
-                EXPECT_EQ(QString::number(product, 'f', decimals), moment) << qPrintable(l);
+                ++blocks;
+                marked +=
+                    all.contains(QLatin1String("Fr = #")) || all.contains(QLatin1String("Fr = *")) ? 1 : 0;
+                const QStringList faults = EPTurnedOverFaults(plain);
+                EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')) + "\n" + all);
             }
-        }
-    EXPECT_GT(rows, 0);
+    EXPECT_GT(blocks, 0);
+    EXPECT_GT(marked, 0);
 }
 
 // Turned over, the rows whose tension a limit holds ("#") add up to that limit, and the limit (the
@@ -412,7 +430,7 @@ TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
 TEST_F(SpliceSenses, TheLimitOfTheTurnedOverRowsIsPrintedAsTheirTotal)
 {
     static const QRegularExpression row(
-        QStringLiteral("^Row [0-9]+: LA = [0-9.]+ mm, Fr = ([#*]*)([0-9.]+) kN, moment = [0-9.]+ kNm$"));
+        QStringLiteral("^Row [0-9]+: LA = .* mm, Fr = ([#*]*)([0-9.]+) kN, moment = .* kNm$"));
     static const QRegularExpression weld(
         QStringLiteral("^Top flange weld .* = ([0-9.]+) kN \\(BS 5950-1 6.8.7.3"));
     static const QRegularExpression flange(

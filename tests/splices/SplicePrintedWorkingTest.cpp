@@ -1,0 +1,255 @@
+// Generated spliced beams re-read from their printed sheets: every "figures = result" working of an
+// end-plate or flange-plate splice gives its result from its printed figures to the last digit, every
+// row table adds up and multiplies out as printed, every relation a line states is true of its
+// figures, every verdict follows from them (or its note says which side a tie takes), and the
+// turned-over (hogging) rows follow from theirs. Beams over 8 m of a sample of the catalogue's
+// I-sections, in S275 and S355, each with a splice of either kind laid out from 0 or as a new splice
+// gives it, bolts of 8.8 or 10.9, under loads that sag, hog or both, sized to a share of the
+// section's moment capacity from a little to beyond it.
+//
+// The sample is seeded (VANTROSE_SPLICE_SWEEP_SEED, 1 when not set) and its size set by
+// VANTROSE_SPLICE_SWEEP_BEAMS (32 when not set).
+
+#include "SplicedBeamProject.h"
+
+#include "../shell/PrintedFormula.h"
+#include "../shell/PrintedTable.h"
+
+#include "core/PlainText.h"
+#include "project/SteelCatalogue.h"
+#include "splices/SpliceKinds.h"
+#include "splices/VTEPSplice.h"
+#include "splices/VTFPSplice.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <random>
+
+namespace vt::test
+{
+namespace
+{
+
+constexpr double kBeamSpan = 8.0;
+
+int envNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+// What is wrong with a splice sheet's printed working (plain lines); empty when all follows.
+QStringList sheetFaults(const QStringList& plain)
+{
+    QStringList faults =
+        EPWorkingFaults(plain) + EPPositionFaults(plain) + EPRowMarkFaults(plain) + EPTurnedOverFaults(plain);
+    for (const PrintedRowTable& t : PrintedRowTables(plain))
+        faults += RowTableFaults(t);
+    for (const QString& line : plain) {
+        for (const PrintedFormula& f : PrintedFormulas(line)) {
+            if (!f.readable)
+                faults << QStringLiteral("unreadable working: ") + line;
+            else if (std::fabs(f.value - f.resultValue()) >
+                     0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue()))
+                faults << QStringLiteral("%1 (the figures give %2)").arg(line).arg(f.value, 0, 'g', 10);
+        }
+        if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
+            const bool tie = line.contains(QLatin1String("the same to the last digit printed"));
+            if (!r->holds() && !tie)
+                faults << QStringLiteral("relation false: ") + line;
+        }
+    }
+    return faults;
+}
+
+class SplicePrintedWorking : public SplicedBeamProject
+{
+};
+
+TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrintedFigures)
+{
+    const auto seed = static_cast<std::uint32_t>(envNumber("VANTROSE_SPLICE_SWEEP_SEED", 1));
+    const int beams = envNumber("VANTROSE_SPLICE_SWEEP_BEAMS", 32);
+    std::mt19937 rng(seed);
+    std::vector<int> sections;
+    for (int i = 0; i < SectionCount(); ++i)
+        if (TStlSection* s = SectionAt(i); s != nullptr && s->IsIBeam() && !s->IsASB() && s->SMajor > 0)
+            sections.push_back(i);
+    ASSERT_FALSE(sections.empty());
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const auto between = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(rng);
+    };
+
+    int sheets = 0, hogging = 0, faulty = 0, formulas = 0, checked = 0;
+    QStringList report;
+    for (int n = 0; n < beams; ++n) {
+        TStlSection* sec = SectionAt(sections[static_cast<std::size_t>(pick(int(sections.size())))]);
+        const TStlGrade grade = pick(2) == 0 ? TStlGrade::S275 : TStlGrade::S355;
+        const TSpliceType kind = pick(2) == 0 ? sptBeamEndPlate : sptBeamFlangePlate;
+        const bool fromZero = pick(2) == 0;
+        const bool tenNine = pick(3) == 0;
+        const float x1 = float(std::round(between(0.8, 4.0) * 10) / 10);
+        const float x2 = pick(3) == 0 ? float(std::round(between(4.2, 7.2) * 10) / 10) : 0.0f;
+        // The section's moment capacity py Sx and the UDL w giving a share of it at mid-span,
+        // w L²/8; the imposed part up, down or both ways.
+        const double Mc = 275.0 * sec->SMajor / 1000.0;
+        const double w = between(0.05, 1.3) * Mc * 8.0 / (kBeamSpan * kBeamSpan);
+        const double dead = w * between(0.1, 0.6);
+        const double imposed = (pick(2) == 0 ? -1.0 : 1.0) * w * between(0.2, 1.2);
+        const std::string what =
+            sec->Name().toStdString() + (grade == TStlGrade::S355 ? " S355 " : " S275 ") +
+            (kind == sptBeamEndPlate ? "end plate" : "flange plate") + (fromZero ? " from 0" : "") +
+            (tenNine ? " 10.9" : "") + " at " + std::to_string(x1) + "/" + std::to_string(x2) + ", dead " +
+            std::to_string(dead) + " imposed " + std::to_string(imposed);
+        SCOPED_TRACE(what);
+
+        items.ZapItems();
+        TBeam* b = newSteelBeam(kBeamSpan, qPrintable(sec->Name()));
+        ASSERT_NE(b, nullptr);
+        steel(b)->Data->StlGrade = grade;
+        addUdl(b, duDead, QStringLiteral("Dead"), QString::number(dead, 'f', 2));
+        addUdl(b, duLive, QStringLiteral("Imposed"), QString::number(imposed, 'f', 2));
+        steel(b)->SetSpliceType(kind);
+        auto* sp = dynamic_cast<TBaseSplice*>(steel(b)->Splice.get());
+        ASSERT_NE(sp, nullptr);
+        sp->SpliceData().xPos1 = x1;
+        sp->SpliceData().xPos2 = x2;
+        sp->SpliceData().BoltGrade = tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
+        if (fromZero) {
+            if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp))
+                for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+                    ep->Data().*f = 0;
+            if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp))
+                for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
+                    fp->Data().*f = 0;
+        }
+        b->SetEdited(true);
+        items.RefreshAll();
+
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        ++sheets;
+        for (const QString& l : plain)
+            formulas += int(PrintedFormulas(l).size());
+        hogging += plain.join(QLatin1Char('\n')).contains(QLatin1String("Hogging: tension")) ? 1 : 0;
+        checked += plain.contains(QStringLiteral("All dimensional checks satisfied")) ? 1 : 0;
+        const QStringList faults = sheetFaults(plain);
+        if (!faults.isEmpty()) {
+            ++faulty;
+            report << QString::fromStdString(what) + QStringLiteral(":\n    ") +
+                          faults.join(QStringLiteral("\n    "));
+        }
+    }
+    // Stand-alone splices of either kind on the sample's sections, as a new item lays them out.
+    const int standAlone = std::max(1, beams / 2);
+    for (int n = 0; n < standAlone; ++n) {
+        const int idx = sections[static_cast<std::size_t>(pick(int(sections.size())))];
+        TStlSection* sec = SectionAt(idx);
+        const TStlGrade grade = pick(2) == 0 ? TStlGrade::S275 : TStlGrade::S355;
+        const bool endPlate = pick(2) == 0;
+        const bool tenNine = pick(3) == 0;
+        const std::string what = "stand-alone " + sec->Name().toStdString() +
+                                 (grade == TStlGrade::S355 ? " S355 " : " S275 ") +
+                                 (endPlate ? "end plate" : "flange plate") + (tenNine ? " 10.9" : "");
+        SCOPED_TRACE(what);
+        std::unique_ptr<TBaseSplice> sp;
+        if (endPlate) {
+            auto ep = std::make_unique<TVTEPSpliceItem>(EPSplice, 3, 4, woSplice);
+            ep->Data().SetStlSecIdx(idx);
+            ep->Data().LayOutNewItem(*sec);
+            sp = std::move(ep);
+        } else {
+            auto fp = std::make_unique<TVTFPSpliceItem>(FPSplice, 3, 4, woSplice);
+            fp->Data().SetStlSecIdx(idx);
+            fp->Data().LayOutNewItem(*sec);
+            sp = std::move(fp);
+        }
+        sp->SpliceData().BeamGrade = grade;
+        sp->SpliceData().BoltGrade = tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
+        sp->Recalc(true);
+        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        ++sheets;
+        for (const QString& l : plain)
+            formulas += int(PrintedFormulas(l).size());
+        checked += plain.contains(QStringLiteral("All dimensional checks satisfied")) ? 1 : 0;
+        const QStringList faults = sheetFaults(plain);
+        if (!faults.isEmpty()) {
+            ++faulty;
+            report << QString::fromStdString(what) + QStringLiteral(":\n    ") +
+                          faults.join(QStringLiteral("\n    "));
+        }
+    }
+    std::cout << "Splice sheets: " << sheets << " (" << checked << " past their detailing, " << hogging
+              << " turned over), " << formulas << " workings, " << faulty << " with faults\n";
+    EXPECT_GT(hogging, 0) << "the sample turns some splices over";
+    EXPECT_GT(checked, sheets / 2) << "most of the sample is checked in full";
+    EXPECT_GT(formulas, 3 * sheets) << "the sheets print their working";
+    EXPECT_TRUE(report.isEmpty()) << qPrintable(report.mid(0, 40).join(QLatin1Char('\n')));
+}
+
+// The flange plates' area x strength products on every catalogue I-section in S275 and S355, as a
+// new stand-alone splice lays them out: each follows from its printed figures, and each area is one
+// figure wherever it is printed. A flange's area B x T is on hundredths of a mm²: printed to the
+// whole mm² it gave "12,040 x 265/1000 = 3190 kN" on the 533x312x273 UB (320.2 x 37.6 = 12,039.52;
+// 12,040 x 265/1000 = 3190.6), which now prints 12,039.5.
+TEST_F(SplicePrintedWorking, EveryFlangeAreaTimesItsStrengthGivesItsPrintedCapacity)
+{
+    static const QRegularExpression areas(
+        QStringLiteral("^Beam flange area, gross = ([0-9.,]+) mm², net = ([0-9.,]+) mm²; Flange plate area: "
+                       "gross = ([0-9.,]+) "
+                       "mm², net = ([0-9.,]+) mm²$"));
+    static const QRegularExpression flange(QStringLiteral("^Beam flange: ([0-9.,]+) x "));
+    static const QRegularExpression flangeNet(QStringLiteral("^Beam flange net: [0-9.]+ x ([0-9.,]+) x "));
+    static const QRegularExpression plate(QStringLiteral("Plate: ([0-9.,]+) x "));
+    static const QRegularExpression plateNet(QStringLiteral("^Plate net: 1.2 x ([0-9.,]+) x "));
+    int lines = 0;
+    bool handCase = false;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* sec = SectionAt(i);
+        if (sec == nullptr || !sec->IsIBeam() || sec->IsASB())
+            continue;
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355}) {
+            SCOPED_TRACE(sec->Name().toStdString() + (grade == TStlGrade::S355 ? " S355" : " S275"));
+            TVTFPSpliceItem sp(FPSplice, 3, 4, woSplice);
+            sp.Data().SetStlSecIdx(i);
+            sp.Data().LayOutNewItem(*sec);
+            sp.SpliceData().BeamGrade = grade;
+            sp.Recalc(true);
+            const QStringList plain = MarkupLinesToPlainText(sp.PrintLines);
+            QStringList printed; // the areas of the area line, then as each product prints them
+            for (const QString& raw : plain) {
+                const QString l = raw.simplified();
+                if (const QRegularExpressionMatch m = areas.match(l); m.hasMatch())
+                    printed << m.captured(1) << m.captured(2) << m.captured(3) << m.captured(4);
+                for (const QRegularExpression* re : {&flange, &flangeNet, &plate, &plateNet})
+                    if (const QRegularExpressionMatch m = re->match(l); m.hasMatch()) {
+                        printed << m.captured(1);
+                        ++lines;
+                        for (const PrintedFormula& f : PrintedFormulas(l))
+                            EXPECT_TRUE(f.readable && std::fabs(f.value - f.resultValue()) <=
+                                                          0.5 * f.lastDigit() * (1 + 1e-6))
+                                << qPrintable(l) << " (the figures give " << f.value << ")";
+                    }
+                if (l == QStringLiteral("Beam flange: 12,039.5 x 265/1000 = 3190 kN"))
+                    handCase = true;
+            }
+            if (printed.size() == 8) {
+                // Gross and net of the flange and of the plate: one figure each (plate, plate net,
+                // flange, flange net in the products' order).
+                EXPECT_EQ(printed[0], printed[6]);
+                EXPECT_EQ(printed[1], printed[7]);
+                EXPECT_EQ(printed[2], printed[4]);
+                EXPECT_EQ(printed[3], printed[5]);
+            }
+        }
+    }
+    EXPECT_GT(lines, 100);
+    EXPECT_TRUE(handCase) << "the 533x312x273 UB in S275 prints its flange's area to the tenth";
+}
+
+} // namespace
+} // namespace vt::test
