@@ -539,13 +539,6 @@ const DamageCase kDamage[] = {
      {"9e-1"},
      11,
      {"ox [xpos]=9e-1"}},
-    {"an opening position without its 0",
-     11,
-     "ox [xpos]=2.500",
-     "ox [xpos]=.5",
-     {"\".5\""},
-     11,
-     {"ox [xpos]=.5"}},
     {"an opening of no length",
      11,
      "ol [length]=400",
@@ -774,6 +767,22 @@ TEST_P(DamagedSampleCases, IsNamedAndItsSaveKeepsWhatWasRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(IssueCases, DamagedSampleCases, ::testing::ValuesIn(kDamage));
+
+// A number the opening editor takes as typed (".5" for 0.5) is read from a file the same way, with
+// no word, and saved in the writer's form of the same value.
+TEST_F(DamagedSample, AnOpeningPositionWithoutItsZeroReadsAsTheEditorTakesItAndSavesInTheWritersForm)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    const QString text =
+        WithItemLine(sample, 11, QStringLiteral("ox [xpos]=2.500"), QStringLiteral("ox [xpos]=.5"));
+    ASSERT_FALSE(text.isEmpty());
+    const Outcome o = readCopy(text);
+    ASSERT_TRUE(o.read);
+    EXPECT_TRUE(o.told.isEmpty()) << qPrintable(o.told.join(QLatin1Char('\n')));
+    EXPECT_FALSE(failing(11));
+    EXPECT_TRUE(o.saved.contains(QStringLiteral("ox [xpos]=0.500")));
+    EXPECT_FALSE(o.saved.contains(QStringLiteral("ox [xpos]=2.500")));
+}
 
 // Smaller faults of the messages: each names the load and item by its own number and quotes what the
 // file holds.
@@ -1244,8 +1253,9 @@ TEST_F(DamagedSample, AValueRefusedOnReadingIsToldOnceAndSavedAsTheFileHeldIt)
         {7, "ald [dead]=150", "ald [dead]=1e2", "not a number (an exponent form"},
         {7, "alo [offset]=100", "alo [offset]=1e9", "not a number (an exponent form"},
         {6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825", "is not a number"},
-        {9, "fl [plate/cleat length]=160", "fl [plate/cleat length]=abc", "is not a number (allowed: 0 to 9999 mm)"},
-        {14, "co1 [Bolt 1 down]=60", "co1 [Bolt 1 down]=6x0", "is not a whole number"},
+        {9, "fl [plate/cleat length]=160", "fl [plate/cleat length]=abc",
+         "is not a number (allowed: 0 to 9999 mm)"},
+        {14, "co1 [Bolt 1 down]=60", "co1 [Bolt 1 down]=6x0", "is not a number (allowed: 0 to 9999 mm)"},
         // Texts that bring no reaction forward: refused as the item is worked out, kept as written.
         {3, "ld1w1 [load]=#1R2D", "ld1w1 [load]=#0R2D", ""},
         {1, "ld1w1 [load]=10", "ld1w1 [load]=#3R1D", ""},

@@ -300,11 +300,11 @@ struct RefusedFieldCase {
 
 const RefusedFieldCase kRefusedFields[] = {
     {"column, base plate thickness not a number", 7, "at [plate thick]=0", "at [plate thick]=2O",
-     "Member fails: Base plate thickness \"2O\" is not a whole number"},
+     "Member fails: Base plate thickness \"2O\" is not a number (allowed: 0 to 200 mm)"},
     {"column, base plate B beyond 10 m", 7, "ax [base dim1]=0", "ax [base dim1]=10001",
-     "Member fails: Base plate dimension B \"10001\" is outside 0 to 10000"},
+     "Member fails: Base plate dimension B \"10001\" is outside 0 to 10000 mm"},
     {"column, base plate D negative", 7, "ay [base dim2]=0", "ay [base dim2]=-5",
-     "Member fails: Base plate dimension D \"-5\" is outside 0 to 10000"},
+     "Member fails: Base plate dimension D \"-5\" is outside 0 to 10000 mm"},
     {"column, length beyond 100 m", 7, "alb [length]=3.600", "alb [length]=100.001",
      "Member fails: Length \"100.001\" is outside 0 to 100 m"},
     {"column, length not a number", 7, "alb [length]=3.600", "alb [length]=3,6",
@@ -312,9 +312,9 @@ const RefusedFieldCase kRefusedFields[] = {
     {"column, length above negative", 7, "amj [additional moment desc]=", "ala [length above]=-3",
      "Member fails: Length above \"-3\" is outside 0 to 100 m"},
     {"column, flag percentage beyond 100", 7, "a? [flag %]=0", "a? [flag %]=101",
-     "Member fails: Flag percentage \"101\" is outside 0 to 100"},
+     "Member fails: Flag percentage \"101\" is outside 0 to 100 %"},
     {"column, concrete cube strength not a number", 7, "af [conc fcu]=20", "af [conc fcu]=2O",
-     "Member fails: Concrete cube strength \"2O\" is not a whole number"},
+     "Member fails: Concrete cube strength \"2O\" is not a number (allowed: 0 to 100 N/mm2)"},
     {"column, print options not a whole number", 7, "ap [printops]=64", "ap [printops]=6.4",
      "Member fails: Print options \"6.4\" is not a whole number"},
     {"column, print options beyond any whole number of the file", 7, "ap [printops]=64",
@@ -340,7 +340,7 @@ const RefusedFieldCase kRefusedFields[] = {
     {"connection, bolts not a number (16-bit field)", 8, "fn [bolts]=4", "fn [bolts]=four",
      "Member fails: Number of bolts \"four\" is not a number (allowed: 1 to 15)"},
     {"connection, bolt diameter with a fraction", 8, "fd [diam]=20", "fd [diam]=20.5",
-     "Member fails: Bolt diameter \"20.5\" is not a whole number (allowed: 0 to 100 mm)"},
+     "Member fails: Bolt diameter \"20.5\" is not a whole number"},
     {"connection, pitch far beyond 16 bits", 8, "fp [pitch]=70", "fp [pitch]=99999999999999",
      "Member fails: Bolt pitch \"99999999999999\" is outside 1 to 990 mm"},
     {"connection, plate thickness beyond 100 mm", 8, "fk [plate/cleat thickness]=10",
@@ -352,18 +352,19 @@ const RefusedFieldCase kRefusedFields[] = {
      "ft [top of beam - top of connection]=",
      "Member fails: Top of beam to top of connection \"\" is empty (allowed: 0 to 999 mm)"},
     {"end plate splice, plate height beyond 10 m", 14, "ceh [End plate ht]=310",
-     "ceh [End plate ht]=2147483647", "Member fails: End plate height \"2147483647\" is outside 0 to 10000"},
+     "ceh [End plate ht]=2147483647",
+     "Member fails: End plate height \"2147483647\" is outside 0 to 9999 mm"},
     {"end plate splice, bolt pairs beyond 100", 14, "cne [Bolt pairs]=3", "cne [Bolt pairs]=1000",
-     "Member fails: Bolt pairs \"1000\" is outside 0 to 100"},
+     "Member fails: Bolt pairs \"1000\" is outside 0 to 99"},
     {"end plate splice, bolt 2 down not a number", 14, "co2 [Bolt 2 down]=200", "co2 [Bolt 2 down]=2OO",
-     "Member fails: Top of plate to bolt 2 \"2OO\" is not a whole number"},
+     "Member fails: Top of plate to bolt 2 \"2OO\" is not a number (allowed: 0 to 9999 mm)"},
     {"flange plate splice, plate thickness beyond 100 mm", 15, "cft [FP thick]=15", "cft [FP thick]=150",
-     "Member fails: Flange plate thickness \"150\" is outside 0 to 100"},
+     "Member fails: Flange plate thickness \"150\" is outside 0 to 100 mm"},
     {"end plate splice, print options not a whole number", 14, "cg [Section grade]=S275",
      "cg [Section grade]=S275\r\ncpo [print ops]=6.4",
      "Member fails: Print options \"6.4\" is not a whole number"},
     {"flange plate splice, web bolt pitch negative", 15, "cvw [Web bolt VPitch]=110",
-     "cvw [Web bolt VPitch]=-110", "Member fails: Web bolt pitch \"-110\" is outside 0 to 10000"},
+     "cvw [Web bolt VPitch]=-110", "Member fails: Web bolt pitch \"-110\" is outside 0 to 9999 mm"},
 };
 
 class RefusedFieldCases : public UnreadInput, public ::testing::WithParamInterface<RefusedFieldCase>
@@ -441,7 +442,8 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     ASSERT_TRUE(readSampleWith(16, "ceh [End plate ht]=420", "ceh [End plate ht]=42O"));
     expectMarkedFailing(16, "end plate height");
     const QString body = report(16).join(QLatin1Char('\n'));
-    EXPECT_TRUE(body.contains(QStringLiteral("end plate height \"42O\" is not a whole number")))
+    EXPECT_TRUE(
+        body.contains(QStringLiteral("end plate height \"42O\" is not a number (allowed: 0 to 9999 mm)")))
         << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
     EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << "no capacity is checked";

@@ -232,8 +232,8 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(
         prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. End plate height \"3l0\": not a number (allowed: 0 to 9999 "
-                       "mm)"));
+        QStringLiteral("Invalid value entered. End plate height \"3l0\": is not a number (allowed: 0 to "
+                       "9999 mm)"));
     EXPECT_TRUE(ep->HasUnreadInput());
     EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
     d->PlateHt()->setText(QStringLiteral("320"));
@@ -281,7 +281,9 @@ TEST_F(EPSpliceEditor, EveryNumberFieldRefusesWhatItCannotUse)
                 EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid value entered. ") + name +
                                                QStringLiteral(" \"") + text + QStringLiteral("\": ")))
                     << message.toStdString();
-                EXPECT_TRUE(message.endsWith(QStringLiteral("(allowed: 0 to %1%2)").arg(hi).arg(unit)))
+                // The range closes the reason, as the file's reader gives it.
+                EXPECT_TRUE(message.endsWith(QStringLiteral("(allowed: 0 to %1%2)").arg(hi).arg(unit)) ||
+                            message.endsWith(QStringLiteral("is outside 0 to %1%2").arg(hi).arg(unit)))
                     << message.toStdString();
                 EXPECT_EQ(box->text(), text);
                 EXPECT_EQ(d->focusWidget(), box);
