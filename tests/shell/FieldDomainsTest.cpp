@@ -85,6 +85,32 @@ QString WriteSampleWithLine(const QTemporaryDir& dir, int n, const char* from, c
     return !text.isEmpty() && WriteProjectText(path, text) ? path : QString();
 }
 
+// The report tool's read of item `item` of `path`, saved to saved.vt7 in `dir`: the run, and the
+// text of the save (empty when there is none).
+struct SavedRun {
+    ReportToolRun run;
+    QString saved;
+};
+
+SavedRun ReadAndSaveItem(const QTemporaryDir& dir, const QString& path, int item)
+{
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    QFile::remove(saved);
+    SavedRun r{RunReportTool(
+                   {path, QStringLiteral("--item"), QString::number(item), QStringLiteral("--save"), saved}),
+               {}};
+    QFile f(saved);
+    if (f.open(QIODevice::ReadOnly))
+        r.saved = DecodeCp1252(f.readAll());
+    return r;
+}
+
+// Whether a project text holds `line` as a whole line.
+bool HoldsLine(const QString& text, const QString& line)
+{
+    return text.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n"));
+}
+
 using FieldDomains = FieldDomainSweep;
 
 // Every declared connection field, for a probe set of its form: the reader refuses exactly what
@@ -180,18 +206,12 @@ TEST(FieldDomainsReportTool, ValuesTheEditorsRefuseAreNamedInTheReadWarning)
         SCOPED_TRACE(std::string(c.to));
         const QString path = WriteSampleWithLine(dir, c.item, c.from, c.to);
         ASSERT_FALSE(path.isEmpty());
-        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-        QFile::remove(saved);
-        const ReportToolRun run = RunReportTool(
-            {path, QStringLiteral("--item"), QString::number(c.item), QStringLiteral("--save"), saved});
+        const auto [run, saved] = ReadAndSaveItem(dir, path, c.item);
         EXPECT_EQ(run.exitCode, 3) << run.err.constData();
         const QString err = QString::fromUtf8(run.err);
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.told))) << run.err.constData();
-        QFile f(saved);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(
-            DecodeCp1252(f.readAll())
-                .contains(QStringLiteral("\r\n") + QString::fromLatin1(c.to) + QStringLiteral("\r\n")));
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_TRUE(HoldsLine(saved, QString::fromLatin1(c.to)));
     }
 }
 
@@ -253,11 +273,8 @@ TEST(FieldDomainsReportTool, ALocationLongerThanItsBoxIsNamedAndKeptWhole)
                              QStringLiteral("\r\n") + to + QStringLiteral("\r\n"));
             ASSERT_FALSE(text.isEmpty());
             const QString path = dir.filePath(QStringLiteral("case.vt7"));
-            const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
             ASSERT_TRUE(WriteProjectText(path, text));
-            QFile::remove(saved);
-            const ReportToolRun run = RunReportTool(
-                {path, QStringLiteral("--item"), QString::number(l.item), QStringLiteral("--save"), saved});
+            const auto [run, saved] = ReadAndSaveItem(dir, path, l.item);
             const QString err = QString::fromUtf8(run.err);
             if (length <= most) {
                 EXPECT_EQ(run.exitCode, 0) << run.err.constData();
@@ -266,10 +283,8 @@ TEST(FieldDomainsReportTool, ALocationLongerThanItsBoxIsNamedAndKeptWhole)
                 EXPECT_TRUE(err.contains(QStringLiteral("the location is longer than 60 characters")))
                     << run.err.constData();
             }
-            QFile f(saved);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(
-                DecodeCp1252(f.readAll()).contains(QStringLiteral("\r\n") + to + QStringLiteral("\r\n")));
+            ASSERT_FALSE(saved.isEmpty());
+            EXPECT_TRUE(HoldsLine(saved, to));
         }
     }
 }
@@ -333,11 +348,8 @@ TEST(FieldDomainsReportTool, AProjectFieldLongerThanTheDetailsTakeIsNamedAndKept
             ASSERT_GE(at, 0);
             text.replace(at + 2, from.size(), to);
             const QString path = dir.filePath(QStringLiteral("case.vt7"));
-            const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
             ASSERT_TRUE(WriteProjectText(path, text));
-            QFile::remove(saved);
-            const ReportToolRun run = RunReportTool(
-                {path, QStringLiteral("--item"), QStringLiteral("4"), QStringLiteral("--save"), saved});
+            const auto [run, saved] = ReadAndSaveItem(dir, path, 4);
             const QString err = QString::fromUtf8(run.err);
             if (length <= most) {
                 EXPECT_EQ(run.exitCode, 0) << run.err.constData();
@@ -349,10 +361,8 @@ TEST(FieldDomainsReportTool, AProjectFieldLongerThanTheDetailsTakeIsNamedAndKept
                 EXPECT_TRUE(err.contains(QStringLiteral("is longer than 100 characters")))
                     << run.err.constData();
             }
-            QFile f(saved);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(
-                DecodeCp1252(f.readAll()).contains(QStringLiteral("\r\n") + to + QStringLiteral("\r\n")));
+            ASSERT_FALSE(saved.isEmpty());
+            EXPECT_TRUE(HoldsLine(saved, to));
         }
     }
 }
