@@ -16,6 +16,25 @@ if(VANTROSE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The sanitizers guard the program's own code (every library under src/ and the tools). Test
+# programs keep AddressSanitizer but not UndefinedBehaviorSanitizer: its checks in the GoogleTest
+# expansions made a third of the test build's compile time (a test batch: 96 s of CPU with it,
+# 64 s without), and on a 2-core CI machine the fresh build is most of the run. The program code a
+# test calls is still compiled with both.
+function(vantrose_sanitize_test_code target)
+  if(VANTROSE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
+# Benchmarks are built by the test script so that they keep compiling, but they are timed only in
+# release builds: in the sanitized build their own code is compiled without the sanitizers.
+function(vantrose_sanitize_bench_code target)
+  if(VANTROSE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 # Precompiled headers: each target precompiles the Qt and standard headers that several of its own
 # sources include (found in the sources at configure time), plus any EXTRA headers given. ccache
 # caches such builds only with CCACHE_SLOPPINESS=pch_defines,time_macros (set by the launcher above
@@ -123,6 +142,7 @@ function(vantrose_test name)
     VANTROSE_REFERENCE_DATA_DIR="${VANTROSE_REFERENCE_DATA_DIR}"
     VANTROSE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   vantrose_warnings(${name})
+  vantrose_sanitize_test_code(${name})
   vantrose_precompile(${name} SOURCES ${ARG_SOURCES} EXTRA <gtest/gtest.h>)
   set(env "QT_QPA_PLATFORM=${ARG_PLATFORM}")
   if(VANTROSE_SANITIZE)
