@@ -333,6 +333,8 @@ private:
     QSet<QString> fBlockKeys;
     bool fRecalcAtBlockEnd = false;
     void startLoadPair();
+    // A load pair's "aln" line, read into the pair begun last.
+    void setLoadNameRead(const QString& line);
     // The evaluated additional moments of the block ("amx", "amy": Mxx, Myy) as read, until the
     // expressions that override them ("ampx", "ampy") are read.
     std::array<std::optional<QString>, 2> fMomentsRead;

@@ -311,10 +311,6 @@ bool ColumnEditModel::Scatter()
     // A field that cannot be read applies nothing: the message names it (and its grid row and
     // column), and the editor puts the focus on it with the text kept.
     FieldRefusal f = FirstUnreadableField();
-    // A location longer than its box takes is refused as the project file's reader refuses it.
-    if (const QString why = FieldTextProblem(kLocationDomain, f_.Location.trimmed());
-        f.field.isEmpty() && !why.isEmpty())
-        f = {cpLoads, QStringLiteral("Location"), -1, 0, why, f_.Location.trimmed()};
     if (!f.field.isEmpty()) {
         refusal_ = f;
         warn(QStringLiteral("Invalid value entered. ") + f.field + QStringLiteral(" \"") + f.text +
@@ -339,12 +335,13 @@ bool ColumnEditModel::Scatter()
         for (int i = 0; i < loads->Count(); ++i)
             if (loads->At(i)->PosRefused)
                 calc->AcceptFileValue(loads->At(i)->PosKey);
-        for (const char* key : {"ag", "ao", "ab", "aq", "amx", "amy", "ampx", "ampy", "aex", "aey", "aeb"})
+        for (const char* key :
+             {"ag", "ao", "ab", "aq", "amx", "amy", "ampx", "ampy", "aex", "aey", "aeb", "amj"})
             calc->AcceptFileValue(QString::fromLatin1(key));
         // The loads' lines missing from the file or refused (their value, offset or position), by
         // load.
         for (int n = 1; n <= loads->Count(); ++n)
-            for (const char* key : {"ald", "all", "alo", "alp"})
+            for (const char* key : {"aln", "ald", "all", "alo", "alp"})
                 calc->AcceptFileValue(QString::fromLatin1(key) + QString::number(n));
     }
     loads->ZapLoads();
@@ -489,6 +486,19 @@ QString lengthProblem(const QString& text, const FieldDomain& r)
 ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
 {
     EvalNoDialogScope noDialog;
+    // The texts, in their declared domains (their length, the characters a project file holds
+    // back), as the project file's reader takes them.
+    if (const QString why = FieldTypedProblem(kLocationDomain, f_.Location.trimmed()); !why.isEmpty())
+        return {cpLoads, QStringLiteral("Location"), -1, 0, why, f_.Location.trimmed()};
+    for (int r = 0; r < RowCount(); ++r) {
+        const ColumnGridRow& row = f_.Rows.at(std::size_t(r));
+        if (!row.IsLoad())
+            continue;
+        if (const QString why = FieldTypedProblem(kColumnLoadName, row.Desc); !why.isEmpty())
+            return {cpLoads, QStringLiteral("load row %1, Load description").arg(r + 1), r, 3, why, row.Desc};
+    }
+    if (const QString why = FieldTypedProblem(kColumnMomentDesc, f_.MomDesc); !why.isEmpty())
+        return {cpLoads, QStringLiteral("Additional moment description"), -1, 0, why, f_.MomDesc};
     for (int r = 0; r < RowCount(); ++r) {
         const ColumnGridRow& row = f_.Rows.at(std::size_t(r));
         // A position the project file gave that is none of the codes stays until the engineer
@@ -746,7 +756,7 @@ int ColumnEditModel::BringForward(int item, int react, const QString& desc)
         row = ColumnGridRow();
         row.Pos = nextPos_;
         row.Dur = r == dead ? QStringLiteral("D") : QStringLiteral("L");
-        row.Desc = desc.isEmpty() ? QStringLiteral("React B/F") : desc;
+        row.Desc = BroughtForwardLoadName(desc);
         row.Offset = nextPos_ == QLatin1String("A") ? QStringLiteral("N/A") : QStringLiteral("100");
         row.Load = ref + row.Dur;
     }

@@ -13,6 +13,16 @@ const QStringList& ColumnConcreteCodes()
     return codes;
 }
 
+QString BroughtForwardLoadName(const QString& desc)
+{
+    if (desc.isEmpty())
+        return QStringLiteral("React B/F");
+    if (FieldTextProblem(kColumnLoadName, desc).isEmpty())
+        return desc;
+    const auto room = static_cast<qsizetype>(kColumnLoadName.hi) - 1;
+    return desc.left(room).trimmed() + QChar(0x2026);
+}
+
 const FieldDomain& DomainOf(ColumnQuantity q)
 {
     switch (q) {

@@ -73,6 +73,26 @@ inline constexpr std::array<const FieldDomain*, 13> kColumnFieldDomains{
     &kColumnOffset, &kColumnMomentMajor, &kColumnMomentMinor,    &kColumnFlagPercent,    &kColumnConcreteFcu,
     &kColumnBaseT,  &kColumnBaseB,       &kColumnBaseD};
 
+// ---- texts ----
+// A load's description (the grid's "Desc" cell, the file's "aln"): the load table prints it in a
+// column of its own. 25 characters: the longest the program itself gives one, for a reaction
+// brought forward from another item (BringForwardDesc), so that every file it wrote reads back;
+// the grid's cell takes as many typed.
+inline constexpr FieldDomain kColumnLoadName{"column", "aln", "load description", FieldForm::Text, 0, 25};
+// The description of the additional moments (the file's "amj"): one line, as a location.
+inline constexpr FieldDomain kColumnMomentDesc{"column",        "amj", "additional moment description",
+                                               FieldForm::Text, 0,     60};
+
+// Every declared text field of a column (the location's domain is every item's).
+inline constexpr std::array<const FieldDomain*, 3> kColumnTextDomains{&kLocationDomain, &kColumnLoadName,
+                                                                      &kColumnMomentDesc};
+
+// The description a load brought forward takes from its source's (BringForwardDesc): "React B/F"
+// when the source gives none; one longer than kColumnLoadName takes (none the program gives) cut to
+// it with a mark ("\u2026"), as BringForwardDesc cuts a long source's. A text the program makes,
+// never one typed: a typed one is refused, not cut.
+QString BroughtForwardLoadName(const QString& desc);
+
 // The cube strengths of the concrete grades a base plate stands on, as the file writes them.
 const QStringList& ColumnConcreteCodes();
 

@@ -571,9 +571,7 @@ void TBaseStanchion::processLine(const QString& line)
                 startLoadPair();
             fReadPairs.back().keys += k2;
             if (k2 == QLatin1Char('n')) {
-                const QString name = PrjValueFreeText(line);
-                fLastDeadLoad->SetLdName(name);
-                fLastLiveLoad->SetLdName(name);
+                setLoadNameRead(line);
                 break;
             }
         }
@@ -596,13 +594,10 @@ void TBaseStanchion::processLine(const QString& line)
                 Loads->SetLengthm(float(*f));
             }
             break;
-        case u'n': {
-            const QString name = PrjValueFreeText(line);
+        case u'n':
             startLoadPair();
-            fLastDeadLoad->SetLdName(name);
-            fLastLiveLoad->SetLdName(name);
+            setLoadNameRead(line);
             break;
-        }
         case u'd':
         case u'l': {
             bool formRefused = false;
@@ -689,6 +684,10 @@ void TBaseStanchion::processLine(const QString& line)
             }
         } else if (k2 == QLatin1Char('j')) {
             Loads->AddMomDesc = PrjValueFreeText(line);
+            // Kept whole (saved back as read), named when longer than its box takes.
+            if (const QString why = FieldTextProblem(kColumnMomentDesc, Loads->AddMomDesc); !why.isEmpty())
+                RefuseFileValue(QStringLiteral("amj"), QString::fromLatin1(kColumnMomentDesc.field),
+                                PrjValueText(line), why);
         } else if (k2 == QLatin1Char('p') && k3 == QLatin1Char('x')) {
             const bool formRefused =
                 NoteFormRefused(Id(), QStringLiteral("ampx"), QStringLiteral("additional moment Mxx"), v,
@@ -843,6 +842,18 @@ bool TBaseStanchion::FileLineRefusedWhole(const QString& line, const QString& ke
         }
     }
     return true;
+}
+
+void TBaseStanchion::setLoadNameRead(const QString& line)
+{
+    // The pair's description, kept whole (saved back as read); one longer than the grid's cell
+    // takes is named by its load, and the column is not designed until it is corrected.
+    const QString name = PrjValueFreeText(line);
+    fLastDeadLoad->SetLdName(name);
+    fLastLiveLoad->SetLdName(name);
+    if (const QString why = FieldTextProblem(kColumnLoadName, name); !why.isEmpty())
+        RefuseFileValue(QStringLiteral("aln%1").arg(fLoadBlocks),
+                        QStringLiteral("description of load %1").arg(fLoadBlocks), PrjValueText(line), why);
 }
 
 void TBaseStanchion::startLoadPair()

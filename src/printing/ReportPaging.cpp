@@ -368,9 +368,13 @@ private:
         const std::vector<int> keepEnd = KeptBlockEnds(given, fitted.source);
         const std::vector<LineRole> roles = LineRoles(lines, fStyle.dialect);
         const auto role = [&roles](int i) { return roles[static_cast<std::size_t>(i)]; };
-        // The first fitted row of the line that fitted line i belongs to.
-        const auto firstRow = [&fitted](int i) {
-            while (i > 0 && fitted.source[static_cast<std::size_t>(i - 1)] ==
+        // The first line of the page being filled.
+        int s = 0;
+        // The first fitted row of the line that fitted line i belongs to, on this page: a line taller
+        // than a page, cut at the foot of the last one, goes on from there (a page's lines never
+        // begin before the page's first: they were printed).
+        const auto firstRow = [&fitted, &s](int i) {
+            while (i > s && fitted.source[static_cast<std::size_t>(i - 1)] ==
                                 fitted.source[static_cast<std::size_t>(i)])
                 --i;
             return i;
@@ -394,7 +398,6 @@ private:
         const auto y = [&lineY](int i) { return lineY[static_cast<std::size_t>(i)]; };
         // Whether lines b..e-1 fit on a page of their own.
         const auto fitsAPage = [&](int b, int e) { return y(e - 1) - y(b) + top + fDescent <= fPageH; };
-        int s = 0;
         while (s < n) {
             const int avail = fPageH - fY;
             const int vScroll = y(s) - top;

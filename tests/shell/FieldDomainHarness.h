@@ -10,6 +10,7 @@
 //  - a refused file value leaves the item not designed and is saved back byte for byte as read,
 //  - a value taken is used as read: the save gives back the same value, nothing in its place.
 
+#include "ProjectGenerator.h"
 #include "SampleReadFixture.h"
 
 #include "fakes/ShippedSample.h"
@@ -18,6 +19,7 @@
 #include "project/ProjectReader.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,22 +38,42 @@ struct DeclaredField {
     int item;        // the sample's item that holds the line
     QString line;    // the sample's line of the field, whole ("fp [pitch]=70")
     QString fileKey; // the key the read's warning names it by ("fp", "bb1w")
+    // A field the sample's item writes no line for (a column's length above, written only for a
+    // column that extends above): `line` is the line's head, and a probe's line is put after the
+    // sample's whole line `after`.
+    QString after = {};
 
     // The line up to and with its first "=" ("bb1w [width[=").
     QString head() const { return line.left(line.indexOf(QLatin1Char('=')) + 1); }
 };
+
+// The project text with the field's line of item n holding `value` (put after `after` for a field
+// the sample writes no line for); empty when the item or the line is not there.
+inline QString WithFieldValue(const QString& text, int n, const DeclaredField& f, const QString& value)
+{
+    const QString eol = QStringLiteral("\r\n");
+    if (!f.after.isEmpty())
+        return WithItemLine(text, n, eol + f.after + eol, eol + f.after + eol + f.head() + value + eol);
+    return WithItemLine(text, n, eol + f.line + eol, eol + f.head() + value + eol);
+}
 
 // A text to put through both paths. `file`: it can be written to a project file as it stands (a
 // character the file cannot hold can only be typed).
 struct FieldProbe {
     QString text;
     bool file = true;
+    // The text as a project file writes it, where that differs from the text typed (a ";" of a
+    // free text is written "`").
+    std::optional<QString> written = std::nullopt;
+
+    QString inFile() const { return written.value_or(text); }
 };
 
 // The probe set of a field's form: 0, -0, empty, each end of the range and one beyond, 1e308,
 // nan, inf, a decimal comma, ";", a fraction of a whole number and an overlong one; for a text,
-// the longest it takes and one beyond, ";", the file's stand-in for ";" ("`"), and a character a
-// project file cannot hold.
+// empty, the longest it takes and one beyond, a ";" (typed, and in the file's stand-in for it),
+// the stand-in typed (which the file would give back as ";"), and a character a project file
+// cannot hold.
 inline std::vector<FieldProbe> FieldProbes(const FieldDomain& d)
 {
     std::vector<FieldProbe> p;
@@ -73,7 +95,13 @@ inline std::vector<FieldProbe> FieldProbes(const FieldDomain& d)
         p.push_back({QString()});
         p.push_back({QString(most, QLatin1Char('x'))});
         p.push_back({QString(most + 1, QLatin1Char('x'))});
-        p.push_back({QStringLiteral("B5 Services `q")});
+        // A ";" typed is written in the form's stand-in; the stand-in itself cannot be typed.
+        const QChar standIn =
+            d.textForm == FileTextForm::Field ? QChar(kFieldSemicolon) : QChar(kFreeTextSemicolon);
+        if (d.textForm == FileTextForm::Free || d.textForm == FileTextForm::Field)
+            p.push_back(
+                {QStringLiteral("B5 Services ;q"), true, QStringLiteral("B5 Services %1q").arg(standIn)});
+        p.push_back({QStringLiteral("B5 Services %1q").arg(standIn), false});
         p.push_back({QStringLiteral("Grid \u03A9"), false});
         break;
     }
@@ -101,7 +129,33 @@ struct FieldKindUnderTest {
     // A value taken that the item lays out itself, saying on its sheet what was typed and what it
     // used (a connection's notches, a plate length or width of 0): not saved back as read.
     std::function<bool(const DeclaredField& f, const QString& probe)> laidOut;
+    // A value within the field's range that a rule of the item's own refuses (one that is none of
+    // the field's codes: a concrete grade, a bolt size; an effective length of 0): the editor and
+    // the reader both refuse it, each in the rule's words.
+    std::function<bool(const DeclaredField& f, const QString& probe)> ownRule;
+    // A value the editor takes as its own form of another (a column's length of 0: "not entered
+    // yet", saved as the writer's "0.000") that the reader names when a file holds it as written
+    // by hand: the words the reader names it with; nothing where the reader takes what the editor
+    // takes.
+    std::function<std::optional<QString>(const DeclaredField& f, const QString& probe)> handWritten;
+    // More probes for a field beyond its form's (a splice position's "2.500", "1e2").
+    std::function<std::vector<FieldProbe>(const DeclaredField& f)> moreProbes;
+    // A field whose editor and reader read its value by rules of the item's own (a column's
+    // expressions, "0.85L", "12.5 + 3", evaluated as the calculation evaluates them): the batched
+    // sweep compares what the editor takes with what the reader takes, and not with the
+    // declaration's form and words.
+    std::function<bool(const DeclaredField& f)> ownReading;
 };
+
+// The probes of a field: its form's and the kind's more.
+inline std::vector<FieldProbe> FieldProbes(const FieldKindUnderTest& k, const DeclaredField& f)
+{
+    std::vector<FieldProbe> p = FieldProbes(*f.domain);
+    if (k.moreProbes)
+        for (FieldProbe& more : k.moreProbes(f))
+            p.push_back(std::move(more));
+    return p;
+}
 
 // The read's warning entry of the field ("item 9 \"fp\" \"0\": the bolt pitch is outside 1 to
 // 990 mm"), from its text on; nothing when the last read refused no value of its item and key.
@@ -150,6 +204,111 @@ inline QString SampleItemLine(const QString& text, int n, const QString& head)
     return text.mid(at + 2, end - at - 2);
 }
 
+// ---- the batched sweep: every probe of every field in one generated project ----
+//
+// One project holds the sample's items as they are (so that the values brought forward from them
+// stay as the sample gives them) and then, for every probe the file can hold of every declared
+// field, a copy of the field's item with the field's line holding the probe (its unique ID made
+// its own). It is read once in process and once by the report tool, where the sweep above reads
+// the sample afresh for each probe: the kinds with many fields and items (columns, splices) are
+// swept so.
+
+// One probe of the batched project: the field as the copy holds it (`field.item` the copy's
+// number), the declared field and probe it comes from (by place in the kind's fields and in the
+// field's probes), and the line as written.
+struct BatchedProbe {
+    DeclaredField field;
+    std::size_t declared;
+    std::size_t probe;
+    FieldProbe value;
+    QString line;
+};
+
+struct BatchedProbeProject {
+    QString text;
+    std::vector<BatchedProbe> probes;
+};
+
+inline BatchedProbeProject MakeBatchedProbeProject(const FieldKindUnderTest& k, const QString& sample)
+{
+    const ProjectBlocks parts = SplitProject(sample);
+    BatchedProbeProject out;
+    QStringList lines = parts.head;
+    lines << QStringLiteral("{ ITEMS }") << QString() << QStringLiteral("{ITEM DATA}") << QString();
+    const auto put = [&](const QStringList& block) {
+        lines << QString() << QStringLiteral("{==================================================}")
+              << QString() << block;
+    };
+    int n = 0;
+    for (const auto& [item, block] : parts.blocks) {
+        put(block);
+        n = std::max(n, item);
+    }
+    static const QRegularExpression uniqueId(QStringLiteral("^[a-z]+# "));
+    for (std::size_t fi = 0; fi < k.fields.size(); ++fi) {
+        const DeclaredField& f = k.fields[fi];
+        const auto from = parts.blocks.find(f.item);
+        if (from == parts.blocks.end()) {
+            ADD_FAILURE() << "no item " << f.item << " in the sample";
+            continue;
+        }
+        const std::vector<FieldProbe> set = FieldProbes(k, f);
+        for (std::size_t pi = 0; pi < set.size(); ++pi) {
+            if (!set[pi].file)
+                continue;
+            QStringList block = from->second;
+            ++n;
+            block[0] = QStringLiteral("Item %1=").arg(n) + block[0].section(QLatin1Char('='), 1);
+            for (QString& l : block)
+                if (uniqueId.match(l).hasMatch())
+                    l = l.left(l.indexOf(QLatin1Char('=')) + 1) + QString::number(5000 + n);
+            const QString written = f.head() + set[pi].inFile();
+            const qsizetype at = block.indexOf(f.after.isEmpty() ? f.line : f.after);
+            if (at < 0) {
+                ADD_FAILURE() << "no line " << qPrintable(f.after.isEmpty() ? f.line : f.after) << " in item "
+                              << f.item;
+                continue;
+            }
+            if (f.after.isEmpty())
+                block[at] = written;
+            else
+                block.insert(at + 1, written);
+            put(block);
+            DeclaredField copy = f;
+            copy.item = n;
+            out.probes.push_back({copy, fi, pi, set[pi], written});
+        }
+    }
+    lines << QString() << QStringLiteral("{==================================================}") << QString();
+    lines << QStringLiteral("- END OF FILE - [%1 lines written]").arg(lines.size() + 1);
+    out.text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return out;
+}
+
+// Why the reader should refuse a probe as the batched sweep expects it (the declaration's reason,
+// ";" for a line the file splits, the kind's own words for a value that is none of the field's
+// codes or a form the editor takes as its own); empty when it should take it. `own` is set when
+// the reason is not the declaration's.
+inline QString ExpectedFileRefusal(const FieldKindUnderTest& k, const DeclaredField& f, const FieldProbe& p,
+                                   bool& own)
+{
+    own = false;
+    const QString text = p.inFile();
+    if (text.contains(QLatin1Char(';')))
+        return QStringLiteral(";");
+    double v = 0;
+    if (QString why = FieldFileProblem(*f.domain, text, v); !why.isEmpty())
+        return why;
+    own = true;
+    if (k.ownRule && k.ownRule(f, p.text))
+        return QStringLiteral("(a rule of the item's own)");
+    if (k.handWritten)
+        if (const std::optional<QString> why = k.handWritten(f, p.text))
+            return *why;
+    own = false;
+    return {};
+}
+
 class FieldDomainSweep : public SampleReadTest
 {
 protected:
@@ -178,7 +337,9 @@ protected:
         ASSERT_FALSE(sample.isEmpty());
         for (const DeclaredField& f : k.fields) {
             const FieldDomain& d = *f.domain;
-            ASSERT_EQ(SampleItemLine(sample, f.item, f.head()), f.line) << qPrintable(f.line);
+            if (f.after.isEmpty()) {
+                ASSERT_EQ(SampleItemLine(sample, f.item, f.head()), f.line) << qPrintable(f.line);
+            }
             const std::vector<FieldProbe> probes = FieldProbes(d);
             // The editor, on the item as the sample holds it (typing checks, never applies).
             readAfresh(sample);
@@ -210,22 +371,20 @@ protected:
                     continue;
 
                 // The reader.
-                const QString probed =
-                    WithItemLine(sample, f.item, QStringLiteral("\r\n") + f.line + QStringLiteral("\r\n"),
-                                 QStringLiteral("\r\n") + f.head() + p.text + QStringLiteral("\r\n"));
+                const QString probed = WithFieldValue(sample, f.item, f, p.inFile());
                 ASSERT_FALSE(probed.isEmpty());
                 readAfresh(probed);
                 const std::optional<QString> why = k.refused ? k.refused(items, f) : FieldRefusalTold(f);
                 EXPECT_EQ(why.has_value(), !typed.isEmpty()) << qPrintable(why.value_or(QString()));
                 const QString saved = savedText();
                 if (why) {
-                    if (!p.text.contains(QLatin1Char(';'))) {
+                    if (!p.inFile().contains(QLatin1Char(';'))) {
                         EXPECT_TRUE(why->endsWith(declaredTyped)) << qPrintable(*why);
                     }
                     EXPECT_FALSE(k.designed ? k.designed(items, f) : ItemDesigned(items, f));
                     // Saved back byte for byte as read.
-                    EXPECT_TRUE(
-                        saved.contains(QStringLiteral("\r\n") + f.head() + p.text + QStringLiteral("\r\n")));
+                    EXPECT_TRUE(saved.contains(QStringLiteral("\r\n") + f.head() + p.inFile() +
+                                               QStringLiteral("\r\n")));
                 } else {
                     // Taken as read: the save holds the same value (in the writer's form), on a
                     // line of the item with the field's head (the item may order its lines, as
@@ -242,12 +401,109 @@ protected:
                         const QString value = l.mid(f.head().size());
                         double b = 0;
                         same = same || (d.form == FieldForm::Text
-                                            ? value == p.text
+                                            ? value == p.inFile()
                                             : FieldFileProblem(d, value, b).isEmpty() && a == b);
                     }
                     EXPECT_TRUE(same) << qPrintable(back.join(QStringLiteral(" | ")));
                 }
             }
+        }
+    }
+    // Every declared field of the kind, every probe of its form, in one batched project read once:
+    // the editor (on the sample's item) takes exactly what the reader (on the probe's copy) takes,
+    // each refusing in the declaration's words; a refused value leaves its copy not designed and
+    // is saved back byte for byte as read; a value taken is saved as the same value.
+    void sweepBatched(const FieldKindUnderTest& k)
+    {
+        const QString sample = ReadShippedSample();
+        ASSERT_FALSE(sample.isEmpty());
+        for (const DeclaredField& f : k.fields)
+            if (f.after.isEmpty()) {
+                ASSERT_TRUE(SampleItemLines(sample, f.item, f.head()).contains(f.line)) << qPrintable(f.line);
+            }
+        const BatchedProbeProject project = MakeBatchedProbeProject(k, sample);
+        ASSERT_FALSE(project.probes.empty());
+        readAfresh(project.text);
+        const QString saved = savedText();
+        ASSERT_FALSE(saved.isEmpty());
+        // The editor, on each field's item as the sample holds it (typing checks, never applies).
+        std::vector<QStringList> typedAll(k.fields.size());
+        for (std::size_t fi = 0; fi < k.fields.size(); ++fi) {
+            const DeclaredField& f = k.fields[fi];
+            const std::vector<FieldProbe> set = FieldProbes(k, f);
+            for (const FieldProbe& p : set) {
+                SCOPED_TRACE(QStringLiteral("%1 item %2 %3%4 (typed)")
+                                 .arg(QString::fromLatin1(k.kind))
+                                 .arg(f.item)
+                                 .arg(f.head(), p.text)
+                                 .toStdString());
+                const QString typed = k.typed(items, f, p.text);
+                typedAll[fi] << typed;
+                if (k.ownReading && k.ownReading(f))
+                    continue;
+                const QString declared = FieldTypedProblem(*f.domain, p.text);
+                if (declared.isEmpty() && k.ownRule && k.ownRule(f, p.text)) {
+                    EXPECT_FALSE(typed.isEmpty());
+                    continue;
+                }
+                EXPECT_EQ(typed.isEmpty(), declared.isEmpty()) << qPrintable(typed);
+                if (!declared.isEmpty()) {
+                    EXPECT_TRUE(typed.contains(declared)) << qPrintable(typed);
+                }
+            }
+        }
+        // The reader, on each probe's copy.
+        for (const BatchedProbe& b : project.probes) {
+            const DeclaredField& g = b.field;
+            SCOPED_TRACE(QStringLiteral("%1 item %2 %3")
+                             .arg(QString::fromLatin1(k.kind))
+                             .arg(g.item)
+                             .arg(b.line)
+                             .toStdString());
+            const QString& typed = typedAll[b.declared].at(static_cast<qsizetype>(b.probe));
+            bool own = false;
+            QString expected = ExpectedFileRefusal(k, k.fields[b.declared], b.value, own);
+            if (k.ownReading && k.ownReading(g) && expected != QLatin1String(";")) {
+                // Read by the item's own rules: refused where the editor refuses, or in a form the
+                // editor takes as its own.
+                own = true;
+                if (!(k.handWritten && k.handWritten(g, b.value.text)))
+                    expected = typed.isEmpty() ? QString() : QStringLiteral("(the item's own reading)");
+            }
+            const std::optional<QString> why = k.refused ? k.refused(items, g) : FieldRefusalTold(g);
+            EXPECT_EQ(why.has_value(), !expected.isEmpty()) << qPrintable(why.value_or(QString()));
+            // The editor takes what the reader takes, but for a form it takes as its own.
+            const bool handWritten = own && k.handWritten && k.handWritten(g, b.value.text).has_value();
+            if (!handWritten) {
+                EXPECT_EQ(typed.isEmpty(), expected.isEmpty()) << qPrintable(typed);
+            }
+            const QStringList back = SampleItemLines(saved, g.item, g.head());
+            if (why) {
+                if ((handWritten || !own) && expected != QLatin1String(";")) {
+                    EXPECT_TRUE(why->contains(expected)) << qPrintable(*why);
+                }
+                EXPECT_FALSE(k.designed ? k.designed(items, g) : ItemDesigned(items, g));
+                // Saved back byte for byte as read.
+                EXPECT_TRUE(back.contains(b.line)) << qPrintable(back.join(QStringLiteral(" | ")));
+                continue;
+            }
+            // (An expression taken is saved in the item's own form: "500" as "500.0 m".)
+            if ((k.laidOut && k.laidOut(g, b.value.text)) || (k.ownReading && k.ownReading(g)))
+                continue;
+            // Taken as read: the save holds the same value (in the writer's form).
+            double a = 0;
+            const FieldDomain& d = *g.domain;
+            if (d.form != FieldForm::Text)
+                FieldFileProblem(d, b.value.inFile(), a);
+            bool same = false;
+            for (const QString& l : back) {
+                const QString value = l.mid(g.head().size());
+                double v = 0;
+                same =
+                    same || (d.form == FieldForm::Text ? value == b.value.inFile()
+                                                       : FieldFileProblem(d, value, v).isEmpty() && a == v);
+            }
+            EXPECT_TRUE(same) << qPrintable(back.join(QStringLiteral(" | ")));
         }
     }
 };
@@ -272,12 +528,10 @@ inline void SweepFieldsThroughReportTool(const FieldKindUnderTest& k)
             const std::vector<FieldProbe> set = FieldProbes(*f.domain);
             if (i >= set.size() || !set[i].file)
                 continue;
-            const QString changed =
-                WithItemLine(text, f.item, QStringLiteral("\r\n") + f.line + QStringLiteral("\r\n"),
-                             QStringLiteral("\r\n") + f.head() + set[i].text + QStringLiteral("\r\n"));
+            const QString changed = WithFieldValue(text, f.item, f, set[i].inFile());
             ASSERT_FALSE(changed.isEmpty()) << qPrintable(f.line);
             text = changed;
-            put.emplace_back(&f, set[i].text);
+            put.emplace_back(&f, set[i].inFile());
         }
         if (put.empty())
             continue;
@@ -314,6 +568,69 @@ inline void SweepFieldsThroughReportTool(const FieldKindUnderTest& k)
         }
         EXPECT_EQ(run.exitCode, anyRefused ? 3 : 0) << run.err.constData();
     }
+}
+
+// The batched project through the report tool (one run; `args` after the project's path and
+// before "--save", such as "--item 7" to print one item): the read's warning names each refused
+// probe by its copy and key with the reason expected (exit 3), and the save gives each probed line
+// back as read; a probe taken is not named. The run and the project, for a kind's own checks of
+// the printed sheets.
+struct BatchedReportRun {
+    ReportToolRun run;
+    BatchedProbeProject project;
+};
+
+inline BatchedReportRun SweepBatchedThroughReportTool(const FieldKindUnderTest& k,
+                                                      const QStringList& args = {})
+{
+    BatchedReportRun r;
+    r.project = MakeBatchedProbeProject(k, ReadShippedSample());
+    EXPECT_FALSE(r.project.probes.empty());
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("probes.vt7"));
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    EXPECT_TRUE(WriteProjectText(path, r.project.text));
+    r.run = RunReportTool(QStringList{path} + args + QStringList{QStringLiteral("--save"), saved});
+    QFile f(saved);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << r.run.err.constData();
+    const QString back = DecodeCp1252(f.readAll());
+    const QString err = QString::fromUtf8(r.run.err);
+    bool anyRefused = false;
+    for (const BatchedProbe& b : r.project.probes) {
+        SCOPED_TRACE(QStringLiteral("%1 item %2 %3")
+                         .arg(QString::fromLatin1(k.kind))
+                         .arg(b.field.item)
+                         .arg(b.line)
+                         .toStdString());
+        bool own = false;
+        const QString why = ExpectedFileRefusal(k, k.fields[b.declared], b.value, own);
+        // The warning's entry of the copy (a line split at ";" is named by the line's own key).
+        QString told;
+        for (const QString& key : {b.field.fileKey, b.line.left(b.line.indexOf(QLatin1Char(' ')))}) {
+            const QString head = QStringLiteral("item %1 \"%2\" ").arg(b.field.item).arg(key);
+            if (const qsizetype at = err.indexOf(head); at >= 0 && told.isEmpty())
+                told = err.mid(at, err.indexOf(QLatin1Char('\n'), at) - at);
+        }
+        // Read by the item's own rules: what the declaration refuses is refused (the editor's
+        // acceptance is the in-process sweep's to compare).
+        const bool ownReading = k.ownReading && k.ownReading(b.field);
+        if (why.isEmpty()) {
+            if (!ownReading) {
+                EXPECT_TRUE(told.isEmpty()) << qPrintable(told);
+            }
+            continue;
+        }
+        anyRefused = true;
+        // The warning names the first values refused and counts the rest: each one it names is
+        // named with its reason.
+        if (!told.isEmpty() && !own && !ownReading && why != QLatin1String(";")) {
+            EXPECT_TRUE(told.contains(why)) << qPrintable(told);
+        }
+        EXPECT_TRUE(SampleItemLines(back, b.field.item, b.field.head()).contains(b.line));
+    }
+    EXPECT_EQ(r.run.exitCode, anyRefused ? 3 : 0) << r.run.err.constData();
+    return r;
 }
 
 } // namespace vt::test

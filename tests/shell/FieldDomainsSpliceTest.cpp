@@ -5,11 +5,11 @@
 // a value outside is refused by name (the read's warning, exit 3), the splice is not designed, and
 // the line is saved back byte for byte as read, never replaced.
 //
-// The probes of every field go into one generated project (one item per probe), read once in this
-// process and once by the report tool.
+// Swept by the shared harness (FieldDomainHarness.h) from the declaration: the probes of every
+// field go into one generated project (one item per probe), read once in this process and once by
+// the report tool.
 
-#include "ProjectGenerator.h"
-#include "SampleReadFixture.h"
+#include "FieldDomainHarness.h"
 
 #include "platform/Cp1252.h"
 #include "project/FieldDomain.h"
@@ -34,123 +34,116 @@ namespace vt::test::splice_domains
 namespace
 {
 
-// The probes of a field of its form: each end of its range and one beyond, 0 and -0, empty, the
-// numbers no field holds, a decimal comma, a ";" (which the file would split at), a fraction where
-// a whole number is wanted, more digits than an int holds.
-QStringList ProbesOf(const FieldDomain& d)
-{
-    const auto n = [](double v) { return QString::number(v, 'f', v == std::trunc(v) ? 0 : 3); };
-    QStringList p = {QStringLiteral("0"),
-                     QStringLiteral("-0"),
-                     QString(),
-                     n(d.lo),
-                     n(d.hi),
-                     QStringLiteral("1e308"),
-                     QStringLiteral("nan"),
-                     QStringLiteral("inf"),
-                     QStringLiteral("1,5"),
-                     QStringLiteral("5;"),
-                     QStringLiteral("12.5"),
-                     QStringLiteral("99999999999")};
-    if (d.form == FieldForm::WholeNumber)
-        p << n(d.lo - 1) << n(d.hi + 1);
-    else
-        p << n(d.lo - 0.001) << n(d.hi + 0.001) << QStringLiteral("2.500") << QStringLiteral("1e2");
-    return p;
-}
-
 // The span of the sample's spliced beam (item 16), m: the beam editor's splices page takes positions
 // on it.
 constexpr double kSplicedSpan = 8.0;
 
-// Whether the editors take the text for the field: its domain, and for a bolt diameter one of the
-// bolt sizes the editors' lists offer; a beam's splice position as the beam editor's splices page
-// takes it (on the span).
-bool EditorTakes(const FieldDomain& d, const QString& text)
+bool IsPosition(const FieldDomain& d)
 {
-    if (&d == &kSplicePos1 || &d == &kSplicePos2) {
-        SplicePageFields f;
-        f.Type = spEndPlate;
-        f.Typed.insert(&d == &kSplicePos1 ? QStringLiteral("Pos1") : QStringLiteral("Pos2"), text);
-        return FieldTypedProblem(d, text).isEmpty() && !FirstSpliceFieldProblem(f, kSplicedSpan).Refused();
-    }
-    if (!FieldTypedProblem(d, text).isEmpty())
-        return false;
-    if (IsSpliceBoltDiameterField(d))
-        return IsBoltDiameter(text.trimmed().toInt());
-    return true;
+    return &d == &kSplicePos1 || &d == &kSplicePos2;
 }
 
-// One probe: the item it is read in, the field and the text.
-struct SpliceProbe {
-    int item;
-    const FieldDomain* domain;
-    QString text;
-    QString line; // the whole line as written
-};
-
-// A project of the sample's head and one copy of the sample's end-plate splice (item 14), flange-
-// plate splice (15) or spliced beam (16) per probe of every declared field of its kind, the field's
-// line holding the probe.
-struct SpliceProbeProject {
-    QString text;
-    std::vector<SpliceProbe> probes;
-};
-
-SpliceProbeProject MakeProbeProject(const QString& sample)
+// The splice kinds' fields as the sample holds them: an end plate's on the stand-alone end-plate
+// splice (item 14) and on the spliced beam (16), a flange plate's on the flange-plate splice (15),
+// the positions on the spliced beam, the stand-alone splices' locations. Driven from the
+// declaration: each declared field's line is the sample's line of its key in the item.
+FieldKindUnderTest SpliceKind()
 {
-    const ProjectBlocks parts = SplitProject(sample);
-    SpliceProbeProject out;
-    QStringList lines = parts.head;
-    lines << QStringLiteral("{ ITEMS }") << QString() << QStringLiteral("{ITEM DATA}") << QString();
-    int n = 0;
-    const auto add = [&](int from, const FieldDomain& d, const QString& probe) {
-        QStringList block = parts.blocks.at(from);
-        ++n;
-        block[0] = QStringLiteral("Item %1=").arg(n) + block[0].section(QLatin1Char('='), 1);
-        QString written;
-        for (QString& l : block) {
-            if (l.startsWith(QLatin1String("c#")) || l.startsWith(QLatin1String("l#")))
-                l = l.left(l.indexOf(QLatin1Char('=')) + 1) + QString::number(5000 + n);
-            else if (l.startsWith(QString::fromLatin1(d.key) + QLatin1Char(' '))) {
-                l = l.left(l.indexOf(QLatin1Char('=')) + 1) + probe;
-                written = l;
-            }
+    const QString sample = ReadShippedSample();
+    FieldKindUnderTest k;
+    k.kind = "splice";
+    const auto add = [&](const FieldDomain& d, int item) {
+        const QString key = &d == &kLocationDomain ? QStringLiteral("cl") : QString::fromLatin1(d.key);
+        const QString line = SampleItemLine(sample, item, key + QLatin1Char(' '));
+        if (line.isEmpty()) {
+            ADD_FAILURE() << "no line " << qPrintable(key) << " in item " << item;
+            return;
         }
-        if (written.isEmpty())
-            return; // no such line in the block: nothing to probe
-        lines << QString() << QStringLiteral("{==================================================}")
-              << QString() << block;
-        out.probes.push_back({n, &d, probe, written});
+        k.fields.push_back({&d, item, line, key});
     };
-    for (const FieldDomain* d : kSpliceEPFieldDomains)
-        for (const QString& p : ProbesOf(*d)) {
-            add(14, *d, p);
-            add(16, *d, p);
-        }
+    for (const FieldDomain* d : kSpliceEPFieldDomains) {
+        add(*d, 14);
+        add(*d, 16);
+    }
     for (const FieldDomain* d : kSpliceFPFieldDomains)
-        for (const QString& p : ProbesOf(*d))
-            add(15, *d, p);
-    for (const FieldDomain* d : {&kSplicePos1, &kSplicePos2})
-        for (const QString& p : ProbesOf(*d))
-            add(16, *d, p);
-    lines << QString() << QStringLiteral("{==================================================}") << QString();
-    lines << QStringLiteral("- END OF FILE - [%1 lines written]").arg(lines.size() + 1);
-    out.text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    return out;
+        add(*d, 15);
+    add(kSplicePos1, 16);
+    add(kSplicePos2, 16);
+    add(kLocationDomain, 14);
+    add(kLocationDomain, 15);
+    // The editors: the declaration, as their Apply asks it; a bolt diameter one of the bolt sizes
+    // their lists offer; a beam's splice position as the beam editor's splices page takes it (on
+    // the span).
+    k.typed = [](TItemList&, const DeclaredField& f, const QString& text) -> QString {
+        const FieldDomain& d = *f.domain;
+        if (QString why = FieldTypedProblem(d, text); !why.isEmpty())
+            return why;
+        if (IsPosition(d)) {
+            SplicePageFields page;
+            page.Type = spEndPlate;
+            page.Typed.insert(&d == &kSplicePos1 ? QStringLiteral("Pos1") : QStringLiteral("Pos2"), text);
+            const PageFieldProblem p = FirstSpliceFieldProblem(page, kSplicedSpan);
+            return p.Refused() ? p.Message() : QString();
+        }
+        if (IsSpliceBoltDiameterField(d) && !IsBoltDiameter(text.trimmed().toInt()))
+            return QStringLiteral("not a bolt size");
+        return {};
+    };
+    // Within the range, none of the bolt sizes; a position past the span.
+    k.ownRule = [](const DeclaredField& f, const QString& probe) {
+        const std::optional<double> v = FieldTypedValue(*f.domain, probe);
+        if (!v)
+            return false;
+        if (IsSpliceBoltDiameterField(*f.domain))
+            return !IsBoltDiameter(static_cast<int>(*v));
+        return IsPosition(*f.domain) && *v > kSplicedSpan;
+    };
+    // A beam's first splice at 0: the beam editor's "0 if none", which the writer never writes (a
+    // splice of the beam lies past R1).
+    k.handWritten = [](const DeclaredField& f, const QString& probe) -> std::optional<QString> {
+        double v = 0;
+        if (f.domain == &kSplicePos1 && FieldFileProblem(*f.domain, probe, v).isEmpty() && v == 0)
+            return QStringLiteral("a spliced beam's first splice lies past R1");
+        return std::nullopt;
+    };
+    // A plate or bolt dimension of 0 is laid out by the program for the section: saved as laid out.
+    // A second splice at the first one's place (the sample's 2.500 m) is that one splice: saved as
+    // none.
+    k.laidOut = [](const DeclaredField& f, const QString& probe) {
+        double v = -1;
+        if (!FieldFileProblem(*f.domain, probe, v).isEmpty())
+            return false;
+        return (f.domain->zero == kSpliceLaidOut && v == 0) || (f.domain == &kSplicePos2 && v == 2.5);
+    };
+    // A position's decimals and exponent.
+    k.moreProbes = [](const DeclaredField& f) {
+        std::vector<FieldProbe> more;
+        if (f.domain->form == FieldForm::Number)
+            more = {{QStringLiteral("2.500")}, {QStringLiteral("1e2")}};
+        return more;
+    };
+    // The warning names the value; the splice holds it as read, with the declaration's reason.
+    k.refused = [](TItemList&, const DeclaredField& f) -> std::optional<QString> {
+        const std::optional<QString> told = FieldRefusalTold(f);
+        auto* splice =
+            dynamic_cast<TBaseSplice*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItemSplice, f.item)));
+        EXPECT_NE(splice, nullptr);
+        if (!splice || (told && told->contains(QLatin1Char(';'))))
+            return told;
+        const TCalcItem::RefusedValue* refused = splice->RefusedValueOf(f.fileKey);
+        EXPECT_EQ(refused != nullptr, told.has_value());
+        if (refused && told) {
+            // (The warning cuts a long value: its start.)
+            EXPECT_TRUE(told->startsWith(QLatin1Char('"') + refused->text.left(40))) << qPrintable(*told);
+            EXPECT_TRUE(told->endsWith(refused->why)) << qPrintable(*told);
+            EXPECT_EQ(refused->field, QString::fromLatin1(f.domain->field));
+        }
+        return told;
+    };
+    return k;
 }
 
-// Whether the reader should refuse the probe: what the editors refuse, and a beam's first splice at
-// 0 (the beam editor's "0 if none", which the writer never writes: a splice of the beam is past R1).
-bool ReaderShouldRefuse(const SpliceProbe& p)
-{
-    if (!EditorTakes(*p.domain, p.text))
-        return true;
-    double v = 0;
-    return p.domain == &kSplicePos1 && FieldFileProblem(*p.domain, p.text, v).isEmpty() && v == 0;
-}
-
-class SpliceFieldDomains : public SampleReadTest
+class SpliceFieldDomains : public FieldDomainSweep
 {
 };
 
@@ -159,42 +152,7 @@ class SpliceFieldDomains : public SampleReadTest
 // that holds it) is not designed; one taken is held as read.
 TEST_F(SpliceFieldDomains, EverySpliceFieldIsReadInTheDomainItsEditorsTake)
 {
-    const SpliceProbeProject project = MakeProbeProject(ReadShippedSample());
-    ASSERT_GT(project.probes.size(), 400u);
-    ASSERT_FALSE(readText(project.text).isEmpty());
-    for (const SpliceProbe& p : project.probes) {
-        SCOPED_TRACE(QStringLiteral("item %1: %2").arg(p.item).arg(p.line).toStdString());
-        auto* splice =
-            dynamic_cast<TBaseSplice*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItemSplice, p.item)));
-        ASSERT_NE(splice, nullptr);
-        TBaseItem* item = items.ItemId(p.item);
-        ASSERT_NE(item, nullptr);
-        const QString key = QString::fromLatin1(p.domain->key);
-        // Named in the read's one warning, by the item and the key.
-        const QString head = QStringLiteral("item %1 \"%2\" ").arg(p.item).arg(key);
-        const bool told =
-            std::any_of(LastProjectReadCheck().refused.begin(), LastProjectReadCheck().refused.end(),
-                        [&](const QString& e) { return e.startsWith(head); });
-        EXPECT_EQ(told, ReaderShouldRefuse(p));
-        if (told) {
-            EXPECT_TRUE(item->PrjMgrLine().startsWith(QStringLiteral("!!! ")))
-                << item->PrjMgrLine().toStdString();
-        }
-        // A ";" splits the line before the splice reads it: the project reader refuses it whole.
-        if (p.text.contains(QLatin1Char(';')))
-            continue;
-        const TCalcItem::RefusedValue* refused = splice->RefusedValueOf(key);
-        EXPECT_EQ(refused != nullptr, ReaderShouldRefuse(p));
-        if (refused) {
-            EXPECT_EQ(refused->text, p.text);
-            EXPECT_EQ(refused->field, QString::fromLatin1(p.domain->field));
-            double v = 0;
-            const QString why = FieldFileProblem(*p.domain, p.text, v);
-            if (!why.isEmpty()) {
-                EXPECT_EQ(refused->why, why);
-            }
-        }
-    }
+    sweepBatched(SpliceKind());
 }
 
 // The same project through the report tool: the read's one warning (exit 3) names the refused
@@ -202,31 +160,20 @@ TEST_F(SpliceFieldDomains, EverySpliceFieldIsReadInTheDomainItsEditorsTake)
 // probed line back byte for byte as read.
 TEST(SpliceFieldDomainsReportTool, EveryRefusedSpliceValueIsNamedAndSavedAsRead)
 {
-    const SpliceProbeProject project = MakeProbeProject(ReadShippedSample());
-    ASSERT_FALSE(project.probes.empty());
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("probes.vt7"));
-    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
-    ASSERT_TRUE(WriteProjectText(path, project.text));
-    const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), saved});
-    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
-    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("values were refused")))
-        << run.err.constData();
-    QFile f(saved);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString back = DecodeCp1252(f.readAll());
-    for (const SpliceProbe& p : project.probes) {
-        SCOPED_TRACE(QStringLiteral("item %1: %2").arg(p.item).arg(p.line).toStdString());
-        if (!ReaderShouldRefuse(p))
-            continue;
-        EXPECT_TRUE(back.contains(QStringLiteral("\r\n") + p.line + QStringLiteral("\r\n")));
+    const FieldKindUnderTest k = SpliceKind();
+    const BatchedReportRun r = SweepBatchedThroughReportTool(k);
+    EXPECT_TRUE(QString::fromUtf8(r.run.err).contains(QStringLiteral("values were refused")))
+        << r.run.err.constData();
+    for (const BatchedProbe& b : r.project.probes) {
+        SCOPED_TRACE(QStringLiteral("item %1: %2").arg(b.field.item).arg(b.line).toStdString());
         double v = 0;
-        const QString why = FieldFileProblem(*p.domain, p.text, v);
-        if (why.isEmpty() || p.text.contains(QLatin1Char(';')))
+        const QString text = b.value.inFile();
+        const QString why = FieldFileProblem(*b.field.domain, text, v);
+        if (why.isEmpty() || text.contains(QLatin1Char(';')))
             continue;
-        EXPECT_TRUE(run.out.contains(QStringLiteral("the %1 \"%2\" %3")
-                                         .arg(QString::fromLatin1(p.domain->field), p.text.trimmed(), why)));
+        EXPECT_TRUE(
+            r.run.out.contains(QStringLiteral("the %1 \"%2\" %3")
+                                   .arg(QString::fromLatin1(b.field.domain->field), text.trimmed(), why)));
     }
 }
 

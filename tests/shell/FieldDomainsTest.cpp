@@ -7,6 +7,7 @@
 
 #include "FieldDomainHarness.h"
 
+#include "columns/ColumnFields.h"
 #include "connections/BaseConnect.h"
 #include "connections/ConnFields.h"
 #include "core/TypedNumber.h"
@@ -54,6 +55,7 @@ FieldKindUnderTest ConnectionKind()
         field(kConnPlateWeld, 9, "fw [weld size]=8"),
         field(kConnPlateThk, 10, "fk [plate/cleat thickness]=8"),
         field(kConnPlateLen, 10, "fl [plate/cleat length]=300"),
+        DeclaredField{&kLocationDomain, 8, QStringLiteral("fj [location]=Grid D1"), QStringLiteral("fj")},
     };
     // The connection editor's boxes are built from the declaration (ConnSpin) and ask its rule
     // first, in the editor's message.
@@ -393,6 +395,72 @@ TEST(FieldDomainsReportTool, AnyProjectFieldPrintsToThePdfInTime)
         EXPECT_NE(run.exitCode, -1) << "did not finish";
         EXPECT_LT(clock.elapsed(), 60000);
         EXPECT_GT(QFileInfo(pdf).size(), 0);
+    }
+}
+
+// Every text of a column, a connection and a splice prints within its domain: the longest each
+// field takes, one beyond (named on reading, kept whole) and one far beyond, in every place Print
+// Project prints it (the text report and the PDF: the sheets' headings and captions, the column's
+// load table, the notes), finishes promptly and holds the text whole in the text report. A note
+// line has no length of its own: a long one prints the same way. The column's additional moment
+// description is saved but printed nowhere.
+TEST(FieldDomainsReportTool, EveryColumnConnectionAndSpliceTextPrintsInTime)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        int item;
+        const char* line; // the sample's line of the field
+        const FieldDomain* domain;
+    } texts[] = {
+        {7, "aj [location]=Grid A1", &kLocationDomain},
+        {7, "aln [load name]=From above", &kColumnLoadName},
+        {7, "amj [additional moment desc]=", &kColumnMomentDesc},
+        {7, "a/=", nullptr},
+        {8, "fj [location]=Grid D1", &kLocationDomain},
+        {8, "f(", nullptr},
+        {14, "cl [Location]=Roof ridge` grid C", &kLocationDomain},
+        {14, "c/ [note]=Bolts pretensioned", nullptr},
+        {15, "cl [Location]=Gable rafter", &kLocationDomain},
+    };
+    // 0: the longest each takes; 1: one beyond; 2: far beyond.
+    for (int beyond = 0; beyond < 3; ++beyond) {
+        SCOPED_TRACE(beyond);
+        QString text = sample;
+        QStringList put;
+        for (const auto& t : texts) {
+            const QString line = QString::fromLatin1(t.line);
+            const QString head =
+                line.endsWith(QLatin1Char('(')) ? line : line.left(line.indexOf(QLatin1Char('=')) + 1);
+            const qsizetype most = t.domain ? static_cast<qsizetype>(t.domain->hi) : 400;
+            const qsizetype length = beyond == 0 ? most : beyond == 1 ? most + 1 : 5000;
+            // Words, as typed: the printer wraps at blanks where it wraps.
+            QString value;
+            while (value.size() < length)
+                value += QStringLiteral("Word%1 ").arg(value.size() % 10);
+            value = value.left(length - 1) + QLatin1Char('z');
+            text = WithItemLine(text, t.item, QStringLiteral("\r\n") + line + QStringLiteral("\r\n"),
+                                QStringLiteral("\r\n") + head + value + QStringLiteral("\r\n"));
+            ASSERT_FALSE(text.isEmpty()) << t.line;
+            put << value;
+        }
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        const QString pdf = dir.filePath(QStringLiteral("case.pdf"));
+        ASSERT_TRUE(WriteProjectText(path, text));
+        QElapsedTimer clock;
+        clock.start();
+        const ReportToolRun run = RunReportTool({path, QStringLiteral("--pdf"), pdf});
+        EXPECT_NE(run.exitCode, -1) << "did not finish";
+        EXPECT_EQ(run.exitCode, beyond == 0 ? 0 : 3) << run.err.constData();
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        // Printed whole in the text report (the additional moment description is printed nowhere).
+        for (qsizetype i = 0; i < put.size(); ++i)
+            if (texts[i].domain != &kColumnMomentDesc) {
+                EXPECT_TRUE(run.out.contains(put[i])) << texts[i].line;
+            }
     }
 }
 

@@ -554,6 +554,10 @@ void TQXVTStanchEditDlg::focusRefusedField()
     if (f.row >= 0) {
         grid_->setCurrentCell(f.row, f.col);
         target = grid_;
+    } else if (f.field == QLatin1String("Location")) {
+        target = edLocation_;
+    } else if (f.field == QLatin1String("Additional moment description")) {
+        target = edAddMomentDesc_;
     } else if (f.field == QLatin1String("Length")) {
         target = aseLength_;
     } else if (f.field == QLatin1String("Length above")) {

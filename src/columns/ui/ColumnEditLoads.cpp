@@ -2,6 +2,7 @@
 // its keys, hints and colours, the additional moments and the position and load buttons placed
 // about the cross-section picture.
 
+#include "columns/ColumnFields.h"
 #include "columns/ui/ColumnEditDlg.h"
 #include "columns/ui/ColumnLoadGrid.h"
 #include "columns/ui/SteelCrossSection.h"
@@ -38,9 +39,10 @@ namespace vt
 namespace
 {
 
-// The position, duration and description cells are held to their lengths; the load and offset
-// cells take any length: what they hold is checked on Apply, never cut.
-const int kMaxChars[kColumnGridColumns] = {0, 2, 2, 20, 0, 0};
+// The position, duration and description cells are held to their lengths (the description's its
+// declared domain's, as the project file's reader takes it); the load and offset cells take any
+// length: what they hold is checked on Apply, never cut.
+const int kMaxChars[kColumnGridColumns] = {0, 2, 2, static_cast<int>(kColumnLoadName.hi), 0, 0};
 const char* const kHeadings[kColumnGridColumns] = {"", "Pos", "Dur", "Desc", "Load kN", "Offset"};
 
 QColor noEditColour(int row)
@@ -224,6 +226,8 @@ QWidget* TQXVTStanchEditDlg::buildLoadsPage()
     edAddMomentDesc_ = new QLineEdit(gbMoments);
     edAddMomentDesc_->setToolTip(QStringLiteral("Description (optional)"));
     edAddMomentDesc_->setPlaceholderText(QStringLiteral("Description (optional)"));
+    ui::HoldTypedLength(edAddMomentDesc_, static_cast<int>(kColumnMomentDesc.hi),
+                        QStringLiteral("Additional moment description"));
     auto* mom = new QHBoxLayout(gbMoments);
     mom->addWidget(new QLabel(QStringLiteral("Mxx"), gbMoments));
     mom->addWidget(aeMxxXP_);
