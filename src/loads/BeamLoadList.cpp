@@ -11,6 +11,7 @@
 #include "loads/ReactionSource.h"
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
+#include "project/ProjectReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,7 +186,7 @@ void TBeamLoadList::FillRows(LoadRecRows& buf, int start)
     for (int i = 0; i < Count(); ++i)
         buf[static_cast<size_t>(start + i)] = fLoads[static_cast<size_t>(i)]->DataRec();
     for (size_t i = static_cast<size_t>(start + Count()); i < buf.size(); ++i)
-        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
 }
 
 QString NoteFormatFileText(TNoteFormat f)
@@ -407,7 +408,7 @@ TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
     if (ow) {
         if (ow->Dur() != duDead)
             ow->SetDur(duDead);
-        ow->SetLdName(QStringLiteral("o.w."));
+        // (Its description is "o.w." from its making; one a file gave it is kept as read.)
         if (ow->Ld1XP().trimmed().isEmpty())
             ow->SetLd1XP(QStringLiteral("0.1"));
         ow->SetLd2XP(QString());
@@ -416,39 +417,47 @@ TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
     return ow;
 }
 
-// Puts the own-weight load over the whole member: from the left tip (or 0) to the right tip (or L).
-void TBeamLoadList::placeOWLoad()
+bool TBeamLoadList::OWKeepsPositionsAsRead(TCustomBeamLoad& ow) const
 {
     // A span that could not be read gives no extents: the own weight keeps its positions as read.
     if (std::isnan(fSpan))
-        return;
+        return true;
     // Nor does a load that cannot be counted (its value or position cannot be read, or lines of
     // the list are kept as read): the own weight keeps the positions it has (as read).
     const bool extentsUnknown =
         PositionHeldAsRead || !fKept.empty() || std::any_of(fLoads.begin(), fLoads.end(), [](const auto& ld) {
             return !ld->GetIsOWLoad() && ld->IsInvalid();
         });
+    if (extentsUnknown && !ow.FromXP().trimmed().isEmpty() && !ow.ThruXP().trimmed().isEmpty())
+        return true;
+    // Its own positions as the file gave them, refused or no positions, or lines of it that
+    // could not be read: kept as read (the beam is not analysed until they are corrected),
+    // never replaced.
+    const auto noPosition = [&](const QString& xp) {
+        // The placing's own "0" and "L" are positions on any span a beam can have (asked at
+        // every step of a design, so not evaluated again).
+        if (xp == QLatin1String("0") ||
+            (xp == QLatin1String("L") && std::isfinite(fSpan) && fSpan >= 0.0 && fSpan <= kMaxLoadReach_m))
+            return false;
+        QString text = xp;
+        const LoadExprResult r = EvaluateLoadText(text, kLoadPosMaxLength, fSpan);
+        return text.trimmed().isEmpty() || r.failed || !LoadPositionInRange(r.value, fSpan);
+    };
+    return HoldsTextRefusedOnRead(ow, 'f') || HoldsTextRefusedOnRead(ow, 't') ||
+           !ow.Data().UnreadLines.isEmpty() ||
+           (ow.PositionReadFromFile && (noPosition(ow.FromXP()) || noPosition(ow.ThruXP())));
+}
+
+// Puts the own-weight load over the whole member: from the left tip (or 0) to the right tip (or L).
+void TBeamLoadList::placeOWLoad()
+{
+    // Not while a project file is read: a block is not whole until its end (a load's missing line
+    // is marked only there), so the own weight keeps its positions as read until the project is
+    // worked out.
+    if (ReadingProjectFile())
+        return;
     for (auto& ld : fLoads) {
-        if (!ld->GetIsOWLoad())
-            continue;
-        if (extentsUnknown && !ld->FromXP().trimmed().isEmpty() && !ld->ThruXP().trimmed().isEmpty())
-            continue;
-        // Its own positions as the file gave them, refused or no positions, or lines of it that
-        // could not be read: kept as read (the beam is not analysed until they are corrected),
-        // never replaced.
-        const auto noPosition = [&](const QString& xp) {
-            // The placing's own "0" and "L" are positions on any span a beam can have (asked at
-            // every step of a design, so not evaluated again).
-            if (xp == QLatin1String("0") || (xp == QLatin1String("L") && std::isfinite(fSpan) &&
-                                             fSpan >= 0.0 && fSpan <= kMaxLoadReach_m))
-                return false;
-            QString text = xp;
-            const LoadExprResult r = EvaluateLoadText(text, kLoadPosMaxLength, fSpan);
-            return text.trimmed().isEmpty() || r.failed || !LoadPositionInRange(r.value, fSpan);
-        };
-        if (HoldsTextRefusedOnRead(*ld, 'f') || HoldsTextRefusedOnRead(*ld, 't') ||
-            !ld->Data().UnreadLines.isEmpty() ||
-            (ld->PositionReadFromFile && (noPosition(ld->FromXP()) || noPosition(ld->ThruXP()))))
+        if (!ld->GetIsOWLoad() || OWKeepsPositionsAsRead(*ld))
             continue;
         const QString from = fLHCantLen > 0.0 ? QString::number(fMinFrom, 'f', 3) : QStringLiteral("0");
         const QString thru = fRHCantLen > 0.0 ? QString::number(fMaxThru, 'f', 3) : QStringLiteral("L");

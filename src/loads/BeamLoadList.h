@@ -404,6 +404,11 @@ private:
     TCustomBeamLoad* makeLoad(const TBeamLoadRec& rec, bool cantOnly, bool entered = false);
     void sortByType();
     void placeOWLoad();
+    // The own weight keeps its positions as read, never laid out again: the beam's extents are not
+    // known (its span could not be read, a load position is held as read, lines of the list are
+    // kept as read, or a load cannot be counted) and it has positions, or its own positions (or
+    // other lines of it) were refused or could not be read. Asked by the placing and the writer.
+    bool OWKeepsPositionsAsRead(TCustomBeamLoad& ow) const;
     TValPos cantMax(bool left, bool moment, bool factored);
     TPatternValue CantMaxOf(bool left, bool moment, bool rootOnly, bool withPattern = true);
     std::shared_ptr<const TSpanEnvelope> SpanEnvelopeOf(EnvelopeSide side);

@@ -127,7 +127,9 @@ void TCantLoadRL::CalcParts()
 TCantLoadOW::TCantLoadOW(const TBeamLoadRec& source, TCustomBeamLoadList* owner) : TCantLoadRL(source, owner)
 {
     fData.TypChr = QLatin1Char('O');
-    fData.LdName = QStringLiteral("o.w.");
+    // The program's name for it, unless the record names it (a file's description, kept as read).
+    if (fData.LdName.isEmpty())
+        fData.LdName = QStringLiteral("o.w.");
     fData.Dur = duDead;
 }
 

@@ -312,12 +312,17 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
         if (ld.Data().DurAsRead && !ld.Data().HeaderAsRead.isEmpty()) {
             ts << ldn + ld.Data().HeaderAsRead; // a refused header goes back whole, as read
         } else if (ld.GetIsOWLoad()) {
-            // Over a span that could not be read the own weight keeps the form its positions show.
-            const bool full = std::isnan(fSpan) ? ld.FromXP().trimmed() == QLatin1String("0") &&
-                                                      ld.ThruXP().trimmed() == QLatin1String("L")
-                                                : simpleSpan;
-            ts << ldn + (full ? QStringLiteral("U") : QStringLiteral("R")) + dur +
-                      QStringLiteral(" [ow load]");
+            // An own weight laid out over the member takes the form the span gives; one that keeps
+            // its positions as read keeps the form its header was read with (or, made by the
+            // program, the form its positions show).
+            QChar form = simpleSpan ? QLatin1Char('U') : QLatin1Char('R');
+            if (OWKeepsPositionsAsRead(*up))
+                form = !ld.Data().OWFormAsRead.isNull() ? ld.Data().OWFormAsRead
+                       : ld.FromXP().trimmed() == QLatin1String("0") &&
+                               ld.ThruXP().trimmed() == QLatin1String("L")
+                           ? QLatin1Char('U')
+                           : QLatin1Char('R');
+            ts << ldn + form + dur + QStringLiteral(" [ow load]");
         } else
             ts << ldn + letter + dur + QStringLiteral(" [new load]");
         ts << ldn + QStringLiteral("de [load desc]=") + Escaped(ld.LdName());
@@ -415,6 +420,8 @@ void TBeamLoadList::Process(QString& lcm)
         TBeamLoadRec rec;
         const QChar c0 = s[0];
         rec.TypChr = IsOwnWeightHeader(s) ? QLatin1Char('O') : c0;
+        if (IsOwnWeightHeader(s))
+            rec.OWFormAsRead = c0;
         if (const std::optional<TLoadDur> dur = LoadFileDurationOf(durText)) {
             rec.Dur = *dur;
         } else {

@@ -80,7 +80,9 @@ void TBeamLoadRL::CalcParts()
 TBeamLoadOW::TBeamLoadOW(const TBeamLoadRec& source, TCustomBeamLoadList* owner) : TBeamLoadRL(source, owner)
 {
     fData.TypChr = QLatin1Char('O');
-    fData.LdName = QStringLiteral("o.w.");
+    // The program's name for it, unless the record names it (a file's description, kept as read).
+    if (fData.LdName.isEmpty())
+        fData.LdName = QStringLiteral("o.w.");
     fData.Dur = duDead;
 }
 

@@ -235,6 +235,10 @@ struct TBeamLoadRec {
     // With DurAsRead: the whole header after its load number as read ("UX [new load] note"),
     // written back in place of the writer's header so that nothing after the duration is lost.
     QString HeaderAsRead;
+    // An own weight's form letter as a file's header gave it ("U", "R" or "O"): written back while
+    // the own weight keeps its positions as read (they are not laid out again); else the header
+    // takes the form the span gives. Null when no file gave one.
+    QChar OWFormAsRead;
     // Values of the load's lines refused when a project file was read (longer than their field,
     // beyond the physical range): the field keeps the text as read, written back unchanged, and
     // the load is counted nowhere, with the reason, while the field holds that text.
@@ -294,6 +298,23 @@ public:
     {
         fKept.clear();
         UnreadLines.clear();
+        fStartedAsRead.reset();
+    }
+    // The project-started line a file gave, kept as read: `value` is what Started took from it and
+    // `wholeLine` the line itself where it must go back whole (its label does not close), else
+    // empty. An empty value is a line read all the same: a save never puts today's date in its
+    // place while Started is still the value read.
+    void KeepStartedAsRead(const QString& value, const QString& wholeLine = QString())
+    {
+        fStartedAsRead = StartedLine{wholeLine, value};
+    }
+    // While Started is the value read: the started line as read (empty: the writer's line of
+    // Started as it stands). Nothing when no line was read or Started has been changed since.
+    std::optional<QString> StartedLineAsRead() const
+    {
+        if (fStartedAsRead && fStartedAsRead->value == Started)
+            return fStartedAsRead->line;
+        return std::nullopt;
     }
     // Lines of the project's part of a file (before its first item) that no reader took: named
     // when the file is read and written back as read after the project lines.
@@ -311,6 +332,10 @@ private:
     };
     QString fProjectId;
     std::vector<KeptLine> fKept;
+    struct StartedLine {
+        QString line, value;
+    };
+    std::optional<StartedLine> fStartedAsRead;
 };
 
 TPRJInfo& PRJInfo();

@@ -507,6 +507,8 @@ bool TItemList::ReadProjectFile(const QString& fn)
     PRJInfo().MakeQAFile = false;
     PRJInfo().ClearOptions();
     PRJInfo().ForgetKeptLines();
+    // (Nor when it was started: a file without the line is given today's at its first save.)
+    PRJInfo().Started.clear();
     ReadWithErrors = false;
     PinnedBackupOf.clear();
     ForgetAgreedQuestionMarks();
@@ -861,22 +863,29 @@ void ProcessCommandLines(TItemList& list)
     // A line of a project file that no reader takes stays with the block that holds it: kept as
     // read on its item (or the project's lines before the first item) and named once the file is
     // read. It is never read again elsewhere.
-    const auto keepUnread = [&](const QString& line, const QString& why = QString()) {
+    // A line no reader takes is named in the read's warning ...
+    const auto nameUnreadLine = [&](const QString& line, const QString& why = QString()) {
         const QString reason = why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')');
-        if (blockItem) {
-            blockItem->KeptFileLines << line;
+        if (blockItem)
             check.unread
                 << QStringLiteral("item %1 \"%2\"").arg(blockItem->Id()).arg(Shown(ShowControlChars(line))) +
                        reason;
-        } else {
-            PRJInfo().UnreadLines << line;
+        else
             check.unread << QStringLiteral("the project's lines \"%1\"").arg(Shown(ShowControlChars(line))) +
                                 reason;
-        }
+    };
+    // ... and kept with its block, whose save writes it back as read.
+    const auto keepUnread = [&](const QString& line, const QString& why = QString()) {
+        nameUnreadLine(line, why);
+        if (blockItem)
+            blockItem->KeptFileLines << line;
+        else
+            PRJInfo().UnreadLines << line;
     };
     // The keys read in the block being read, and the project's own keys read (each read once).
     QSet<QString> blockKeys;
     QSet<QString> projectKeys;
+    bool startedRead = false; // the project-started line, read once
     // The block of the item being read has ended: the item takes stock of its lines.
     const auto endBlock = [&]() {
         TBaseItem* item = std::exchange(blockItem, nullptr);
@@ -1160,11 +1169,20 @@ void ProcessCommandLines(TItemList& list)
             }
             break;
         case 0x00E0: // "à": project started
+            if (nameUnread && std::exchange(startedRead, true)) {
+                keepUnread(line, QStringLiteral("its key given twice"));
+                break;
+            }
+            // A label that does not close is named; the line goes back whole in its place, the
+            // project taking no started text from it.
             if (nameUnread && FileLabelOpen(line)) {
-                keepUnread(line, QStringLiteral("its label does not close"));
+                nameUnreadLine(line, QStringLiteral("its label does not close"));
+                PRJInfo().Started.clear();
+                PRJInfo().KeepStartedAsRead(QString(), line);
                 break;
             }
             PRJInfo().Started = PrjValueText(line);
+            PRJInfo().KeepStartedAsRead(PRJInfo().Started);
             if (const QString why = FieldTextProblem(kProjectStartedDomain, PRJInfo().Started);
                 !why.isEmpty())
                 RefuseProjectLine(QStringLiteral("\u00E0"), QStringLiteral("project started text"),

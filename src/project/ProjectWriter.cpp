@@ -212,9 +212,14 @@ void TItemList::AddSaveLines(QStringList& ts)
               VersionTagOfHeader(kHeaderCodeCurrent);
     ts << QStringLiteral("{Version ") + ProgramBuildText() + QLatin1Char('}') << QString();
 
-    if (prj.Started.isEmpty())
+    // The started line a file gave goes back as read (an empty one stays empty) until Started is
+    // changed; only a project that read none is given today's.
+    const std::optional<QString> startedAsRead = prj.StartedLineAsRead();
+    if (!startedAsRead && prj.Started.isEmpty())
         prj.Started = by;
-    ts << QChar(0xE0) + QStringLiteral("  [project started]=") + prj.Started;
+    ts << (startedAsRead && !startedAsRead->isEmpty()
+               ? *startedAsRead
+               : QChar(0xE0) + QStringLiteral("  [project started]=") + prj.Started);
     ts << QChar(0xE1) + QStringLiteral("  [last saved]=") + by << QString();
 
     ts << QStringLiteral("{PROJECT DATA}") << QString();

@@ -13,6 +13,7 @@
 #include "project/FileKeys.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,6 +35,7 @@ namespace
 using sample_copies::IsRule;
 using sample_copies::Joined;
 using sample_copies::LoadNumberOf;
+using sample_copies::OwnWeightValueLine;
 using sample_copies::SampleLines;
 using sample_copies::SaveOwnLine;
 
@@ -106,15 +108,13 @@ protected:
         QString ownWeight; // "ld1": the own-weight load's lines
         static const QRegularExpression derived(QStringLiteral("^fu[12gh] |^ful\\["));
         for (const QString& l : text.split(QStringLiteral("\r\n"))) {
+            // What the program works out from a design follows the design as read: a beam's own
+            // weight's value, a connection's sections, grades and load taken from its member items.
+            const bool ownWeightValue = OwnWeightValueLine(l, ownWeight);
             // (An item header is written from the item's kind and location, which its lines give.)
             if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")))
                 continue;
-            // What the program works out from a design follows the design as read: a beam's own
-            // weight, a connection's sections, grades and load taken from its member items.
-            if (l.contains(QStringLiteral("[ow load]")))
-                ownWeight = LoadNumberOf(l);
-            if (derived.match(l).hasMatch() ||
-                (!ownWeight.isEmpty() && l.startsWith(ownWeight + QStringLiteral("w1"))))
+            if (derived.match(l).hasMatch() || ownWeightValue)
                 continue;
             if (--have[l] < 0)
                 lost << l;
@@ -158,22 +158,19 @@ protected:
         return {};
     }
 
-    // The lines with each load's number taken out ("ld#w1 [load]=5") and the own weight's lines
-    // left out.
+    // The lines with each load's number taken out ("ld#w1 [load]=5"), the own weight's numbered 0
+    // ("ld0UD [ow load]"): its lines are compared as any other's, its value as LostLines says.
     static QStringList LoadsByContent(const QStringList& lines)
     {
         static const QRegularExpression number(QStringLiteral("^ld[0-9]+"));
         QStringList out;
         QString ownWeight;
         for (const QString& l : lines) {
-            if (l.startsWith(QStringLiteral("Item ")))
-                ownWeight.clear();
-            if (l.contains(QStringLiteral("[ow load]")))
-                ownWeight = LoadNumberOf(l);
-            if (!ownWeight.isEmpty() && l.startsWith(QStringLiteral("ld")) && LoadNumberOf(l) == ownWeight)
-                continue;
+            OwnWeightValueLine(l, ownWeight);
             QString t = l;
-            out << t.replace(number, QStringLiteral("ld#"));
+            const bool own =
+                !ownWeight.isEmpty() && l.startsWith(QStringLiteral("ld")) && LoadNumberOf(l) == ownWeight;
+            out << t.replace(number, own ? QStringLiteral("ld0") : QStringLiteral("ld#"));
         }
         return out;
     }
@@ -2005,15 +2002,10 @@ QStringList ComparedLines(const QStringList& lines, const QString& ownWeightTo =
     QStringList out;
     QString ownWeight;
     for (const QString& l : lines) {
-        if (l.startsWith(QStringLiteral("Item ")))
-            ownWeight.clear();
-        if (l.contains(QStringLiteral("[ow load]")))
-            ownWeight = LoadNumberOf(l);
-        // (An own weight's header is written in the form the span gives it.)
-        if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) || derived.match(l).hasMatch() ||
-            l.contains(QStringLiteral("[ow load]")))
+        const bool ownWeightValue = OwnWeightValueLine(l, ownWeight);
+        if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) || derived.match(l).hasMatch())
             continue;
-        if (!ownWeight.isEmpty() && l.startsWith(ownWeight + QStringLiteral("w1")) && l != ownWeightTo)
+        if (ownWeightValue && l != ownWeightTo)
             continue;
         out << l;
     }
@@ -2266,21 +2258,96 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
 }
 
 // A beam's load position refused whole (a ";" in it) leaves the beam's extents unknown: its own
-// weight keeps the positions the file gave it (to the cantilever's tip at 7.5 m on sample item 5).
-// Before, the own weight was laid out again over the span alone and saved "ld1x2=L".
+// weight keeps the positions the file gave it (to the cantilever's tip at 7.5 m on sample item 5)
+// and its header as read, once. Before, the own weight was laid out again over the span alone and
+// saved "ld1x2=L"; then its header was saved twice, "ld1UD" (the form a span without cantilevers
+// gives) and "ld1RD" (as read), which read again as two own weights.
 TEST_F(SaveAsRead, ALoadPositionRefusedWholeLeavesTheOwnWeightAsRead)
 {
     QStringList copy = SampleLines();
     const qsizetype at = copy.indexOf(QStringLiteral("ld4x1 [start pos]=7.5"));
     ASSERT_GE(at, 0);
-    copy[at] = QStringLiteral("ld4x1 [start pos]=1;2");
-    const Read r = readLines(copy);
+    for (const char* value : {"1;2", "nan", "99999999"}) {
+        SCOPED_TRACE(value);
+        copy[at] = QStringLiteral("ld4x1 [start pos]=") + QString::fromLatin1(value);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        EXPECT_FALSE(r.warning.isEmpty());
+        EXPECT_TRUE(r.saved.contains(QStringLiteral("ld1x2 [end pos]=7.500")))
+            << qPrintable(r.saved.filter(QStringLiteral("ld1x")).join(' '));
+        EXPECT_TRUE(r.saved.contains(copy[at]));
+        // Item 5's block: its own weight's header once, as read.
+        const qsizetype first = r.saved.indexOf(QStringLiteral("Item 5=Steel beam: Grid E roof"));
+        ASSERT_GE(first, 0);
+        QStringList block;
+        for (qsizetype k = first + 1;
+             k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item ")); ++k)
+            block << r.saved.at(k);
+        EXPECT_EQ(block.filter(QStringLiteral("[ow load]")), QStringList{QStringLiteral("ld1RD [ow load]")});
+        EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    }
+}
+
+// When the project was started is a line read as any other: an empty started line is saved empty
+// and one whose label does not close is named and saved whole in its place (the fourth line, where
+// the project file catalogue looks), never with today's date put in; a second started line is named
+// and kept. Once Started is changed, the writer's line of it is saved. Faults pinned: both were
+// saved "à  [project started]=15 Mar 2024 by ..." (today's), the open label beside it.
+TEST_F(SaveAsRead, AStartedLineIsSavedAsReadUntilItIsChanged)
+{
+    const QString started = QChar(0xE0) + QStringLiteral("  [project started]=");
+    const QString sampleLine = started + QStringLiteral("13 Dec 2026 by ");
+    ASSERT_TRUE(SampleLines().contains(sampleLine));
+    const QString today = started + FileTodayText();
+    const struct {
+        const char* line;   // in place of the sample's started line (after its "à")
+        const char* second; // a second started line after the project's fields ("": none)
+        bool named;
+    } cases[] = {
+        {"  [project started]=", "", false},
+        {"  [project started=13 Dec 2026 by ", "", true},
+        {"  [project started", "", true},
+        {"  [project started]=13 Dec 2026 by ", "  [project started]=1 Jan 2020 by XX", true},
+    };
+    for (const auto& c : cases) {
+        const QString line = QChar(0xE0) + QString::fromUtf8(c.line);
+        SCOPED_TRACE(qPrintable(line));
+        QStringList copy = SampleLines();
+        copy[copy.indexOf(sampleLine)] = line;
+        int added = 0;
+        const QString second = *c.second ? QChar(0xE0) + QString::fromUtf8(c.second) : QString();
+        if (!second.isEmpty()) {
+            copy.insert(copy.indexOf(QStringLiteral("{PROJECT DATA}")) + 2, second);
+            added = 1;
+        }
+        const Read r = readLines(Joined(copy, added).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        EXPECT_EQ(!r.warning.isEmpty(), c.named) << qPrintable(r.warning);
+        ASSERT_GE(r.saved.size(), 4);
+        EXPECT_EQ(r.saved.at(3), line);
+        EXPECT_EQ(r.saved.filter(QRegularExpression(QStringLiteral("^\\x{E0}"))).size(),
+                  second.isEmpty() ? 1 : 2)
+            << qPrintable(r.saved.mid(0, 30).join('\n'));
+        if (!second.isEmpty()) {
+            EXPECT_TRUE(r.saved.contains(second));
+        }
+        EXPECT_TRUE(std::none_of(r.saved.begin(), r.saved.end(), [&](const QString& l) {
+            return l.startsWith(today) && l != line && l != second;
+        })) << "today's date put in";
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.saved, r.saved);
+        // Changed on purpose (the project details' OK): the writer's line of the value typed.
+        PRJInfo().Started = QStringLiteral("1 Mar 2025 by JB");
+        QStringList changed;
+        items.AddSaveLines(changed);
+        EXPECT_EQ(changed.at(3), started + QStringLiteral("1 Mar 2025 by JB"));
+    }
+    // A project that read no started line (an older file's, or none) is given today's at its save.
+    QStringList none = SampleLines();
+    none.removeAt(none.indexOf(sampleLine));
+    const Read r = readLines(Joined(none, -1).split(QStringLiteral("\r\n")));
     ASSERT_TRUE(r.read);
-    EXPECT_FALSE(r.warning.isEmpty());
-    EXPECT_TRUE(r.saved.contains(QStringLiteral("ld1x2 [end pos]=7.500")))
-        << qPrintable(r.saved.filter(QStringLiteral("ld1x")).join(' '));
-    EXPECT_TRUE(r.saved.contains(copy[at]));
-    EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    EXPECT_EQ(r.saved.at(3).left(today.size()), today);
 }
 
 // A column's additional moment given as a share of its design load ("ampx=0.02W") is saved with its

@@ -50,6 +50,20 @@ inline QString LoadNumberOf(const QString& line)
     return line.left(i);
 }
 
+// Follows a project's lines in order: true for the value line of a beam's own weight ("ld1w1"
+// after an "ld1UD [ow load]" header of the same item), the one line of the own weight that is the
+// program's work (from the section the design takes). `ownWeight` carries the own weight's load
+// number ("ld1") from its header to its lines. Every other line of the own weight (its header in
+// the form written, its description and positions) is compared as any other line.
+inline bool OwnWeightValueLine(const QString& line, QString& ownWeight)
+{
+    if (line.startsWith(QStringLiteral("Item ")))
+        ownWeight.clear();
+    if (line.contains(QStringLiteral("[ow load]")))
+        ownWeight = LoadNumberOf(line);
+    return !ownWeight.isEmpty() && line.startsWith(ownWeight + QStringLiteral("w1"));
+}
+
 // The project model reading copies of the sample written as "case.vt7" in its folder, with the
 // sample's embedded documents beside them.
 class SampleCopyTest : public SampleReadTest

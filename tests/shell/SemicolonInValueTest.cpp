@@ -31,19 +31,15 @@ using sample_copies::SampleLines;
 using sample_copies::SaveOwnLine;
 
 // The lines of a save to compare, in order: without the lines the save writes of itself, the item
-// headers (written from the items' locations) and the own-weight loads' lines (worked out from
-// the beam's design).
+// headers (written from the items' locations) and the own weight's value (worked out from the
+// beam's section). The own weight's header, description and positions are compared.
 QStringList WithoutOwnLines(const QStringList& lines)
 {
     QStringList out;
     QString ownWeight; // "ld1": the own-weight load's lines
     for (const QString& l : lines) {
-        if (l.startsWith(QStringLiteral("Item ")))
-            ownWeight.clear();
-        if (l.contains(QStringLiteral("[ow load]")))
-            ownWeight = sample_copies::LoadNumberOf(l);
-        if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) ||
-            (!ownWeight.isEmpty() && l.startsWith(ownWeight) && !l.at(ownWeight.size()).isDigit()))
+        const bool ownWeightValue = sample_copies::OwnWeightValueLine(l, ownWeight);
+        if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) || ownWeightValue)
             continue;
         out << l;
     }

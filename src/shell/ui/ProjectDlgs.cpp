@@ -430,9 +430,8 @@ int QtProjectPrompts::QuerySaveChanges(const QString& fileName)
 bool QtProjectPrompts::EditProjectDetails(TPRJInfo& info, QStringList& notes, QString& fileName)
 {
     TPRJDetailsDlg dlg(info, notes, fileName, initials ? initials() : QString(), parent_);
-    // An empty Started is filled even when the dialog is cancelled.
-    if (info.Started.isEmpty())
-        info.Started = dlg.StartedEdit()->text();
+    // (An empty Started shows today's date: it is stored with OK, never by looking. A project read
+    // with an empty started line keeps it so until the engineer applies the dialog.)
     if (SettingInt(cfgPrjInfLeft) > 0 || SettingInt(cfgPrjInfTop) > 0) {
         dlg.adjustSize();
         ui::PlaceWindow(&dlg, QRect(QPoint(SettingInt(cfgPrjInfLeft), SettingInt(cfgPrjInfTop)), dlg.size()),

@@ -14,6 +14,7 @@
 #include "shell/ui/MainWin.h"
 #include "shell/ui/ProjectDlgs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "SectionsMainWin.h"
 
@@ -147,6 +149,32 @@ TEST(ProjectDlgs, AnExistingProjectShowsItsNameAndKeepsIt)
     EXPECT_EQ(fileName, QStringLiteral("/jobs/Old.vt7"));
     EXPECT_EQ(info.Field[1], QStringLiteral("New title"));
     EXPECT_EQ(info.Started, QStringLiteral("1 Mar 2024 by CD"));
+}
+
+// Looking at the project details changes nothing: a project read with an empty started line shows
+// today's date in the dialog, and Cancel leaves Started empty (its save writes the line as read);
+// OK stores what the dialog shows. Fault pinned: Cancel filled Started with today's date.
+TEST(ProjectDlgs, CancelLeavesAnEmptyStartedAsItWas)
+{
+    Settings() = SettingsStore{};
+    test::FakeClock clock;
+    QtProjectPrompts prompts(nullptr);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TPRJInfo info;
+        QStringList notes;
+        QString fileName = QStringLiteral("/jobs/Old.vt7");
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<TPRJDetailsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            shown = dlg->StartedEdit()->text();
+            ok ? dlg->accept() : dlg->reject();
+        });
+        EXPECT_EQ(prompts.EditProjectDetails(info, notes, fileName), ok);
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(info.Started, ok ? shown : QString());
+    }
 }
 
 TEST(ProjectDlgs, StartHereOffersReloadOnlyWithAName)
