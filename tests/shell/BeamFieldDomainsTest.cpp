@@ -429,6 +429,46 @@ TEST_F(FieldDomainsBeam, AnAdditionalLoadDescriptionKeepsItsSemicolon)
     EXPECT_TRUE(ItemDesigned(items, DeclaredField{&kBeamBearingLoadDesc, 6, QString(), QString()}));
 }
 
+// The coded fields the page offers as choices (section types ticked, an opening centred with "="),
+// read from a file only in their codes: any other form is named, kept and saved as read, never
+// designed as the letters or the level it holds.
+TEST_F(FieldDomainsBeam, CodedFieldsAreReadOnlyInTheirCodes)
+{
+    const QString sample = ReadShippedSample();
+    const struct {
+        int item;
+        const char* line;
+        const char* key;
+        const char* probe;
+        const char* told; // nullptr: taken
+    } cases[] = {
+        {4, "bu [use sections]=BC", "bu", "BC,5", "holds \",\", which is no section type"},
+        {4, "bu [use sections]=BC", "bu", "nan", "holds \"n\", which is no section type"},
+        {4, "bu [use sections]=BC", "bu", "3", "is an older file's set of section types (digits)"},
+        {4, "bu [use sections]=BC", "bu", "", "is empty: the letters of the section types are needed"},
+        {4, "bu [use sections]=BC", "bu", "BCJ", nullptr},
+        {11, "oy [ypos]==", "oy", "==,5", "is not a level: \"=\" alone centres the opening"},
+        {11, "oy [ypos]==", "oy", "=100", "is not a level: \"=\" alone centres the opening"},
+        {11, "oy [ypos]==", "oy", "= (150)", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.probe);
+        const QString line = QString::fromLatin1(c.line);
+        const QString head = line.left(line.indexOf(QLatin1Char('=')) + 1);
+        const QString probed = head + QString::fromLatin1(c.probe);
+        readAfresh(WithItemLine(sample, c.item, QStringLiteral("\r\n") + line + QStringLiteral("\r\n"),
+                                QStringLiteral("\r\n") + probed + QStringLiteral("\r\n")));
+        const DeclaredField f{nullptr, c.item, line, QString::fromLatin1(c.key)};
+        const std::optional<QString> why = FieldRefusalTold(f);
+        EXPECT_EQ(why.has_value(), c.told != nullptr) << qPrintable(why.value_or(QString()));
+        if (!c.told)
+            continue;
+        EXPECT_TRUE(why->contains(QString::fromLatin1(c.told))) << qPrintable(*why);
+        EXPECT_FALSE(ItemDesigned(items, f));
+        EXPECT_TRUE(savedText().contains(QStringLiteral("\r\n") + probed + QStringLiteral("\r\n")));
+    }
+}
+
 // The page's Apply asks the declaration: a bearing width the reader took to 5 m and the page to
 // 5 m gave "more than 5000 mm (allowed: 0 to 5000 mm)" typed and "is outside 0 to 5000 mm" read;
 // an opening of 0 mm "0 mm: an opening needs a size" typed and "is 0 mm: ..." read.
