@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "loads/LoadReport.h"
+#include "loads/SpanField.h"
 #include "loads/UnreadLoads.h"
 #include "project/FieldDomain.h"
 #include "project/FileValues.h"
@@ -79,9 +80,6 @@ QString BeamTitle(int id)
     LoadTaskMessage(title, prefix + message, QString());
     throw std::runtime_error((prefix + message).toStdString());
 }
-
-// The longest span a project file may give (m): anything longer is a damaged value, not a beam.
-constexpr double kMaxFileSpan_m = 1000.0;
 
 bool IsSteelKind(TItemTypes k)
 {
@@ -860,33 +858,20 @@ void TBeam::Process(QString& Line)
     if (Line.left(2).toLower() == QLatin1String("l:")) {
         fSpanRead = true;
         const QString text = PrjValueText(Line);
-        const std::optional<double> span = PrjFileNumber(text);
-        // The writer's own "0.000" is a cantilever's or a new beam's span and reads without a
-        // word; a span of 0 typed by hand ("0", "-0", "0.0") in a file of the current form is
-        // named and kept as read, as a column's length of 0 is: never designed as a cantilever
-        // of no length with its beam loads moved onto it.
-        const bool handTypedZero =
-            span && *span == 0.0 && ReadingCurrentFormFile() && text.trimmed() != QLatin1String("0.000");
-        if (span && *span >= 0.0 && *span <= kMaxFileSpan_m && !handTypedZero) {
-            Loads().SetSpan(*span);
-        } else if (handTypedZero) {
-            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text,
-                            QStringLiteral("is 0: the beam's span is needed (a cantilever's span is "
-                                           "written 0.000)"));
-            Loads().SetSpanUnknown();
+        // Read in the span's declared domain, with the reason the loads page gives for the same
+        // text typed (an empty or negative span is never read as 0, a cantilever, which would make
+        // every load of the beam a cantilever's). The writer's own "0.000" is a cantilever's or a
+        // new beam's span and reads without a word; a span of 0 typed by hand ("0", "-0", "0.0")
+        // in a file of the current form is named and kept as read, as a column's length of 0 is:
+        // never designed as a cantilever of no length with its beam loads moved onto it.
+        double span = 0;
+        QString why = FieldFileProblem(kBeamSpan, text, span);
+        if (why.isEmpty() && ReadingCurrentFormFile())
+            why = SpanFileZeroProblem(text, span);
+        if (why.isEmpty()) {
+            Loads().SetSpan(span);
         } else {
-            // An empty or negative span is refused as the editor refuses it: it is not read as 0
-            // (a cantilever), which would make every load of the beam a cantilever's.
-            QString why;
-            if (text.trimmed().isEmpty())
-                why = QStringLiteral("is empty: Invalid span entered");
-            else if (span && *span < 0.0)
-                why = QStringLiteral("is negative: Invalid span entered");
-            else if (span)
-                why = QStringLiteral("is over %1 m").arg(kMaxFileSpan_m);
-            else
-                why = QStringLiteral("is not a number in the file's own form");
-            RefuseFileValue(QStringLiteral("L:"), QStringLiteral("span"), text, why);
+            RefuseFileValue(QStringLiteral("L:"), QString::fromLatin1(kBeamSpan.field), text, why);
             // Not known: the loads that follow are read and kept as a beam's, as written.
             Loads().SetSpanUnknown();
         }

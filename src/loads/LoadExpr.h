@@ -43,6 +43,13 @@ struct LoadExprResult {
 // Evaluates a value or position text with "L" the span; `text` receives any correction.
 LoadExprResult EvaluateLoadText(QString& text, int maxLength, double span);
 
+// The one reason a reaction brought forward ("#3R2D") is refused anywhere but a point load's value,
+// typed in the load grid or read from a project file.
+inline QString BroughtForwardPointOnlyReason()
+{
+    return QStringLiteral("a reaction can be brought forward as a point load's value only");
+}
+
 // The lengths of the engineer's texts: load values 20, positions 14.
 inline constexpr int kLoadValueMaxLength = 20;
 inline constexpr int kLoadPosMaxLength = 14;

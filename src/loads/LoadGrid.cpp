@@ -12,6 +12,7 @@
 #include "loads/LoadLines.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
+#include "loads/SpanField.h"
 #include "project/FileValues.h"
 
 #include <QRegularExpression>
@@ -178,8 +179,7 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
             if (text.trimmed().startsWith(QLatin1Char('#'))) {
                 const ReactionRef ref = ParseReactionRef(text);
                 if (!(t == u'P' && c == 4))
-                    p.reason =
-                        QStringLiteral("a reaction can be brought forward as a point load's value only");
+                    p.reason = BroughtForwardPointOnlyReason();
                 else if (!ref.valid)
                     p.reason =
                         QStringLiteral("not a reaction reference (#<item>R1 or #<item>R2, then D or L)");
@@ -569,46 +569,21 @@ QString SpanArrowStep(const QString& text, bool up)
 
 QString SpanRefusalText(const QString& text)
 {
-    const QString base = QStringLiteral("Invalid span entered");
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return base + QStringLiteral(": a value is needed (0 for a cantilever)");
-    const QString allowed = AllowedText(0.0, kMaxSpan_m, QStringLiteral("m"));
-    if (const QString why = PlainNumberProblem(t); !why.isEmpty())
-        return base + QStringLiteral(": ") + why + allowed;
-    t.replace(CurrentNumberLocale().decimalSeparator, QLatin1Char('.'));
-    bool isNumber = false;
-    const double v = t.toDouble(&isNumber);
-    if (isNumber && (!std::isfinite(v) || v > kMaxSpan_m))
-        return base + QStringLiteral(": the span is over %1 m").arg(kMaxSpan_m);
-    return base + QStringLiteral(": not a number") + allowed;
+    // The span's one reason (its declared domain), as the project file's reader gives it.
+    return QStringLiteral("Invalid span entered. ") +
+           TypedFieldMessage(QStringLiteral("Span"), text, FieldTypedProblem(kBeamSpan, text));
 }
 
 bool CheckSpanText(QString& text, double* spanM)
 {
-    const QChar dec = CurrentNumberLocale().decimalSeparator;
-    QString t = text.trimmed();
-    // An empty span is no span: never read as 0 (a cantilever), which would move every load.
-    if (t.isEmpty())
+    // Read in the span's declared domain, as the project file's reader reads it: an empty span is
+    // no span, never read as 0 (a cantilever), which would move every load; "-0" is 0.
+    const std::optional<double> v = FieldTypedValue(kBeamSpan, text);
+    if (!v)
         return false;
-    if (t.startsWith(dec))
-        t.prepend(QLatin1Char('0'));
-    if (t.endsWith(dec))
-        t.append(QLatin1Char('0'));
-    // Digits with at most one decimal separator: a sign, an exponent or trailing text is no span
-    // ("-0" is 0, as the project file reads it).
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(?:[.,][0-9]+)?$"));
-    const QChar other = dec == u'.' ? QChar(u',') : QChar(u'.');
-    bool ok = number.match(t).hasMatch() && !t.contains(other);
-    double v = ok ? ParseFloatStr(t) : 0.0;
-    ok = ok && std::isfinite(v) && v >= 0.0 && v <= kMaxSpan_m;
-    if (!ok)
-        return false;
-    if (v == 0.0)
-        v = 0.0; // "-0"
-    text = FloatToStrMin1Dec(v);
+    text = FloatToStrMin1Dec(*v);
     if (spanM)
-        *spanM = v;
+        *spanM = *v;
     return true;
 }
 

@@ -124,14 +124,14 @@ QString SpanBoxText(double spanM);
 QString SpanKeyStep(const QString& text, int key, bool* handled);
 // The up-down: +/-0.1 after rounding to 0.1, never below 0, up to 3 decimals.
 QString SpanArrowStep(const QString& text, bool up);
-// Leaving the box or applying the page: a leading or trailing decimal separator completed; true
-// with the text rewritten (at least one decimal) when it is a number from 0 (a cantilever) up to
-// kMaxSpan_m (the bound the project-file reader puts on a span), false otherwise, an empty text
-// included (it is refused, never read as 0).
+// Leaving the box or applying the page: true with the text rewritten (at least one decimal) when it
+// lies in the span's declared domain (kBeamSpan: a number from 0, a cantilever, up to kMaxSpan_m,
+// read as the project file's reader reads it), false otherwise, an empty text included (it is
+// refused, never read as 0).
 bool CheckSpanText(QString& text, double* spanM = nullptr);
-// The message of a span text CheckSpanText refuses: "Invalid span entered" and its reason: empty,
-// not a number, negative, a decimal comma, an exponent form, more than one decimal point (each
-// with the range allowed), or a number beyond the range ("the span is over 1000 m").
+// The message of a span text CheckSpanText refuses: "Invalid span entered. " and the span's one
+// reason from its declared domain, the reason the project file's reader gives for the same text
+// ("Span \"-3\": is outside 0 to 1000 m").
 QString SpanRefusalText(const QString& text);
 
 } // namespace vt

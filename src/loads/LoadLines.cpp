@@ -1,5 +1,6 @@
 #include "loads/LoadLines.h"
 
+#include "core/Evaluator.h"
 #include "core/NumberForm.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
@@ -52,6 +53,18 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
             outOfRange =
                 field == LoadFileField::Position ? !LoadPositionInRange(*v, span) : !LoadValueInRange(*v);
     }
+    // A text of a number's form that the evaluator cannot read ("=100", "2**3"), as the load grid
+    // refuses it typed and the beam's sheet when it is analysed (its span stands in as 1 m: only
+    // the reading is asked here, the range when the beam is analysed).
+    const auto evaluatorRefusal = [&]() -> QString {
+        const QString t = value.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('?')))
+            return {};
+        EvalNoDialogScope noDialog;
+        QString probe = t;
+        const LoadExprResult r = EvaluateLoadText(probe, maxLength, 1.0);
+        return r.failed && !r.reason.isEmpty() ? r.reason : QString();
+    };
     // A value of a form no load takes ("1e2", "5abc") is refused when the beam is analysed, with
     // the reason its sheet gives; a file's is named with the read as well (kept as read).
     if (!tooLong && !outOfRange && field == LoadFileField::Value && ReadingCurrentFormFile()) {
@@ -66,7 +79,9 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
             if (const QString why = ReactionRefReadProblem(t, itemId); !why.isEmpty())
                 NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
                                        QStringLiteral("invalid load expression: ") + why);
-        }
+        } else if (const QString why = evaluatorRefusal(); !why.isEmpty())
+            NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
+                                   QStringLiteral("invalid load expression: ") + why);
     }
     // A position the same way ("7,5", "2m5"), and an empty one, with the words of the beam's sheet.
     if (!tooLong && !outOfRange && field == LoadFileField::Position && ReadingCurrentFormFile()) {
@@ -75,6 +90,8 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
         if (value.trimmed().isEmpty())
             NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("no %1").arg(position));
         else if (const QString why = NumberFormProblem(value.trimmed(), positionForm); !why.isEmpty())
+            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("invalid load position: ") + why);
+        else if (const QString why = evaluatorRefusal(); !why.isEmpty())
             NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("invalid load position: ") + why);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
@@ -607,6 +624,13 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
             ld.SetLd2XP(fv.text);
         if (!fv.refusal.isEmpty())
             ld.RefuseTextOnRead(c1 == QLatin1Char('1') ? '1' : '2', fv.text, fv.refusal);
+        // A reaction brought forward as any value but a point load's is named as the load grid
+        // names it (the beam's sheet refuses it as well): never left to a sheet alone.
+        else if (ReadingCurrentFormFile() && !ld.GetIsOWLoad() &&
+                 ld.TypChar().toUpper() != QLatin1Char('P') && v.trimmed().startsWith(QLatin1Char('#')))
+            NoteValueRefusedOnRead(fOwnerId, QStringLiteral("load %1").arg(loadNo), v,
+                                   QStringLiteral("invalid load expression: ") +
+                                       BroughtForwardPointOnlyReason());
     } else {
         if (ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U')) {
             // A uniform load that carries its own positions on a member without span is the part

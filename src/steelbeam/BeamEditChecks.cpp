@@ -33,6 +33,12 @@ namespace
 
 const QString kChecksNA = QStringLiteral("N/A");
 
+// "N/A": no value of any field (the evaluator would read it as 0, a full restraint or no limit).
+bool NotApplicable(const QString& text)
+{
+    return text.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0;
+}
+
 PageFieldProblem problem(const QString& key, const QString& field, const QString& text, const QString& reason)
 {
     return PageFieldProblem{key, field, text.trimmed(), reason};
@@ -217,12 +223,26 @@ const NumberForm& BearingAddLoadForm()
 
 QString BearingAddLoadProblem(const QString& text)
 {
+    // "N/A" is none of a load's texts: never read as 0 kN (empty is no load of that duration).
+    if (NotApplicable(text))
+        return QStringLiteral("a value, or nothing for no load, is needed");
     EvalNoDialogScope noDialog;
     if (const QString why = ExprTextProblem(text, &BearingAddLoadForm()); !why.isEmpty())
         return why;
     if (!LoadValueInRange(ExprTextValue(text, &BearingAddLoadForm())))
         return QStringLiteral("over 1,000,000 kN");
     return {};
+}
+
+QString SteelExprNeededReason(const QString& pageKey)
+{
+    const QString usual = pageKey.startsWith(QLatin1String("CantEffL")) ? QStringLiteral("2.5L is usual")
+                          : pageKey == QLatin1String("UserEffL")        ? QStringLiteral("1.0L is the span")
+                          : pageKey == QLatin1String("SpanMaxDef")      ? QStringLiteral("L/360 is usual")
+                          : pageKey.startsWith(QLatin1String("CantMaxDef")) ? QStringLiteral("L/180 is usual")
+                                                                            : QString();
+    return usual.isEmpty() ? QStringLiteral("a value is needed")
+                           : QStringLiteral("a value is needed (") + usual + QLatin1Char(')');
 }
 
 namespace
@@ -245,7 +265,6 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
     const auto cleared = [&f](const char* key, const QString& text) {
         return text.trimmed().isEmpty() && !f.EmptyWhenRead.contains(QString::fromLatin1(key));
     };
-    const QString needed = QStringLiteral("a value is needed");
     // Cantilever effective lengths ("2.5L"; empty takes 2.5L; 0 is full restraint).
     const QString cantNames[2] = {QStringLiteral("R1 cantilever effective length"),
                                   QStringLiteral("R2 cantilever effective length")};
@@ -254,8 +273,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
     for (int i = 0; i < 2; ++i) {
         const QString& t = *cant[i];
         const QString key = QString::fromLatin1(cantKeys[i]);
-        if (cleared(cantKeys[i], t)) {
-            add(problem(key, cantNames[i], t, needed + QStringLiteral(" (2.5L is usual)")));
+        if (cleared(cantKeys[i], t) || NotApplicable(t)) {
+            add(problem(key, cantNames[i], t, SteelExprNeededReason(key)));
             continue;
         }
         if (t.trimmed().isEmpty())
@@ -328,9 +347,9 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
     }
     // The user's effective length ("1.0L", "6.0 m", "0.9L+2D"; empty takes 1.0L).
     if (f.Restraint == srcUser) {
-        if (cleared("UserEffL", f.UserEffL))
+        if (cleared("UserEffL", f.UserEffL) || NotApplicable(f.UserEffL))
             add(problem(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
-                        needed + QStringLiteral(" (1.0L is the span)")));
+                        SteelExprNeededReason(QStringLiteral("UserEffL"))));
         else if (!f.UserEffL.trimmed().isEmpty())
             add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
                           effLengthProbe(f.UserEffL, false, spanM), &UserEffLengthForm(), 0.0,
@@ -348,8 +367,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
     for (const auto& d : defl) {
         const QString t = d.text->trimmed();
         const QString key = QString::fromLatin1(d.key), name = QString::fromLatin1(d.name);
-        if (cleared(d.key, t)) {
-            add(problem(key, name, t, needed + QStringLiteral(" (%1 is usual)").arg(QLatin1String(d.usual))));
+        if (cleared(d.key, t) || NotApplicable(t)) {
+            add(problem(key, name, t, SteelExprNeededReason(key)));
             continue;
         }
         if (t.isEmpty())
@@ -557,6 +576,10 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
         }
         if (!e.IncAddLoad)
             continue;
+        // The description in its declared domain, as the project file's reader takes it.
+        if (const QString why = FieldTypedProblem(kBeamBearingLoadDesc, e.AddDesc); !why.isEmpty())
+            return problem(k + QStringLiteral("AddDesc"), r + QStringLiteral(" additional load description"),
+                           e.AddDesc, why);
         const QString* texts[2] = {&e.AddDead, &e.AddLive};
         const char* names[2] = {" additional dead load", " additional live load"};
         const char* keys[2] = {"AddDead", "AddLive"};

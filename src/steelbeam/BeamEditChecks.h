@@ -90,6 +90,13 @@ const NumberForm& OpeningLevelForm();
 // file's reading and the bearings page's Apply both ask this.
 QString BearingAddLoadProblem(const QString& text);
 
+// Why an expression field of the steel page holds no value (by the page's key: "CantEffL1",
+// "UserEffL", "SpanMaxDef", "CantMaxDef2", ...): empty where a value is needed, or "N/A", which is
+// no value of any field (the evaluator would read it as 0: full restraint, or no limit). With the
+// value usual for the field ("a value is needed (L/360 is usual)"). The page's Apply and the
+// project file's reader both give it.
+QString SteelExprNeededReason(const QString& pageKey);
+
 // spanM: the beam's span (m), 0 or less when not known (positions are then not checked against it).
 PageFieldProblem FirstSteelFieldProblem(const SteelPageFields& f, double spanM);
 // Every expression field of the steel page that the calculation evaluates (cantilever effective

@@ -7,6 +7,7 @@
 // position on the span, a bearing no shorter than the beam is wide) are the pages' and the
 // calculation's, asked after the domain.
 
+#include "loads/SpanField.h"
 #include "project/FieldDomain.h"
 
 #include <array>
@@ -34,6 +35,11 @@ inline constexpr FieldDomain kBeamBearingLength{
 inline constexpr FieldDomain kBeamBearingHeight{
     "beam", "bb#p", "padstone height or plate thickness", FieldForm::WholeNumber, 0,
     5000,   "mm",   "0: worked out by the calculation"};
+// A bearing's additional load: its description (typed, or a reaction's brought forward, which may
+// hold a ";" of the item's location), printed on the sheet's bearing line; free text, written with
+// "`" for ";" as a location is.
+inline constexpr FieldDomain kBeamBearingLoadDesc{
+    "beam", "bb#+", "additional load description", FieldForm::Text, 0, 60, "", "", "", FileTextForm::Free};
 // The masonry's design strength typed (without a masonry code): below 0.01 N/mm2 no bearing can
 // be sized on it; above 20 N/mm2 is more than any masonry of BS 5628-1 Table 2 gives locally.
 inline constexpr FieldDomain kBeamMasonryStrength{"beam", "bb#s", "masonry strength", FieldForm::Number, 0.01,
@@ -49,10 +55,19 @@ inline constexpr FieldDomain kBeamOpeningLength{
 inline constexpr FieldDomain kBeamOpeningDepth{
     "beam", "od", "opening height", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
 
-// Every declared field, for the checks that sweep them.
-inline constexpr std::array<const FieldDomain*, 10> kBeamFieldDomains{
-    &kBeamMinWidth,      &kBeamMaxWidth,      &kBeamFlagPercent,     &kBeamBearingWidth,
-    &kBeamBearingLength, &kBeamBearingHeight, &kBeamMasonryStrength, &kBeamOpeningPosition,
-    &kBeamOpeningLength, &kBeamOpeningDepth};
+// Every declared field, for the checks that sweep them (the span, kBeamSpan, is every beam's: a
+// loads-only beam's as well).
+inline constexpr std::array<const FieldDomain*, 12> kBeamFieldDomains{&kBeamSpan,
+                                                                      &kBeamBearingLoadDesc,
+                                                                      &kBeamMinWidth,
+                                                                      &kBeamMaxWidth,
+                                                                      &kBeamFlagPercent,
+                                                                      &kBeamBearingWidth,
+                                                                      &kBeamBearingLength,
+                                                                      &kBeamBearingHeight,
+                                                                      &kBeamMasonryStrength,
+                                                                      &kBeamOpeningPosition,
+                                                                      &kBeamOpeningLength,
+                                                                      &kBeamOpeningDepth};
 
 } // namespace vt

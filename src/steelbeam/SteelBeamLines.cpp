@@ -127,7 +127,8 @@ void BearingSaveLines(TBearingData& d, int k, QStringList& ts)
     ts << B + QStringLiteral("t [bearing type]=") +
               asRead("t", QString::number(d.BTyp[e] <= 3 ? d.BTyp[e] : 0));
     if (d.IncAddLoad[e]) {
-        ts << B + QStringLiteral("+ [add desc]=") + d.AddLoadDesc[e];
+        // Free text: a ";" (a brought-forward location's) written as "`", never splitting the line.
+        ts << B + QStringLiteral("+ [add desc]=") + PrjEscapeText(d.AddLoadDesc[e]);
         ts << B + QStringLiteral("+dead [add dead]=") + asRead("+dead", d.AddLoadDeadXP[e]);
         ts << B + QStringLiteral("+live [add live]=") + asRead("+live", d.AddLoadLiveXP[e]);
     }
@@ -256,7 +257,12 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
                 if (const QString problem = BearingAddLoadProblem(v); !problem.isEmpty())
                     why = QStringLiteral("is not a load: ") + problem; // as the bearings page reads it
         } else {
-            d.AddLoadDesc[e] = v;
+            // Kept as read; one longer than its domain is named (never cut).
+            d.AddLoadDesc[e] = PrjUnescapeText(v);
+            key = FileLineKey(line);
+            field = end + QString::fromLatin1(kBeamBearingLoadDesc.field);
+            double unused = 0;
+            why = FieldFileProblem(kBeamBearingLoadDesc, d.AddLoadDesc[e], unused);
         }
         break;
     case u'/': {
@@ -1009,19 +1015,22 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
         };
         struct Needed {
             const char* key;
+            const char* pageKey; // the steel page's key of the field
             const char* field;
             const QString* text;
             bool needed;
         };
-        for (const Needed& n : {Needed{"bf1", "R1 cantilever effective length", &d.CantR1EffLXP, true},
-                                Needed{"bf2", "R2 cantilever effective length", &d.CantR2EffLXP, true},
-                                Needed{"bl", "span deflection limit", &d.SpanMaxDefXP, true},
-                                Needed{"bm1", "R1 cantilever deflection limit", &d.CantR1MaxDefXP, true},
-                                Needed{"bm2", "R2 cantilever deflection limit", &d.CantR2MaxDefXP, true},
-                                Needed{"bil", "effective length", &d.UserEffLXP, d.RestCond == srcUser}})
+        // Named as the steel page's Apply names the same text.
+        for (const Needed& n :
+             {Needed{"bf1", "CantEffL1", "R1 cantilever effective length", &d.CantR1EffLXP, true},
+              Needed{"bf2", "CantEffL2", "R2 cantilever effective length", &d.CantR2EffLXP, true},
+              Needed{"bl", "SpanMaxDef", "span deflection limit", &d.SpanMaxDefXP, true},
+              Needed{"bm1", "CantMaxDef1", "R1 cantilever deflection limit", &d.CantR1MaxDefXP, true},
+              Needed{"bm2", "CantMaxDef2", "R2 cantilever deflection limit", &d.CantR2MaxDefXP, true},
+              Needed{"bil", "UserEffL", "effective length", &d.UserEffLXP, d.RestCond == srcUser}})
             if (n.needed && has(n.key) && blank(*n.text))
                 refuseText(QString::fromLatin1(n.key), QString::fromLatin1(n.field), *n.text,
-                           QStringLiteral("a value is needed"));
+                           SteelExprNeededReason(QString::fromLatin1(n.pageKey)));
         if (d.RestCond == srcSome) {
             const double span = Loads ? Loads->Span() : 0.0;
             const bool spanKnown = span > 0.0;

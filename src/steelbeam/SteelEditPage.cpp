@@ -207,11 +207,18 @@ void StlScatterFields(const SteelPageFields& f, TBeamSteelData& d, QString* flas
         d.UserEffLXP.clear();
     }
     // 4, 5: restraint and its positions (a disabled position shows "N/A": no restraint).
+    // The places given, in the order typed: a box left empty between two given is a place not
+    // given, never an empty position of the beam (which the save would write as a line the reader
+    // names, with the places after it lost).
     d.RestCond = f.Restraint;
+    std::size_t given = 1;
     for (int i = 1; i <= 5; ++i) {
         const QString& p = f.RestPos[std::size_t(i)];
-        d.RestXP[std::size_t(i)] = p == kNA ? QString() : p;
+        if (p != kNA && !p.trimmed().isEmpty())
+            d.RestXP[given++] = p;
     }
+    for (; given <= 5; ++given)
+        d.RestXP[given].clear();
     // 6: end conditions.
     d.RSup[1] = static_cast<std::uint8_t>(f.MemosEnabled && MemoCode(f.MemoR1) > 0 ? MemoCode(f.MemoR1) : 5);
     d.RSup[2] = static_cast<std::uint8_t>(f.MemosEnabled && MemoCode(f.MemoR2) > 0 ? MemoCode(f.MemoR2) : 5);

@@ -1,15 +1,22 @@
-// One domain per input for a steel beam: every number field declared in BeamFields.h is refused by
-// the beam editor's pages (their Apply checks, through the editor's model) exactly where the
-// project-file reader refuses it, with the same reason; a refused file value leaves the beam not
-// designed and is saved back byte for byte as read; a value taken is used as read.
+// One domain per input for a steel beam: every field declared in BeamFields.h (the span, the
+// section widths, the flag percentage, the bearings' sizes, masonry strength and additional load
+// description, the openings' position and sizes) is refused by the beam editor's pages (their Apply
+// checks, through the editor's model) exactly where the project-file reader refuses it, with the
+// same reason; a refused file value leaves the beam not designed and is saved back byte for byte as
+// read; a value taken is used as read. The expression fields (loads, restraint positions,
+// effective lengths, deflection limits, a bearing's additional load, an opening's level) are put
+// through both paths with a probe set of their own.
 
 #include "FieldDomainHarness.h"
 
 #include "core/TypedNumber.h"
+#include "loads/LoadGrid.h"
+#include "loads/SpanField.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/BeamEditModel.h"
 #include "steelbeam/BeamFields.h"
 #include "steelbeam/BearingsEditPage.h"
+#include "steelbeam/OpeningsEditPage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +27,7 @@ namespace vt::test
 namespace
 {
 
-enum class BeamPage { Steel, Bearings, Openings };
+enum class BeamPage { Loads, Steel, Bearings, Openings };
 
 struct BeamFieldOnPage {
     BeamPage page;
@@ -38,9 +45,12 @@ const std::vector<std::pair<DeclaredField, BeamFieldOnPage>>& BeamFieldLines()
                          BeamFieldOnPage{page, QString::fromLatin1(pageKey), QString::fromLatin1(name)}};
     };
     static const std::vector<std::pair<DeclaredField, BeamFieldOnPage>> lines{
+        at(kBeamSpan, 4, "L: [span]=7.000", "L:", BeamPage::Loads, "Span", "Span"),
         at(kBeamMinWidth, 4, "bò [min width]=0", "bò", BeamPage::Steel, "MinW", "Minimum section width"),
         at(kBeamMaxWidth, 4, "bó [max width]=500", "bó", BeamPage::Steel, "MaxW", "Maximum section width"),
         at(kBeamFlagPercent, 4, "b? [flag %]=99", "b?", BeamPage::Steel, "FlagIf", "Flag percentage"),
+        at(kBeamBearingLoadDesc, 6, "bb1+ [add desc]=Beam 3 R2", "bb1+", BeamPage::Bearings, "R1.AddDesc",
+           "R1 additional load description"),
         at(kBeamBearingWidth, 6, "bb1w [width[=100", "bb1w", BeamPage::Bearings, "R1.Wid",
            "R1 bearing width"),
         at(kBeamBearingLength, 6, "bb1l [length]=900", "bb1l", BeamPage::Bearings, "R1.Len",
@@ -83,6 +93,14 @@ QString TypedOnBeamPage(TItemList&, const DeclaredField& f, const QString& typed
         return QStringLiteral("(editor not bound)");
     PageFieldProblem p;
     switch (on.page) {
+    case BeamPage::Loads: {
+        // The loads page's Apply reads its span first, as the editor's model does.
+        if (!model.LoadGather())
+            return QStringLiteral("(loads page not read)");
+        model.Loads().Span = typed;
+        QString t = typed;
+        return CheckSpanText(t) ? QString() : SpanRefusalText(typed);
+    }
     case BeamPage::Steel:
         if (!model.StlGather())
             return QStringLiteral("(steel page not read)");
@@ -92,7 +110,10 @@ QString TypedOnBeamPage(TItemList&, const DeclaredField& f, const QString& typed
     case BeamPage::Bearings:
         if (!model.StlBearGather())
             return QStringLiteral("(bearings page not read)");
-        model.Bearings().Typed[on.pageKey] = typed;
+        if (on.pageKey.endsWith(QLatin1String("AddDesc")))
+            model.Bearings().at(1).AddDesc = typed;
+        else
+            model.Bearings().Typed[on.pageKey] = typed;
         p = FirstBearingFieldProblem(model.Bearings(), f.item);
         break;
     case BeamPage::Openings:
@@ -113,6 +134,14 @@ FieldKindUnderTest SteelBeamKind()
     for (const auto& [d, p] : BeamFieldLines())
         k.fields.push_back(d);
     k.typed = TypedOnBeamPage;
+    // A span of 0 typed by hand in a file is named (the editor takes a 0 as a cantilever and saves
+    // it in the writer's own "0.000", which reads without a word).
+    k.fileNames = [](const DeclaredField& f, const QString& probe) {
+        double v = 0;
+        if (f.domain != &kBeamSpan || !FieldFileProblem(kBeamSpan, probe, v).isEmpty())
+            return QString();
+        return SpanFileZeroProblem(probe, v);
+    };
     return k;
 }
 
@@ -133,6 +162,313 @@ TEST(FieldDomainsBeamReportTool, EveryDeclaredBeamFieldIsNamedInTheReadWarningAs
     SweepFieldsThroughReportTool(SteelBeamKind());
 }
 
+// The expression fields of a steel beam (a load's value and positions, the restraint positions,
+// the effective lengths, the deflection limits, a bearing's additional load, an opening's level)
+// and its coded section types: each read from a project file exactly as its page's Apply takes it
+// typed, refused with the same reason, the beam not designed and the line saved back as read.
+struct BeamTextLine {
+    int item;
+    const char* line;    // as the sample holds it
+    const char* warnKey; // the keys the read's warning names it by ("|" between two)
+    BeamPage page;
+    const char* pageKey; // the page's key of the field; a load cell: its grid column's
+    int gridCol;         // the load grid's column (4 w1, 5 x1, 7 x2); 0 on the other pages
+};
+const BeamTextLine kBeamTextLines[] = {
+    {4, "bl [span max def]=L/360", "bl", BeamPage::Steel, "SpanMaxDef", 0},
+    {4, "bf1 [R1 cant eff len]=2.5L", "bf1", BeamPage::Steel, "CantEffL1", 0},
+    {4, "bm2 [R2 cant max def]=L/180", "bm2", BeamPage::Steel, "CantMaxDef2", 0},
+    {5, "bi2[restraint 2]=4", "bi2", BeamPage::Steel, "RestPos2", 0},
+    {4, "ld2w1 [load]=12", "load 2|ld2w1", BeamPage::Loads, "", 4},
+    {5, "ld4x1 [start pos]=7.5", "load 4 start position|load 4|ld4x1", BeamPage::Loads, "", 5},
+    {6, "bb1+dead [add dead]=#3R2D", "bb1+dead", BeamPage::Bearings, "R1.AddDead", 0},
+    {11, "oy [ypos]==", "oy", BeamPage::Openings, "VPos", 0},
+};
+
+// The texts put through both paths: 0, -0, empty, the span symbol alone and in the usual forms, the
+// numbers no field holds, a decimal comma, letters, "N/A", a mark for correction, one beyond any
+// range and a centred opening's forms.
+const char* const kBeamTextProbes[] = {"0",   "-0",  "",     "L",    "2.5L", "L/360", "1e308", "nan",
+                                       "inf", "1,5", "abc",  "N/A",  "?",    "1000",  "-1",    "99999999999",
+                                       "2*L", "=",   "==,5", "=100", "3.5",  "#3R2D"};
+
+// The field's text typed into its page, checked as Apply checks it (nothing applied): the reason it
+// is refused (the page's message), or empty when it is taken.
+QString TypedTextOnBeamPage(const BeamTextLine& f, const QString& typed)
+{
+    BeamEditModel model;
+    if (!model.SetItemId(f.item))
+        return QStringLiteral("(editor not bound)");
+    const QString key = QString::fromLatin1(f.pageKey);
+    switch (f.page) {
+    case BeamPage::Loads: {
+        if (!model.LoadGather())
+            return QStringLiteral("(loads page not read)");
+        TLoadGrid& grid = model.Loads().Grid;
+        const QString held = QString::fromUtf8(f.line).section(QLatin1Char('='), 1);
+        for (int row = 1; row <= kLoadGridRows; ++row)
+            if (grid.Cell(f.gridCol, row) == held) {
+                grid.SetCell(f.gridCol, row, typed);
+                QString span = model.Loads().Span;
+                double spanM = 0;
+                if (!CheckSpanText(span, &spanM))
+                    return QStringLiteral("(span not read)");
+                const LoadCellProblem p = grid.FirstUnreadableCell(spanM, f.item);
+                return p.row == row && p.col == f.gridCol ? p.Message() : QString();
+            }
+        return QStringLiteral("(load cell not found)");
+    }
+    case BeamPage::Steel: {
+        if (!model.StlGather())
+            return QStringLiteral("(steel page not read)");
+        SteelPageFields& s = model.Steel();
+        QString* text = key == QLatin1String("SpanMaxDef")    ? &s.SpanMaxDef
+                        : key == QLatin1String("CantEffL1")   ? &s.CantR1EffL
+                        : key == QLatin1String("CantMaxDef2") ? &s.CantR2MaxDef
+                                                              : &s.RestPos[2];
+        *text = typed;
+        QString span = QString();
+        double spanM = 0;
+        if (model.LoadGather()) {
+            span = model.Loads().Span;
+            CheckSpanText(span, &spanM);
+        }
+        const PageFieldProblem p = FirstSteelFieldProblem(s, spanM);
+        return p.Refused() && p.key == key ? p.Message() : QString();
+    }
+    case BeamPage::Bearings: {
+        if (!model.StlBearGather())
+            return QStringLiteral("(bearings page not read)");
+        model.Bearings().at(1).AddDead = typed;
+        const PageFieldProblem p = FirstBearingFieldProblem(model.Bearings(), f.item);
+        return p.Refused() && p.key == key ? p.Message() : QString();
+    }
+    case BeamPage::Openings: {
+        if (!model.HoleGather())
+            return QStringLiteral("(openings page not read)");
+        model.Openings().VPos = typed;
+        model.Openings().HasLimits = false;
+        model.Openings().FixedD = 0;
+        const PageFieldProblem p = FirstOpeningFieldProblem(model.Openings(), 0.0);
+        return p.Refused() && p.key == key ? p.Message() : QString();
+    }
+    }
+    return {};
+}
+
+// Where the page takes a text that a file names, and why: a bearing's additional load left empty is
+// no load of that duration, which the calculation writes "0" (a file's empty value is a value lost);
+// a restraint position left empty or showing "N/A" is a place not given, which the program never
+// writes (a file's empty or "N/A" line is a place lost).
+bool FileNamesWhatThePageTakes(const BeamTextLine& f, const QString& probe)
+{
+    const QString key = QString::fromLatin1(f.pageKey);
+    const bool blank = probe.trimmed().isEmpty();
+    if (key.endsWith(QLatin1String("AddDead")))
+        return blank;
+    if (key.startsWith(QLatin1String("RestPos")))
+        return blank || probe.trimmed() == QLatin1String("N/A");
+    return false;
+}
+
+// The reason a refusal gives after the field's name and text ("...\"abc\": not a number").
+QString ReasonOf(const QString& message)
+{
+    const qsizetype at = message.indexOf(QStringLiteral("\": "));
+    return at < 0 ? message : message.mid(at + 3);
+}
+
+using FieldDomainsBeamTexts = FieldDomainSweep;
+
+TEST_F(FieldDomainsBeamTexts, EveryExpressionFieldIsReadAsItsPageTakesItTyped)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    for (const BeamTextLine& f : kBeamTextLines) {
+        const QString line = QString::fromUtf8(f.line);
+        const QString head = line.left(line.indexOf(QLatin1Char('=')) + 1);
+        const QStringList warnKeys = QString::fromLatin1(f.warnKey).split(QLatin1Char('|'));
+        ASSERT_EQ(SampleItemLine(sample, f.item, head), line);
+        // The editor, on the item as the sample holds it (typing checks, never applies).
+        readAfresh(sample);
+        QStringList typedAll;
+        for (const char* probe : kBeamTextProbes)
+            typedAll << TypedTextOnBeamPage(f, QString::fromUtf8(probe));
+        for (qsizetype i = 0; i < typedAll.size(); ++i) {
+            const QString p = QString::fromUtf8(kBeamTextProbes[i]);
+            SCOPED_TRACE((QStringLiteral("item %1 ").arg(f.item) + head + p).toStdString());
+            const QString& typed = typedAll.at(i);
+            ASSERT_FALSE(typed.startsWith(QLatin1Char('('))) << qPrintable(typed);
+            const QString probed =
+                WithItemLine(sample, f.item, QStringLiteral("\r\n") + line + QStringLiteral("\r\n"),
+                             QStringLiteral("\r\n") + head + p + QStringLiteral("\r\n"));
+            ASSERT_FALSE(probed.isEmpty());
+            readAfresh(probed);
+            std::optional<QString> why;
+            for (const QString& key : warnKeys)
+                if (!why)
+                    why = FieldRefusalTold(DeclaredField{nullptr, f.item, line, key});
+            const DeclaredField told{nullptr, f.item, line, warnKeys.first()};
+            if (FileNamesWhatThePageTakes(f, p)) {
+                EXPECT_TRUE(typed.isEmpty()) << qPrintable(typed);
+                EXPECT_TRUE(why.has_value());
+                continue;
+            }
+            EXPECT_EQ(why.has_value(), !typed.isEmpty())
+                << "read: " << qPrintable(why.value_or(QString())) << "; typed: " << qPrintable(typed);
+            if (!why || typed.isEmpty())
+                continue;
+            // (A load cell's reason is the load grid's; the reader words some of them its own way:
+            // "the value is over 1,000,000 kN (kN/m)", "value marked \"?\" is not read".)
+            EXPECT_TRUE(f.gridCol != 0 || why->endsWith(ReasonOf(typed)))
+                << "read: " << qPrintable(*why) << "; typed: " << qPrintable(typed);
+            EXPECT_FALSE(ItemDesigned(items, told));
+            EXPECT_TRUE(savedText().contains(QStringLiteral("\r\n") + head + p + QStringLiteral("\r\n")));
+        }
+    }
+}
+
+// The span's one wording: a span of 0 typed by hand in a file ("0", "-0") is named, where the loads
+// page takes a typed 0 as a cantilever and saves it in the writer's own "0.000", which reads without
+// a word (a new beam says its span is not entered yet). Fault pinned: a hand-written 0 was read as a
+// 0.0 m cantilever and the save rewrote the own weight's header "ld1UD" as a cantilever's "ld1RD".
+TEST_F(FieldDomainsBeam, ASpanOfZeroWrittenByHandIsNamedAndTheOwnWeightKeptAsRead)
+{
+    const QString sample = ReadShippedSample();
+    const DeclaredField span{&kBeamSpan, 4, QStringLiteral("L: [span]=7.000"), QStringLiteral("L:")};
+    for (const char* zero : {"0", "-0", "0.0"}) {
+        SCOPED_TRACE(zero);
+        readAfresh(
+            WithItemLine(sample, 4, QStringLiteral("\r\nL: [span]=7.000\r\n"),
+                         QStringLiteral("\r\nL: [span]=") + QLatin1String(zero) + QStringLiteral("\r\n")));
+        EXPECT_EQ(
+            FieldRefusalTold(span).value_or(QString()),
+            QStringLiteral("\"") + QLatin1String(zero) +
+                QStringLiteral("\": the span is 0: the beam's span is needed (a cantilever's span, or a "
+                               "new beam's, is written 0.000)"));
+        EXPECT_FALSE(ItemDesigned(items, span));
+        const QString saved = savedText();
+        EXPECT_TRUE(
+            saved.contains(QStringLiteral("\r\nL: [span]=") + QLatin1String(zero) + QStringLiteral("\r\n")));
+        EXPECT_EQ(SampleItemLine(saved, 4, QStringLiteral("ld1")), QStringLiteral("ld1UD [ow load]"));
+        // Typed, the same 0 is a cantilever's span, written as the writer writes it.
+        QString typed = QString::fromLatin1(zero);
+        double v = -1;
+        EXPECT_TRUE(CheckSpanText(typed, &v));
+        EXPECT_EQ(v, 0.0);
+    }
+    // The writer's own form: a new beam with its own weight alone reads without a word and is not
+    // designed until its span is entered.
+    const QString fresh = [&] {
+        const qsizetype at = sample.indexOf(QStringLiteral("\r\nItem 4="));
+        const qsizetype from = sample.indexOf(QStringLiteral("\r\nld2UD [new load]"), at);
+        const qsizetype to = sample.indexOf(QStringLiteral("\r\nlg [options]"), at);
+        QString t = sample;
+        t.remove(from, to - from);
+        t = WithItemLine(t, 4, QStringLiteral("\r\nbo [check order]=0\r\n"),
+                         QStringLiteral("\r\nbo [check order]=1\r\n"));
+        t = WithItemLine(t, 4, QStringLiteral("\r\nbn [use section]=457x191x67 UB\r\n"),
+                         QStringLiteral("\r\n"));
+        return WithItemLine(t, 4, QStringLiteral("\r\nL: [span]=7.000\r\n"),
+                            QStringLiteral("\r\nL: [span]=0.000\r\n"));
+    }();
+    readAfresh(fresh);
+    EXPECT_FALSE(FieldRefusalTold(span).has_value());
+    EXPECT_TRUE(LastProjectReadCheck().refused.isEmpty())
+        << qPrintable(LastProjectReadCheck().refused.join('\n'));
+    const QString prj = items.ItemId(4)->PrjMgrLine();
+    EXPECT_FALSE(prj.startsWith(QStringLiteral("!!! "))) << qPrintable(prj);
+    EXPECT_TRUE(prj.contains(QStringLiteral("not designed"), Qt::CaseInsensitive)) << qPrintable(prj);
+}
+
+// A restraint position left empty between two given is a place not given: the save writes the
+// places given, each in its line, never an empty line the reader would name as a place lost.
+TEST_F(FieldDomainsBeam, ARestraintPositionLeftEmptyIsNeverSavedAsAnEmptyLine)
+{
+    readAfresh(ReadShippedSample());
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(5));
+    ASSERT_TRUE(model.StlGather());
+    model.Steel().RestPos[1] = QStringLiteral("2");
+    model.Steel().RestPos[2] = QString();
+    model.Steel().RestPos[3] = QStringLiteral("5");
+    model.SetChanged(bpSteel, true);
+    ASSERT_TRUE(model.StlScatter());
+    const QString saved = savedText();
+    const QStringList lines = SampleItemLines(saved, 5, QStringLiteral("bi"));
+    EXPECT_EQ(lines.join(QStringLiteral(" | ")).toStdString(), "bi1[restraint 1]=2 | bi2[restraint 2]=5");
+    readAfresh(saved);
+    EXPECT_TRUE(LastProjectReadCheck().refused.isEmpty())
+        << qPrintable(LastProjectReadCheck().refused.join(QLatin1Char('\n')));
+}
+
+// A bearing's additional load description is free text: a ";" (a brought-forward location's, "Grid
+// A; first floor") is written "`" and reads back as typed. Fault pinned: the description was written
+// as typed, so its ";" split the line when the file was read and the beam was not designed.
+TEST_F(FieldDomainsBeam, AnAdditionalLoadDescriptionKeepsItsSemicolon)
+{
+    readAfresh(ReadShippedSample());
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(6));
+    ASSERT_TRUE(model.StlBearGather());
+    const QString desc = QStringLiteral("Grid A; first flo: R2");
+    model.Bearings().at(1).AddDesc = desc;
+    EXPECT_FALSE(FirstBearingFieldProblem(model.Bearings(), 6).Refused());
+    model.SetChanged(bpBearings, true);
+    ASSERT_TRUE(model.StlBearScatter());
+    const QString saved = savedText();
+    EXPECT_EQ(SampleItemLine(saved, 6, QStringLiteral("bb1+ ")),
+              QStringLiteral("bb1+ [add desc]=Grid A` first flo: R2"));
+    readAfresh(saved);
+    EXPECT_TRUE(LastProjectReadCheck().refused.isEmpty())
+        << qPrintable(LastProjectReadCheck().refused.join(QLatin1Char('\n')));
+    BeamEditModel again;
+    ASSERT_TRUE(again.SetItemId(6));
+    ASSERT_TRUE(again.StlBearGather());
+    EXPECT_EQ(again.Bearings().at(1).AddDesc, desc);
+    EXPECT_TRUE(ItemDesigned(items, DeclaredField{&kBeamBearingLoadDesc, 6, QString(), QString()}));
+}
+
+// The coded fields the page offers as choices (section types ticked, an opening centred with "="),
+// read from a file only in their codes: any other form is named, kept and saved as read, never
+// designed as the letters or the level it holds.
+TEST_F(FieldDomainsBeam, CodedFieldsAreReadOnlyInTheirCodes)
+{
+    const QString sample = ReadShippedSample();
+    const struct {
+        int item;
+        const char* line;
+        const char* key;
+        const char* probe;
+        const char* told; // nullptr: taken
+    } cases[] = {
+        {4, "bu [use sections]=BC", "bu", "BC,5", "holds \",\", which is no section type"},
+        {4, "bu [use sections]=BC", "bu", "nan", "holds \"n\", which is no section type"},
+        {4, "bu [use sections]=BC", "bu", "3", "is an older file's set of section types (digits)"},
+        {4, "bu [use sections]=BC", "bu", "", "is empty: the letters of the section types are needed"},
+        {4, "bu [use sections]=BC", "bu", "BCJ", nullptr},
+        {11, "oy [ypos]==", "oy", "==,5", "is not a level: \"=\" alone centres the opening"},
+        {11, "oy [ypos]==", "oy", "=100", "is not a level: \"=\" alone centres the opening"},
+        {11, "oy [ypos]==", "oy", "= (150)", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.probe);
+        const QString line = QString::fromLatin1(c.line);
+        const QString head = line.left(line.indexOf(QLatin1Char('=')) + 1);
+        const QString probed = head + QString::fromLatin1(c.probe);
+        readAfresh(WithItemLine(sample, c.item, QStringLiteral("\r\n") + line + QStringLiteral("\r\n"),
+                                QStringLiteral("\r\n") + probed + QStringLiteral("\r\n")));
+        const DeclaredField f{nullptr, c.item, line, QString::fromLatin1(c.key)};
+        const std::optional<QString> why = FieldRefusalTold(f);
+        EXPECT_EQ(why.has_value(), c.told != nullptr) << qPrintable(why.value_or(QString()));
+        if (!c.told)
+            continue;
+        EXPECT_TRUE(why->contains(QString::fromLatin1(c.told))) << qPrintable(*why);
+        EXPECT_FALSE(ItemDesigned(items, f));
+        EXPECT_TRUE(savedText().contains(QStringLiteral("\r\n") + probed + QStringLiteral("\r\n")));
+    }
+}
+
 // The page's Apply asks the declaration: a bearing width the reader took to 5 m and the page to
 // 5 m gave "more than 5000 mm (allowed: 0 to 5000 mm)" typed and "is outside 0 to 5000 mm" read;
 // an opening of 0 mm "0 mm: an opening needs a size" typed and "is 0 mm: ..." read.
@@ -145,6 +481,8 @@ TEST_F(FieldDomainsBeam, ThePagesNameARefusalInTheReadersWords)
         const char* typed;
         const char* message;
     } cases[] = {
+        {4, "L:", "-3", "Invalid span entered. Span \"-3\": is outside 0 to 1000 m"},
+        {4, "L:", "", "Invalid span entered. Span \"\": is empty (allowed: 0 to 1000 m)"},
         {6, "bb2w", "5001", "R2 bearing width \"5001\": is outside 0 to 5000 mm"},
         {6, "bb2s", "0", "R2 masonry strength \"0\": is outside 0.01 to 20 N/mm2"},
         {4, "b?", "101", "Flag percentage \"101\": is outside 0 to 100 %"},

@@ -1241,7 +1241,7 @@ TEST_F(DamagedSample, AValueRefusedOnReadingIsToldOnceAndSavedAsTheFileHeldIt)
         {5, "ld4x1 [start pos]=7.5", "ld4x1 [start pos]=7.500000000000000",
          "the value is longer than the 14 characters of its field"},
         // Fields of beams, columns, bearings, connections and splices.
-        {1, "L: [span]=6.000", "L: [span]=", "is empty: Invalid span entered"},
+        {1, "L: [span]=6.000", "L: [span]=", "is empty (allowed: 0 to 1000 m)"},
         {4, "bl [span max def]=L/360", "bl [span max def]=", "a value is needed"},
         {5, "bi2[restraint 2]=4", "bi2[restraint 2]=2", "the same place as restraint position 1"},
         {4, "bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=abc", "not a number"},

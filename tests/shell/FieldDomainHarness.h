@@ -145,7 +145,19 @@ struct FieldKindUnderTest {
     // sweep compares what the editor takes with what the reader takes, and not with the
     // declaration's form and words.
     std::function<bool(const DeclaredField& f)> ownReading;
+    // A value the editor takes that a project file names all the same, with the reason the read
+    // gives (a beam's span of 0 typed by hand, which the editor takes as a cantilever and saves in
+    // the writer's own "0.000"); empty for every other probe. Such a value is refused by the reader
+    // as any other: the item not designed, the line saved back as read.
+    std::function<QString(const DeclaredField& f, const QString& probe)> fileNames;
 };
+
+// The reason a file gives for a probe the editor takes (FieldKindUnderTest::fileNames); empty when
+// none.
+inline QString FileOnlyReason(const FieldKindUnderTest& k, const DeclaredField& f, const QString& probe)
+{
+    return k.fileNames ? k.fileNames(f, probe) : QString();
+}
 
 // The probes of a field: its form's and the kind's more.
 inline std::vector<FieldProbe> FieldProbes(const FieldKindUnderTest& k, const DeclaredField& f)
@@ -364,6 +376,7 @@ protected:
 
                 const QString& typed = typedAll.at(static_cast<qsizetype>(i));
                 EXPECT_EQ(typed.isEmpty(), declaredTyped.isEmpty()) << qPrintable(typed);
+                const QString fileOnly = p.file ? FileOnlyReason(k, f, p.text) : QString();
                 if (!declaredTyped.isEmpty()) {
                     EXPECT_TRUE(typed.contains(declaredTyped)) << qPrintable(typed);
                 }
@@ -375,11 +388,13 @@ protected:
                 ASSERT_FALSE(probed.isEmpty());
                 readAfresh(probed);
                 const std::optional<QString> why = k.refused ? k.refused(items, f) : FieldRefusalTold(f);
-                EXPECT_EQ(why.has_value(), !typed.isEmpty()) << qPrintable(why.value_or(QString()));
+                EXPECT_EQ(why.has_value(), !typed.isEmpty() || !fileOnly.isEmpty())
+                    << qPrintable(why.value_or(QString()));
                 const QString saved = savedText();
                 if (why) {
                     if (!p.inFile().contains(QLatin1Char(';'))) {
-                        EXPECT_TRUE(why->endsWith(declaredTyped)) << qPrintable(*why);
+                        EXPECT_TRUE(why->endsWith(fileOnly.isEmpty() ? declaredTyped : fileOnly))
+                            << qPrintable(*why);
                     }
                     EXPECT_FALSE(k.designed ? k.designed(items, f) : ItemDesigned(items, f));
                     // Saved back byte for byte as read.
@@ -552,7 +567,9 @@ inline void SweepFieldsThroughReportTool(const FieldKindUnderTest& k)
                              .arg(field->head(), probe)
                              .toStdString());
             double v = 0;
+            const QString fileOnly = FileOnlyReason(k, *field, probe);
             const QString why = probe.contains(QLatin1Char(';')) ? QStringLiteral(";")
+                                : !fileOnly.isEmpty()            ? fileOnly
                                                                  : FieldFileProblem(*field->domain, probe, v);
             const QString head = QStringLiteral("item %1 \"%2\" ").arg(field->item).arg(field->fileKey);
             const qsizetype at = err.indexOf(head);

@@ -199,7 +199,7 @@ TEST_F(KeptInput, EmptySpanKeepsEveryLoadAndReferenceAsWritten)
     const QString path = write(QStringLiteral("empty-span.vt7"), text);
     ASSERT_TRUE(open(path));
 
-    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Span \"\" is empty: Invalid span entered"));
+    EXPECT_EQ(failMsg(1), QStringLiteral("Member fails: Span \"\" is empty (allowed: 0 to 1000 m)"));
     EXPECT_TRUE(std::isnan(beam(1)->Loads().Span()));
     EXPECT_EQ(
         failMsg(3),
@@ -232,7 +232,7 @@ TEST_F(KeptInput, EmptySpanKeepsEveryLoadAndReferenceAsWritten)
     EXPECT_EQ(shown(QStringLiteral("B/F load data error")), 0);
     int spanNotices = 0, readWarnings = 0;
     for (const auto& s : prompts.shown) {
-        spanNotices += s.text.contains(QStringLiteral("Invalid span entered")) ? 1 : 0;
+        spanNotices += s.text.contains(QStringLiteral("the span is empty")) ? 1 : 0;
         readWarnings += s.text.contains(QStringLiteral("does not hold every line of its items")) ? 1 : 0;
     }
     EXPECT_EQ(spanNotices, 1);
@@ -268,7 +268,7 @@ const UnusableCase kUnusable[] = {
      1,
      "L: [span]=6.000",
      "L: [span]=-3",
-     "Invalid span entered",
+     "is outside 0 to 1000 m",
      {0},
      7,
      "reaction #1R1D not available: item 1 is not designed"},
@@ -287,7 +287,7 @@ const UnusableCase kUnusable[] = {
      5,
      "L: [span]=6.000",
      "L: [span]=",
-     "Invalid span entered",
+     "is empty (allowed: 0 to 1000 m)",
      {0},
      9,
      "Member fails: Supported beam: item 5 is not designed"},

@@ -359,8 +359,8 @@ TEST_F(NumberForms, AReactionInsideAFormulaIsRefusedAsOneThatCannotBeScaled)
     EXPECT_TRUE(failMsg(kColumn).contains(reason)) << qPrintable(failMsg(kColumn));
 }
 
-// A span is a plain number: each refusal says why, with the range; the project file refuses what
-// the span box refuses.
+// A span is a number in its declared domain: each refusal says why, with the range, in the same
+// words typed and read; the project file refuses what the span box refuses ("+5" is 5 on both).
 TEST_F(NumberForms, ASpanRefusalSaysWhy)
 {
     const QString range = QStringLiteral(" (allowed: 0 to 1000 m)");
@@ -370,18 +370,12 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         double span;
         bool fileRefused = false; // typed, a 0 is taken; a file's hand-written 0 is named
     } cases[] = {
-        {"abc", "not a number", 0},
-        {"-3", "negative", 0},
-        {"1,5", "a decimal comma (decimals are written with \".\")", 0},
-        {"1e3", "not a number (an exponent form such as 1e3 is not read: write the number out)", 0},
-        {"6.0.0", "not a number (more than one decimal point)", 0},
-        {"+5", "not a number", 0},
-        {"0x10", "not a number", 0},
-        {"NaN", "not a number", 0},
-        {"\u0665", "not a number (digits are written 0 to 9)", 0},
-        {" 5 ", nullptr, 5},
-        {"-0", nullptr, 0, true},
-        {"0", nullptr, 0, true},
+        {"abc", "is not a number", 0},    {"-3", "is outside 0 to 1000 m", 0},
+        {"1,5", "is not a number", 0},    {"1e3", "is not a number", 0},
+        {"6.0.0", "is not a number", 0},  {"+5", nullptr, 5},
+        {"0x10", "is not a number", 0},   {"NaN", "is not a number", 0},
+        {"\u0665", "is not a number", 0}, {" 5 ", nullptr, 5},
+        {"-0", nullptr, 0, true},         {"0", nullptr, 0, true},
         {"7.25", nullptr, 7.25},
     };
     for (const auto& c : cases) {
@@ -397,8 +391,13 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         }
         if (c.reason) {
             EXPECT_FALSE(typed) << c.text;
+            // The span's one reason, from its declared domain (the range follows a reason that does
+            // not give it).
+            const QString reason = QString::fromUtf8(c.reason);
             EXPECT_EQ(SpanRefusalText(QString::fromUtf8(c.text)),
-                      QStringLiteral("Invalid span entered: ") + QString::fromUtf8(c.reason) + range)
+                      QStringLiteral("Invalid span entered. Span \"") + QString::fromUtf8(c.text).trimmed() +
+                          QStringLiteral("\": ") + reason +
+                          (reason.contains(QStringLiteral(" to ")) ? QString() : range))
                 << c.text;
             if (!fileHolds)
                 continue;
@@ -406,6 +405,7 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
             EXPECT_TRUE(
                 failMsg(kBeam).contains(QStringLiteral("Span \"") + QString::fromUtf8(c.text).trimmed()))
                 << c.text << ": " << qPrintable(failMsg(kBeam));
+            EXPECT_TRUE(failMsg(kBeam).contains(reason)) << c.text << ": " << qPrintable(failMsg(kBeam));
         } else if (c.fileRefused) {
             EXPECT_TRUE(typed) << c.text;
             EXPECT_DOUBLE_EQ(span, c.span) << c.text;

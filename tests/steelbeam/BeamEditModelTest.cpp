@@ -164,14 +164,15 @@ TEST_F(BeamEditModelTest, BadSpanRefusesTheWholePage)
     const struct {
         const char* text;
         const char* why;
-    } bads[] = {{"-3", "negative"}, {"6m", "not a number"}, {"abc", "not a number"}};
+    } bads[] = {{"-3", "is outside 0 to 1000 m"},
+                {"6m", "is not a number (allowed: 0 to 1000 m)"},
+                {"abc", "is not a number (allowed: 0 to 1000 m)"}};
     for (const auto& [bad, why] : bads) {
         model.Loads().Span = QString::fromLatin1(bad);
         prompts.shown.clear();
         EXPECT_FALSE(model.Apply()) << bad;
-        EXPECT_TRUE(
-            shown(Shown::Dialog,
-                  QStringLiteral("Invalid span entered: %1 (allowed: 0 to 1000 m)").arg(QLatin1String(why))))
+        EXPECT_TRUE(shown(Shown::Dialog, QStringLiteral("Invalid span entered. Span \"%1\": %2")
+                                             .arg(QLatin1String(bad), QLatin1String(why))))
             << bad;
         EXPECT_TRUE(model.Changed(bpLoads));
         EXPECT_EQ(beam(1)->Loads().Count(), 2);

@@ -243,7 +243,7 @@ TEST_F(BeamEditRefusal, EmptySpanIsRefused)
         prompts.shown.clear();
         EXPECT_FALSE(model.Apply()) << span;
         EXPECT_TRUE(
-            shownDialog(QStringLiteral("Invalid span entered: a value is needed (0 for a cantilever)")));
+            shownDialog(QStringLiteral("Invalid span entered. Span \"\": is empty (allowed: 0 to 1000 m)")));
         EXPECT_EQ(model.LastRefusal().field, QStringLiteral("span"));
         EXPECT_EQ(lines(1, ""), before);
         EXPECT_DOUBLE_EQ(beam(1)->Loads().Span(), 6.0);
@@ -286,8 +286,8 @@ TEST_F(BeamEditRefusal, LoadsPageHeldToTheReadersRanges)
         const char* message;
     };
     const Case cases[] = {
-        {"1000000000000", 0, "", "Invalid span entered: the span is over 1000 m"},
-        {"1000.5", 0, "", "Invalid span entered: the span is over 1000 m"},
+        {"1000000000000", 0, "", "Invalid span entered. Span \"1000000000000\": is outside 0 to 1000 m"},
+        {"1000.5", 0, "", "Invalid span entered. Span \"1000.5\": is outside 0 to 1000 m"},
         {"6", 5, "1007",
          "Invalid load entered. Load row 3, Start x1 \"1007\": load position more than 1000 m beyond a "
          "support"},

@@ -4,10 +4,12 @@
 // model (BeamEditModel, BearingsEditPage).
 
 #include "core/UserPrompts.h"
+#include "core/ui/TypedText.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/BrickDialog.h"
 
@@ -195,6 +197,7 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     auto* al = new QHBoxLayout(add);
     c.IncAdd = new QCheckBox(QStringLiteral("Desc:"), add);
     c.AddDesc = new QLineEdit(add);
+    ui::SetFileTextForm(c.AddDesc, kBeamBearingLoadDesc.textForm);
     c.AddDead = new QLineEdit(add);
     c.AddDead->setToolTip(QStringLiteral("Additional dead load on bearing"));
     c.AddLive = new QLineEdit(add);
