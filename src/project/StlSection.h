@@ -221,6 +221,14 @@ public:
     float b(); // flange width used for classification, mm
     float FlangeSR();
     float WebSR() { return GetWebSR(); }
+    // The figures WebSR is the ratio of, as a working prints them: its name and the two dimensions
+    // (mm). A section with a web takes its depth between fillets over its web thickness ("d/t"); a
+    // circular hollow section, which has no web, its diameter over its wall ("D/t").
+    struct RatioFigures {
+        QString name;
+        float over = 0, under = 0;
+    };
+    virtual RatioFigures WebSRFigures() { return {QStringLiteral("d/t"), DBF, WebT}; }
     // Axial load (kN) at which the web becomes slender.
     float SlenderLoad(TStlGrade grade);
     // Effective plastic modulus of a column section under an axial load, cm3 (not cached).
@@ -256,8 +264,8 @@ public:
 protected:
     // Cold-formed hollow sections are made in S355 only.
     bool coldFormedInS275(TStlGrade grade) const { return fIsCFHollow && grade == TStlGrade::S275; }
-    // The ratio that the web limits of Tables 11 and 12 are compared with.
-    virtual float webRatio() { return DBF / WebT; }
+    // The ratio that the web limits of Tables 11 and 12 are compared with: WebSR (a CHS's D/t).
+    float webRatio() { return WebSR(); }
     static float interpolateLinear(float z, float s, float beta3, float beta2, float ratio);
     static float interpolateSquared(float z, float s, float beta3, float beta2, float ratio);
 

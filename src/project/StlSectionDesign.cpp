@@ -266,8 +266,10 @@ float TStlSection::FlangeSR()
 
 float TStlSection::GetWebSR()
 {
-    if (std::isnan(fWebSR))
-        fWebSR = DBF / WebT;
+    if (std::isnan(fWebSR)) {
+        const RatioFigures f = WebSRFigures();
+        fWebSR = f.over / f.under;
+    }
     return fWebSR;
 }
 

@@ -78,8 +78,10 @@ float TStlSectionCHS::GetAEff(TStlGrade grade)
 
 float TStlSectionCHS::GetWebSR()
 {
-    if (std::isnan(fWebSR))
-        fWebSR = Width / WebT;
+    if (std::isnan(fWebSR)) {
+        const RatioFigures f = WebSRFigures();
+        fWebSR = f.over / f.under;
+    }
     return fWebSR;
 }
 

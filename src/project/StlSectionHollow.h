@@ -6,10 +6,12 @@
 
 #include "project/StlSection.h"
 
-namespace vt {
+namespace vt
+{
 
 // RHS bent about its major axis (also the minor-axis family Y).
-class TStlSectionRHS : public TStlSection {
+class TStlSectionRHS : public TStlSection
+{
 public:
     // Av = A D/(D + B), mm2
     float GetShearArea() override;
@@ -22,9 +24,12 @@ public:
     float GetZxxEff(TStlGrade grade) override;
 };
 
-class TStlSectionSHS : public TStlSectionRHS {};
+class TStlSectionSHS : public TStlSectionRHS
+{
+};
 
-class TStlSectionCHS : public TStlSection {
+class TStlSectionCHS : public TStlSection
+{
 public:
     // Av = 0.6 A, mm2
     float GetShearArea() override;
@@ -33,10 +38,8 @@ public:
     float GetAEff(TStlGrade grade) override;
     // D/t
     float GetWebSR() override;
-
-protected:
     // Table 12 limits a CHS by D/t, whatever the file gives as d.
-    float webRatio() override { return Width / WebT; }
+    RatioFigures WebSRFigures() override { return {QStringLiteral("D/t"), Width, WebT}; }
 };
 
 } // namespace vt

@@ -178,8 +178,9 @@ private:
         QStringList lines;
         QString formula;
         QString webs;
+        QString result; // the resistance, printed with the decimals asked
     };
-    TShearBuckling shearBucklingWorking(float eps, float limit, int extra);
+    TShearBuckling shearBucklingWorking(float eps, float limit, int resultDecimals);
 
     // What the buckling checks need of this calculation.
     TLtbRun ltbRun();

@@ -99,18 +99,18 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
             PrintLines << QStringLiteral("Shear capacity = ") + grossText + FloatToStrFix(dp, pv) +
                               QStringLiteral(" kN") + tie + PassMark(ok);
             if (buckling) {
-                const TShearBuckling w = shearBucklingWorking(eps, limit, 0);
+                const TShearBuckling w = shearBucklingWorking(eps, limit, MagDecimals(vb));
                 PrintLines << w.lines;
-                PrintLines << QStringLiteral("Shear buckling resistance = ") + w.formula + FloatToStrMag(vb) +
+                PrintLines << QStringLiteral("Shear buckling resistance = ") + w.formula + w.result +
                                   QStringLiteral(" kN: not less than the shear capacity above");
             }
         } else {
             PrintLines << QStringLiteral("Shear capacity of the gross web: ") + grossText +
                               FloatToStrMag(gross) + QStringLiteral(" kN");
-            const TShearBuckling w = shearBucklingWorking(eps, limit, dp - base);
+            const TShearBuckling w = shearBucklingWorking(eps, limit, dp);
             PrintLines << w.lines;
             PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula +
-                              FloatToStrFix(dp, pv) + QStringLiteral(" kN") + tie + PassMark(ok);
+                              w.result + QStringLiteral(" kN") + tie + PassMark(ok);
         }
         DispLines << QString()
                   << QStringLiteral("Shear capacity = ") + FloatToStrFix(dp, pv) + QStringLiteral(" kN") +
@@ -158,39 +158,69 @@ float TStlBeam::ShearBucklingCap()
 }
 
 // The working of the shear buckling resistance, each figure with the digits the next line takes
-// it with (lambda_w from d/t, so that a rounded qe does not spoil it); `extra` decimals more on qw
-// in the resistance's formula when its result is printed with as many more.
-TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, int extra)
+// it with, so that every line gives its result from its own printed figures (qe and lambda_w from
+// d/t as printed, qw from lambda_w as printed, the resistance from qw as printed); the resistance
+// printed with `resultDecimals` (r.result).
+TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, int resultDecimals)
 {
     TStlSection& sec = *ThisStl();
     const int pyw = sec.GetWebPy(Data->StlGrade);
     const float dt = sec.WebSR();
     const TWebBuckling w = webBuckling(pyw, dt);
-    const QString dtText = FloatToStrFix(3, dt); // so that qe and lambda_w follow from it
     const QString pywText = QString::number(pyw);
+    // The ratio with the dimensions it is worked from (a circular hollow section's D/t).
+    const TStlSection::RatioFigures ratio = sec.WebSRFigures();
+    const QString& dtName = ratio.name;
+    const int members = NoOfSecs(), walls = WebsPerMember();
+    const bool reduced = w.lambdaW > 0.9f;
+    const float vb = ShearBucklingCap();
+
+    FigureSheet sheet;
+    const double over = ParseFloatStr(CapF1(ratio.over)), under = ParseFloatStr(CapF1(ratio.under));
+    const double depth = ParseFloatStr(CapF1(sec.DBF)), wall = ParseFloatStr(CapF1(sec.WebT));
+    const int iDt = sheet.add(dt, 3);
+    const int iQe = sheet.add(w.qe, 1);
+    const int iLw = sheet.add(w.lambdaW, 4);
+    // qw = 0.6 pyw exactly up to lambda_w = 0.9: printed as it is.
+    const int iQw = sheet.add(w.qw, reduced ? 1 : -1);
+    const int iVb = sheet.add(vb, resultDecimals);
+    sheet.most(iVb, resultDecimals);
+    sheet.formula(iDt, {}, [over, under](const std::vector<double>&) { return over / under; });
+    sheet.formula(iQe, {iDt}, [](const std::vector<double>& v) { return (1000.0 / v[0]) * (1000.0 / v[0]); });
+    const double q0 = 0.6 * pyw;
+    sheet.formula(iLw, {iDt}, [q0](const std::vector<double>& v) { return v[0] * std::sqrt(q0) / 1000.0; });
+    if (reduced)
+        sheet.formula(iQw, {iLw}, [q0](const std::vector<double>& v) { return 0.9 * q0 / v[0]; });
+    const double shares = static_cast<double>(members) * walls;
+    sheet.formula(iVb, {iQw}, [shares, depth, wall](const std::vector<double>& v) {
+        return shares * v[0] * depth * wall / 1000.0;
+    });
+    sheet.settle(kBeamVerdictDigits);
+    const auto fig = [&sheet](int i) { return FloatToStrFix(sheet.decimals(i), sheet.value(i)); };
+    const QString dtText = fig(iDt);
+    const QString lambdaText = fig(iLw);
+
     TShearBuckling r;
-    r.lines << QStringLiteral("d/t = ") + CapF1(sec.DBF) + QStringLiteral("/") + CapF1(sec.WebT) +
+    r.lines << dtName + QStringLiteral(" = ") + CapF1(ratio.over) + QStringLiteral("/") + CapF1(ratio.under) +
                    QStringLiteral(" = ") + dtText + QStringLiteral(" > 63<*>e<-> = 63 x ") +
                    FloatToStrFix(4, eps) + QStringLiteral(" = ") + FloatToStrFix(2, limit) +
                    QStringLiteral(": check the web for shear buckling <r>[4.4.5]");
-    r.lines << QStringLiteral("q<\\>e</> = (1000/(d/t))<2> = (1000/") + dtText + QStringLiteral(")<2> = ") +
-                   FloatToStrFix(1, w.qe) + QStringLiteral(" N/mm<2>");
-    r.lines << QStringLiteral(
-                   "<*>l<-><\\>w</> = <`>(0.6p<\\>yw</>/q<\\>e</>) = (d/t)<`>(0.6p<\\>yw</>)/1000 = ") +
-                   dtText + QStringLiteral(" x <`>(0.6 x ") + pywText + QStringLiteral(")/1000 = ") +
-                   FloatToStrFix(4, w.lambdaW);
-    int qwDecimals = 2 + extra;
-    if (w.lambdaW > 0.9f) {
+    r.lines << QStringLiteral("q<\\>e</> = (1000/(") + dtName + QStringLiteral("))<2> = (1000/") + dtText +
+                   QStringLiteral(")<2> = ") + fig(iQe) + QStringLiteral(" N/mm<2>");
+    r.lines << QStringLiteral("<*>l<-><\\>w</> = <`>(0.6p<\\>yw</>/q<\\>e</>) = (") + dtName +
+                   QStringLiteral(")<`>(0.6p<\\>yw</>)/1000 = ") + dtText + QStringLiteral(" x <`>(0.6 x ") +
+                   pywText + QStringLiteral(")/1000 = ") + lambdaText;
+    QString qwText;
+    if (reduced) {
+        qwText = fig(iQw);
         r.lines << QStringLiteral("q<\\>w</> = 0.9 x 0.6p<\\>yw</>/<*>l<-><\\>w</> = 0.9 x 0.6 x ") +
-                       pywText + QStringLiteral("/") + FloatToStrFix(4, w.lambdaW) + QStringLiteral(" = ") +
-                       FloatToStrFix(1, w.qw) + QStringLiteral(" N/mm<2>  <r>[H.1]");
+                       pywText + QStringLiteral("/") + lambdaText + QStringLiteral(" = ") + qwText +
+                       QStringLiteral(" N/mm<2>  <r>[H.1]");
     } else {
+        qwText = FloatToStrTrim(1, false, w.qw);
         r.lines << QStringLiteral("q<\\>w</> = 0.6p<\\>yw</> = 0.6 x ") + pywText + QStringLiteral(" = ") +
-                       FloatToStrTrim(1, false, w.qw) +
-                       QStringLiteral(" N/mm<2>  (<*>l<-><\\>w</> <= 0.9) <r>[H.1]");
-        qwDecimals = 1; // 0.6 pyw exactly
+                       qwText + QStringLiteral(" N/mm<2>  (<*>l<-><\\>w</> <= 0.9) <r>[H.1]");
     }
-    const int members = NoOfSecs(), walls = WebsPerMember();
     QString count;
     if (members > 1)
         count += QString::number(members) + QStringLiteral(" x ");
@@ -198,9 +228,9 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
         count += QString::number(walls) + QStringLiteral(" x ");
     if (walls > 1)
         r.webs = QStringLiteral(" (two webs a member)");
-    r.formula = count + QStringLiteral("q<\\>w</>.d.t = ") + count + FloatToStrTrim(qwDecimals, false, w.qw) +
-                QStringLiteral(" x ") + CapF1(sec.DBF) + QStringLiteral(" x ") + CapF1(sec.WebT) +
-                QStringLiteral("/1000 = ");
+    r.formula = count + QStringLiteral("q<\\>w</>.d.t = ") + count + qwText + QStringLiteral(" x ") +
+                CapF1(sec.DBF) + QStringLiteral(" x ") + CapF1(sec.WebT) + QStringLiteral("/1000 = ");
+    r.result = fig(iVb);
     return r;
 }
 

@@ -87,7 +87,7 @@ const ModeLine kModeLines[] = {
     {"splice shear resistance inadequate", "shear capacity.*FAIL"},
     {"possible uplift", "uplift.*FAIL"},
     {"outside program limits",
-     "(?i)outside program limits|is made in|only checks|does not handle|not possible|outside span"},
+     "(?i)outside program limits|(is|are) made in|only checks|does not handle|not possible|outside span"},
     {"opening tee axial capacity inadequate", "Axial capacit.*FAIL|Fy[tb] = .*FAIL"},
     {"opening Vierendeel capacity inadequate", "Vierendeel.*FAIL"},
     {"opening outside the section's limits", "outside the section's limits: .*FAIL"},
@@ -871,26 +871,44 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
 }
 
 // Generated steel beams alone, every line of their sheets to the last digit: single, twin and triple
-// members in S275 and S355, universal beams and columns (a jumbo one among them), channels and
-// hot-finished hollow sections, spans with cantilevers, openings, splices, padstones and plates, loads acting
-// up and brought forward (the sample's items they are copied from). Every formula gives its printed
-// result from its printed figures to the last digit, every row of the buckling tables too (pb from
-// its printed lambdaLT by Annex B), and every verdict agrees with its printed figures. Sized by
-// VANTROSE_BEAM_AUDIT_PROJECTS (4 when not set) of VANTROSE_BEAM_AUDIT_ITEMS beams (12), seeded by
-// VANTROSE_AUDIT_SEED (1).
+// members in S275 and S355 of every family the catalogue offers a beam (universal beams and columns,
+// channels, hot-finished and cold-formed circular, square and rectangular hollow sections), each
+// family from its lightest section to its heaviest, and the sections that show particular rules (deep
+// universal beams whose webs are slender in S355, a jumbo column); spans with cantilevers, openings,
+// splices, padstones and plates, loads acting up and brought forward (the sample's items they are
+// copied from). The beams take the sections in turn, so that every section of the list is checked.
+// Every formula gives its printed result from its printed figures to the last digit, every row of
+// the buckling tables too (pb from its printed lambdaLT by Annex B), and every verdict agrees with its
+// printed figures. Sized by VANTROSE_BEAM_AUDIT_PROJECTS (5 when not set) of
+// VANTROSE_BEAM_AUDIT_ITEMS beams (12), seeded by VANTROSE_AUDIT_SEED (1), with
+// VANTROSE_BEAM_AUDIT_PER_FAMILY sections of each family (4).
 TEST(BeamSheetAudit, GeneratedBeamSheetsFollowFromTheirFiguresToTheLastDigit)
 {
+    const QString dta = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
+    const std::map<QString, GeneratedSection> catalogue = CatalogueSections(dta);
+    const QStringList families = CatalogueFamilies(dta);
+    ASSERT_FALSE(families.isEmpty());
+    QStringList sections =
+        SpreadOverFamilies(catalogue, families, audit::EnvNumber("VANTROSE_BEAM_AUDIT_PER_FAMILY", 4));
+    for (const QString& named :
+         {QStringLiteral("203x133x25 UB"), QStringLiteral("457x191x67 UB"), QStringLiteral("610x178x82 UB"),
+          QStringLiteral("762x267x134 UB"), QStringLiteral("356x406x393 UC"),
+          QStringLiteral("300x100x46 PFC"), QStringLiteral("200x100x6.3 RHS"), QStringLiteral("100x5 SHS")})
+        if (!sections.contains(named))
+            sections << named;
+    // Every family is in the list, under names the catalogue gives.
+    for (const QString& family : families)
+        EXPECT_TRUE(std::any_of(sections.begin(), sections.end(), [&](const QString& n) {
+            return catalogue.count(n) && catalogue.at(n).family == family;
+        })) << qPrintable(family);
+    const int projects = audit::EnvNumber("VANTROSE_BEAM_AUDIT_PROJECTS", 5);
+    const int items = audit::EnvNumber("VANTROSE_BEAM_AUDIT_ITEMS", 12);
+    EXPECT_GE(projects * items, sections.size()) << "a run too small to check every section of its list";
+
     ProjectGenerator generator = SampleGenerator();
     generator.SetUpwardLoads(true);
-    generator.SetBeamsOnly(true, {QStringLiteral("203x133x25 UB"), QStringLiteral("305x165x40 UB"),
-                                  QStringLiteral("457x191x67 UB"), QStringLiteral("610x178x82 UB"),
-                                  QStringLiteral("762x267x134 UB"), QStringLiteral("152x152x23 UC"),
-                                  QStringLiteral("254x254x73 UC"), QStringLiteral("356x406x393 UC"),
-                                  QStringLiteral("150x75x18 PFC"), QStringLiteral("300x100x46 PFC"),
-                                  QStringLiteral("200x100x6.3 RHS"), QStringLiteral("100x5 SHS"),
-                                  QStringLiteral("200x8 SHS")});
-    AuditGeneratedProjects(generator, audit::EnvNumber("VANTROSE_BEAM_AUDIT_PROJECTS", 4),
-                           audit::EnvNumber("VANTROSE_BEAM_AUDIT_ITEMS", 12),
+    generator.SetBeamsOnly(true, sections, true);
+    AuditGeneratedProjects(generator, projects, items,
                            static_cast<std::uint32_t>(audit::EnvNumber("VANTROSE_AUDIT_SEED", 1)), true);
 }
 

@@ -9,10 +9,14 @@
 // output is not). Every item keeps the sample's keys and order of lines, so the program reads a
 // generated project as it reads the sample.
 
+#include "project/SteelCatalogue.h"
+#include "project/SteelUtils.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -22,42 +26,81 @@
 namespace vt::test
 {
 
-// One steel section of the shipped catalogue (UKSections.dta), as the program names it.
+// One steel section of the shipped catalogue (UKSections.dta), as the program names it, with its
+// family code ("UB", "CHS", "RHC") and its mass per metre.
 struct GeneratedSection {
     QString name;
+    QString family;
+    QChar letter; // the program's family letter ('B' universal beams, 'W' cold-formed circular ...)
     double D = 0, B = 0, t = 0, T = 0, r = 0, d = 0;
+    double mass = 0;
 };
 
-// Dimensions of the catalogue's sections, by the name the program gives them ("457x191x67 UB",
-// "200x100x6.3 RHS", "100x5 SHS").
+// The catalogue's sections, by the name the program gives them ("457x191x67 UB", "200x100x6.3 RHS",
+// "100x5 SHS", "48.3x3.2 CHS", "100x50x4 RHC"): the program's own catalogue reads the data file and
+// names each section, so every family it offers is here under the name a project file gives it.
 inline std::map<QString, GeneratedSection> CatalogueSections(const QString& dtaPath)
 {
     std::map<QString, GeneratedSection> out;
-    QFile f(dtaPath);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QString line = QString::fromLatin1(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        const QStringList v = line.split(QLatin1Char(','));
-        if (v.size() < 10)
+    TSteelCatalogue catalogue;
+    QString path = dtaPath;
+    catalogue.SetDefaultDataFile(dtaPath);
+    catalogue.LoadSteelDataFile(path);
+    for (int i = 0; i < catalogue.SectionCount(); ++i) {
+        TStlSection* sec = catalogue.SectionAt(i);
+        if (!sec)
             continue;
         GeneratedSection s;
-        s.D = v[4].toDouble();
-        s.B = v[5].toDouble();
-        s.t = v[6].toDouble();
-        s.T = v[7].toDouble();
-        s.r = v[8].toDouble();
-        s.d = v[9].toDouble();
-        const QString family = v[0];
-        if (family == QLatin1String("SHS"))
-            s.name = v[1] + QLatin1Char('x') + v[6] + QStringLiteral(" SHS");
-        else if (family == QLatin1String("RHS"))
-            s.name = v[1] + QLatin1Char('x') + v[2] + QLatin1Char('x') + v[6] + QStringLiteral(" RHS");
-        else
-            s.name = v[1] + QLatin1Char('x') + v[2] + QLatin1Char('x') + v[3] + QLatin1Char(' ') + family;
+        s.name = sec->Name();
+        s.family = SectionTypeCode(sec->SecCode());
+        s.letter = sec->SecCode();
+        s.D = sec->Depth;
+        s.B = sec->Width;
+        s.t = sec->WebT;
+        s.T = sec->FlangeT;
+        s.r = sec->RootRad;
+        s.d = sec->DBF;
+        s.mass = sec->Wt;
         out.emplace(s.name, s);
+    }
+    return out;
+}
+
+// The families of the catalogue in the order its data file first gives them ("UB", "UC", "PFC",
+// "CHS", ...): every family the program's section lists offer a beam.
+inline QStringList CatalogueFamilies(const QString& dtaPath)
+{
+    TSteelCatalogue catalogue;
+    QString path = dtaPath;
+    catalogue.SetDefaultDataFile(dtaPath);
+    catalogue.LoadSteelDataFile(path);
+    QStringList out;
+    for (QChar code : catalogue.Codes())
+        out << SectionTypeCode(code);
+    return out;
+}
+
+// `perFamily` sections of every family in `families`, spread over each family from its lightest to
+// its heaviest (by mass per metre): the lightest and the heaviest always among them.
+inline QStringList SpreadOverFamilies(const std::map<QString, GeneratedSection>& sections,
+                                      const QStringList& families, int perFamily)
+{
+    QStringList out;
+    for (const QString& family : families) {
+        std::vector<const GeneratedSection*> members;
+        for (const auto& [name, s] : sections)
+            if (s.family == family)
+                members.push_back(&s);
+        std::stable_sort(
+            members.begin(), members.end(),
+            [](const GeneratedSection* a, const GeneratedSection* b) { return a->mass < b->mass; });
+        const int n = int(members.size());
+        const int take = std::min(n, perFamily);
+        for (int k = 0; k < take; ++k) {
+            const int at = take == 1 ? 0 : int(std::lround(double(k) * (n - 1) / (take - 1)));
+            if (!out.contains(members[size_t(at)]->name))
+                out << members[size_t(at)]->name;
+        }
     }
     return out;
 }
@@ -262,6 +305,7 @@ public:
             QStringList block;
             const int kind = draw.below(100);
             if (kind < 45 || beamsOnly_) {
+                ordinal_ = (index - 1) * count + (n - 1);
                 block = Beam(draw, index, n, item);
                 lastBeam = n;
             } else if (kind < 60) {
@@ -291,9 +335,15 @@ public:
     void SetUpwardLoads(bool on) { upward_ = on; }
     // Every item a steel beam, its section drawn from `sections` (each named as the catalogue names
     // it; Problem() says where one is not) instead of the beam table, where given. Off by default.
-    void SetBeamsOnly(bool on, const QStringList& sections = {})
+    // `everySection`: the beams take the sections in turn instead (beam k of a run, counted over its
+    // projects, the k-th section, the list started again after its last), so that a run of at least
+    // as many beams as sections checks each of them; such a beam is never the sample's design item
+    // (which chooses its own section), and is spliced or cut by openings only when the section is a
+    // universal beam or column.
+    void SetBeamsOnly(bool on, const QStringList& sections = {}, bool everySection = false)
     {
         beamsOnly_ = on;
+        everySection_ = on && everySection;
         if (!sections.isEmpty())
             tables_.beamSections = sections;
     }
@@ -313,7 +363,16 @@ private:
     QStringList Beam(GeneratorDraw& draw, int project, int n, GeneratedItem& item)
     {
         static const int templates[] = {4, 5, 6, 11, 16};
-        const int from = templates[draw.below(5)];
+        int from = templates[draw.below(5)];
+        // The section in turn, and a template that uses it as it is.
+        QString inTurn;
+        if (everySection_ && !tables_.beamSections.isEmpty()) {
+            inTurn = tables_.beamSections[ordinal_ % tables_.beamSections.size()];
+            const QChar letter = sections_.count(inTurn) ? sections_.at(inTurn).letter : QChar();
+            const bool universal = letter == QLatin1Char('B') || letter == QLatin1Char('C');
+            if (from == 5 || (!universal && (from == 11 || from == 16)))
+                from = ordinal_ % 2 == 0 ? 4 : 6;
+        }
         QStringList b = sample_.blocks.at(from);
         Identify(b, QStringLiteral("Steel beam: "), QStringLiteral("l#"), QStringLiteral("lj"), project, n);
         const double L = draw.of(tables_.spans);
@@ -331,6 +390,8 @@ private:
                                    : QStringLiteral("b3 [triple section beam]")});
         // Splices and openings join and cut I sections only.
         QString section = draw.of(from == 11 || from == 16 ? tables_.connectedBeams : tables_.beamSections);
+        if (!inTurn.isEmpty())
+            section = inTurn;
         const GeneratedSection& sec = sections_.at(section);
         // The section is checked as named, or chosen by the program as in the sample's design item
         // (a design tries many sections, so it is kept to that item).
@@ -716,6 +777,8 @@ private:
     std::map<QString, GeneratedSection> sections_;
     bool upward_ = false;
     bool beamsOnly_ = false;
+    bool everySection_ = false;
+    int ordinal_ = 0; // the beam's place in a run, counted over its projects
     GeneratorTables tables_;
 };
 

@@ -84,6 +84,39 @@ TEST_F(SectionCapacity, SlenderWebUsesShearBucklingResistance)
     EXPECT_NEAR(s275->fQAShearCap, 420.3, 0.05);
 }
 
+// The shear buckling working names the ratio the check takes with the dimensions it is worked from:
+// a web's d/t, and a circular hollow section's D/t (it has no web; the program takes its diameter
+// over its wall). 273x4 CF CHS S355: D/t = 273/4 = 68.25 > 63 x (275/355)^0.5 = 55.45 (its d, 265,
+// would give 66.25); qe = (1000/68.25)^2 = 214.7; lambda_w = 68.25 x (0.6 x 355)^0.5/1000 = 0.9961;
+// qw = 0.9 x 213/0.9961 = 192.46; the resistance 192.46 x 265.0 x 4.0/1000 = 204.0 kN (less than
+// 0.6 x 355 x 0.6 x 3380.4/1000 = 432.0).
+TEST_F(SectionCapacity, ShearBucklingWorkingTakesTheRatioFromItsOwnFigures)
+{
+    struct Row {
+        const char* section;
+        const char* ratioLine; // the start of the ratio's line
+        const char* lambdaLine;
+        double Pv_kN;
+    } const rows[] = {
+        {"406x140x39 UB", "d/t = 360.4/6.4 = 56.31", "(d/t)\u221A(0.6pyw)/1000 = 56.31", 491.3},
+        {"273x4 CF CHS", "D/t = 273.0/4.0 = 68.250 > 63\u03B5 = 63 x 0.8801 = 55.45",
+         "(D/t)\u221A(0.6pyw)/1000 = 68.250 x \u221A(0.6 x 355)/1000 = 0.9961", 204.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.section);
+        TStlBeam* s = checked(QString::fromLatin1(r.section), TStlGrade::S355);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(s->fQAShearCap, r.Pv_kN, 0.05);
+        const QString ratio = printLine(s, QStringLiteral(" > 63"));
+        EXPECT_TRUE(ratio.startsWith(QString::fromUtf8(r.ratioLine))) << qPrintable(ratio);
+        EXPECT_NE(printLine(s, QString::fromUtf8(r.lambdaLine)), QString());
+        // No other ratio is named: a CHS's working never speaks of a d/t.
+        if (QString::fromLatin1(r.section).contains(QLatin1String("CHS"))) {
+            EXPECT_EQ(printLine(s, QStringLiteral("d/t")), QString());
+        }
+    }
+}
+
 // 4.2.5.3 with Sv of the shear area Av over the depth; classes 1 and 2 also limited by
 // 1.2 py (Zx - rho Sv/1.5).
 struct HighShearRow {
