@@ -167,6 +167,13 @@ EPTStub EPTStubGeometry(const EPSpliceInput& in)
     return s;
 }
 
+double EPAlphaAsWorked(float alpha)
+{
+    if (std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001)
+        return 2.0 * std::numbers::pi;
+    return PrintedFigure(alpha, kEPAlphaDecimals);
+}
+
 EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, float alpha)
 {
     EPEffLengths L;
@@ -175,7 +182,7 @@ EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, floa
     // alpha as it reads (the decimal of its single-precision value; 2 pi itself at its cap, where
     // Leff(iii) is Leff(i)).
     const bool atCap = std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001;
-    L.Liii = atCap ? L.Li : SingleFigureValue(alpha) * ts.m1;
+    L.Liii = atCap ? L.Li : EPAlphaAsWorked(alpha) * ts.m1;
     // Flange condition of P207 Table 2.5: case X when g > 0.7B or T < 0.8tp (the bottom row then
     // takes the mean of patterns (ii) and (iii)), case Y otherwise.
     const double g07 = 0.7 * dim(in.B);

@@ -126,6 +126,10 @@ EPTStub EPTStubGeometry(const EPSpliceInput& in);
 // Coefficient alpha of a bolt row next to the flange (the SCI P207 chart, by curve fits), with
 // lambda1 = m1/(m1 + e) and lambda2 = m2/(m1 + e) stored in the two out places.
 float EPAlphaCoefficient(float m1, float m2, float e, float& lambda1, float& lambda2);
+// alpha as the effective lengths take it and the sheet prints it: read from the chart's fit to
+// kEPAlphaDecimals (2 pi itself at its cap), so that Leff(iii) = alpha m follows from the figure printed.
+inline constexpr int kEPAlphaDecimals = 4;
+double EPAlphaAsWorked(float alpha);
 
 // Effective lengths of P207 Tables 2.4 to 2.6 for the coefficient alpha of the bottom row.
 struct EPEffLengths {

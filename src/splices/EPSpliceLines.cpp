@@ -107,7 +107,9 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
     sh.formula(il1, {im1, ie}, [](const X& x) { return x[0] / (x[0] + x[1]); });
     sh.formula(il2, {im2, im1, ie}, [](const X& x) { return x[0] / (x[1] + x[2]); });
     const bool cap = EPAlphaAtCap(alpha);
-    const int ia = cap ? sh.add(2 * pi, -1) : sh.add(SingleFigureValue(alpha), 3);
+    const int ia = cap ? sh.add(2 * pi, -1) : sh.add(EPAlphaAsWorked(alpha), 3);
+    if (!cap)
+        sh.most(ia, kEPAlphaDecimals);
     // Leff(iii) = alpha m is Leff(i) = 2 pi m where alpha reaches 2 pi: one length, one figure, so
     // that both print alike and the bottom row's min{max(ii,iii),i} follows from them as printed.
     const int iLi = sh.add(len.Li, 1), iLii = sh.add(len.Lii, 1);
@@ -388,7 +390,9 @@ QString EPAlphaText(float alpha, int decimals)
 {
     if (EPAlphaAtCap(alpha))
         return QStringLiteral("2<*>p<->");
-    return decimals < 0 ? C(alpha) : FloatToStrDP(decimals, true, alpha);
+    // alpha as the working takes it (EPAlphaAsWorked), never with more decimals than it has.
+    const double a = EPAlphaAsWorked(alpha);
+    return decimals < 0 ? C(a) : FloatToStrDP(std::min(decimals, kEPAlphaDecimals), true, a);
 }
 
 QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
