@@ -298,9 +298,11 @@ QStringList TBaseSplice::FailReasonLines() const
                 out << QStringLiteral("Splice: ") + plain;
         }
     // Each capacity and its design action with the digits that tell them apart.
-    const auto pair = [](double demand, double capacity, const QString& unit) {
+    // `capDecimals`: the decimals the sheet prints the capacity with (-1: its own).
+    const auto pair = [](double demand, double capacity, const QString& unit, int capDecimals = -1) {
         const VerdictFigureDecimals g =
-            splfmt::VerdictDigits(demand, splfmt::ADecimals(demand), capacity, splfmt::ADecimals(capacity));
+            splfmt::VerdictDigits(demand, splfmt::ADecimals(demand), capacity,
+                                  capDecimals >= 0 ? capDecimals : splfmt::ADecimals(capacity));
         // Alike to the last digit printable: no "<" between them, the note says which side it takes.
         const QString tie = splfmt::TieNote(demand, capacity, g);
         return splfmt::Fn(capacity, g.capacity) + unit +
@@ -318,7 +320,7 @@ QStringList TBaseSplice::FailReasonLines() const
     if (FailModes.contains(fmSpliceBending)) {
         if (BMUlt < sagDemand)
             out << QStringLiteral("Splice moment capacity = ") +
-                       pair(sagDemand, BMUlt, QStringLiteral(" kNm")) + fail;
+                       pair(sagDemand, BMUlt, QStringLiteral(" kNm"), BMUltDecimals) + fail;
         else
             ownLines = true;
     }
@@ -451,6 +453,8 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
         // Each capacity as the splice's report prints it (its own magnitude, not the larger's); a
         // failing splice says so, with the reasons its sheet gives (a capacity of 0 is none worked).
         // One holding an input that cannot be read is not designed.
+        // The moment capacity with the decimals the sheet prints it with: one figure for it.
+        const QString bmText = BMUltDecimals >= 0 ? splfmt::Fn(BMUlt, BMUltDecimals) : splfmt::A(BMUlt);
         if (HasUnreadInput()) {
             ts << NotDesignedSummaryLine(UnreadInputText());
         } else if (MemberFails()) {
@@ -461,12 +465,12 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
             for (const QString& r : reasons)
                 ts << QStringLiteral("<!>") + (r.startsWith(QLatin1String("Splice: ")) ? r.mid(8) : r);
         } else {
-            ts << QStringLiteral("<!>Splice moment capacity = ") + splfmt::A(BMUlt) +
+            ts << QStringLiteral("<!>Splice moment capacity = ") + bmText +
                       QStringLiteral(" kNm; Splice shear capacity = ") + splfmt::A(SFUlt) +
                       QStringLiteral(" kN");
         }
         fQASpliceSFCapac = splfmt::A(SFUlt);
-        fQASpliceBMCapac = splfmt::A(BMUlt);
+        fQASpliceBMCapac = bmText;
     }
     if (PRJInfo().SummaryNotes)
         MergeNotes(&GetNotes(), &ts, 2, false);

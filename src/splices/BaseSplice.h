@@ -75,7 +75,10 @@ public:
     QString fQASpliceBM1, fQASpliceSF1, fQASpliceBM2, fQASpliceSF2;
     QString fQASpliceSFCapac, fQASpliceBMCapac;
     QString QACapacity(const QString& figure) const;
-    float BMUlt = 0; // moment capacity of the splice, kNm (design check)
+    // The moment capacity of the splice, kNm (design check; an end plate's as its table prints it),
+    // and the decimals the report prints it with (-1: its own, [A]).
+    double BMUlt = 0;
+    int BMUltDecimals = -1;
     float SFUlt = 0; // shear capacity of the splice, kN (design check)
     // Set by the end-plate design check: the greatest sagging moment its capacity table was checked
     // against (-1: none), and whether a hogging moment turned over failed, for the failure lines.

@@ -20,6 +20,13 @@ inline float f32(double v)
     return static_cast<float>(v);
 }
 
+// A section dimension as the catalogue gives it: the decimal its single-precision value was read as
+// (12.8, not 12.8000002), so that the T-stub's figures worked from it are the decimals printed.
+inline double dim(float v)
+{
+    return SingleFigureValue(v);
+}
+
 void checkPairs(const EPSpliceInput& in)
 {
     if (in.pairs < 1 || in.pairs > kEPMaxPairs)
@@ -136,52 +143,62 @@ EPBoltCaps EPBoltCapacities(const EPSpliceInput& in)
     c.At = BoltTensileArea(in.boltDiam);
     c.ps = BoltPs.at(g); // Table 30
     c.pt = BoltPt.at(g); // Table 34
-    c.Ps = f32(c.ps * double(c.At) / 1000.0);
+    c.Ps = (c.ps * double(c.At) / 1000.0);
     // 6.3.3.3: bearing on the S275 plate, pbs = 460 N/mm2 (Table 32).
     const long long dtp = static_cast<long long>(in.boltDiam) * in.plateThk * 460;
-    c.Pbb = f32(double(dtp) / 1000.0);
-    c.pyp = SteelFy(TStlGrade::S275, float(in.plateThk));
-    c.PtPrime = f32(c.pt * double(c.At) / 1000.0);
-    c.Lt = f32(in.hPitch / 2.0 * std::tan(std::numbers::pi / 3.0));
-    c.Ptw = f32(double(in.t) * in.pyb / 1000.0);
+    c.Pbb = (double(dtp) / 1000.0);
+    c.pyp = SteelFy(TStlGrade::S275, double(in.plateThk));
+    c.PtPrime = (c.pt * double(c.At) / 1000.0);
+    c.Lt = (in.hPitch / 2.0 * std::tan(std::numbers::pi / 3.0));
+    c.Ptw = ((dim(in.t)) * in.pyb / 1000.0);
     return c;
 }
 
 EPTStub EPTStubGeometry(const EPSpliceInput& in)
 {
     EPTStub s;
-    s.ep = EPPlateProjection(in);
-    s.yBot = float(EPLowestRow(in));
-    s.m2 = f32((double(s.ep) + in.D) - (double(in.T) + 0.8 * in.bfWeld) - s.yBot);
-    s.m1 = f32((in.hPitch - (double(in.t) + 1.6 * in.webWeld)) / 2.0);
-    s.e = f32((double(in.plateWid) - in.hPitch) / 2.0);
-    const float m125 = f32(1.25 * s.m1);
+    s.ep = (in.plateHt - dim(in.D)) / 2.0; // the plate's projection, as the catalogue's depth gives it
+    s.yBot = double(EPLowestRow(in));
+    s.m2 = ((double(s.ep) + dim(in.D)) - ((dim(in.T)) + 0.8 * in.bfWeld) - s.yBot);
+    s.m1 = ((in.hPitch - ((dim(in.t)) + 1.6 * in.webWeld)) / 2.0);
+    s.e = ((double(in.plateWid) - in.hPitch) / 2.0);
+    const double m125 = (1.25 * s.m1);
     s.n = s.e < m125 ? s.e : m125;
     return s;
+}
+
+double EPAlphaAsWorked(float alpha)
+{
+    if (std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001)
+        return 2.0 * std::numbers::pi;
+    return PrintedFigure(alpha, kEPAlphaDecimals);
 }
 
 EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, float alpha)
 {
     EPEffLengths L;
-    L.Li = f32(2.0 * std::numbers::pi * ts.m1);
-    L.Lii = f32(4.0 * ts.m1 + 1.25 * ts.e);
-    L.Liii = f32(double(alpha) * ts.m1);
+    L.Li = (2.0 * std::numbers::pi * ts.m1);
+    L.Lii = (4.0 * ts.m1 + 1.25 * ts.e);
+    // alpha as it reads (the decimal of its single-precision value; 2 pi itself at its cap, where
+    // Leff(iii) is Leff(i)).
+    const bool atCap = std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001;
+    L.Liii = atCap ? L.Li : EPAlphaAsWorked(alpha) * ts.m1;
     // Flange condition of P207 Table 2.5: case X when g > 0.7B or T < 0.8tp (the bottom row then
     // takes the mean of patterns (ii) and (iii)), case Y otherwise.
-    const float g07 = 0.7f * in.B;
-    const float tp08 = f32(0.8 * in.plateThk);
-    L.caseX = float(in.hPitch) > g07 || in.T < tp08;
-    const float p = float(in.vPitch);
+    const double g07 = 0.7 * dim(in.B);
+    const double tp08 = (0.8 * in.plateThk);
+    L.caseX = double(in.hPitch) > g07 || dim(in.T) < tp08;
+    const double p = double(in.vPitch);
     if (L.caseX) {
-        L.Lbot = std::min(L.Li, std::max(L.Lii, f32((double(L.Lii) + L.Liii) / 2.0)));
-        L.Gbot = f32(std::max(L.Lii / 2.0, L.Liii / 2.0) + p / 2.0);
+        L.Lbot = std::min(L.Li, std::max(L.Lii, ((double(L.Lii) + L.Liii) / 2.0)));
+        L.Gbot = (std::max(L.Lii / 2.0, L.Liii / 2.0) + p / 2.0);
     } else {
         L.Lbot = std::min(L.Li, std::max(L.Lii, L.Liii));
-        L.Gbot = f32(std::max(L.Lii / 2.0, double(L.Liii) - L.Lii / 2.0) + p / 2.0);
+        L.Gbot = (std::max(L.Lii / 2.0, double(L.Liii) - L.Lii / 2.0) + p / 2.0);
     }
     L.Lother = std::min(L.Li, L.Lii);
     L.Gint = p;
-    L.Gend = f32(L.Lii / 2.0 + p / 2.0);
+    L.Gend = (L.Lii / 2.0 + p / 2.0);
     return L;
 }
 
@@ -197,26 +214,26 @@ EPRowTables rowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, cons
     checkPairs(in);
     EPRowTables t;
     t.rows = in.pairs - 1;
-    t.fM = f32(double(in.plateThk) * double(in.plateThk) * caps.pyp / 4000.0);
+    t.fM = (double(in.plateThk) * double(in.plateThk) * caps.pyp / 4000.0);
     const double m = ts.m1, n = ts.n, Pt = caps.PtPrime;
     // P207 T-stub modes: 1 plate yield, 2 plate yield with bolt failure, 3 bolt failure; the
     // web in tension over the rows' spacing + 2 Lt.
     auto group = [&](int j, int k) {
         const int N = k - j + 1;
         t.Leff[j][k] = leff(j, k);
-        t.Mp[j][k] = f32(double(t.Leff[j][k]) * t.fM);
-        t.P1[j][k] = f32(4.0 * t.Mp[j][k] / m);
-        t.P2[j][k] = f32((2.0 * t.Mp[j][k] + 2.0 * n * N * Pt) / (m + n));
-        t.P3[j][k] = f32(2.0 * N * Pt);
+        t.Mp[j][k] = (double(t.Leff[j][k]) * t.fM);
+        t.P1[j][k] = (4.0 * t.Mp[j][k] / m);
+        t.P2[j][k] = ((2.0 * t.Mp[j][k] + 2.0 * n * N * Pt) / (m + n));
+        t.P3[j][k] = (2.0 * N * Pt);
         t.Lweb[j][k] = webLen(j, k);
-        t.Pweb[j][k] = f32(double(t.Lweb[j][k]) * caps.Ptw);
+        t.Pweb[j][k] = (double(t.Lweb[j][k]) * caps.Ptw);
     };
     for (int k = 1; k <= t.rows; ++k)
         for (int j = k; j >= 1; --j)
             group(j, k);
     for (int k = 1; k <= t.rows; ++k)
         for (int j = 1; j <= k; ++j) {
-            float r = std::min({t.P1[j][k], t.P2[j][k], t.P3[j][k]});
+            double r = std::min({t.P1[j][k], t.P2[j][k], t.P3[j][k]});
             // The web next to the tension flange (groups with row 1) is not checked.
             if (j > 1)
                 r = std::min(r, t.Pweb[j][k]);
@@ -228,7 +245,7 @@ EPRowTables rowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, cons
         t.Pt[k] = t.Pr[k][k];
     for (int k = 2; k <= t.rows; ++k)
         for (int j = 1; j < k; ++j)
-            t.Pt[k] = std::min(t.Pt[k], f32(double(t.Pr[j][k]) - t.Pr[j][k - 1]));
+            t.Pt[k] = std::min(t.Pt[k], (double(t.Pr[j][k]) - t.Pr[j][k - 1]));
     return t;
 }
 
@@ -242,33 +259,33 @@ EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, co
         if (j == k)
             return k == 1 ? len.Lbot : len.Lother;
         const double inner = (k - j - 1) * p;
-        return f32(j == 1 ? len.Gbot + double(len.Gend) + inner : 2.0 * len.Gend + inner);
+        return (j == 1 ? len.Gbot + double(len.Gend) + inner : 2.0 * len.Gend + inner);
     };
-    const auto web = [&](int j, int k) { return f32((k - j) * p + 2.0 * caps.Lt); };
+    const auto web = [&](int j, int k) { return ((k - j) * p + 2.0 * caps.Lt); };
     return rowResistances(in, caps, ts, leff, web);
 }
 
-std::vector<float> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts)
+std::vector<double> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts)
 {
     checkPairs(in);
-    const float yc = f32(double(ts.ep) + in.T / 2.0);
-    std::vector<float> la(static_cast<std::size_t>(in.pairs));
+    const double yc = (double(ts.ep) + dim(in.T) / 2.0);
+    std::vector<double> la(static_cast<std::size_t>(in.pairs));
     for (int k = 1; k <= in.pairs; ++k)
         la[static_cast<std::size_t>(k - 1)] =
-            k == in.pairs ? f32(double(in.bolt1Down) - yc)
-                          : f32(double(in.bolt2Down) - yc + double(in.pairs - k - 1) * in.vPitch);
+            k == in.pairs ? (double(in.bolt1Down) - yc)
+                          : (double(in.bolt2Down) - yc + double(in.pairs - k - 1) * in.vPitch);
     return la;
 }
 
-EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, float Fr)
+EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, double Fr)
 {
     EPRowShear s;
     s.factor = Fr > 0 ? 0.4f : 1.0f;
-    if (caps.Pbb < f32(double(s.factor) * caps.Ps)) {
+    if (caps.Pbb < (double(s.factor) * caps.Ps)) {
         s.bearing = true;
-        s.Fv = f32(2.0 * caps.Pbb);
+        s.Fv = (2.0 * caps.Pbb);
     } else {
-        s.Fv = f32(2.0 * s.factor * caps.Ps);
+        s.Fv = (2.0 * s.factor * caps.Ps);
     }
     return s;
 }
@@ -276,52 +293,47 @@ EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, float Fr)
 namespace
 {
 
-// Row tension before the compression and moment limits: P_t[1] for the bottom row, the smaller of
-// P_t[k] and the triangular limit P_t[1] LA_k/LA_1 above it.
-float rowTension(const EPRowTables& rt, const std::vector<float>& la, int k, bool& elastic)
-{
-    elastic = false;
-    const auto at = [](int i) { return static_cast<std::size_t>(i); };
-    if (k == 1)
-        return rt.Pt.at(1);
-    const float limit = f32(double(rt.Pt.at(1)) * la[at(k - 1)] / la[0]);
-    const float ptk = rt.Pt.at(at(k));
-    if (ptk > limit) {
-        elastic = true;
-        return limit;
-    }
-    return ptk;
-}
-
-} // namespace
-
-namespace
-{
-
-// The rows of the capacity table, loaded from row 1 with the lever arms `la` (index 0 is row 1),
-// each within what is left of c.Pc.
-void capacityRows(EPCapacity& c, const std::vector<float>& la, const EPBoltCaps& caps, const EPRowTables& rt,
+// The rows of the capacity table, loaded from row 1 with the lever arms `la` as printed (index 0 is
+// row 1), each within what is left of c.Pc, every figure as the sheet prints it (EPCapacity).
+void capacityRows(EPCapacity& c, const std::vector<double>& la, const EPBoltCaps& caps, const EPRowTables& rt,
                   int pairs)
 {
-    c.elasticBase = rt.Pt.at(1);
-    float C = c.Pc;
+    const int dp = kEPRowDecimals;
+    const auto printed = [dp](double v) { return PrintedFigure(v, dp); };
+    c.elasticBase = printed(rt.Pt.at(1));
+    c.PcPrinted = printed(c.Pc);
+    c.rows.clear();
+    c.sumFr = c.Mcap = 0;
+    c.sumFv = 0;
     for (int k = 1; k <= pairs; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
         EPCapacityRow row;
-        row.LA = la[static_cast<std::size_t>(k - 1)];
-        row.Fr = rowTension(rt, la, k, row.elastic);
-        if (row.Fr > C) {
-            row.Fr = C;
+        row.LA = la[i];
+        // P_t of the row (0 for the top pair, which takes shear only).
+        double Fr = printed(rt.Pt.at(static_cast<std::size_t>(k)));
+        // P207: above the bottom row, within the triangular distribution from it.
+        if (k > 1 && la[0] > 0) {
+            const double limit = printed(c.elasticBase * row.LA / la[0]);
+            if (Fr > limit) {
+                Fr = limit;
+                row.elastic = true;
+            }
+        }
+        // The flange's compressive resistance left, as printed less the tensions printed below.
+        const double left = std::max(0.0, printed(c.PcPrinted - c.sumFr));
+        if (Fr > left) {
+            Fr = left;
             row.compression = true;
         }
-        c.sumFr = f32(double(c.sumFr) + row.Fr);
-        row.Mr = f32(double(row.LA) * row.Fr / 1000.0);
-        c.Mcap = f32(double(c.Mcap) + row.Mr);
-        const EPRowShear s = EPRowShearCapacity(caps, row.Fr);
+        row.Fr = Fr;
+        row.Mr = printed(Fr * row.LA / 1000.0);
+        c.sumFr = printed(c.sumFr + Fr);
+        c.Mcap = printed(c.Mcap + row.Mr);
+        const EPRowShear s = EPRowShearCapacity(caps, (Fr));
         row.bearing = s.bearing;
         row.factor = s.factor;
         row.Fv = s.Fv;
-        c.sumFv = f32(double(c.sumFv) + row.Fv);
-        C = f32(double(C) - row.Fr);
+        c.sumFv = (double(c.sumFv) + row.Fv);
         c.anyElastic = c.anyElastic || row.elastic;
         c.anyCompression = c.anyCompression || row.compression;
         c.rows.push_back(row);
@@ -334,12 +346,17 @@ EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps
                                  const EPRowTables& rt)
 {
     EPCapacity c;
-    const std::vector<float> la = EPLeverArms(in, ts);
-    c.yc = f32(double(ts.ep) + in.T / 2.0);
-    c.bc = std::min(in.B, float(in.plateWid));
+    const std::vector<double> la = EPLeverArms(in, ts);
+    c.yc = (double(ts.ep) + dim(in.T) / 2.0);
+    c.bc = std::min(dim(in.B), double(in.plateWid));
     // P207: the compression flange, 1.4 py b T, allowing for strain hardening and dispersion.
-    c.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
-    capacityRows(c, la, caps, rt, in.pairs);
+    c.Pc = (1.4 * in.pyb * double(c.bc) * dim(in.T) / 1000.0);
+    // Each lever arm as printed: on hundredths of a millimetre (half a flange below the plate's
+    // projection, itself on halves of a tenth).
+    std::vector<double> laPrinted;
+    for (const double v : la)
+        laPrinted.push_back(PrintedFigure(v, 2));
+    capacityRows(c, laPrinted, caps, rt, in.pairs);
     return c;
 }
 
@@ -351,15 +368,15 @@ EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
     h.y.resize(static_cast<std::size_t>(in.pairs));
     for (int k = 1; k <= in.pairs; ++k)
         h.y[static_cast<std::size_t>(k - 1)] =
-            k == 1 ? float(in.bolt1Down) : float(in.bolt2Down) + float(k - 2) * float(in.vPitch);
+            k == 1 ? double(in.bolt1Down) : double(in.bolt2Down) + double(k - 2) * double(in.vPitch);
     // The T-stub of the top row: m2 to 20% into the top flange weld.
     EPTStub& ts = h.ts;
-    ts.ep = EPPlateProjection(in);
+    ts.ep = (in.plateHt - dim(in.D)) / 2.0;
     ts.yBot = h.y[0];
-    ts.m2 = f32(double(h.y[0]) - (double(ts.ep) + in.T + 0.8 * in.tfWeld));
-    ts.m1 = f32((in.hPitch - (double(in.t) + 1.6 * in.webWeld)) / 2.0);
-    ts.e = f32((double(in.plateWid) - in.hPitch) / 2.0);
-    const float m125 = f32(1.25 * ts.m1);
+    ts.m2 = (double(h.y[0]) - (double(ts.ep) + dim(in.T) + 0.8 * in.tfWeld));
+    ts.m1 = ((in.hPitch - ((dim(in.t)) + 1.6 * in.webWeld)) / 2.0);
+    ts.e = ((double(in.plateWid) - in.hPitch) / 2.0);
+    const double m125 = (1.25 * ts.m1);
     ts.n = ts.e < m125 ? ts.e : m125;
     h.alpha = EPAlphaCoefficient(ts.m1, ts.m2, ts.e, h.lambda1, h.lambda2);
     // P207 Tables 2.4 to 2.6 with the spacing of the rows in each group (the top two rows are
@@ -381,50 +398,30 @@ EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
     const auto leff = [&](int j, int k) {
         if (j == k)
             return k == 1 ? L.Lbot : L.Lother;
-        return f32((j == 1 ? firstEnd : L.Lii / 2.0) + L.Lii / 2.0 + spacing(j, k));
+        return ((j == 1 ? firstEnd : L.Lii / 2.0) + L.Lii / 2.0 + spacing(j, k));
     };
-    const auto web = [&](int j, int k) { return f32(spacing(j, k) + 2.0 * caps.Lt); };
+    const auto web = [&](int j, int k) { return (spacing(j, k) + 2.0 * caps.Lt); };
     h.rt = rowResistances(in, caps, ts, leff, web);
 
     // Compression at the centre of the bottom flange.
     EPCapacity& c = h.cap;
-    c.yc = f32(double(ts.ep) + in.D - in.T / 2.0);
-    c.bc = std::min(in.B, float(in.plateWid));
-    h.Pc = f32(1.4 * in.pyb * double(c.bc) * in.T / 1000.0);
+    c.yc = (double(ts.ep) + dim(in.D) - dim(in.T) / 2.0);
+    c.bc = std::min(dim(in.B), double(in.plateWid));
+    h.Pc = (1.4 * in.pyb * double(c.bc) * dim(in.T) / 1000.0);
     // The top flange's weld: full strength where its leg is at least T/1.4 (two fillets of throat
     // 0.7s matching the flange), else BS 5950-1 6.8.7.3 with pw = 220 N/mm2 (Table 37, S275 plate)
     // along both faces of the flange, 2B - t - 2r.
-    h.weldFull = f32(in.T / 1.4);
-    h.weldFullStrength = float(in.tfWeld) >= h.weldFull;
-    h.Lw = f32(2.0 * in.B - in.t - 2.0 * in.r);
-    h.Fw = f32(kEPWeldPw * 0.7 * in.tfWeld * double(h.Lw) / 1000.0);
+    h.weldFull = (dim(in.T) / 1.4);
+    h.weldFullStrength = double(in.tfWeld) >= h.weldFull;
+    h.Lw = (2.0 * dim(in.B) - dim(in.t) - 2.0 * dim(in.r));
+    h.Fw = (kEPWeldPw * 0.7 * in.tfWeld * double(h.Lw) / 1000.0);
     c.Pc = h.weldFullStrength ? h.Pc : std::min(h.Pc, h.Fw);
-    std::vector<float> la;
-    for (const float y : h.y)
-        la.push_back(f32(double(c.yc) - y));
+    // Each lever arm worked from the compression centre as printed (on hundredths of a millimetre).
+    h.ycPrinted = PrintedFigure(c.yc, 2);
+    std::vector<double> la;
+    for (const double y : h.y)
+        la.push_back(PrintedFigure(h.ycPrinted - y, 2));
     capacityRows(c, la, caps, h.rt, in.pairs);
-
-    // The rows as printed (kEPHogDecimals): each figure rounded once, each working from its printed
-    // figures.
-    const auto printed = [](double v, int decimals) { return PrintedFigure(v, decimals); };
-    h.ycPrinted = printed(c.yc, 2);
-    h.limitPrinted = printed(c.Pc, kEPHogDecimals);
-    double held = 0; // the tensions printed above the row
-    for (std::size_t i = 0; i < c.rows.size(); ++i) {
-        const EPCapacityRow& r = c.rows[i];
-        const double LA = printed(h.ycPrinted - h.y[i], 2);
-        double Fr = printed(r.Fr, kEPHogDecimals);
-        if (r.compression)
-            Fr = std::max(0.0, printed(h.limitPrinted - held, kEPHogDecimals));
-        else if (r.elastic && i > 0 && !c.rows[0].compression && h.LAPrinted[0] > 0)
-            Fr = printed(h.FrPrinted[0] * LA / h.LAPrinted[0], kEPHogDecimals);
-        const double Mr = printed(Fr * LA / 1000.0, kEPHogDecimals);
-        held = printed(held + Fr, kEPHogDecimals);
-        h.LAPrinted.push_back(LA);
-        h.FrPrinted.push_back(Fr);
-        h.MrPrinted.push_back(Mr);
-        h.McapPrinted = printed(h.McapPrinted + Mr, kEPHogDecimals);
-    }
     return h;
 }
 
@@ -433,53 +430,67 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
 {
     checkPairs(in);
     EPActionTable t;
-    std::vector<float> la;
-    for (const EPCapacityRow& r : cap.rows)
-        la.push_back(r.LA);
-    if (la.size() != static_cast<std::size_t>(in.pairs))
+    if (cap.rows.size() != static_cast<std::size_t>(in.pairs))
         throw std::out_of_range("lever arms do not match the bolt pairs");
-    t.elasticBase = rt.Pt.at(1);
-    // The rows' full moments summed as the capacity table sums them: the moment is carried where
-    // that sum reaches it, so that the table and the capacity give one verdict.
-    float carried = 0;
+    t.elasticBase = cap.elasticBase;
+    const int dp = kEPRowDecimals;
+    const auto printed = [](double v, int decimals) { return PrintedFigure(v, decimals); };
+    // The rows' moments summed as the capacity sums them: the moment is carried where that sum
+    // reaches it, so that the table and the capacity give one verdict.
     bool reached = false;
-    float C = cap.Pc;
-    for (int k = 1; k <= in.pairs; ++k) {
+    for (const EPCapacityRow& c : cap.rows) {
         EPActionRow row;
-        row.LA = la[static_cast<std::size_t>(k - 1)];
-        row.Fr = rowTension(rt, la, k, row.elastic);
-        // The flange's compressive resistance left limits the rows as in the capacity table.
-        if (row.Fr > C) {
-            row.Fr = C;
-            row.flange = true;
-        }
-        row.Mr = f32(double(row.LA) * row.Fr / 1000.0);
-        // The row that reaches the moment carries what is left of it; the rows above it none.
-        const float upTo = f32(double(carried) + row.Mr);
-        const bool beyond = reached ? row.Mr > 0.0f : double(upTo) > M;
-        if (beyond) {
-            const double left = reached ? 0.0 : M - double(t.Mused);
+        row.LA = c.LA;
+        row.Fr = c.Fr;
+        row.Mr = c.Mr;
+        row.flange = c.compression;
+        row.elastic = c.elastic;
+        const double upTo = printed(t.Mused + row.Mr, dp);
+        if (reached) {
+            // The rows above the one that reaches the moment carry none of it.
+            if (row.Mr > 0) {
+                row.required = true;
+                row.Fr = 0;
+                row.Mr = 0;
+            }
+        } else if (upTo > M) {
+            // The row that reaches it carries what is left of M as the total prints it, with the
+            // tension that gives that moment at its lever arm (to the last digit of the moment).
             row.required = true;
-            row.Fr = f32(left * 1000.0 / row.LA);
-            row.Mr = f32(left);
+            row.Mr = std::max(0.0, printed(printed(M, dp) - t.Mused, dp));
+            int decimals = dp;
+            const auto tension = [&](int d) {
+                return row.LA > 0 ? printed(row.Mr * 1000.0 / row.LA, d) : 0.0;
+            };
+            while (decimals < dp + 2 && std::fabs(tension(decimals) * row.LA / 1000.0 - row.Mr) >
+                                            0.5 * std::pow(10.0, -dp) * (1 + 1e-9))
+                ++decimals;
+            if (row.Mr == c.Mr) { // the whole of the row's moment, with its own tension
+                row.required = false;
+                row.Fr = c.Fr;
+            } else {
+                row.Fr = tension(decimals);
+                t.frDecimals = std::max(t.frDecimals, decimals);
+            }
+            reached = true;
+        } else {
+            reached = upTo >= M;
         }
-        reached = reached || double(upTo) >= M;
-        carried = upTo;
-        t.Mused = f32(double(t.Mused) + row.Mr);
-        t.sumFr = f32(double(t.sumFr) + row.Fr);
-        C = f32(double(C) - row.Fr);
-        row.util = f32(row.Fr / (2.0 * caps.PtPrime));
-        const EPRowShear s = EPRowShearCapacity(caps, row.Fr);
+        t.Mused = printed(t.Mused + row.Mr, dp);
+        t.sumFr = printed(t.sumFr + row.Fr, dp + 2);
+        row.util = (row.Fr / (2.0 * caps.PtPrime));
+        const EPRowShear s = EPRowShearCapacity(caps, (row.Fr));
         row.bearing = s.bearing;
         row.factor = s.factor;
         row.Fv = s.Fv;
-        t.sumFv = f32(double(t.sumFv) + row.Fv);
+        t.sumFv = (double(t.sumFv) + row.Fv);
         t.anyRequired = t.anyRequired || row.required;
         t.anyFlange = t.anyFlange || row.flange;
         t.anyElastic = t.anyElastic || row.elastic;
         t.rows.push_back(row);
     }
-    t.Mrem = reached ? 0.0f : f32(M - double(carried));
+    t.sumFr = printed(t.sumFr, t.frDecimals);
+    t.Mrem = reached ? 0.0 : M - t.Mused;
     t.momentOK = reached;
     t.shearOK = double(t.sumFv) >= std::fabs(V);
     return t;
@@ -491,7 +502,7 @@ EPHoggingVerdict EPCheckHogging(const EPSpliceInput& in, const EPBoltCaps& caps,
     EPHoggingVerdict v;
     v.t = EPDesignActionTable(in, caps, h.rt, h.cap, M, V);
     // The capacity as its rows print it (the rows loaded for M carry it where that sum reaches it).
-    v.momentOK = h.McapPrinted >= M;
+    v.momentOK = h.cap.Mcap >= M;
     v.shearOK = v.t.shearOK;
     return v;
 }

@@ -9,7 +9,9 @@
 //
 // Sagging moments only: the bottom flange is in tension. Rows are numbered from the bottom (row 1
 // is the lowest pair); the top pair takes shear only. Vertical positions on the plate are measured
-// down from its top edge. Units: mm, N/mm2, kN, kNm; every stored quantity is single precision.
+// down from its top edge. Units: mm, N/mm2, kN, kNm; every stored quantity is single precision but
+// the bolt rows of the capacity and design-moment tables, which hold the figures the sheet prints
+// (EPCapacity).
 // The calculation supports 1 to kEPMaxPairs bolt pairs; outside that range the row stages throw
 // std::out_of_range (the detailing rules fail such a splice first).
 
@@ -99,101 +101,122 @@ std::vector<SpliceEdgeDistance> EPEdgeDistances(const EPDetailing& d);
 
 // Bolt and web capacities (BS 5950-1 6.3; Tables 30, 31 and 34).
 struct EPBoltCaps {
-    float At = 0;       // tensile stress area, mm2
+    double At = 0;      // tensile stress area, mm2
     int ps = 0, pt = 0; // shear and tension strength, N/mm2
-    float Ps = 0;       // shear capacity of one bolt, kN
-    float Pbb = 0;      // bearing capacity of one bolt on the plate (pbs 460 for S275), kN
+    double Ps = 0;      // shear capacity of one bolt, kN
+    double Pbb = 0;     // bearing capacity of one bolt on the plate (pbs 460 for S275), kN
     int pyp = 0;        // design strength of the plate, N/mm2
-    float PtPrime = 0;  // enhanced tension capacity of one bolt, kN
-    float Lt = 0;       // tensile length of web either side of a row, (g/2) tan 60, mm
-    float Ptw = 0;      // tensile capacity of the web per mm, kN/mm
+    double PtPrime = 0; // enhanced tension capacity of one bolt, kN
+    double Lt = 0;      // tensile length of web either side of a row, (g/2) tan 60, mm
+    double Ptw = 0;     // tensile capacity of the web per mm, kN/mm
 };
 EPBoltCaps EPBoltCapacities(const EPSpliceInput& in);
 
 // T-stub dimensions of the rows next to the tension flange (P207).
 struct EPTStub {
-    float ep = 0;   // plate projection, mm
-    float yBot = 0; // lowest row, mm
-    float m1 = 0;   // bolt centre to 20% into the web weld, mm
-    float m2 = 0;   // lowest row to 20% into the bottom flange weld, mm
-    float e = 0;    // edge distance, mm
-    float n = 0;    // effective edge distance, min(e, 1.25 m1), mm
+    double ep = 0;   // plate projection, mm
+    double yBot = 0; // lowest row, mm
+    double m1 = 0;   // bolt centre to 20% into the web weld, mm
+    double m2 = 0;   // lowest row to 20% into the bottom flange weld, mm
+    double e = 0;    // edge distance, mm
+    double n = 0;    // effective edge distance, min(e, 1.25 m1), mm
 };
 EPTStub EPTStubGeometry(const EPSpliceInput& in);
 
 // Coefficient alpha of a bolt row next to the flange (the SCI P207 chart, by curve fits), with
 // lambda1 = m1/(m1 + e) and lambda2 = m2/(m1 + e) stored in the two out places.
 float EPAlphaCoefficient(float m1, float m2, float e, float& lambda1, float& lambda2);
+// alpha as the effective lengths take it and the sheet prints it: read from the chart's fit to
+// kEPAlphaDecimals (2 pi itself at its cap), so that Leff(iii) = alpha m follows from the figure printed.
+inline constexpr int kEPAlphaDecimals = 4;
+double EPAlphaAsWorked(float alpha);
 
 // Effective lengths of P207 Tables 2.4 to 2.6 for the coefficient alpha of the bottom row.
 struct EPEffLengths {
-    float Li = 0, Lii = 0, Liii = 0;    // 2 pi m, 4m + 1.25e, alpha m
-    bool caseX = false;                 // g > 0.7B or T < 0.8tp
-    float Lbot = 0;                     // bottom row acting alone
-    float Lother = 0;                   // any other row acting alone
-    float Gbot = 0, Gint = 0, Gend = 0; // shares in a group: bottom row, intermediate row, other end row
+    double Li = 0, Lii = 0, Liii = 0;    // 2 pi m, 4m + 1.25e, alpha m
+    bool caseX = false;                  // g > 0.7B or T < 0.8tp
+    double Lbot = 0;                     // bottom row acting alone
+    double Lother = 0;                   // any other row acting alone
+    double Gbot = 0, Gint = 0, Gend = 0; // shares in a group: bottom row, intermediate row, other end row
 };
 EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, float alpha);
 
 // Row and group resistances. Tables are indexed [j][k] from 1 for the group of rows j to k.
 struct EPRowTables {
-    using Table = std::array<std::array<float, kEPMaxPairs + 1>, kEPMaxPairs + 1>;
-    int rows = 0; // rows in tension, pairs - 1
-    float fM = 0; // plastic moment per mm of effective length, tp^2 pyp/4000, kNmm/mm
+    using Table = std::array<std::array<double, kEPMaxPairs + 1>, kEPMaxPairs + 1>;
+    int rows = 0;  // rows in tension, pairs - 1
+    double fM = 0; // plastic moment per mm of effective length, tp^2 pyp/4000, kNmm/mm
     Table Leff{}, Mp{}, P1{}, P2{}, P3{}, Lweb{}, Pweb{}, Pr{};
-    std::array<float, kEPMaxPairs + 1> Pt{}; // potential tension resistance of each row, kN
+    std::array<double, kEPMaxPairs + 1> Pt{}; // potential tension resistance of each row, kN
 };
 EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
                              const EPEffLengths& len);
 
-// One bolt row of the moment and shear capacity table.
+// The decimals of the bolt rows' tensions and moments, and of the limits and totals worked from them
+// (0.01 kN, 0.01 kNm).
+inline constexpr int kEPRowDecimals = 2;
+
+// One bolt row of the moment and shear capacity table, as the sheet prints it: the lever arm as it
+// is (on hundredths of a millimetre), the tension rounded once from its own value to kEPRowDecimals,
+// the moment worked from the two as printed.
 struct EPCapacityRow {
-    float LA = 0;             // lever arm about the centre of the top flange, mm
-    float Fr = 0;             // tension, kN
+    double LA = 0;            // lever arm about the centre of the compression flange, mm
+    double Fr = 0;            // tension, kN
     bool elastic = false;     // "*": limited to the triangular distribution from the bottom row
     bool compression = false; // "#": limited by the compressive resistance of the flange left
-    float Mr = 0;             // row moment, kNm
+    double Mr = 0;            // row moment, Fr x LA/1000, kNm
     bool bearing = false;     // shear governed by bearing on the plate
-    float factor = 0;         // 0.4 for a row in tension, else 1.0
-    float Fv = 0;             // shear capacity of the row, kN
+    double factor = 0;        // 0.4 for a row in tension, else 1.0
+    double Fv = 0;            // shear capacity of the row, kN
 };
+// The rows are loaded from row 1, each figure as printed: a row's tension is its potential
+// resistance P_t, or (above row 1) the elastic limit F_r of row 1 x LA/LA of row 1 where that is
+// less, or what the limit on the total tension leaves of it where that is less; its moment F_r x
+// LA/1000. The moment capacity is the sum of the rows' moments as printed, and every verdict on it
+// is taken on that figure (it differs from the sum of unrounded rows by their rounding alone).
 struct EPCapacity {
-    float yc = 0;                    // compression centre from the top of the plate, mm
-    float bc = 0;                    // flange width in compression, min(B, plate width), mm
-    float Pc = 0;                    // 1.4 pyb bc T/1000, kN
+    double yc = 0;                   // compression centre from the top of the plate, mm
+    double bc = 0;                   // flange width in compression, min(B, plate width), mm
+    double Pc = 0;                   // the limit on the total tension (1.4 pyb bc T/1000), kN
+    double PcPrinted = 0;            // Pc to kEPRowDecimals, the figure the rows held by it add up to
     std::vector<EPCapacityRow> rows; // index 0 is row 1
-    float sumFr = 0, Mcap = 0, sumFv = 0;
+    double sumFr = 0, Mcap = 0;      // sums of the rows' tensions and moments as printed
+    double sumFv = 0;
     bool anyElastic = false, anyCompression = false;
-    float elasticBase = 0; // P_t of the bottom row: a row "*" takes it x LA/LA of the bottom row, kN
+    double elasticBase = 0; // F_r of row 1 as printed: a row "*" takes it x LA/LA of row 1, kN
 };
 // Lever arms of rows 1 to pairs (index 0 is row 1).
-std::vector<float> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts);
+std::vector<double> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts);
 EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
                                  const EPRowTables& rt);
 
 // One row of the table that carries a design moment: rows are loaded from the bottom only as far
-// as the moment needs.
+// as the moment needs. Figures as printed, from the capacity table's rows.
 struct EPActionRow {
-    float LA = 0, Fr = 0, Mr = 0;
+    double LA = 0, Fr = 0, Mr = 0;
     bool required = false; // "#": tension reduced to what the moment still needs
     bool flange = false;   // "c": limited by the compressive resistance of the flange left
     bool elastic = false;  // "*"
-    float util = 0;        // Fr/(2 Pt'), tension utilisation of one bolt
+    double util = 0;       // Fr/(2 Pt'), tension utilisation of one bolt
     bool bearing = false;
-    float factor = 0, Fv = 0;
+    double factor = 0, Fv = 0;
 };
 struct EPActionTable {
     std::vector<EPActionRow> rows;
-    float sumFr = 0, Mused = 0, Mrem = 0, sumFv = 0;
+    double sumFr = 0, Mused = 0, Mrem = 0;
+    double sumFv = 0;
     bool momentOK = false, shearOK = false;
     bool anyRequired = false, anyFlange = false, anyElastic = false;
-    float elasticBase = 0; // as EPCapacity's
+    double elasticBase = 0; // as EPCapacity's
+    // The decimals of the tensions: kEPRowDecimals, more where the row that reaches the moment needs
+    // them for its moment to follow from its tension (a lever arm over a metre).
+    int frDecimals = kEPRowDecimals;
 };
-// The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign). The rows'
-// figures are single precision; the design actions are the beam's doubles and are compared as they
-// are: the moment is carried where the rows' moments, summed as the capacity table sums them,
-// reach it (so the table and the capacity give one verdict), the row that reaches it carrying what
-// is left of it.
+// The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign), from the
+// capacity table's rows as printed: the moment is carried where the rows' moments, summed as the
+// capacity is, reach it (so the table and the capacity give one verdict); the row that reaches it
+// carries what is left of M to kEPRowDecimals (so the table's total reads as M does), its tension
+// worked back from that moment and its lever arm.
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
                                   const EPCapacity& cap, double M, double V);
 
@@ -205,30 +228,23 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
 // flange's does.
 inline constexpr double kEPWeldPw = 220.0; // BS 5950-1 Table 37, S275 plates, N/mm2
 struct EPHogging {
-    std::vector<float> y; // row positions from the top of the plate, row 1 first, mm
-    EPTStub ts;           // the top row's T-stub (m2 to 20% into the top flange weld)
+    std::vector<double> y; // row positions from the top of the plate, row 1 first, mm
+    EPTStub ts;            // the top row's T-stub (m2 to 20% into the top flange weld)
     float lambda1 = 0, lambda2 = 0, alpha = 0;
     EPEffLengths len; // Gbot, Gend with the top two rows' spacing
     EPRowTables rt;
-    float Pc = 0;                  // compressive resistance of the bottom flange, kN
-    float weldFull = 0;            // T/1.4, mm
+    double Pc = 0;                 // compressive resistance of the bottom flange, kN
+    double weldFull = 0;           // T/1.4, mm
     bool weldFullStrength = false; // top flange weld leg >= T/1.4
-    float Lw = 0;                  // top flange weld length, 2B - t - 2r, mm
-    float Fw = 0;                  // its resistance, pw 0.7 s Lw/1000, kN
+    double Lw = 0;                 // top flange weld length, 2B - t - 2r, mm
+    double Fw = 0;                 // its resistance, pw 0.7 s Lw/1000, kN
     EPCapacity cap;                // cap.Pc: the limit on the total tension, min(Pc, Fw)
-    // The rows as the sheet prints them, to the hundredth (kN, kNm): the compression centre and
-    // each lever arm from it as they are (on hundredths of a millimetre); each tension rounded once
-    // from its own value, a row held to the elastic limit from row 1's tension and the two lever
-    // arms as printed, a row the limit holds ("#") that limit as printed less the rows above it;
-    // each moment from its tension and lever arm as printed; the hogging moment capacity their sum.
-    // The verdict is on that capacity, so it follows from the figures printed (it differs from the
-    // sum of the unrounded rows by their rounding alone).
-    double ycPrinted = 0, limitPrinted = 0;
-    std::vector<double> LAPrinted, FrPrinted, MrPrinted;
-    double McapPrinted = 0;
+    // The compression centre as printed (on hundredths of a millimetre), from which each row's lever
+    // arm is worked as printed: y_c - the row's depth.
+    double ycPrinted = 0;
 };
 // The decimals of the turned-over rows' tensions, moments and their limit.
-inline constexpr int kEPHogDecimals = 2;
+inline constexpr int kEPHogDecimals = kEPRowDecimals;
 EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps);
 // The turned-over splice under a hogging moment of magnitude M (kNm) with the shear V (kN, any sign):
 // the moment within the hogging capacity and carried by the rows, the shear by the bolts left with
@@ -245,8 +261,8 @@ EPHoggingVerdict EPCheckHogging(const EPSpliceInput& in, const EPBoltCaps& caps,
 // on the plate, 2 Pbb, when Pbb is below that share of Ps.
 struct EPRowShear {
     bool bearing = false;
-    float factor = 0, Fv = 0;
+    double factor = 0, Fv = 0;
 };
-EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, float Fr);
+EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, double Fr);
 
 } // namespace vt

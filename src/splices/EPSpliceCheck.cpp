@@ -73,11 +73,13 @@ double shearRefOf(const TEPSpliceData& d)
 PositionDigits positionDigits(const TEPSpliceData& d, double BM, double SF, const EPCapacity& cap,
                               const EPColumnDigits& capDigits)
 {
+    // The moment capacity is the sum of the rows' moments as printed, a figure of kEPRowDecimals:
+    // printed with them alone, the design moment with the digits that tell it from that figure.
     const VerdictFigureDecimals m =
         splfmt::VerdictDigits(BM, splfmt::ADecimals(momentRefOf(d)), cap.Mcap, capDigits.Mr);
     const VerdictFigureDecimals v =
         splfmt::VerdictDigits(std::fabs(SF), splfmt::ADecimals(shearRefOf(d)), cap.sumFv, capDigits.Fv);
-    return {m.demand, v.demand, m.capacity, v.capacity};
+    return {m.demand, v.demand, kEPRowDecimals, v.capacity};
 }
 
 // The words after "No further checking necessary" where a design action and its capacity read the
@@ -242,6 +244,7 @@ bool TVTEPSplice::CheckDetailingOK()
 {
     // No capacity of an earlier calculation outlives a splice that fails its detailing.
     BMUlt = 0;
+    BMUltDecimals = -1;
     SFUlt = 0;
     fQASpliceBMCapac.clear();
     fQASpliceSFCapac.clear();
@@ -271,6 +274,7 @@ bool TVTEPSplice::CheckDetailingOK()
 void TVTEPSplice::CheckSplice()
 {
     BMUlt = 0;
+    BMUltDecimals = -1;
     SFUlt = 0;
     try {
         TEPSpliceData& d = Data();
@@ -297,21 +301,23 @@ void TVTEPSplice::CheckSplice()
         // printed, its tensions with at least the digits of the same resistances in the row table):
         // where the capacity table asks more digits of a total, the design actions are told from it
         // again.
-        const EPWorkingDigits working = EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rows);
-        int mcapDec = -1, sumFvDec = 1;
-        EPColumnDigits digits = EPCapacityDigits(cap, mcapDec, sumFvDec, working.Pt);
+        // The row table's resistances print with at least the decimals of the capacity table's
+        // tensions, so that a row's potential resistance reads alike in both.
+        const EPWorkingDigits working =
+            EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rows, kEPRowDecimals);
+        int sumFvDec = 1;
+        EPColumnDigits digits = EPCapacityDigits(cap, sumFvDec);
         for (bool more = tabled; more;) {
             more = false;
             for (const auto& [bm, sf] : checkedPositions(*this, GetSpliceType() == sptBeamEndPlate)) {
                 const PositionDigits g = positionDigits(d, bm, sf, cap, digits);
-                if (g.mcap > digits.Mr || g.sumFv > digits.Fv) {
-                    mcapDec = std::max(mcapDec, g.mcap);
+                if (g.sumFv > digits.Fv) {
                     sumFvDec = std::max(sumFvDec, g.sumFv);
                     more = true;
                 }
             }
             if (more)
-                digits = EPCapacityDigits(cap, mcapDec, sumFvDec, working.Pt);
+                digits = EPCapacityDigits(cap, sumFvDec);
         }
         PrintLines << EPBoltLines(in, caps, working);
         PrintLines << EPTStubLines(in, ts, len, lambda1, lambda2, alpha, working);
@@ -323,6 +329,7 @@ void TVTEPSplice::CheckSplice()
         // The table's moment total is the splice moment capacity the comparison below prints.
         PrintLines << EPCapacityLines(in, cap, digits);
         BMUlt = cap.Mcap;
+        BMUltDecimals = kEPRowDecimals;
         SFUlt = cap.sumFv;
         fQASpliceSFCapac = epfmt::C(cap.sumFv);
         fQASpliceBMCapac = epfmt::C(cap.Mcap);
@@ -371,16 +378,20 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     // where it falls short.
     // The table's totals are the sums of its rows as printed; where they carry more decimals than
     // their verdicts asked, the design actions are printed to match them.
-    VerdictFigureDecimals tm{0, 1}, tv{0, 2};
+    // The moment total is a figure of kEPRowDecimals (the sum of the rows' moments as printed): where
+    // the rows carry the moment it reads as the design moment printed with as many decimals, else the
+    // design moment is printed with the digits that tell it from that total.
+    VerdictFigureDecimals tm{0, kEPRowDecimals}, tv{0, 2};
     EPColumnDigits digits1;
     if (table1) {
         for (int pass = 0; pass < 2; ++pass) {
-            digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
-            if (!t1.momentOK)
-                tm = splfmt::VerdictDigits(M1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
+            digits1 = EPActionDigits(t1, tv.capacity);
+            tm = t1.momentOK ? VerdictFigureDecimals{kEPRowDecimals, kEPRowDecimals}
+                             : splfmt::VerdictDigits(M1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
+            tm.capacity = kEPRowDecimals;
             tv = splfmt::VerdictDigits(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, digits1.Fv);
         }
-        digits1 = EPActionDigits(t1, tm.capacity, tv.capacity);
+        digits1 = EPActionDigits(t1, tv.capacity);
     }
     const int bmPrinted1 = std::max(g1.bm, tm.demand), sfPrinted1 = std::max(g1.sf, tv.demand);
     if (beamOwned)

@@ -107,7 +107,9 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
     sh.formula(il1, {im1, ie}, [](const X& x) { return x[0] / (x[0] + x[1]); });
     sh.formula(il2, {im2, im1, ie}, [](const X& x) { return x[0] / (x[1] + x[2]); });
     const bool cap = EPAlphaAtCap(alpha);
-    const int ia = cap ? sh.add(2 * pi, -1) : sh.add(alpha, 3);
+    const int ia = cap ? sh.add(2 * pi, -1) : sh.add(EPAlphaAsWorked(alpha), 3);
+    if (!cap)
+        sh.most(ia, kEPAlphaDecimals);
     // Leff(iii) = alpha m is Leff(i) = 2 pi m where alpha reaches 2 pi: one length, one figure, so
     // that both print alike and the bottom row's min{max(ii,iii),i} follows from them as printed.
     const int iLi = sh.add(len.Li, 1), iLii = sh.add(len.Lii, 1);
@@ -115,15 +117,28 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
     sh.formula(iLi, {im1}, [pi](const X& x) { return 2 * pi * x[0]; });
     sh.formula(iLii, {im1, ie}, [](const X& x) { return 4 * x[0] + 1.25 * x[1]; });
     sh.formula(iLiii, {ia, im1}, [](const X& x) { return x[0] * x[1]; });
-    const auto same = [&](float v) {
+    // The rows acting alone (Table 2.5): where a row's length is one of the three, the same figure
+    // (one quantity, one figure); else (case X, the mean of (ii) and (iii)) its own, worked by the
+    // whole rule from the three as printed (a mean printed 175.93 read 175.9 where (ii) printed above
+    // the mean of the printed figures).
+    const auto same = [&](double v) {
         return v == len.Li ? iLi : v == len.Lii ? iLii : v == len.Liii ? iLiii : -1;
     };
     int iLbot = same(len.Lbot);
-    if (iLbot < 0) { // case X: the mean of (ii) and (iii)
+    if (iLbot < 0) {
         iLbot = sh.add(len.Lbot, 1);
-        sh.formula(iLbot, {iLii, iLiii}, [](const X& x) { return (x[0] + x[1]) / 2; });
+        if (len.caseX)
+            sh.formula(iLbot, {iLi, iLii, iLiii},
+                       [](const X& x) { return std::min(x[0], std::max(x[1], (x[1] + x[2]) / 2)); });
+        else
+            sh.formula(iLbot, {iLi, iLii, iLiii},
+                       [](const X& x) { return std::min(x[0], std::max(x[1], x[2])); });
     }
-    const int iLother = same(len.Lother) >= 0 ? same(len.Lother) : sh.add(len.Lother, 1);
+    int iLother = same(len.Lother);
+    if (iLother < 0) {
+        iLother = sh.add(len.Lother, 1);
+        sh.formula(iLother, {iLi, iLii}, [](const X& x) { return std::min(x[0], x[1]); });
+    }
     const double p = in.vPitch;
     const int iGbot = sh.add(len.Gbot, 1), iGend = sh.add(len.Gend, 1);
     if (len.caseX)
@@ -196,19 +211,22 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
     // Each group's resistance is the least of its modes and web: the figure it comes from prints
     // with its decimals at least, and so do the figures that give that one (a web resistance of
     // 225.7 reads from 104 x 2.17, not 225.8 from the unrounded length and capacity per mm).
+    Index iSource{};
     for (int k = 1; k <= rt.rows; ++k)
         for (int j = 1; j <= k; ++j) {
-            const float pr = rt.Pr[j][k];
+            const double pr = rt.Pr[j][k];
             const bool web = (j > 1 || k > 1) && pr == rt.Pweb[j][k];
             const int source = pr == rt.P1[j][k]   ? iP1[j][k]
                                : pr == rt.P2[j][k] ? iP2[j][k]
                                : pr == rt.P3[j][k] ? iP3[j][k]
                                : web               ? iPweb[j][k]
                                                    : -1;
+            iSource[j][k] = source;
             if (source < 0)
                 continue;
-            const int iPr = sh.add(pr, column);
-            sh.formula(iPr, {source}, [](const X& x) { return x[0]; });
+            // The resistance prints as the figure it is, the same way: that figure with the column's
+            // decimals at least.
+            sh.atLeast(source, column);
         }
     sh.settle();
     EPWorkingDigits d;
@@ -242,7 +260,9 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
         }
     for (int k = 1; k <= rt.rows; ++k)
         for (int j = 1; j <= k; ++j) {
-            d.Pr[j][k] = column;
+            // The resistance is the least of its modes and web as printed: the same figure, with
+            // the decimals of the one it comes from where that prints with more than the column.
+            d.Pr[j][k] = iSource[j][k] < 0 ? column : sh.decimals(iSource[j][k]);
             d.diff[j][k] = column;
         }
     d.Pt = column;
@@ -370,7 +390,9 @@ QString EPAlphaText(float alpha, int decimals)
 {
     if (EPAlphaAtCap(alpha))
         return QStringLiteral("2<*>p<->");
-    return decimals < 0 ? C(alpha) : FloatToStrDP(decimals, true, alpha);
+    // alpha as the working takes it (EPAlphaAsWorked), never with more decimals than it has.
+    const double a = EPAlphaAsWorked(alpha);
+    return decimals < 0 ? C(a) : FloatToStrDP(std::min(decimals, kEPAlphaDecimals), true, a);
 }
 
 QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
@@ -472,17 +494,17 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
         // control line that keeps the lines after it together.
         out << controlLine(2 + 3 * (k - 1) + (in.pairs >= 3 ? 1 : 0));
         out << sep + I(k) + sep + F(rt.Leff[k][k], dg.Leff[k][k]) + sep + modes(k, k) + web(k, k, k > 1) +
-                   sep + sep + F(rt.Pr[k][k], dg.Pr[k][k]) +
+                   sep + sep + G(rt.Pr[k][k], dg.Pr[k][k]) +
                    (rt.Pr[k][k] == rt.Pt[k] ? QStringLiteral(" <!>") + Marker() : QString());
         out << QString();
         for (int j = 1; j < k; ++j) {
             out << sep + label(j, k) + sep + F(rt.Leff[j][k], dg.Leff[j][k]) + sep + modes(j, k) +
-                       web(j, k, j > 1) + sep + F(rt.Pr[j][k], dg.Pr[j][k]);
+                       web(j, k, j > 1) + sep + G(rt.Pr[j][k], dg.Pr[j][k]);
             // The difference of the two resistances as printed.
-            const float diff = rt.Pr[j][k] - rt.Pr[j][k - 1];
+            const double diff = rt.Pr[j][k] - rt.Pr[j][k - 1];
             const int dd = std::max({dg.diff[j][k], dg.Pr[j][k], dg.Pr[j][k - 1]});
             out << sep + label(j, k) + QStringLiteral("-") + label(j, k - 1) + sep.repeated(9) +
-                       F(PrintedFigure(rt.Pr[j][k], dd) - PrintedFigure(rt.Pr[j][k - 1], dd), dd) +
+                       G(PrintedFigure(rt.Pr[j][k], dd) - PrintedFigure(rt.Pr[j][k - 1], dd), dd) +
                        (diff == rt.Pt[k] ? sep + Marker() : QString());
             out << QString();
         }
@@ -507,108 +529,29 @@ QString EPLeverArmText(float LA)
     return FloatToStrTrim(2, false, LA);
 }
 
-EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
-                             const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
-                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals,
-                             const std::vector<bool>& elastic, float elasticBase)
-{
-    const auto wide = [](const std::vector<float>& v) { return std::vector<double>(v.begin(), v.end()); };
-    EPColumnDigits d;
-    d.Mr = SumDecimals(wide(Mr), sumMr, std::max(1, mrDecimals));
-    // Each row moment follows from its tension and lever arm as printed, and the tensions add up to
-    // their total: the fewest decimals (from one) that give both.
-    const auto productsFollow = [&](int decimals) {
-        for (std::size_t i = 0; i < Fr.size() && i < LA.size() && i < Mr.size(); ++i)
-            if (ProductDecimals(Fr[i], decimals, ParseFloatStr(EPLeverArmText(LA[i])) / 1000.0,
-                                F(Mr[i], d.Mr)) > decimals)
-                return false;
-        return true;
-    };
-    // A row held to the elastic limit, P_t(bottom) x LA/LA(bottom): its tension as those figures
-    // printed give it (238.8 x 284.3/354.3 = 191.6, not the 191.7 of the unrounded figures): more
-    // decimals where they do not.
-    const auto elasticFollows = [&](int decimals) {
-        // The bottom row's figure is the base the reader has only where the row carries it in full.
-        if (LA.empty() || elastic.size() != Fr.size() || Fr[0] != elasticBase)
-            return true;
-        const double base = PrintedFigure(elasticBase, decimals);
-        const double bottom = ParseFloatStr(EPLeverArmText(LA[0]));
-        for (std::size_t i = 1; i < Fr.size() && i < LA.size(); ++i) {
-            // Rows held to the limit and to nothing less (a row "#" or "c" as well reads otherwise).
-            if (!elastic[i] || !(bottom > 0) ||
-                Fr[i] != static_cast<float>(double(elasticBase) * LA[i] / LA[0]))
-                continue;
-            const double reads = base * ParseFloatStr(EPLeverArmText(LA[i])) / bottom;
-            if (F(Fr[i], decimals) != F(reads, decimals))
-                return false;
-        }
-        return true;
-    };
-    const auto follows = [&](int decimals) {
-        return productsFollow(decimals) && SumDecimals(wide(Fr), sumFr, decimals) == decimals;
-    };
-    for (d.Fr = std::max(1, frDecimals); d.Fr < std::max(4, frDecimals); ++d.Fr)
-        if (follows(d.Fr))
-            break;
-    // The elastic rows as well, where a few more decimals give them (not where the lever arms as
-    // printed differ from the true ones in the last figures, which no decimals of the tensions mend).
-    for (int more = d.Fr; more < std::max(4, frDecimals) && !elasticFollows(d.Fr); ++more)
-        if (follows(more) && elasticFollows(more))
-            d.Fr = more;
-    d.Fv = SumDecimals(wide(Fv), sumFv, std::max(1, fvDecimals));
-    return d;
-}
-
 namespace
 {
 
-// The digits of a table's rows (capacity or design-moment rows, which hold the same columns).
-template <class Row>
-EPColumnDigits rowDigits(const std::vector<Row>& rows, float elasticBase, float sumFr, float sumMr,
-                         float sumFv, int mr, int fv, int fr = 1)
+// The decimals of a table's shear capacities: at least `decimals`, more where the rows as printed
+// would not add up to their printed total.
+template <class Row> int shearDecimals(const std::vector<Row>& rows, double total, int decimals)
 {
-    std::vector<float> LA, Fr, Mr, Fv;
-    std::vector<bool> elastic;
-    for (const Row& r : rows) {
-        LA.push_back(r.LA);
-        Fr.push_back(r.Fr);
-        Mr.push_back(r.Mr);
-        Fv.push_back(r.Fv);
-        elastic.push_back(r.elastic);
-    }
-    return EPTableDigits(LA, Fr, Mr, Fv, sumFr, sumMr, sumFv, mr, fv, fr, elastic, elasticBase);
-}
-
-} // namespace
-
-namespace
-{
-
-// The total of a table's row tensions as the rows print them with `decimals`: the sum of the
-// printed figures, where the rows' unrounded total reads otherwise only by the rounding of its
-// single-precision parts in the last digit printed (0.0001 kN of 1841 kN).
-template <class Row> QString printedSum(const std::vector<Row>& rows, float total, int decimals)
-{
-    double sum = 0;
+    std::vector<double> Fv;
     for (const Row& r : rows)
-        sum += PrintedFigure(r.Fr, decimals);
-    sum = PrintedFigure(sum, decimals);
-    const double unit = std::pow(10.0, -decimals);
-    return std::fabs(sum - PrintedFigure(total, decimals)) <= unit * 1.01 ? F(sum, decimals)
-                                                                          : F(total, decimals);
+        Fv.push_back(r.Fv);
+    return SumDecimals(Fv, total, std::max(1, decimals));
 }
 
 } // namespace
 
-EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals, int sumFvDecimals, int frDecimals)
+EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int sumFvDecimals)
 {
-    return rowDigits(cap.rows, cap.elasticBase, cap.sumFr, cap.Mcap, cap.sumFv, mcapDecimals, sumFvDecimals,
-                     frDecimals);
+    return {kEPRowDecimals, kEPRowDecimals, shearDecimals(cap.rows, cap.sumFv, sumFvDecimals)};
 }
 
-EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals, int shearDecimals)
+EPColumnDigits EPActionDigits(const EPActionTable& t, int shearDecimals_)
 {
-    return rowDigits(t.rows, t.elasticBase, t.sumFr, t.Mused, t.sumFv, momentDecimals, shearDecimals);
+    return {t.frDecimals, kEPRowDecimals, shearDecimals(t.rows, t.sumFv, shearDecimals_)};
 }
 
 QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, const EPColumnDigits& digits)
@@ -627,9 +570,8 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
         << QStringLiteral("Compressive resistance of top flange = 1.4 x ") + F(in.pyb, 0) +
                QStringLiteral(" x ") + T(cap.bc) + QStringLiteral(" x ") + F(in.T, 1) +
                QStringLiteral("/1000 = ") +
-               // Where it limits the rows ("#"), the total of their tensions: one figure for both.
-               (cap.anyCompression ? F(cap.Pc, std::max(digits.Fr, splfmt::ADecimals(cap.Pc))) : A(cap.Pc)) +
-               QStringLiteral(" kN")
+               // Where it limits the rows ("#"), the figure their tensions add up to: one figure for both.
+               (cap.anyCompression ? F(cap.PcPrinted, kEPRowDecimals) : A(cap.Pc)) + QStringLiteral(" kN")
         << QString();
     out << controlLine(in.pairs + 3) +
                QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!>") +
@@ -645,9 +587,9 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
         if (i == 0)
             Q_ASSERT(out.size() - head == kCapacityLead);
     }
-    out << QStringLiteral("Totals<!><!><!><O>") + printedSum(cap.rows, cap.sumFr, digits.Fr) +
-               QStringLiteral("<o><!><O>") + F(cap.Mcap, digits.Mr) + QStringLiteral("<o>") +
-               QStringLiteral("<!><!><O><e>") + F(cap.sumFv, digits.Fv) + QStringLiteral("<o><!>");
+    out << QStringLiteral("Totals<!><!><!><O>") + F(cap.sumFr, digits.Fr) + QStringLiteral("<o><!><O>") +
+               F(cap.Mcap, digits.Mr) + QStringLiteral("<o>") + QStringLiteral("<!><!><O><e>") +
+               F(cap.sumFv, digits.Fv) + QStringLiteral("<o><!>");
     if (cap.anyCompression || cap.anyElastic) {
         QString note;
         if (cap.anyCompression)
@@ -661,11 +603,11 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
     return out;
 }
 
-QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap,
+QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, double Mcap,
                                 int mcapDecimals)
 {
     // The splice moment capacity as the capacity table's total prints it (one value for one quantity).
-    const QString mcapText = splfmt::Fn(Mcap, mcapDecimals >= 0 ? mcapDecimals : splfmt::ADecimals(Mcap));
+    const QString mcapText = splfmt::Fn(Mcap, mcapDecimals >= 0 ? mcapDecimals : kEPRowDecimals);
     double Mult = 0;
     QString symbol;
     switch (cls) {
@@ -731,10 +673,10 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
                    QStringLiteral("<->") + sep + sep + F(r.Mr, digits.Mr) + sep + sep + F(r.util, 1) + sep +
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
     }
-    out << QStringLiteral("Totals<!><!><!><O>") + printedSum(t.rows, t.sumFr, digits.Fr) +
-               QStringLiteral("<o><!>kN<!><O>") + F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") +
-               Verdict(t.momentOK) + momentNote + QStringLiteral("<!><!><!><O>") + F(t.sumFv, digits.Fv) +
-               QStringLiteral("<o><!>kN") + Verdict(t.shearOK) + shearNote;
+    out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, digits.Fr) + QStringLiteral("<o><!>kN<!><O>") +
+               F(t.Mused, digits.Mr) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) + momentNote +
+               QStringLiteral("<!><!><!><O>") + F(t.sumFv, digits.Fv) + QStringLiteral("<o><!>kN") +
+               Verdict(t.shearOK) + shearNote;
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)

@@ -96,28 +96,18 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
 QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, const EPRowLabelFn& label);
 
 // The decimals of the columns of the capacity and action tables, each column's rows and its total
-// alike: the row tensions, the row moments and the row shear capacities. A lever arm prints the
-// decimals it has (the compression centre lies half a flange below the plate's projection, so on
-// tenths or hundredths of a millimetre).
+// alike: the row tensions and moments as the tables hold them (kEPRowDecimals, and the tension of a
+// design-moment table's row that reaches its moment with what it needs), and the row shear
+// capacities.
 struct EPColumnDigits {
-    int Fr = 1, Mr = 1, Fv = 1;
+    int Fr = kEPRowDecimals, Mr = kEPRowDecimals, Fv = 1;
 };
 // The lever arm as printed: up to two decimals, trailing zeros dropped.
 QString EPLeverArmText(float LA);
-// The digits of a table's rows (lever arm, tension, moment, shear capacity) and totals: the moments
-// with at least `mrDecimals` and the shear capacities with at least `fvDecimals`, and more where
-// the rows as printed would not add up to their printed total; each tension with the digits its
-// row moment needs (tension x lever arm/1000, both as printed), and more where the tensions would
-// not add up to theirs. A row held to the elastic limit (`elastic`) prints the tension that follows
-// from the bottom row's P_t (`elasticBase`) and the two lever arms as printed.
-EPColumnDigits EPTableDigits(const std::vector<float>& LA, const std::vector<float>& Fr,
-                             const std::vector<float>& Mr, const std::vector<float>& Fv, float sumFr,
-                             float sumMr, float sumFv, int mrDecimals, int fvDecimals, int frDecimals = 1,
-                             const std::vector<bool>& elastic = {}, float elasticBase = 0);
-// `frDecimals`: the tensions print with at least so many (the row table's potential resistances).
-EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int mcapDecimals = 1, int sumFvDecimals = 1,
-                                int frDecimals = 1);
-EPColumnDigits EPActionDigits(const EPActionTable& t, int momentDecimals = 1, int shearDecimals = 2);
+// The shear capacities with at least `sumFvDecimals` (`shearDecimals`), and more where the rows as
+// printed would not add up to their printed total.
+EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int sumFvDecimals = 1);
+EPColumnDigits EPActionDigits(const EPActionTable& t, int shearDecimals = 2);
 
 // The moment and shear capacity block up to the totals and the notes (the section comparison is
 // EPSectionComparisonLine). The heading stays on one page with its first line of working, the
@@ -130,8 +120,8 @@ inline QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& ca
 }
 // "Section ultimate moment capacity = ..." for a section class; empty for a class without a
 // comparison. Moduli in cm3.
-// `mcapDecimals`: the decimals of the splice moment capacity (-1: its own).
-QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, float Mcap,
+// `mcapDecimals`: the decimals of the splice moment capacity (-1: the capacity table's, kEPRowDecimals).
+QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, float SxEff, double Mcap,
                                 int mcapDecimals = -1);
 
 // The detailed table of a design moment (rows, totals and note), its columns with `digits`

@@ -88,7 +88,7 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     const bool weldLimits = h.cap.anyCompression && h.cap.Pc < h.Pc;
     const bool flangeLimits = h.cap.anyCompression && !weldLimits;
     const auto limitText = [&](float v, bool limits) {
-        return limits ? splfmt::Fn(h.limitPrinted, dp) : splfmt::A(v);
+        return limits ? splfmt::Fn(h.cap.PcPrinted, dp) : splfmt::A(v);
     };
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
                QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + mm1(in.T) +
@@ -132,15 +132,15 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                               "capacity, the sum of the rows' moments");
     for (std::size_t i = 0; i < h.cap.rows.size(); ++i) {
         const EPCapacityRow& r = h.cap.rows[i];
-        const QString la = EPLeverArmText(float(h.LAPrinted[i]));
-        const QString fr = splfmt::Fn(h.FrPrinted[i], dp);
+        const QString la = EPLeverArmText(float(h.cap.rows[i].LA));
+        const QString fr = splfmt::Fn(h.cap.rows[i].Fr, dp);
         out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") +
                    EPLeverArmText(float(h.ycPrinted)) + QStringLiteral(" - ") +
                    QString::number(h.y[i], 'f', 0) + QStringLiteral(" = ") + la +
                    QStringLiteral(" mm, F<\\>r</> = ") + (r.compression ? QStringLiteral("#") : QString()) +
                    (r.elastic ? QStringLiteral("*") : QString()) + fr + QStringLiteral(" kN, moment = ") +
                    fr + QStringLiteral(" x ") + la + QStringLiteral("/1000 = ") +
-                   splfmt::Fn(h.MrPrinted[i], dp) + QStringLiteral(" kNm");
+                   splfmt::Fn(h.cap.rows[i].Mr, dp) + QStringLiteral(" kNm");
     }
     // The marks explained: a line of the report that starts with "#" is a directive, not text, so
     // the explanation opens with the normal-font code as the design table's does.
@@ -157,7 +157,7 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     // The rows loaded only as far as the hogging moment needs, for the shear left to the bolts.
     const EPHoggingVerdict v = EPCheckHogging(in, caps, h, M, shear);
     out << QStringLiteral("Hogging moment capacity = ") +
-               verdictPair(h.McapPrinted, M, QStringLiteral(" kNm"), dp, true) +
+               verdictPair(h.cap.Mcap, M, QStringLiteral(" kNm"), dp, true) +
                fpsplice::OKFailText(v.momentOK);
     out << QStringLiteral("Shear capacity with the rows in tension the hogging moment needs = ") +
                verdictPair(v.t.sumFv, std::fabs(shear), QStringLiteral(" kN")) +

@@ -396,6 +396,7 @@ void TVTFPSplice::CheckSplice()
     // No capacity of an earlier calculation may survive into this one.
     SFUlt = 0;
     BMUlt = 0;
+    BMUltDecimals = -1;
     fQASpliceBMCapac = splfmt::CM(0);
     fQASpliceSFCapac = splfmt::C(0);
     qMomCap.clear();

@@ -59,7 +59,40 @@ FlangeDigits flangeDigits(double force, const FlangeCapacities& c)
     return {std::max(t.demand, b.demand), t.capacity, b.capacity};
 }
 
+FlangeBoltInput flangeBoltInput(const TFPSpliceData& d, const TStlSection& sec, TStlGrade grade,
+                                float endClrFlange, float endClrPlate)
+{
+    FlangeBoltInput in;
+    in.boltDiam = d.FPBoltDiam;
+    in.At = BoltTensileArea(d.FPBoltDiam);
+    in.bolt109 = d.BoltGrade == TBoltGrade::bg109;
+    in.beamS355 = grade == TStlGrade::S355;
+    in.flangeT = sec.FlangeT;
+    in.plateThk = d.FPPlateThk;
+    in.pairs = d.FPBoltPairs;
+    in.lPitch = d.FPBoltLPitch;
+    in.endClrFlange = endClrFlange;
+    in.endClrPlate = endClrPlate;
+    return in;
+}
+
 } // namespace
+
+TVTFPSplice::MomentDigits TVTFPSplice::FPMomentDigits(float BMUlt_)
+{
+    MomentDigits m;
+    m.capacity = splfmt::ADecimals(BMUlt_);
+    if (GetSpliceType() == sptBeamFlangePlate) {
+        const TFPSpliceData& d = Data();
+        const int own = DesignActionDecimals();
+        const VerdictFigureDecimals g =
+            splfmt::VerdictDigits(d.BMDes, own < 0 ? splfmt::ADecimals(d.BMDes) : own, BMUlt_, m.capacity);
+        m.capacity = g.capacity;
+        m.demand = g.demand;
+        m.tie = splfmt::TieNote(d.BMDes, BMUlt_, g);
+    }
+    return m;
+}
 
 void TVTFPSplice::FPCheckStiffness()
 {
@@ -117,6 +150,8 @@ void TVTFPSplice::FPCheckFlangePlates()
     try {
         TStlSection& sec = *StlSec();
         TFPSpliceData& d = Data();
+        fPaxFinal = 0;
+        fPaxDecimals = -1;
         const FlangeInput in = flangeInput(d, sec, *this, BeamGrade());
         const FlangeCapacities c = FlangeCapacity(in);
         LA = c.LA;
@@ -142,10 +177,44 @@ void TVTFPSplice::FPCheckFlangePlates()
 
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
         const FlangeDigits digits = beam && TensTot > 0 ? flangeDigits(TensTot, c) : FlangeDigits{0, -1, -1};
-        // The least tension capacity, which carries the verdict, with the digits it asks for.
-        const auto axial = [&](float cap) {
-            return cap == Pax && digits.tension >= 0 ? splfmt::Fn(cap, digits.tension) : splfmt::A(cap);
+        const int blockDecimals = digits.block >= 0 ? digits.block : splfmt::BDecimals(c.Pr);
+        // The flange connection's axial capacity as the later stages find it (the bolt groups may
+        // govern), and the one figure it prints with wherever it is printed: with the decimals its
+        // own line asks, and with those the moment capacity worked from it needs (350 in its own
+        // line and 349.8 in the moment capacity's read as two figures for one quantity).
+        {
+            float pax = c.PaxTension;
+            int own = digits.tension >= 0 ? digits.tension : splfmt::ADecimals(pax);
+            if (c.governs == FlangeGov::BlockShear) {
+                pax = c.Pr;
+                own = blockDecimals;
+            }
+            const FlangeBoltGroup g =
+                FlangeBolts(flangeBoltInput(d, sec, BeamGrade(), EndClrFlange, EndClrPlate));
+            for (const float group : {g.GsReduced, g.Gf, g.Gp})
+                if (!(group >= pax)) {
+                    pax = group;
+                    own = splfmt::ADecimals(group);
+                }
+            const float moment = pax * c.LA / 1000.0f;
+            const int mcDec = FPMomentDigits(moment).capacity;
+            const double mc = PrintedFigure(moment, mcDec), la = ParseFloatStr(splfmt::F1(c.LA)) / 1000.0;
+            // Within half a unit of the moment's last digit, not on it (350 x 290.0/1000 = 101.5
+            // reads as 102, not the 101 of 349.8).
+            fPaxFinal = pax;
+            fPaxDecimals = own;
+            while (fPaxDecimals < own + 4 && !(std::fabs(PrintedFigure(pax, fPaxDecimals) * la - mc) <
+                                               0.5 * std::pow(10.0, -mcDec) * (1 - 1e-9)))
+                ++fPaxDecimals;
+        }
+        // The least tension capacity, which carries the verdict, with the digits it asks for (and
+        // those of the flange connection's capacity where it is that).
+        const auto axialDecimals = [&](float cap) {
+            if (cap == Pax && cap == fPaxFinal && c.governs != FlangeGov::BlockShear)
+                return std::max(fPaxDecimals, digits.tension);
+            return cap == Pax && digits.tension >= 0 ? digits.tension : splfmt::ADecimals(cap);
         };
+        const auto axial = [&](float cap) { return splfmt::Fn(cap, axialDecimals(cap)); };
         // The flange's areas (B x T, on hundredths of a mm²) to the whole mm² where their capacities
         // worked from them so printed give the capacities printed, else with the decimals that do;
         // one figure for each area wherever it is printed.
@@ -174,7 +243,7 @@ void TVTFPSplice::FPCheckFlangePlates()
             if (!beam || cap != Pax)
                 return QString();
             return mark + OKFailText(Pax >= TensTot) +
-                   splfmt::TieNote(TensTot, Pax, {digits.force, digits.tension});
+                   splfmt::TieNote(TensTot, Pax, {digits.force, axialDecimals(cap)});
         };
         const QString gov = GovMark() + QStringLiteral("<->");
         const QString fyp0 = splfmt::F0(c.pyp);
@@ -196,20 +265,22 @@ void TVTFPSplice::FPCheckFlangePlates()
         // Block shear of the plate, 6.2.4, two lines of bolts; its faces with the digits the printed
         // capacity needs.
         const QString ke = splfmt::F1(1.2);
-        const int blockDecimals = digits.block >= 0 ? digits.block : splfmt::BDecimals(c.Pr);
+        const int blockPrinted = c.governs == FlangeGov::BlockShear && c.Pr == fPaxFinal
+                                     ? std::max(blockDecimals, fPaxDecimals)
+                                     : blockDecimals;
         const double factor = 0.6 * c.pyp * d.FPPlateThk / 1000.0, dh = c.Dh;
         const std::vector<int> faces = FormulaFigureDecimals(
             {c.Lv, c.Lt}, {0, splfmt::T(c.Lt).contains(CurrentNumberLocale().decimalSeparator) ? 1 : 0},
             [factor, dh](const std::vector<double>& x) { return factor * (x[0] + 1.2 * (x[1] - 2.5 * dh)); },
-            c.Pr, blockDecimals);
+            c.Pr, blockPrinted);
         PrintLines << QStringLiteral("Plate block shear:<!>0.6 x ") + fyp0 + QStringLiteral(" x ") +
                           splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::Fn(c.Lv, faces[0]) +
                           QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::Fn(c.Lt, faces[1]) +
                           QStringLiteral(" - 2.5 x ") + splfmt::I(c.Dh) + QStringLiteral(")]/1000 = ") +
-                          FloatToStrDP(blockDecimals, true, c.Pr) + QStringLiteral(" kN") +
+                          FloatToStrDP(blockPrinted, true, c.Pr) + QStringLiteral(" kN") +
                           (beam ? OKFailText(TensTot <= c.Pr) +
                                       (TensTot > 0
-                                           ? splfmt::TieNote(TensTot, c.Pr, {digits.force, blockDecimals})
+                                           ? splfmt::TieNote(TensTot, c.Pr, {digits.force, blockPrinted})
                                            : QString())
                                 : QString()) +
                           QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 2.5) <r>[6.2.4]");
@@ -251,18 +322,15 @@ void TVTFPSplice::FPCheckFlangeBolts()
         TStlSection& sec = *StlSec();
         TFPSpliceData& d = Data();
         const TStlGrade grade = BeamGrade();
-        FlangeBoltInput in;
-        in.boltDiam = d.FPBoltDiam;
-        in.At = BoltTensileArea(d.FPBoltDiam);
-        in.bolt109 = d.BoltGrade == TBoltGrade::bg109;
-        in.beamS355 = grade == TStlGrade::S355;
-        in.flangeT = sec.FlangeT;
-        in.plateThk = d.FPPlateThk;
-        in.pairs = d.FPBoltPairs;
-        in.lPitch = d.FPBoltLPitch;
-        in.endClrFlange = EndClrFlange;
-        in.endClrPlate = EndClrPlate;
+        const FlangeBoltInput in = flangeBoltInput(d, sec, grade, EndClrFlange, EndClrPlate);
         const FlangeBoltGroup g = FlangeBolts(in);
+        // A group's resistance, printed with the decimals of the flange connection's capacity where
+        // it is that (the least of all, below the plates' capacities).
+        const auto governs = [&](float G) { return G == fPaxFinal && !(G >= Pax) && fPaxDecimals >= 0; };
+        const auto groupDecimals = [&](float G) {
+            return governs(G) ? std::max(splfmt::ADecimals(G), fPaxDecimals) : splfmt::ADecimals(G);
+        };
+        const auto group = [&](float G) { return splfmt::Fn(G, groupDecimals(G)); };
         const QString n = splfmt::I(d.FPBoltPairs);
         const QString T = splfmt::F1(sec.FlangeT);
         const QString tp = splfmt::I(d.FPPlateThk);
@@ -281,13 +349,13 @@ void TVTFPSplice::FPCheckFlangeBolts()
         const auto single = [&](float P, int& dP, float G) {
             dP = FormulaFigureDecimals(
                 {P}, {dP}, [nPairs](const std::vector<double>& x) { return 2.0 * nPairs * x[0]; }, G,
-                splfmt::ADecimals(G))[0];
+                groupDecimals(G))[0];
         };
         const auto mixed = [&](float Pb, int& dPb, float Pe, int& dPe, float G) {
             const std::vector<int> dd = FormulaFigureDecimals(
                 {Pb, Pe}, {dPb, dPe},
                 [nPairs](const std::vector<double>& x) { return 2.0 * (nPairs - 1) * x[0] + 2.0 * x[1]; }, G,
-                splfmt::ADecimals(G));
+                groupDecimals(G));
             dPb = dd[0];
             dPe = dd[1];
         };
@@ -329,42 +397,40 @@ void TVTFPSplice::FPCheckFlangeBolts()
                               QStringLiteral(" kN <r>[\u00A76.3.3.3]");
 
         AddSpacedPrintLine(QStringLiteral("<!>Beam flange bolt shear group resistance = 2 x ") + n +
-                           QStringLiteral(" x ") + fig(g.Ps, dPs) + QStringLiteral(" = ") + splfmt::A(g.Gs) +
+                           QStringLiteral(" x ") + fig(g.Ps, dPs) + QStringLiteral(" = ") + group(g.Gs) +
                            QStringLiteral(" kN"));
         switch (g.caseF) {
         case BearingCase::Full:
             PrintLines << QStringLiteral("<!>Bolt bearing on flange group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + fig(g.Pbf, dPbf) + QStringLiteral(" = ") +
-                              splfmt::A(g.Gf) + QStringLiteral(" kN");
+                              QStringLiteral(" x ") + fig(g.Pbf, dPbf) + QStringLiteral(" = ") + group(g.Gf) +
+                              QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
             PrintLines << QStringLiteral("<!>Beam flange bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + fig(g.Pef, dPef) + QStringLiteral(" = ") +
-                              splfmt::A(g.Gf) + QStringLiteral(" kN");
+                              QStringLiteral(" x ") + fig(g.Pef, dPef) + QStringLiteral(" = ") + group(g.Gf) +
+                              QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Bolt bearing on flange group resistance = 2 x (") + n +
                               QStringLiteral(" - 1) x ") + fig(g.Pbf, dPbf) + QStringLiteral(" + 2 x ") +
-                              fig(g.Pef, dPef) + QStringLiteral(" = ") + splfmt::A(g.Gf) +
-                              QStringLiteral(" kN");
+                              fig(g.Pef, dPef) + QStringLiteral(" = ") + group(g.Gf) + QStringLiteral(" kN");
             break;
         }
         switch (g.caseP) {
         case BearingCase::Full:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + fig(g.Pbp, dPbp) + QStringLiteral(" = ") +
-                              splfmt::A(g.Gp) + QStringLiteral(" kN");
+                              QStringLiteral(" x ") + fig(g.Pbp, dPbp) + QStringLiteral(" = ") + group(g.Gp) +
+                              QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
-                              QStringLiteral(" x ") + fig(g.Pep, dPep) + QStringLiteral(" = ") +
-                              splfmt::A(g.Gp) + QStringLiteral(" kN");
+                              QStringLiteral(" x ") + fig(g.Pep, dPep) + QStringLiteral(" = ") + group(g.Gp) +
+                              QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x (") + n +
                               QStringLiteral(" - 1) x ") + fig(g.Pbp, dPbp) + QStringLiteral(" + 2 x ") +
-                              fig(g.Pep, dPep) + QStringLiteral(" = ") + splfmt::A(g.Gp) +
-                              QStringLiteral(" kN");
+                              fig(g.Pep, dPep) + QStringLiteral(" = ") + group(g.Gp) + QStringLiteral(" kN");
             break;
         }
 
@@ -373,7 +439,7 @@ void TVTFPSplice::FPCheckFlangeBolts()
             const std::vector<int> dr = FormulaFigureDecimals(
                 {g.beta, g.Gs}, {splfmt::BDecimals(g.beta), splfmt::ADecimals(g.Gs)},
                 [](const std::vector<double>& x) { return x[0] * x[1]; }, g.GsReduced,
-                splfmt::ADecimals(g.GsReduced));
+                groupDecimals(g.GsReduced));
             const QString beta = fig(g.beta, dr[0]);
             PrintLines << QStringLiteral("<!>Long joint: bolt shear reduced by (5500 - ") + splfmt::F0(g.Lj) +
                               QStringLiteral(")/5000 = ") + beta +
@@ -381,7 +447,7 @@ void TVTFPSplice::FPCheckFlangeBolts()
                               QStringLiteral(" <r>[\u00A76.3.2.5]")
                        << QStringLiteral("<!>Reduced bolt shear group resistance = ") + beta +
                               QStringLiteral(" x ") + splfmt::Fn(g.Gs, dr[1]) + QStringLiteral(" = ") +
-                              splfmt::A(g.GsReduced) + QStringLiteral(" kN");
+                              group(g.GsReduced) + QStringLiteral(" kN");
         }
         PrintLines << QString();
 
@@ -402,23 +468,21 @@ void TVTFPSplice::FPCheckFlangeBolts()
         fQASpliceBMCapac = splfmt::CM(BMUlt);
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
         // The moment capacity and the design moment with the digits that tell them apart.
-        int mcDec = splfmt::ADecimals(BMUlt);
-        QString tie;
-        if (beam) {
-            const int own = DesignActionDecimals();
-            const VerdictFigureDecimals g =
-                splfmt::VerdictDigits(d.BMDes, own < 0 ? splfmt::ADecimals(d.BMDes) : own, BMUlt, mcDec);
-            mcDec = g.capacity;
-            AskDesignDecimals(g.demand, -1);
-            tie = splfmt::TieNote(d.BMDes, BMUlt, g);
-        }
-        // The axial capacity to four figures: its product with the lever arm gives the printed
-        // moment capacity (a capacity rounded to whole kN need not).
+        const MomentDigits md = FPMomentDigits(BMUlt);
+        const int mcDec = md.capacity;
+        BMUltDecimals = mcDec;
+        const QString tie = md.tie;
+        if (beam)
+            AskDesignDecimals(md.demand, -1);
+        // The axial capacity as printed where it governs (its product with the lever arm gives the
+        // printed moment capacity).
         const QString mcText = splfmt::Fn(BMUlt, mcDec), laText = splfmt::F1(LA);
-        PrintLines << QStringLiteral("<!>Moment capacity<-> = ") +
-                          splfmt::ProductText(splfmt::C(Pax), Pax, ParseFloatStr(laText) / 1000.0, mcText) +
-                          QStringLiteral(" x ") + laText + QStringLiteral("/1000 = ") + mcText +
-                          QStringLiteral(" kNm")
+        const QString paxText =
+            Pax == fPaxFinal && fPaxDecimals >= 0
+                ? FloatToStrDP(fPaxDecimals, true, Pax)
+                : splfmt::ProductText(splfmt::C(Pax), Pax, ParseFloatStr(laText) / 1000.0, mcText);
+        PrintLines << QStringLiteral("<!>Moment capacity<-> = ") + paxText + QStringLiteral(" x ") + laText +
+                          QStringLiteral("/1000 = ") + mcText + QStringLiteral(" kNm")
                    << QString();
         const bool momentOK = BMUlt >= d.BMDes;
         PrintLines << QStringLiteral("<!><e>Splice moment capacity = ") + splfmt::Fn(BMUlt, mcDec) +

@@ -364,7 +364,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                      QString::number(strongestHog.plateThk) + QStringLiteral(" mm plate, has ") +
                      (double(bestHog.McapHog) < hog
                           ? QStringLiteral("a hogging moment capacity of ") +
-                                shortfall(bestHog.McapHog, hog, " kNm", 2)
+                                shortfall(bestHog.McapHog, hog, " kNm", kEPHogDecimals)
                           : QStringLiteral("too little shear (") + splfmt::Fn(hogShear, 2) +
                                 QStringLiteral(" kN) with its rows loaded as the hogging moment needs")) +
                      kFail;
@@ -380,7 +380,8 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         const double M = designSagging(act), V = designShear(act);
         QString carries;
         if (best.Mcap < M)
-            carries = QStringLiteral("a sagging moment capacity of ") + shortfall(best.Mcap, M, " kNm");
+            carries = QStringLiteral("a sagging moment capacity of ") +
+                      shortfall(best.Mcap, M, " kNm", kEPRowDecimals); // as its table prints it
         if (best.sumFv < V)
             carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
                        QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");

@@ -65,9 +65,10 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act);
 // verdict and moment capacity (hogOK true where no moment reverses).
 struct EPLayoutStrength {
     bool ok = false;
-    float Mcap = 0, sumFv = 0;
+    double Mcap = 0; // the sum of the rows' moments as printed (EPCapacity)
+    float sumFv = 0;
     bool sagOK = false, hogOK = true, reverses = false;
-    float McapHog = 0;
+    double McapHog = 0;
 };
 EPLayoutStrength EPStrengthAtPositions(const EPSpliceInput& in, const SpliceActions& act);
 

@@ -55,6 +55,18 @@ private:
     bool fBeamRestrained = false;
     // Why the splice needs a further check (plate stiffness, strut action), for the closing line.
     QStringList fFurtherChecks;
+    // The flange connection's axial capacity (Pax, the least of the flange and plate capacities, the
+    // plate's block shear and the bolt groups) and the decimals it prints with wherever it is printed:
+    // those its own line's verdict asks, or those the moment capacity Pax x LA/1000 needs to follow
+    // from it, the more (set by FPCheckFlangePlates for the later stages).
+    float fPaxFinal = 0;
+    int fPaxDecimals = -1;
+    // The moment capacity's decimals and tie note against the design moment.
+    struct MomentDigits {
+        int capacity = 0, demand = -1;
+        QString tie;
+    };
+    MomentDigits FPMomentDigits(float BMUlt);
 };
 
 class TVTFPBeamSplice : public TVTFPSplice

@@ -104,7 +104,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     const QStringList& ts = ep->PrintLines;
     EXPECT_TRUE(ts.contains(QStringLiteral("No further checking necessary")));
     EXPECT_TRUE(ts.contains(
-        QStringLiteral("Moment capacity insufficient: splice moment capacity = 83.5 kNm < design moment = "
+        QStringLiteral("Moment capacity insufficient: splice moment capacity = 83.55 kNm < design moment = "
                        "93.6 kNm - <e>FAIL")));
     EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
     EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();

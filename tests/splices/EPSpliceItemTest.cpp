@@ -81,16 +81,19 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
         QStringLiteral(
             "L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = min{max([ii+iii]/2,ii),i} = "
             "207.88 mm<\\>eff</>L"),
-        QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221.5<!>274<!><!><!><!>221.5 <!><*> ¬"),
-        QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>217.8<!>274<!>156<!>257<!><!>217.8"),
-        QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"),
+        // The row table's resistances with the hundredths of the capacity table's tensions (one
+        // figure for each row's P_t), each the figure of the mode it comes from.
+        QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221.47<!>274<!><!><!><!>221.47 <!><*> ¬"),
+        QStringLiteral("<!>2<!>198.875<!>3,076.3<!>324<!>217.78<!>274<!>156<!>257<!><!>217.78"),
+        QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.78<!><*> ¬"),
         QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"),
-        QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"),
-        QStringLiteral("<!>3<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8"),
-        QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o><!><!><O><e>330.8<o><!>"),
+        // Each tension rounded once to 0.01 kN, each moment from the figures printed beside it.
+        QStringLiteral("<!>1<!>241.6<!>221.47<-><!>53.51<!>0.40<!>73.5"),
+        QStringLiteral("<!>3<!>51.6<!>0.00<-><!>0.00<!>1.00<!>183.8"),
+        QStringLiteral("Totals<!><!><!><O>378.25<o><!><O>83.55<o><!><!><O><e>330.8<o><!>"),
         QStringLiteral(
-            "Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment capacity =<e> "
-            "83.5<-> kNm (48.8%)"),
+            "Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171.3 kNm; Splice moment capacity =<e> "
+            "83.55<-> kNm (48.8%)"),
     };
     int from = 0;
     for (const QString& line : expected) {
@@ -105,17 +108,17 @@ TEST_F(EPSpliceItem, StandAloneDefaultSpliceReport)
     // A stand-alone splice has no design actions: the report closes with the page mark.
     EXPECT_EQ(ts.last(), QStringLiteral("<½>"));
     EXPECT_FALSE(hasLine(ts, QStringLiteral("Splice 1")));
-    EXPECT_NEAR(s.BMUlt, 83.55, 0.01);
+    EXPECT_DOUBLE_EQ(s.BMUlt, 83.55);
     EXPECT_NEAR(s.SFUlt, 330.75, 1e-3);
     EXPECT_EQ(s.fQASpliceBMCapac, QStringLiteral("83.55"));
     EXPECT_EQ(s.fQASpliceSFCapac, QStringLiteral("330.8"));
     EXPECT_TRUE(s.MemberOK());
     QStringList summary;
     s.AddSummaryLines(summary);
-    // The summary row gives each capacity as the report prints it: the moment capacity line's
-    // 83.5 kNm and the totals' 330.8 kN to its own precision.
+    // The summary row gives each capacity as the report prints it: the capacity table's 83.55 kNm
+    // and the totals' 330.8 kN to its own precision.
     EXPECT_TRUE(summary.contains(
-        QStringLiteral("<!>Splice moment capacity = 83.5 kNm; Splice shear capacity = 331 kN")));
+        QStringLiteral("<!>Splice moment capacity = 83.55 kNm; Splice shear capacity = 331 kN")));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -160,7 +163,7 @@ TEST_F(EPSpliceItem, OneAndTwoPairs)
     two.Data().EPBolt2Down = 250;
     EXPECT_TRUE(two.Recalc(true));
     EXPECT_NEAR(two.SFUlt, 73.5 + 183.75, 1e-3);
-    EXPECT_TRUE(hasLine(two.PrintLines, QStringLiteral("<!>2<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8")));
+    EXPECT_TRUE(hasLine(two.PrintLines, QStringLiteral("<!>2<!>51.6<!>0.00<-><!>0.00<!>1.00<!>183.8")));
     EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("<!>[1+2]")));
     EXPECT_FALSE(hasLine(two.PrintLines, QStringLiteral("Intermediate rows")));
 }
@@ -177,14 +180,17 @@ TEST_F(EPSpliceItem, FourPairsLabelRowsAndGroups)
     const QStringList& ts = s.PrintLines;
     ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
     // Row 3: group [1..3] (next to the flange, no web): 139.94 + 124.44 + 50 = 314.4 mm, 314.4 x
-    // 15.46875 = 4,863 kNmm, 4 x 4,863/38.0 = 511.9 kN governing, printed as the resistance it gives;
-    // [2+3] limited by its web: 2 x 124.44 = 248.9 mm, its mode 2 374.6 (375) -> web 50 + 2 x 77.94 =
-    // 205.9 mm, 205.9 x 1.65 = 339.7 kN, the length to a tenth so that the product reads as the
-    // resistance does (206 x 1.65 would give 339.9, printed 340).
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[1..3]<!>314.4<!>4,863<!>511.9<!>538<!>823<!><!><!>511.9")), 0);
+    // 15.46875 = 4,863 kNmm, 4 x 4,863/38.0 = 511.89 kN governing, printed as the resistance it gives
+    // (to the hundredth, as the capacity table's tensions); [2+3] limited by its web: 2 x 124.44 =
+    // 248.9 mm, its mode 2 374.6 (375) -> web 50 + 2 x 77.9423 = 205.885 mm, 205.885 x 1.65 = 339.71
+    // kN, the lengths to the digits the product needs to read as the resistance does (205.9 x 1.65
+    // would give 339.74).
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>[1..3]<!>314.4<!>4,863<!>511.89<!>538<!>823<!><!><!>511.89")),
+              0);
     EXPECT_GE(
-        indexOf(ts, QStringLiteral("<!>[2+3]<!>248.9<!>3,850<!>405<!>375<!>549<!>205.9<!>339.7<!>339.7")), 0);
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("(90/2) x tan 60 = 77.94 mm")));
+        indexOf(ts, QStringLiteral("<!>[2+3]<!>248.9<!>3,850<!>405<!>375<!>549<!>205.885<!>339.71<!>339.71")),
+        0);
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("(90/2) x tan 60 = 77.9423 mm")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[1..3]-[1+2]<!>")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>[2+3]-2<!>")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>Intermediate rows:<!> = p = 50.0 mm<\\>eff</>L")));
@@ -307,7 +313,7 @@ TEST_F(EPSpliceItem, SecondPositionVerdictsAndFailModes)
     } rows[] = {
         {"93.6 kNm > M_cap 83.55",
          {93.6f, 31.2f},
-         "Moment capacity insufficient: splice moment capacity = 83.5 kNm < design moment = 93.6 kNm - "
+         "Moment capacity insufficient: splice moment capacity = 83.55 kNm < design moment = 93.6 kNm - "
          "<e>FAIL",
          fmSpliceBending,
          "<e><@>Member fails: Splice moment resistance inadequate"},
@@ -432,8 +438,8 @@ TEST_F(EPSpliceItem, AHoggingMomentIsCheckedTurnedOver)
         EXPECT_GE(indexOf(ts, QString::fromLatin1(r.line)), 0) << qPrintable(all);
         EXPECT_EQ(s->FailModes.contains(fmSpliceBending), !r.passes);
         // The sagging capacities are still reported.
-        EXPECT_TRUE(hasLine(ts, QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o>")));
-        EXPECT_NEAR(s->BMUlt, 83.55, 0.01);
+        EXPECT_TRUE(hasLine(ts, QStringLiteral("Totals<!><!><!><O>378.25<o><!><O>83.55<o>")));
+        EXPECT_DOUBLE_EQ(s->BMUlt, 83.55);
         // The failure names the turned-over line, not the sagging capacity against the hogging.
         const QStringList reasons = s->FailReasonLines();
         EXPECT_EQ(reasons, r.passes ? QStringList{}
@@ -444,20 +450,21 @@ TEST_F(EPSpliceItem, AHoggingMomentIsCheckedTurnedOver)
 
 TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)
 {
-    // 50 kNm with -400 kN (> 330.75): row 1 carries 50 x 1000/241.6 = 206.95 kN, the rows above
-    // carry no tension and take the full shear: 73.5 + 2 x 183.75 = 441.0 >= 400.
+    // 50 kNm with -400 kN (> 330.75): row 1 carries 50.00 x 1000/241.6 = 206.95 kN (206.95 x
+    // 241.6/1000 = 49.999, 50.00; the total reads as the design moment to the hundredth), the rows
+    // above carry no tension and take the full shear: 73.5 + 2 x 183.75 = 441.0 >= 400.
     auto s = beamSplice(3.0f, {50.0f, -400.0f});
     EXPECT_TRUE(s->Recalc(true));
     const QStringList& ts = s->PrintLines;
-    EXPECT_GE(indexOf(ts, QStringLiteral("<e>Splice 1: <->Design moment:  50.0 kNm   Design SF: -400 kN")),
+    EXPECT_GE(indexOf(ts, QStringLiteral("<e>Splice 1: <->Design moment:  50.00 kNm   Design SF: -400 kN")),
               0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>1<!>241.6<!>#207.0<-><!><!>50.0<!><!>0.8<!>0.40<!>73.50")), 0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>2<!>191.6<!>#0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("<!>3<!>51.6<!>0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>1<!>241.6<!>#206.95<-><!><!>50.00<!><!>0.8<!>0.40<!>73.50")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>2<!>191.6<!>#0.00<-><!><!>0.00<!><!>0.0<!>1.00<!>183.75")), 0);
+    EXPECT_GE(indexOf(ts, QStringLiteral("<!>3<!>51.6<!>0.00<-><!><!>0.00<!><!>0.0<!>1.00<!>183.75")), 0);
     EXPECT_GE(
         indexOf(ts,
                 QStringLiteral(
-                    "Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.00<o><!>kN OK")),
+                    "Totals<!><!><!><O>206.95<o><!>kN<!><O>50.00<o><!>kNm OK<!><!><!><O>441.00<o><!>kN OK")),
         0);
     EXPECT_GE(indexOf(ts, QStringLiteral("<n># tension reduced to required figure")), 0);
     EXPECT_EQ(s->fQASpliceBMCapac, QStringLiteral("50.00"));
@@ -468,19 +475,20 @@ TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)
 TEST_F(EPSpliceItem, DetailedTableWithElasticAndRequiredMarks)
 {
     // 457x191x67 UB, 470 x 190 x 15 plate, 5 pairs M20, g 100, p 80, rows 55/125; 125.5 kNm with
-    // 482.8 kN. Quick check: M_cap 158.3, sum F_v 477.75 < 482.8. Table: row 1 227.06 x 0.35035 =
-    // 79.55, row 2 (125.5 - 79.55) x 1000/270.35 = 169.96 "#*", rows 3 to 5 at 1.00: 698.25. The
-    // lever arms print their hundredths (the compression centre is 8.3 + 12.7/2 = 14.65 mm down), the
-    // tensions two decimals, so that 170.0 x 0.27035 = 45.96 does not stand for the row's 45.9.
+    // 482.8 kN. Quick check: M_cap 158.29, sum F_v 477.75 < 482.8. Table: row 1 227.06 x 0.35035 =
+    // 79.55, row 2 (125.50 - 79.55) = 45.95 kNm at 45.95 x 1000/270.35 = 169.96 kN "#*" (169.96 x
+    // 0.27035 = 45.949), rows 3 to 5 at 1.00: 698.25. The lever arms print their hundredths (the
+    // compression centre is 8.3 + 12.7/2 = 14.65 mm down), the tensions and moments two decimals.
     auto s = beamSplice(3.0f, {125.5f, 482.8f}, 0, {}, "457x191x67 UB");
     layout(s->Data(), 470, 190, 5, 100, 80, 55, 125);
     EXPECT_TRUE(s->Recalc(true));
     const QStringList& ts = s->PrintLines;
-    EXPECT_NEAR(s->BMUlt, 158.29, 0.01);
+    EXPECT_DOUBLE_EQ(s->BMUlt, 158.29);
     EXPECT_NEAR(s->SFUlt, 477.75, 1e-3);
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>1<!>350.35<!>227.06<-><!><!>79.6<!><!>0.8<!>0.40<!>73.50")));
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>270.35<!>#*169.96<-><!><!>45.9<!><!>0.6<!>0.40<!>73.50")));
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>125.5<o><!>kNm OK<!><!><!><O>698.25<o><!>kN OK")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>1<!>350.35<!>227.06<-><!><!>79.55<!><!>0.8<!>0.40<!>73.50")));
+    EXPECT_TRUE(
+        hasLine(ts, QStringLiteral("<!>2<!>270.35<!>#*169.96<-><!><!>45.95<!><!>0.6<!>0.40<!>73.50")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>125.50<o><!>kNm OK<!><!><!><O>698.25<o><!>kN OK")));
     EXPECT_TRUE(
         hasLine(ts, QStringLiteral("<n># tension reduced to required figure; <n> * tension reduced to keep "
                                    "within elastic limit")));
@@ -490,7 +498,8 @@ TEST_F(EPSpliceItem, DetailedTableWithElasticAndRequiredMarks)
 TEST_F(EPSpliceItem, DetailedTableLimitedByTheCompressionFlange)
 {
     // 406x140x39 UB, 420 x 150 x 20 plate, 4 pairs M24 8.8, g 80, p 80, rows 50/150, 150 kNm:
-    // P_c = 469.5 kN lets the rows carry 128.2 kNm only, so the moment fails.
+    // P_c = 1.4 x 275 x 141.8 x 8.6/1000 = 469.50 kN: row 1 341.90 kN x 294.7/1000 = 100.76 kNm, row 2
+    // what is left, 127.60 kN x 214.7/1000 = 27.40 kNm: the rows carry 128.16 kNm only, so it fails.
     auto s = beamSplice(3.0f, {150.0f, 10.0f}, 0, {}, "406x140x39 UB");
     TEPSpliceData& d = s->Data();
     d.EPPlateHt = 420;
@@ -505,9 +514,9 @@ TEST_F(EPSpliceItem, DetailedTableLimitedByTheCompressionFlange)
     EXPECT_FALSE(s->Recalc(true));
     const QStringList& ts = s->PrintLines;
     ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
-    EXPECT_NEAR(s->BMUlt, 128.15, 0.01);
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>214.7<!>c127.6<->")));
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>128.2<o><!>kNm <e>FAIL<->")));
+    EXPECT_DOUBLE_EQ(s->BMUlt, 128.16);
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>214.7<!>c127.60<->")));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>128.16<o><!>kNm <e>FAIL<->")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<n>c tension limited by compressive resistance of beam flange")));
     EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
     EXPECT_FALSE(s->FailModes.contains(fmSpliceShear));
@@ -536,7 +545,8 @@ TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
         }
     };
 
-    // The sample's stand-alone splice with grade 10.9 bolts: row 1 at 255.5 kN.
+    // The sample's stand-alone splice with grade 10.9 bolts: row 1 at 255.55 kN, 255.55 x 241.6/1000 =
+    // 61.741, 61.74 kNm.
     TVTEPSpliceItem tenNine(EPSplice, 3, 4, woSplice);
     tenNine.Data().BoltGrade = TBoltGrade::bg109;
     tenNine.Recalc(true);
@@ -544,8 +554,8 @@ TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
     expectSound(own, 1);
     ASSERT_FALSE(own.front().rows.empty());
     EXPECT_EQ(own.front().rows.front().la, QStringLiteral("241.6"));
-    EXPECT_EQ(own.front().rows.front().fr, QStringLiteral("255.5"));
-    EXPECT_EQ(own.front().rows.front().mr, QStringLiteral("61.7"));
+    EXPECT_EQ(own.front().rows.front().fr, QStringLiteral("255.55"));
+    EXPECT_EQ(own.front().rows.front().mr, QStringLiteral("61.74"));
 
     // The sample's spliced beam a hundredth of a kNm beyond its splice.
     auto s = beamSplice(3.0f, {140.40f, 30.6f}, 0, {}, "406x178x60 UB");
@@ -557,9 +567,9 @@ TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
     expectSound(beam, 2);
     // 336.8 mm to the bottom row: (170 + 90 + 90) - ((420 - 406.4)/2 + 12.8/2).
     EXPECT_EQ(beam.front().rows.front().la, QStringLiteral("336.8"));
-    // The rows carry the third decimal their total needs: 80.055 + 42.987 + 17.352 = 140.394 (to one
-    // decimal they would read 80.1 + 43.0 + 17.4 = 140.5).
-    EXPECT_EQ(beam.back().totalMr, QStringLiteral("140.394"));
+    // Each row's moment to the hundredth from its tension and lever arm as printed, the total their sum
+    // (to one decimal the rows once read 80.1 + 43.0 + 17.4 = 140.5 above a total of 140.39).
+    EXPECT_EQ(beam.back().totalMr, QStringLiteral("140.39"));
     // The capacity reads below the design moment as printed, and the verdict follows from them; the
     // section comparison prints the table's total.
     QStringList plain;
@@ -643,14 +653,20 @@ TEST_F(EPSpliceItem, WorkingFollowsFromItsPrintedFiguresToTheLastDigit)
 // Fault pinned: at the edge of the verdict a splice said "No further checking necessary" under a
 // design moment of 136.4 against a capacity printed 136.395 (the capacity's digits were raised for
 // its table after the design moment's were chosen). Design actions a ten-thousandth either side of
-// the capacities print with the digits that tell them apart, as the capacity table prints the
-// capacities; a single-precision step either side of them, or equal, they are alike to the last of
+// the capacities print with the digits that tell them apart, the capacities as the capacity table
+// prints them; a single-precision step either side of them, or equal, they are alike to the last of
 // the six figures the tables print true, and the line says which side the verdict takes.
 TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
 {
     auto probe = beamSplice(3.0f, {10.0f, 5.0f});
     probe->Recalc(true);
-    const float Mcap = probe->BMUlt, Vcap = probe->SFUlt;
+    // The moment capacity is the sum of the rows' moments as printed (83.55, a figure of hundredths):
+    // the design moment, held in single precision, lies a step either side of it.
+    const double Mcap = probe->BMUlt;
+    const float Vcap = probe->SFUlt;
+    const float nearest = static_cast<float>(Mcap);
+    const float below = double(nearest) <= Mcap ? nearest : std::nextafter(nearest, 0.0f);
+    const float above = double(nearest) > Mcap ? nearest : std::nextafter(nearest, 1e9f);
     static const QRegularExpression design(
         QStringLiteral("^Splice 1: Design moment: ([0-9.]+) kNm Design SF: (-?[0-9.]+) kN$"));
     static const QRegularExpression capTotals(QStringLiteral("^Totals ([0-9.]+) ([0-9.]+) ([0-9.]+)$"));
@@ -667,11 +683,11 @@ TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
         bool further; // "No further checking necessary"
         Tie tie;      // printed alike, with the note
     } cases[] = {
-        {"moment a ten-thousandth below", Mcap * (1 - 1e-4f), 5.0f, true, none},
-        {"moment a step below", std::nextafter(Mcap, 0.0f), 5.0f, true, passing},
-        {"moment equal", Mcap, 5.0f, true, passing},
-        {"moment a step above", std::nextafter(Mcap, 1e9f), 5.0f, false, failing},
-        {"moment a ten-thousandth above", Mcap * (1 + 1e-4f), 5.0f, false, none},
+        {"moment a ten-thousandth below", float(Mcap * (1 - 1e-4)), 5.0f, true, none},
+        {"moment a step below", std::nextafter(below, 0.0f), 5.0f, true, passing},
+        {"moment the nearest below", below, 5.0f, true, passing},
+        {"moment the nearest above", above, 5.0f, false, failing},
+        {"moment a ten-thousandth above", float(Mcap * (1 + 1e-4)), 5.0f, false, none},
         {"shear equal", 10.0f, Vcap, true, passing},
         // Above the quick check's shear capacity the table of the actions runs, whose rows above
         // the moment's carry no tension and the full shear: it passes, read apart.

@@ -395,31 +395,31 @@ TEST_F(EPSpliceLines, LeffIiiPrintsAsLeffIWhereAlphaIsTwoPi)
 }
 
 // Fault pinned: a row held to the elastic limit printed "*191.7" where the figures printed beside it,
-// 238.8 x 284.3/354.3, give 191.62. The bottom row's P_t of 238.84 kN on a lever arm of 354.3 mm
-// limits a row at 284.3 mm to 238.84 x 284.3/354.3 = 191.65 kN: to one decimal the figures read
-// 238.8 and 191.7, which do not follow; to two they do (238.84 x 284.3/354.3 = 191.65).
+// 238.8 x 284.3/354.3, give 191.62. Each tension is now rounded once to 0.01 kN and a row held to the
+// elastic limit takes row 1's tension as printed x its lever arm/row 1's: on the default splice (lever
+// arms 241.6, 191.6, 51.6 mm) with a bottom row's P_t of 238.84 kN and a second row's far above it,
+// row 2 takes 238.84 x 191.6/241.6 = 189.411 -> 189.41 kN, moment 189.41 x 191.6/1000 = 36.291 ->
+// 36.29 kNm; row 1 238.84 x 241.6/1000 = 57.704 -> 57.70 kNm; the capacity 57.70 + 36.29 = 93.99.
 TEST_F(EPSpliceLines, AnElasticRowPrintsAsTheFiguresBesideItGiveIt)
 {
-    const std::vector<float> LA{354.3f, 284.3f};
-    const float base = 238.84f;
-    const float limit = static_cast<float>(double(base) * LA[1] / LA[0]);
-    const std::vector<float> Fr{base, limit};
-    const std::vector<float> Mr{static_cast<float>(LA[0] * double(base) / 1000.0),
-                                static_cast<float>(LA[1] * double(limit) / 1000.0)};
-    const std::vector<float> Fv{73.5f, 73.5f};
-    const auto fixed = [](double v, int n) { return QString::number(v, 'f', n); };
-    const EPColumnDigits d =
-        EPTableDigits(LA, Fr, Mr, Fv, base + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1, {false, true}, base);
-    EXPECT_EQ(d.Fr, 2);
-    const double printedBase = fixed(base, d.Fr).toDouble();
-    EXPECT_EQ(fixed(limit, d.Fr), fixed(printedBase * 284.3 / 354.3, d.Fr));
-    EXPECT_EQ(fixed(limit, d.Fr), QStringLiteral("191.65"));
-    // A bottom row carrying less than its P_t (the figure is not in the table): no more digits for it.
-    const std::vector<float> reduced{200.0f, limit};
-    EXPECT_EQ(EPTableDigits(LA, reduced, Mr, Fv, 200.0f + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1,
-                            {false, true}, base)
-                  .Fr,
-              EPTableDigits(LA, reduced, Mr, Fv, 200.0f + limit, Mr[0] + Mr[1], 147.0f, 1, 1, 1).Fr);
+    const EPSpliceInput in = defaultLinesSplice();
+    const EPBoltCaps caps = EPBoltCapacities(in);
+    const EPTStub ts = EPTStubGeometry(in);
+    EPRowTables rt;
+    rt.rows = 2;
+    rt.Pt[1] = 238.84f;
+    rt.Pt[2] = 400.0f;
+    const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
+    ASSERT_EQ(cap.rows.size(), 3u);
+    EXPECT_FALSE(cap.rows[0].elastic);
+    EXPECT_TRUE(cap.rows[1].elastic);
+    EXPECT_DOUBLE_EQ(cap.rows[1].Fr, 189.41);
+    EXPECT_DOUBLE_EQ(cap.rows[0].Mr, 57.70);
+    EXPECT_DOUBLE_EQ(cap.rows[1].Mr, 36.29);
+    EXPECT_DOUBLE_EQ(cap.Mcap, 93.99);
+    const QStringList out = EPCapacityLines(in, cap);
+    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>238.84<-><!>57.70<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>*189.41<-><!>36.29<!>0.40<!>73.5"));
 }
 
 TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
@@ -479,18 +479,22 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
     EXPECT_EQ(out.at(9), QString(QChar(31)) + QChar(6) +
                              QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM "
                                             "kNm<!><\\>v</>/P<\\>v</>Bolt F<!> kN<\\>v</>F"));
-    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>221.5<-><!>53.5<!>0.40<!>73.5"));
-    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>156.8<-><!>30.0<!>0.40<!>73.5"));
-    EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>51.6<!>0.0<-><!>0.0<!>1.00<!>183.8"));
-    EXPECT_EQ(out.at(14), QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o><!><!><O><e>330.8<o><!>"));
+    // Each tension rounded once to 0.01 kN, each moment from the tension and lever arm as printed:
+    // 221.47 x 241.6/1000 = 53.507 -> 53.51, 156.78 x 191.6/1000 = 30.039 -> 30.04; the capacity
+    // 53.51 + 30.04 = 83.55 kNm.
+    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>221.47<-><!>53.51<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>156.78<-><!>30.04<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>51.6<!>0.00<-><!>0.00<!>1.00<!>183.8"));
+    EXPECT_EQ(out.at(14), QStringLiteral("Totals<!><!><!><O>378.25<o><!><O>83.55<o><!><!><O><e>330.8<o><!>"));
     EXPECT_EQ(out.size(), 15); // no marks, no note
-    // 305x165x40 UB is plastic: 275 x min(1.2 x 560, 623)/1000 = 171.3 kNm.
-    EXPECT_EQ(EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.0f, 0.0f, cap.Mcap),
-              QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment "
-                             "capacity =<e> 83.5<-> kNm (48.8%)"));
+    // 305x165x40 UB is plastic: 275 x min(1.2 x 560, 623)/1000 = 171.3 kNm; 83.55/171.3 = 48.8%.
+    EXPECT_EQ(
+        EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.0f, 0.0f, cap.Mcap),
+        QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171.3 kNm; Splice moment "
+                       "capacity =<e> 83.55<-> kNm (48.8%)"));
     EXPECT_EQ(EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f),
               QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice "
-                             "moment capacity = <e>83.5 kNm<-> (50.6%)"));
+                             "moment capacity = <e>83.50 kNm<-> (50.6%)"));
     EXPECT_TRUE(
         EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
     EXPECT_TRUE(EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
@@ -542,7 +546,8 @@ TEST_F(EPSpliceLines, NumberFormatsFollowTheLocale)
 // The splice's share of the section's moment capacity (a plastic or compact section: py min(1.2Z,
 // S)) follows from the two capacities as printed, and is the splice's own share wherever the splice
 // capacity as printed gives it: the sample's 93.23 kNm against 275 x 623.1/1000 = 171.35 kNm printed
-// "171 kNm; ... 93.2 kNm (54.5%)", where the splice carries 54.4% (93.2/171.4 gives it). Swept over every
+// "171 kNm; ... 93.2 kNm (54.5%)", where the splice carries 54.4% (93.23/171.4 gives it; the splice's
+// capacity prints as its table's total, to the hundredth). Swept over every
 // I-section of the catalogue at shares from a tenth to the whole.
 class EPSectionShare : public SpliceFixture
 {
@@ -588,7 +593,7 @@ TEST_F(EPSectionShare, TheSharePrintedIsTheSplicesOwnAndFollowsFromThePrintedCap
     EXPECT_EQ(
         EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.1f, 0.0f, 93.23f),
         QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171.4 kNm; Splice moment "
-                       "capacity =<e> 93.2<-> kNm (54.4%)"));
+                       "capacity =<e> 93.23<-> kNm (54.4%)"));
 }
 
 } // namespace

@@ -394,7 +394,7 @@ TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
     EXPECT_TRUE(Has(p, "<!>Plate net: 1.2 x 1,272 x 275/1000 = 420 kN"));
     EXPECT_TRUE(Has(p, "<!>Beam flange: 1,500 x 275/1000 = 413 kN"));
     EXPECT_TRUE(
-        Has(p, QString::fromUtf8("<!>Beam flange net: 1.2 x 1,060 x 275/1000 = 350 kN <*> \u00AC<->  OK")));
+        Has(p, QString::fromUtf8("<!>Beam flange net: 1.2 x 1,060 x 275/1000 = 349.8 kN <*> \u00AC<->  OK")));
     EXPECT_TRUE(Has(p,
                     "Plate block shear:<!>0.6 x 275 x 12 x [120 + 1.2 x (110 - 2.5 x 22)]/1000 = 368 kN OK   "
                     "(K<\\>e</> = 1.2; k = 2.5) <r>[6.2.4]"));
@@ -402,7 +402,9 @@ TEST_F(FPSpliceCheck, BeamOwnedSpliceReport)
         p, "Strut action moment:<!>Flange effective area: 1,272 mm<2>   Plate effective area: 1,526 mm<2>"));
     EXPECT_TRUE(Has(p, "<!>Flange modulus, Z<\\>y</>: 27.2cm<3>   Plate modulus, Z<\\>y</>: 32.7 cm<3>"));
     EXPECT_TRUE(Has(p, "<!>Check for strut action moment not required"));
-    // Bolts (2 pairs): 367.5, 368 and 441.6 kN, none below 349.8.
+    // Bolts (2 pairs): 367.5, 368 and 441.6 kN, none below 349.8. The governing flange net capacity is
+    // one figure in its own line and in the moment capacity's: 350 x 290/1000 = 101.5 would not give
+    // 101, so it prints 349.8 in both (it printed 350 in its own line).
     EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 349.8 x 290.0/1000 = 101 kNm"));
     EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 101 kNm <->(flange net tensile capacity governs) OK"));
     EXPECT_NEAR(s->BMUlt, 101.44, 0.01);
@@ -500,7 +502,8 @@ TEST_F(FPSpliceCheck, S355BeamTakesItsStrengthsAndTheBoltShearGroupGoverns)
     EXPECT_TRUE(Has(p, "<!>Beam flange bolt shear group resistance = 2 x 2 x 91.88 = 368 kN"));
     EXPECT_TRUE(Has(p, "<!>Bolt bearing on flange group resistance = 2 x 2 x 110.0 = 440 kN"));
     EXPECT_TRUE(Has(p, "<!>Flange plate bolt group resistance = 2 x 2 x 110.4 = 442 kN"));
-    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 367.5 x 290.0/1000 = 107 kNm"));
+    // The governing group's resistance as its own line prints it: 368 x 290/1000 = 106.7, 107.
+    EXPECT_TRUE(Has(p, "<!>Moment capacity<-> = 368 x 290.0/1000 = 107 kNm"));
     EXPECT_TRUE(Has(p, "<!><e>Splice moment capacity = 107 kNm <->(bolt group (shear) governs) OK"));
     EXPECT_NEAR(s->BMUlt, 106.575, 0.01);
     // Web bearing 20 x 7 x 550 = 77 kN governs the bolts: 77/0.43902 = 175.39 kN >= u = 65.85.

@@ -677,7 +677,7 @@ TEST_F(SpliceProject, SampleItem16FromZeroIsLaidOutToCarryItsMoment)
           "OK",
           "All dimensional checks satisfied"})
         EXPECT_TRUE(sheet.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Splice moment capacity = 139.1 kNm"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Splice moment capacity = 139.11 kNm"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("No further checking necessary")), 2);
     EXPECT_FALSE(text.contains(QStringLiteral("FAIL"))) << text.toStdString();
     EXPECT_TRUE(sp->MemberOK());
