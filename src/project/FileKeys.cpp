@@ -19,27 +19,24 @@ bool FileLabelOpen(const QString& line)
 {
     // One pass up to the first "=" (every line of a file is asked): the first "[", the next "["
     // after it, and whether a "]" closes it before the "=" (or the line's end).
-    qsizetype open = -1, next = -1, eq = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('=')) {
-            eq = i;
-            break;
-        }
-        if (c == QLatin1Char('[')) {
-            if (open < 0)
-                open = i;
-            else if (next < 0)
-                next = i;
-        } else if (c == QLatin1Char(']') && open >= 0) {
-            return false;
-        }
-    }
-    if (open < 0)
+    const char16_t* const begin = reinterpret_cast<const char16_t*>(line.constData());
+    const char16_t* const end = begin + line.size();
+    const char16_t* p = begin;
+    while (p != end && *p != u'[' && *p != u'=')
+        ++p;
+    if (p == end || *p == u'=')
         return false;
+    const char16_t* const open = p;
+    const char16_t* next = nullptr;
+    for (++p; p != end && *p != u'='; ++p) {
+        if (*p == u']')
+            return false;
+        if (*p == u'[' && !next)
+            next = p;
+    }
     // A bearing's width line has always been written with its label closed by "[" ("bb1w
     // [width[=100"): that form is the writer's own.
-    return !(eq > open + 1 && next == eq - 1);
+    return !(p != end && p > open + 1 && next == p - 1);
 }
 
 FileKeyTable::FileKeyTable(const QString& letters, std::initializer_list<FileKeyRule> rules)
