@@ -147,8 +147,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         if (go())
             WebBearingBuckling();
         if (go())
-            CheckDeflection(Data->SpanMaxDefXP, 0, span, static_cast<float>(L.SpanDefTotal()),
-                            static_cast<float>(L.SpanDefLive()), &L.SpanDefs());
+            CheckDeflection(Data->SpanMaxDefXP, 0, span, L.SpanDefTotal(), L.SpanDefLive(), &L.SpanDefs());
     } else if (L.IsCantOnly()) {
         CheckShear(std::fabs(L.RHCantMaxSF().LdValue), CantRoot(L, false).decimals);
         if (go())
@@ -158,9 +157,8 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         if (go())
             WebBearingBuckling();
         if (go())
-            CheckDeflection(Data->CantR2MaxDefXP, 3, static_cast<float>(L.RHCantLen()),
-                            static_cast<float>(L.RHCantDefTotal()), static_cast<float>(L.RHCantDefLive()),
-                            &L.RHCantDefs());
+            CheckDeflection(Data->CantR2MaxDefXP, 3, static_cast<float>(L.RHCantLen()), L.RHCantDefTotal(),
+                            L.RHCantDefLive(), &L.RHCantDefs());
     } else if (L.IsBeam() && L.IsCantBeam()) {
         // The greatest of the span's shear and each cantilever's, with the digits its own lines of
         // the load sheet print it with.
@@ -186,8 +184,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         if (go())
             WebBearingBuckling();
         if (go())
-            CheckDeflection(Data->SpanMaxDefXP, 1, span, static_cast<float>(L.SpanDefTotal()),
-                            static_cast<float>(L.SpanDefLive()), &L.SpanDefs());
+            CheckDeflection(Data->SpanMaxDefXP, 1, span, L.SpanDefTotal(), L.SpanDefLive(), &L.SpanDefs());
         if (L.IsLHCantBeam() || L.IsRHCantBeam()) {
             DispLines << QString();
             PrintLines << sectionPrefix();
@@ -197,16 +194,14 @@ bool TStlBeam::recalcSteps(bool CheckAll)
                 CheckCantLTB(1);
             if (go())
                 CheckDeflection(Data->CantR1MaxDefXP, 2, static_cast<float>(L.LHCantLen()),
-                                static_cast<float>(L.LHCantDefTotal()), static_cast<float>(L.LHCantDefLive()),
-                                &L.LHCantDefs());
+                                L.LHCantDefTotal(), L.LHCantDefLive(), &L.LHCantDefs());
         }
         if (L.IsRHCantBeam()) {
             if (go())
                 CheckCantLTB(2);
             if (go())
                 CheckDeflection(Data->CantR2MaxDefXP, 3, static_cast<float>(L.RHCantLen()),
-                                static_cast<float>(L.RHCantDefTotal()), static_cast<float>(L.RHCantDefLive()),
-                                &L.RHCantDefs());
+                                L.RHCantDefTotal(), L.RHCantDefLive(), &L.RHCantDefs());
         }
         // The moment with its shear at every place of the span and the cantilevers, once each has
         // been checked at its greatest moment.

@@ -110,7 +110,7 @@ public:
     // cantilever alone. DefTotal and DefLive are EI x deflection (kN m3). Senses: the place's
     // deflection in each sense, where the load list gives it: where an imposed load acts up, the
     // total is printed in each sense that is real, named.
-    void CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive,
+    void CheckDeflection(QString& Limit, int Kind, float Len, double DefTotal, double DefLive,
                          const PlaceDeflections* Senses = nullptr);
     // Bending and lateral-torsional buckling of the span and of cantilever Cant (1 at R1, 2 at R2).
     void CheckSpanLTB();

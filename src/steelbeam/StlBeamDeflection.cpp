@@ -27,15 +27,15 @@ namespace
 // would read the same (L/359.8 against a limit of L/360); a deflection larger than the span keeps its
 // ratio with two decimals ("  (L/0.83)") down to L/0.01, and beyond that reads "  (more than 100 L)"
 // (never "L/0"); empty for r <= 0 or 10000 and more.
-QString ratioText(float r, double limitRatio = std::nan(""))
+QString ratioText(double r, double limitRatio = std::nan(""))
 {
     if (r >= 1 && r < 10000)
         return QStringLiteral("  (L/") +
                FloatToStrFix(VerdictDecimalsUpTo(r, limitRatio, 0, kBeamVerdictDigits), r) +
                QStringLiteral(")");
-    if (r >= 0.01f && r < 1)
+    if (r >= 0.01 && r < 1)
         return QStringLiteral("  (L/") + FloatToStrFix(2, r) + QStringLiteral(")");
-    if (r > 0 && r < 0.01f)
+    if (r > 0 && r < 0.01)
         return QStringLiteral("  (more than 100 L)");
     return {};
 }
@@ -109,7 +109,7 @@ std::optional<double> DeflectionLimitMm(QString Limit, float Len)
     return a;
 }
 
-void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTotal, float DefLive,
+void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTotal, double DefLive,
                                const PlaceDeflections* Senses)
 {
     TStlSection& sec = *ThisStl();
@@ -143,9 +143,14 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
         a = static_cast<double>(Len) * 1000.0 / 360.0;
     }
 
-    const float EI = CBV.EI;
-    const float dL = DefLive != 0 ? 1000.0f * DefLive / EI : 0.0f;
-    const float rL = dL != 0 ? std::fabs(Len * 1000.0f / dL) : 0.0f;
+    // Every deflection and ratio worked in double precision from the unrounded EI x deflection, so
+    // that each printed figure is rounded once from its value (a deflection of thousands of mm
+    // worked in single precision prints digits it does not hold).
+    const double EI = CBV.EI;
+    const double span = Len;
+    const auto deflection = [EI](double def) { return def != 0 ? 1000.0 * def / EI : 0.0; };
+    const double dL = deflection(DefLive);
+    const double rL = dL != 0 ? std::fabs(span * 1000.0 / dL) : 0.0;
     const double mean =
         std::isnan(DefTotal) ? std::fabs(DefLive) : (std::fabs(DefLive) + std::fabs(DefTotal)) / 2.0;
     const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
@@ -159,12 +164,12 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
     // for the report only: a section selection's trial pass writes its lines plainly (they are
     // never printed: the report pass writes them again).
     const double perProduct = 1e8 / (std::max(n, 1) * 205000.0 * ParseFloatStr(I));
-    const auto product = [&](float def, const QString& result) {
+    const auto product = [&](double def, const QString& result) {
         return fCheckAll ? ProductFigure(def, MagDecimals(mean), perProduct, result)
                          : FloatToStrMagBy(def, mean);
     };
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
-    const double limitRatio = a > 0 ? static_cast<double>(Len) * 1000.0 / a : std::nan("");
+    const double limitRatio = a > 0 ? span * 1000.0 / a : std::nan("");
     // The deflection and the limit it is checked against, with the digits that tell them apart, and
     // the relation between them (an upward deflection is compared by its size); where they read
     // the same to the last digit printed, which side the verdict takes.
@@ -193,7 +198,7 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
         AddFlagMode(mode);
     DispLines << QStringLiteral("LL deflection = ") + checked;
 
-    const float dT = DefTotal != 0 ? 1000.0f * DefTotal / EI : 0.0f;
+    const float dT = static_cast<float>(deflection(DefTotal));
     switch (Kind) {
     case 0:
     case 1:
@@ -216,9 +221,9 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, float DefTot
     if (named)
         totals = PrintedDeflectionTotals(*Senses);
     for (const PrintedTotal& t : totals) {
-        const float def = named ? static_cast<float>(t.value) : DefTotal;
-        const float d = def != 0 ? 1000.0f * def / EI : 0.0f;
-        const float r = d != 0 ? std::fabs(Len * 1000.0f / d) : 0.0f;
+        const double def = named ? t.value : DefTotal;
+        const double d = deflection(def);
+        const double r = d != 0 ? std::fabs(span * 1000.0 / d) : 0.0;
         const QString label = named ? QStringLiteral("TL deflection (") +
                                           TotalDeflectionSenseText(t.pushingDown) + QStringLiteral(") = ")
                                     : QStringLiteral("TL deflection = ");

@@ -67,7 +67,11 @@ QString failMark()
 // and K = 1.0 (BS 5950-1 4.5.2.1 and 4.5.3.1).
 QString runOnWorking(const WebEndGeometry& g, const WebEndResult& e, int end)
 {
-    const QString a = FloatToStrTrim(1, false, g.runOn);
+    // 4.5.3.1: K < 1.0 where ae < 0.7d; the run-on and 0.7d printed with the digits that tell them
+    // apart, the run-on with the same digits wherever the line prints it.
+    const double limit = 0.7 * static_cast<double>(g.d);
+    const int decimals = e.K < 1.0f ? VerdictDecimals(g.runOn, limit, 1) : 1;
+    const QString a = FloatToStrTrim(decimals, false, g.runOn);
     QString l = QStringLiteral("<!>The beam runs on ") + a + QStringLiteral("mm past R") +
                 QString::number(end) + QStringLiteral(": ");
     if (e.be > 0.0f) {
@@ -82,7 +86,8 @@ QString runOnWorking(const WebEndGeometry& g, const WebEndResult& e, int end)
     }
     l += QStringLiteral(" (BS 5950-1 4.5.2.1, k = T + r)");
     if (e.K < 1.0f)
-        l += QStringLiteral("; a<\\>e</> = ") + a + QStringLiteral("mm < 0.7d: K = 0.5 + ") + a +
+        l += QStringLiteral("; a<\\>e</> = ") + a + QStringLiteral("mm < 0.7d = ") +
+             FloatToStrDP(decimals, false, limit) + QStringLiteral("mm: K = 0.5 + ") + a +
              QStringLiteral("/(1.4 x ") + FloatToStrDP(1, false, g.d) + QStringLiteral(") = ") + prop(e.K) +
              QStringLiteral(" (4.5.3.1)");
     return l;

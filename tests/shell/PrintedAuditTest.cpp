@@ -75,7 +75,8 @@ const ModeLine kModeLines[] = {
     {"deflection (cantilever)", "deflection.*FAIL"},
     {"bending", "(Moment capacity|Mc).*FAIL"},
     {"buckling", "(Buckling resistance moment|Mb|[Ll]ateral torsional buckling).*FAIL"},
-    {"shear", "Shear capacity = .*FAIL"},
+    // A hollow section's buckling webs name themselves: "Shear capacity (two webs a member) = ".
+    {"shear", "Shear capacity( \\([a-z ]+\\))? = .*FAIL"},
     {"brittle fracture", "brittle fracture.*FAIL"},
     {"deflection", "deflection.*FAIL"},
     {"web capacity inadequate", "(web|Web|bearing|buckling).*(FAIL|inadequate)"},

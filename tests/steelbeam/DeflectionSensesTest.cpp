@@ -257,6 +257,32 @@ TEST(DeflectionSenses, TotalWithTheSnowNotTheWindUpByHand)
     EXPECT_NEAR(b.calc->fQASpanDefTL, 8.33, 0.005);
 }
 
+// A deflection of metres (a 42.4x3.2 CHS over 14 m under 400 kN): the coefficient and the result
+// are rounded once from the double-precision EI x deflection, and print no digits beyond those of
+// the working (single precision printed "31582.7969" for such a coefficient). 400 x 14^3/48 =
+// 22,866.7 kN m3 from the point load at mid-span alone.
+TEST(DeflectionSenses, AHugeDeflectionPrintsNoSinglePrecisionDigits)
+{
+    test::ShippedCatalogueBeam b("42.4x3.2 CHS", 14);
+    b.loads.AddLoad(LoadRec('P', duLive, "400", "7"));
+    b.loads.RedoAll();
+    b.calc->AutoSelect();
+    EXPECT_NEAR(b.loads.SpanDefLive(), 400.0 * 14 * 14 * 14 / 48, 1.0);
+    const QString ll = b.lineStarting(QStringLiteral("LL deflection"));
+    static const QRegularExpression figures(QStringLiteral("= ([0-9.,]+) x 1e8/\\(205,000 x ([0-9.,]+)\\) = "
+                                                           "([0-9.,]+) mm"));
+    const QRegularExpressionMatch m = figures.match(ll);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(ll);
+    QString digits = m.captured(1);
+    digits.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+    EXPECT_LE(digits.size(), 8) << qPrintable(ll);
+    const double I = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
+    const double worked = QString(m.captured(1)).remove(QLatin1Char(',')).toDouble() * 1e8 / (205000.0 * I);
+    const double result = QString(m.captured(3)).remove(QLatin1Char(',')).toDouble();
+    // The result follows from its figures to within the rounding of Ix as printed (five digits).
+    EXPECT_NEAR(worked, result, 0.05 + result * 0.5e-4) << qPrintable(ll);
+}
+
 // The canopy's own tip: dead 2 kN/m, snow +40 kN and wind -80 kN at the tip (span 4 m, overhang 2 m):
 // the tip goes down with dead and snow and up with dead and wind; both are printed, each named.
 TEST(DeflectionSenses, ACantileverTipThatGoesBothWaysPrintsBoth)

@@ -302,10 +302,44 @@ TEST_F(WebBearingTest, ShortCantileverIsCreditedWithTheWebItHas)
     WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
     in.cantAtR1 = true;
     in.cantLen = {100.0f, 0.0f};
-    EXPECT_TRUE(WebBearingBuckling(in, true).lines.contains(
-        QStringLiteral("<!>The beam runs on 100mm past R1: b<\\>e</> = 100 - 95/2 = 52.5mm; n = 2 + 0.6 x "
-                       "52.5/19.1 = 3.65 (BS 5950-1 4.5.2.1, k = T + r); a<\\>e</> = 100mm < 0.7d: K = 0.5 + "
-                       "100/(1.4 x 265.2) = 0.769 (4.5.3.1)")));
+    EXPECT_TRUE(WebBearingBuckling(in, true).lines.contains(QStringLiteral(
+        "<!>The beam runs on 100mm past R1: b<\\>e</> = 100 - 95/2 = 52.5mm; n = 2 + 0.6 x "
+        "52.5/19.1 = 3.65 (BS 5950-1 4.5.2.1, k = T + r); a<\\>e</> = 100mm < 0.7d = 185.6mm: K = "
+        "0.5 + 100/(1.4 x 265.2) = 0.769 (4.5.3.1)")));
+}
+
+// The run-on and the 0.7d it is compared with are printed with the digits that tell them apart
+// (0.7 x 265.2 = 185.64 mm), the run-on with the same digits wherever the line prints it.
+TEST_F(WebBearingTest, RunOnIsPrintedBesideTheLimitItIsComparedWith)
+{
+    struct Case {
+        float runOn;
+        const char* relation;
+    };
+    const Case cases[] = {
+        {100.0f, "; a<\\>e</> = 100mm < 0.7d = 185.6mm: K = 0.5 + 100/(1.4 x 265.2)"},
+        {185.0f, "; a<\\>e</> = 185mm < 0.7d = 185.6mm: K = 0.5 + 185/(1.4 x 265.2)"},
+        // 185.6 and 185.64 read alike to one decimal.
+        {185.6f, "; a<\\>e</> = 185.6mm < 0.7d = 185.64mm: K = 0.5 + 185.6/(1.4 x 265.2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runOn);
+        WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
+        in.cantAtR1 = true;
+        in.cantLen = {c.runOn, 0.0f};
+        const QStringList lines = WebBearingBuckling(in, true).lines;
+        const auto at = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("<!>The beam runs on"));
+        });
+        ASSERT_NE(at, lines.end());
+        EXPECT_TRUE(at->contains(QString::fromUtf8(c.relation))) << qPrintable(*at);
+    }
+    // At 0.7d and beyond, K = 1.0 and no relation is printed.
+    WebCheckInput in = input(k305x165x40, 150.0f, 150.0f);
+    in.cantAtR1 = true;
+    in.cantLen = {185.7f, 0.0f};
+    for (const QString& l : WebBearingBuckling(in, true).lines)
+        EXPECT_FALSE(l.contains(QStringLiteral("0.7d"))) << qPrintable(l);
 }
 
 // A bearing under a cantilever support shorter than half its width: the beam's end stops on it and
