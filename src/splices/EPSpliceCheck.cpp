@@ -393,7 +393,12 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
         }
         digits1 = EPActionDigits(t1, tv.capacity);
     }
-    const int bmPrinted1 = std::max(g1.bm, tm.demand), sfPrinted1 = std::max(g1.sf, tv.demand);
+    // Where the table carries the moment (it is printed for the shear alone), its total is the design
+    // moment to kEPRowDecimals: the design moment prints as that one figure, not with the digits that
+    // would tell it from the capacity the table has taken the place of.
+    const bool tableCarries = table1 && t1.momentOK;
+    const int bmPrinted1 = tableCarries ? tm.demand : std::max(g1.bm, tm.demand);
+    const int sfPrinted1 = std::max(g1.sf, tv.demand);
     if (beamOwned)
         sp.PrintLines << QStringLiteral("<½>")
                       << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef,

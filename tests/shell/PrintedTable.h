@@ -483,9 +483,10 @@ inline QStringList EPRowMarkFaults(const QStringList& plainLines)
 }
 
 // What is wrong with an end-plate splice's turned-over (hogging) rows as printed (plain lines): the
-// compression centre not worked from its printed figures (e_p + D - T/2), a row's lever arm not that
-// centre less the row's depth, a row's moment not its tension x lever arm/1000 to the last digit, a
-// tension or moment with other than two decimals, a row held to the elastic limit ("*" alone) not
+// compression centre not worked from its printed figures (e_p + D - T/2; e_p below 0 where the plate
+// is shorter than the section by less than the millimetre the plate-height rule truncates), a row's
+// lever arm not that centre less the row's depth, a row's moment not its tension x lever arm/1000 to
+// the last digit, a tension or moment with other than two decimals, a row held to the elastic limit ("*" alone) not
 // row 1's tension x its lever arm/row 1's, the hogging moment capacity not the sum of the rows'
 // moments as printed, and its verdict against the figures printed. A block without rows is a fault.
 // Empty when the sheet turns nothing over or all of it follows.
@@ -495,7 +496,7 @@ inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
     QStringList faults;
     static const QRegularExpression centre(
         QStringLiteral("^Compression centre at the centre of the bottom flange, yc = ep \\+ D - T/2 = "
-                       "([0-9.]+) \\+ ([0-9.]+) - ([0-9.]+)/2 = ([0-9.]+) mm below the top of the plate; for "
+                       "(-?[0-9.]+) \\+ ([0-9.]+) - ([0-9.]+)/2 = ([0-9.]+) mm below the top of the plate; for "
                        "each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its "
                        "tension, .*; its moment = Fr x LA/1000; the hogging moment capacity, the sum of the "
                        "rows' moments$"));

@@ -692,6 +692,11 @@ TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
         // Above the quick check's shear capacity the table of the actions runs, whose rows above
         // the moment's carry no tension and the full shear: it passes, read apart.
         {"shear a step above", 10.0f, std::nextafter(Vcap, 1e9f), false, none},
+        // The table printed for the shear alone, the moment within 0.005 kNm of the capacity: the
+        // table carries it to the hundredth, and the heading prints it as that one figure (it printed
+        // 83.547 above a total of 83.55).
+        {"moment 0.003 below, shear above", float(Mcap - 0.003), Vcap + 1.0f, false, none},
+        {"moment a step below, shear above", std::nextafter(below, 0.0f), Vcap + 1.0f, false, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
