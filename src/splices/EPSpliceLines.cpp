@@ -272,12 +272,14 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
         const auto ik = static_cast<std::size_t>(k);
         d.PtDecimals[ik] = d.Pr[k][k];
         d.PtFigure[ik] = PrintedFigure(rt.Pr[k][k], d.Pr[k][k]);
+        d.PtSource[ik] = 0;
         if (rt.Pr[k][k] == rt.Pt[k])
             continue;
         for (int j = 1; j < k; ++j)
             if (rt.Pr[j][k] - rt.Pr[j][k - 1] == rt.Pt[k]) {
                 const int dd = std::max({d.diff[j][k], d.Pr[j][k], d.Pr[j][k - 1]});
                 d.PtDecimals[ik] = dd;
+                d.PtSource[ik] = j;
                 d.PtFigure[ik] =
                     PrintedFigure(PrintedFigure(rt.Pr[j][k], dd) - PrintedFigure(rt.Pr[j][k - 1], dd), dd);
                 break;
@@ -538,17 +540,17 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
         out << controlLine(2 + 3 * (k - 1) + (in.pairs >= 3 ? 1 : 0));
         out << sep + I(k) + sep + F(rt.Leff[k][k], dg.Leff[k][k]) + sep + modes(k, k) + web(k, k, k > 1) +
                    sep + sep + G(rt.Pr[k][k], dg.Pr[k][k]) +
-                   (rt.Pr[k][k] == rt.Pt[k] ? QStringLiteral(" <!>") + Marker() : QString());
+                   (dg.PtSource[static_cast<std::size_t>(k)] == 0 ? QStringLiteral(" <!>") + Marker()
+                                                                  : QString());
         out << QString();
         for (int j = 1; j < k; ++j) {
             out << sep + label(j, k) + sep + F(rt.Leff[j][k], dg.Leff[j][k]) + sep + modes(j, k) +
                        web(j, k, j > 1) + sep + G(rt.Pr[j][k], dg.Pr[j][k]);
             // The difference of the two resistances as printed.
-            const double diff = rt.Pr[j][k] - rt.Pr[j][k - 1];
             const int dd = std::max({dg.diff[j][k], dg.Pr[j][k], dg.Pr[j][k - 1]});
             out << sep + label(j, k) + QStringLiteral("-") + label(j, k - 1) + sep.repeated(9) +
                        G(PrintedFigure(rt.Pr[j][k], dd) - PrintedFigure(rt.Pr[j][k - 1], dd), dd) +
-                       (diff == rt.Pt[k] ? sep + Marker() : QString());
+                       (dg.PtSource[static_cast<std::size_t>(k)] == j ? sep + Marker() : QString());
             out << QString();
         }
         if (in.pairs >= 3)

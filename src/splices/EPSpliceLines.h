@@ -66,6 +66,9 @@ struct EPWorkingDigits {
     // Each row's potential resistance as the table prints it (index k from 1), and its decimals.
     std::array<double, kEPMaxPairs + 1> PtFigure{};
     std::array<int, kEPMaxPairs + 1> PtDecimals{};
+    // Where the table gives it (marked): 0, the row's own line; j, the difference [j..k] - [j..k-1]
+    // (the first that gives it, where several do: one figure, marked once).
+    std::array<int, kEPMaxPairs + 1> PtSource{};
 };
 // `ptDecimals`: each row's potential resistance prints with at least so many decimals.
 EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
