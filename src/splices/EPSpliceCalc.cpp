@@ -296,38 +296,53 @@ namespace
 // The rows of the capacity table, loaded from row 1 with the lever arms `la` as printed (index 0 is
 // row 1), each within what is left of c.Pc, every figure as the sheet prints it (EPCapacity).
 void capacityRows(EPCapacity& c, const std::vector<double>& la, const EPBoltCaps& caps, const EPRowTables& rt,
-                  int pairs)
+                  int pairs, const EPRowFigures& figures)
 {
     const int dp = kEPRowDecimals;
     const auto printed = [dp](double v) { return PrintedFigure(v, dp); };
-    c.elasticBase = printed(rt.Pt.at(1));
+    // A row's potential resistance as the row table prints it (one quantity, one figure), else
+    // rounded once to kEPRowDecimals.
+    const auto potential = [&](int k, int& decimals) {
+        const auto i = static_cast<std::size_t>(k);
+        decimals = figures.given ? std::max(dp, figures.decimals.at(i)) : dp;
+        return figures.given ? PrintedFigure(figures.Pt.at(i), decimals) : printed(rt.Pt.at(i));
+    };
+    int baseDecimals = dp;
+    c.elasticBase = potential(1, baseDecimals);
     c.PcPrinted = printed(c.Pc);
     c.rows.clear();
     c.sumFr = c.Mcap = 0;
+    c.frDecimals = dp;
     c.sumFv = 0;
     for (int k = 1; k <= pairs; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         EPCapacityRow row;
         row.LA = la[i];
         // P_t of the row (0 for the top pair, which takes shear only).
-        double Fr = printed(rt.Pt.at(static_cast<std::size_t>(k)));
+        int decimals = dp;
+        double Fr = potential(k, decimals);
         // P207: above the bottom row, within the triangular distribution from it.
         if (k > 1 && la[0] > 0) {
             const double limit = printed(c.elasticBase * row.LA / la[0]);
             if (Fr > limit) {
                 Fr = limit;
+                decimals = dp;
                 row.elastic = true;
             }
         }
-        // The flange's compressive resistance left, as printed less the tensions printed below.
-        const double left = std::max(0.0, printed(c.PcPrinted - c.sumFr));
+        // The flange's compressive resistance left, as printed less the tensions printed below (to
+        // the decimals of their total, so that the rows it holds add up to it).
+        const double left = std::max(0.0, PrintedFigure(c.PcPrinted - c.sumFr, c.frDecimals));
         if (Fr > left) {
             Fr = left;
+            decimals = c.frDecimals;
             row.compression = true;
         }
         row.Fr = Fr;
+        row.frDecimals = decimals;
+        c.frDecimals = std::max(c.frDecimals, decimals);
         row.Mr = printed(Fr * row.LA / 1000.0);
-        c.sumFr = printed(c.sumFr + Fr);
+        c.sumFr = PrintedFigure(c.sumFr + Fr, c.frDecimals);
         c.Mcap = printed(c.Mcap + row.Mr);
         const EPRowShear s = EPRowShearCapacity(caps, (Fr));
         row.bearing = s.bearing;
@@ -343,7 +358,7 @@ void capacityRows(EPCapacity& c, const std::vector<double>& la, const EPBoltCaps
 } // namespace
 
 EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
-                                 const EPRowTables& rt)
+                                 const EPRowTables& rt, const EPRowFigures& figures)
 {
     EPCapacity c;
     const std::vector<double> la = EPLeverArms(in, ts);
@@ -356,7 +371,7 @@ EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps
     std::vector<double> laPrinted;
     for (const double v : la)
         laPrinted.push_back(PrintedFigure(v, 2));
-    capacityRows(c, laPrinted, caps, rt, in.pairs);
+    capacityRows(c, laPrinted, caps, rt, in.pairs, figures);
     return c;
 }
 
@@ -421,7 +436,7 @@ EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
     std::vector<double> la;
     for (const double y : h.y)
         la.push_back(PrintedFigure(h.ycPrinted - y, 2));
-    capacityRows(c, la, caps, h.rt, in.pairs);
+    capacityRows(c, la, caps, h.rt, in.pairs, {});
     return h;
 }
 
@@ -442,6 +457,7 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
         EPActionRow row;
         row.LA = c.LA;
         row.Fr = c.Fr;
+        row.frDecimals = c.frDecimals;
         row.Mr = c.Mr;
         row.flange = c.compression;
         row.elastic = c.elastic;
@@ -451,6 +467,7 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
             if (row.Mr > 0) {
                 row.required = true;
                 row.Fr = 0;
+                row.frDecimals = dp;
                 row.Mr = 0;
             }
         } else if (upTo > M) {
@@ -470,14 +487,15 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
                 row.Fr = c.Fr;
             } else {
                 row.Fr = tension(decimals);
-                t.frDecimals = std::max(t.frDecimals, decimals);
+                row.frDecimals = decimals;
             }
             reached = true;
         } else {
             reached = upTo >= M;
         }
         t.Mused = printed(t.Mused + row.Mr, dp);
-        t.sumFr = printed(t.sumFr + row.Fr, dp + 2);
+        t.frDecimals = std::max(t.frDecimals, row.frDecimals);
+        t.sumFr = printed(t.sumFr + row.Fr, t.frDecimals);
         row.util = (row.Fr / (2.0 * caps.PtPrime));
         const EPRowShear s = EPRowShearCapacity(caps, (row.Fr));
         row.bearing = s.bearing;

@@ -157,17 +157,19 @@ EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, co
 inline constexpr int kEPRowDecimals = 2;
 
 // One bolt row of the moment and shear capacity table, as the sheet prints it: the lever arm as it
-// is (on hundredths of a millimetre), the tension rounded once from its own value to kEPRowDecimals,
-// the moment worked from the two as printed.
+// is (on hundredths of a millimetre), the tension rounded once from its own value to kEPRowDecimals
+// (where it is the row's potential resistance, the figure the row table prints for it, with its
+// decimals), the moment worked from the two as printed.
 struct EPCapacityRow {
-    double LA = 0;            // lever arm about the centre of the compression flange, mm
-    double Fr = 0;            // tension, kN
-    bool elastic = false;     // "*": limited to the triangular distribution from the bottom row
-    bool compression = false; // "#": limited by the compressive resistance of the flange left
-    double Mr = 0;            // row moment, Fr x LA/1000, kNm
-    bool bearing = false;     // shear governed by bearing on the plate
-    double factor = 0;        // 0.4 for a row in tension, else 1.0
-    double Fv = 0;            // shear capacity of the row, kN
+    double LA = 0;                   // lever arm about the centre of the compression flange, mm
+    double Fr = 0;                   // tension, kN
+    int frDecimals = kEPRowDecimals; // its decimals
+    bool elastic = false;            // "*": limited to the triangular distribution from the bottom row
+    bool compression = false;        // "#": limited by the compressive resistance of the flange left
+    double Mr = 0;                   // row moment, Fr x LA/1000, kNm
+    bool bearing = false;            // shear governed by bearing on the plate
+    double factor = 0;               // 0.4 for a row in tension, else 1.0
+    double Fv = 0;                   // shear capacity of the row, kN
 };
 // The rows are loaded from row 1, each figure as printed: a row's tension is its potential
 // resistance P_t, or (above row 1) the elastic limit F_r of row 1 x LA/LA of row 1 where that is
@@ -181,23 +183,34 @@ struct EPCapacity {
     double PcPrinted = 0;            // Pc to kEPRowDecimals, the figure the rows held by it add up to
     std::vector<EPCapacityRow> rows; // index 0 is row 1
     double sumFr = 0, Mcap = 0;      // sums of the rows' tensions and moments as printed
+    int frDecimals = kEPRowDecimals; // the most decimals of a row's tension: those of their total
     double sumFv = 0;
     bool anyElastic = false, anyCompression = false;
     double elasticBase = 0; // F_r of row 1 as printed: a row "*" takes it x LA/LA of row 1, kN
 };
 // Lever arms of rows 1 to pairs (index 0 is row 1).
 std::vector<double> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts);
+// The rows' potential resistances as the row table prints them (index k from 1): the figure and its
+// decimals, so that a row whose tension is its potential resistance prints it as the same figure.
+// Not `given`: each rounded once to kEPRowDecimals.
+struct EPRowFigures {
+    bool given = false;
+    std::array<double, kEPMaxPairs + 1> Pt{};
+    std::array<int, kEPMaxPairs + 1> decimals{};
+};
 EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
-                                 const EPRowTables& rt);
+                                 const EPRowTables& rt, const EPRowFigures& figures = {});
 
 // One row of the table that carries a design moment: rows are loaded from the bottom only as far
 // as the moment needs. Figures as printed, from the capacity table's rows.
 struct EPActionRow {
     double LA = 0, Fr = 0, Mr = 0;
-    bool required = false; // "#": tension reduced to what the moment still needs
-    bool flange = false;   // "c": limited by the compressive resistance of the flange left
-    bool elastic = false;  // "*"
-    double util = 0;       // Fr/(2 Pt'), tension utilisation of one bolt
+    int frDecimals = kEPRowDecimals; // the tension's decimals (the capacity table's row's, or what the
+                                     // moment still needs asks)
+    bool required = false;           // "#": tension reduced to what the moment still needs
+    bool flange = false;             // "c": limited by the compressive resistance of the flange left
+    bool elastic = false;            // "*"
+    double util = 0;                 // Fr/(2 Pt'), tension utilisation of one bolt
     bool bearing = false;
     double factor = 0, Fv = 0;
 };

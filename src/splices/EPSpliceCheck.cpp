@@ -294,7 +294,7 @@ void TVTEPSplice::CheckSplice()
         // lines of the bolts and the T-stub.
         const bool tabled = in.pairs >= 1 && in.pairs <= kEPMaxPairs;
         const EPRowTables rows = tabled ? EPRowResistances(in, caps, ts, len) : EPRowTables{};
-        const EPCapacity cap = tabled ? EPMomentShearCapacity(in, caps, ts, rows) : EPCapacity{};
+
         // The figures of the working, from the bolt capacities to the row table, with the digits
         // their formulas need; the capacities with the digits that tell them from the design actions
         // of the positions, as the capacity table prints them (its totals the sums of its rows as
@@ -305,6 +305,8 @@ void TVTEPSplice::CheckSplice()
         // tensions, so that a row's potential resistance reads alike in both.
         const EPWorkingDigits working =
             EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rows, kEPRowDecimals);
+        // Each row's tension that is its potential resistance as the row table prints it.
+        const EPCapacity cap = tabled ? EPCapacityAsPrinted(in, caps, ts, rows, working) : EPCapacity{};
         int sumFvDec = 1;
         EPColumnDigits digits = EPCapacityDigits(cap, sumFvDec);
         for (bool more = tabled; more;) {
@@ -393,7 +395,12 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
         }
         digits1 = EPActionDigits(t1, tv.capacity);
     }
-    const int bmPrinted1 = std::max(g1.bm, tm.demand), sfPrinted1 = std::max(g1.sf, tv.demand);
+    // Where the table carries the moment (it is printed for the shear alone), its total is the design
+    // moment to kEPRowDecimals: the design moment prints as that one figure, not with the digits that
+    // would tell it from the capacity the table has taken the place of.
+    const bool tableCarries = table1 && t1.momentOK;
+    const int bmPrinted1 = tableCarries ? tm.demand : std::max(g1.bm, tm.demand);
+    const int sfPrinted1 = std::max(g1.sf, tv.demand);
     if (beamOwned)
         sp.PrintLines << QStringLiteral("<½>")
                       << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef,

@@ -266,7 +266,52 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
             d.diff[j][k] = column;
         }
     d.Pt = column;
+    // Each row's potential resistance as the table prints it: its own row's resistance, or the
+    // difference of two groups' resistances as printed.
+    for (int k = 1; k <= rt.rows; ++k) {
+        const auto ik = static_cast<std::size_t>(k);
+        d.PtDecimals[ik] = d.Pr[k][k];
+        d.PtFigure[ik] = PrintedFigure(rt.Pr[k][k], d.Pr[k][k]);
+        d.PtSource[ik] = 0;
+        if (rt.Pr[k][k] == rt.Pt[k])
+            continue;
+        for (int j = 1; j < k; ++j)
+            if (rt.Pr[j][k] - rt.Pr[j][k - 1] == rt.Pt[k]) {
+                const int dd = std::max({d.diff[j][k], d.Pr[j][k], d.Pr[j][k - 1]});
+                d.PtDecimals[ik] = dd;
+                d.PtSource[ik] = j;
+                d.PtFigure[ik] =
+                    PrintedFigure(PrintedFigure(rt.Pr[j][k], dd) - PrintedFigure(rt.Pr[j][k - 1], dd), dd);
+                break;
+            }
+    }
     return d;
+}
+
+EPRowFigures EPRowFiguresOf(const EPRowTables& rt, const EPWorkingDigits& dg)
+{
+    EPRowFigures f;
+    f.given = true;
+    for (int k = 1; k <= rt.rows; ++k) {
+        const auto ik = static_cast<std::size_t>(k);
+        f.Pt[ik] = dg.PtFigure[ik];
+        f.decimals[ik] = dg.PtDecimals[ik];
+    }
+    return f;
+}
+
+EPCapacity EPCapacityAsPrinted(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                               const EPRowTables& rt, const EPWorkingDigits& dg)
+{
+    return EPMomentShearCapacity(in, caps, ts, rt, EPRowFiguresOf(rt, dg));
+}
+
+EPCapacity EPCapacityAsPrinted(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                               const EPEffLengths& len, float lambda1, float lambda2, float alpha,
+                               const EPRowTables& rt)
+{
+    return EPCapacityAsPrinted(
+        in, caps, ts, rt, EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rt, kEPRowDecimals));
 }
 
 EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in)
@@ -495,17 +540,17 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
         out << controlLine(2 + 3 * (k - 1) + (in.pairs >= 3 ? 1 : 0));
         out << sep + I(k) + sep + F(rt.Leff[k][k], dg.Leff[k][k]) + sep + modes(k, k) + web(k, k, k > 1) +
                    sep + sep + G(rt.Pr[k][k], dg.Pr[k][k]) +
-                   (rt.Pr[k][k] == rt.Pt[k] ? QStringLiteral(" <!>") + Marker() : QString());
+                   (dg.PtSource[static_cast<std::size_t>(k)] == 0 ? QStringLiteral(" <!>") + Marker()
+                                                                  : QString());
         out << QString();
         for (int j = 1; j < k; ++j) {
             out << sep + label(j, k) + sep + F(rt.Leff[j][k], dg.Leff[j][k]) + sep + modes(j, k) +
                        web(j, k, j > 1) + sep + G(rt.Pr[j][k], dg.Pr[j][k]);
             // The difference of the two resistances as printed.
-            const double diff = rt.Pr[j][k] - rt.Pr[j][k - 1];
             const int dd = std::max({dg.diff[j][k], dg.Pr[j][k], dg.Pr[j][k - 1]});
             out << sep + label(j, k) + QStringLiteral("-") + label(j, k - 1) + sep.repeated(9) +
                        G(PrintedFigure(rt.Pr[j][k], dd) - PrintedFigure(rt.Pr[j][k - 1], dd), dd) +
-                       (diff == rt.Pt[k] ? sep + Marker() : QString());
+                       (dg.PtSource[static_cast<std::size_t>(k)] == j ? sep + Marker() : QString());
             out << QString();
         }
         if (in.pairs >= 3)
@@ -546,7 +591,7 @@ template <class Row> int shearDecimals(const std::vector<Row>& rows, double tota
 
 EPColumnDigits EPCapacityDigits(const EPCapacity& cap, int sumFvDecimals)
 {
-    return {kEPRowDecimals, kEPRowDecimals, shearDecimals(cap.rows, cap.sumFv, sumFvDecimals)};
+    return {cap.frDecimals, kEPRowDecimals, shearDecimals(cap.rows, cap.sumFv, sumFvDecimals)};
 }
 
 EPColumnDigits EPActionDigits(const EPActionTable& t, int shearDecimals_)
@@ -581,7 +626,7 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
         const EPCapacityRow& r = cap.rows[i];
         out << sep + I(int(i) + 1) + sep + EPLeverArmText(r.LA) + sep +
                    (r.compression ? QStringLiteral("#") : QString()) +
-                   (r.elastic ? QStringLiteral("*") : QString()) + N(r.Fr, digits.Fr) +
+                   (r.elastic ? QStringLiteral("*") : QString()) + N(r.Fr, r.frDecimals) +
                    QStringLiteral("<->") + sep + F(r.Mr, digits.Mr) + sep +
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
         if (i == 0)
@@ -669,7 +714,7 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
         const QString marks = QString(r.required ? QStringLiteral("#") : QString()) +
                               (r.flange ? QStringLiteral("c") : QString()) +
                               (r.elastic ? QStringLiteral("*") : QString());
-        out << sep + I(int(i) + 1) + sep + EPLeverArmText(r.LA) + sep + marks + F(r.Fr, digits.Fr) +
+        out << sep + I(int(i) + 1) + sep + EPLeverArmText(r.LA) + sep + marks + F(r.Fr, r.frDecimals) +
                    QStringLiteral("<->") + sep + sep + F(r.Mr, digits.Mr) + sep + sep + F(r.util, 1) + sep +
                    shearFactorText(r.bearing, r.factor) + sep + F(r.Fv, digits.Fv);
     }

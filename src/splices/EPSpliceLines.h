@@ -63,11 +63,27 @@ struct EPWorkingDigits {
     // The most decimals of a row's potential resistance as the row table prints it (its row's
     // resistance or the difference that governs): the capacity table's tensions print with as many.
     int Pt = 1;
+    // Each row's potential resistance as the table prints it (index k from 1), and its decimals.
+    std::array<double, kEPMaxPairs + 1> PtFigure{};
+    std::array<int, kEPMaxPairs + 1> PtDecimals{};
+    // Where the table gives it (marked): 0, the row's own line; j, the difference [j..k] - [j..k-1]
+    // (the first that gives it, where several do: one figure, marked once).
+    std::array<int, kEPMaxPairs + 1> PtSource{};
 };
 // `ptDecimals`: each row's potential resistance prints with at least so many decimals.
 EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
                                    const EPEffLengths& len, float lambda1, float lambda2, float alpha,
                                    const EPRowTables& rt, int ptDecimals = 0);
+// The rows' potential resistances as the row table prints them.
+EPRowFigures EPRowFiguresOf(const EPRowTables& rt, const EPWorkingDigits& digits);
+// The moment and shear capacity as the sheet prints it: a row whose tension is its potential
+// resistance takes the figure the row table prints for it (one quantity, one figure). The design
+// check and the layout both ask this.
+EPCapacity EPCapacityAsPrinted(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                               const EPRowTables& rt, const EPWorkingDigits& digits);
+EPCapacity EPCapacityAsPrinted(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
+                               const EPEffLengths& len, float lambda1, float lambda2, float alpha,
+                               const EPRowTables& rt);
 // The same for the whole working of `in` (for callers holding only part of it).
 EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in);
 

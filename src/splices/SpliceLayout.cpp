@@ -174,7 +174,8 @@ EPLayoutStrength EPStrengthAtPositions(const EPSpliceInput& in, const SpliceActi
     const float alpha = EPAlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
     const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
     const EPRowTables rt = EPRowResistances(in, caps, ts, len);
-    const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
+    // The capacity as the sheet prints it.
+    const EPCapacity cap = EPCapacityAsPrinted(in, caps, ts, len, lambda1, lambda2, alpha, rt);
     s.Mcap = cap.Mcap;
     s.sumFv = cap.sumFv;
     s.ok = s.sagOK = true;

@@ -737,6 +737,21 @@ TEST(PrintedTable, TurnedOverRowsFollowFromTheirPrintedFigures)
         {"moment not the product", sheet("406.8", "79.93", "236.8", "119.28"), 1},
         {"lever arm not the centre less the depth", sheet("406.8", "79.92", "236.7", "119.27"), 2},
         {"capacity not the rows' sum", sheet("406.8", "79.92", "236.8", "119.26"), 1},
+        // A plate 0.4 mm shorter than its 457x191x67 UB (453 mm; the plate-height rule takes the
+        // depth truncated): the projection below 0, -0.2 + 453.4 - 12.7/2 = 446.85.
+        {"a plate shorter than the section",
+         {head,
+          QStringLiteral("Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = -0.2 + "
+                         "453.4 - 12.7/2 = 446.85 mm below the top of the plate; for each row: LA, its lever "
+                         "arm, yc - its depth below the top of the plate; Fr, its tension, the least of its "
+                         "T-stub resistance turned over, to the nearest 0.01 kN; its moment = Fr x LA/1000; "
+                         "the hogging moment capacity, the sum of the rows' moments"),
+          QStringLiteral("Row 1: LA = 446.85 - 40 = 406.85 mm, Fr = 168.86 kN, moment = 168.86 x "
+                         "406.85/1000 = 68.70 kNm"),
+          QStringLiteral("Row 2: LA = 446.85 - 353 = 93.85 mm, Fr = 0.00 kN, moment = 0.00 x 93.85/1000 = "
+                         "0.00 kNm"),
+          QStringLiteral("Hogging moment capacity = 68.70 kNm >= 7.78 kNm OK")},
+         0},
         {"as it was",
          {head, QStringLiteral("Row 1: LA = 343.4 mm, Fr = 364.0322 kN, moment = 125.00865 kNm"),
           QStringLiteral("Hogging moment capacity = 125.00865 kNm >= 101.70 kNm OK")},

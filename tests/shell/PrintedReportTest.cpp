@@ -379,7 +379,7 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {11, "no suitable section found",
          "^356 x 406 x 1299 UC, the last tried, is shown with its checks FAIL$"},
         {12, "splice moment resistance inadequate",
-         "^Splice moment capacity = 140\\.39 kNm < design moment = 509 kNm FAIL$"},
+         "^Splice moment capacity = 140\\.40 kNm < design moment = 509 kNm FAIL$"},
         {13, "Compression", "Fc/Pc =[0-9,.]+/617\\.3 = [0-9.]+ +\\[1\\] > 1 FAIL$"},
         {14, "Combined compression and bending",
          "Sum of stress ratios +\\[1\\] \\+ \\[2\\] \\+ \\[3\\] = 1\\.[0-9]+ +FAIL$"},

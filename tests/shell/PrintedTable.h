@@ -266,6 +266,7 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
     };
     std::map<std::pair<int, int>, Group> groups;
     std::vector<std::pair<QString, QString>> diffs; // label, value
+    std::map<int, QString> potential;               // each row's potential resistance ("←"), from row 1
     bool inTable = false;
     static const QRegularExpression label(QStringLiteral("^(\\d+|\\[(\\d+)(?:\\+|\\.\\.)(\\d+)\\])$"));
     const auto range = [](const QString& lab) {
@@ -288,17 +289,39 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             l.startsWith(QLatin1String("Bolt line")))
             break;
         QStringList tok = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (!tok.isEmpty() && tok.last() == QStringLiteral("←"))
+        const bool governs = !tok.isEmpty() && tok.last() == QStringLiteral("←");
+        if (governs)
             tok.removeLast();
         if (tok.size() == 2 && tok[0].contains(QLatin1Char('-'))) {
             diffs.emplace_back(tok[0], tok[1]);
+            if (governs) {
+                const qsizetype dash = tok[0].indexOf(QStringLiteral("]-"));
+                potential[range(dash >= 0 ? tok[0].left(dash + 1) : tok[0].section(QLatin1Char('-'), 0, 0))
+                              .second] = tok[1];
+            }
             continue;
         }
         if (tok.size() < 7 || range(tok[0]).first == 0)
             continue;
         const auto [j, k] = range(tok[0]);
         groups[{j, k}] = {j, k, tok.mid(1)};
+        if (governs && j == k)
+            potential[k] = tok.last();
     }
+    // A row whose tension in the capacity table is its potential resistance (no mark) prints it as the
+    // row table does: one quantity, one figure.
+    if (const std::vector<PrintedRowTable> tables = PrintedRowTables(plainLines); !tables.empty())
+        for (std::size_t i = 0; i < tables.front().rows.size(); ++i) {
+            const PrintedRowTable::Row& r = tables.front().rows[i];
+            const auto pt = potential.find(int(i) + 1);
+            if (pt != potential.end() && !r.line.contains(QRegularExpression(QStringLiteral("[#*]"))) &&
+                r.fr != pt->second)
+                faults << QStringLiteral(
+                              "row %1: potential resistance %2 in the row table, tension %3 in the "
+                              "capacity table")
+                              .arg(i + 1)
+                              .arg(pt->second, r.fr);
+        }
     if (groups.empty())
         return faults;
     if (!(need(QStringLiteral("t and py"), t) && need(QStringLiteral("Lt"), Lt) &&
@@ -483,22 +506,23 @@ inline QStringList EPRowMarkFaults(const QStringList& plainLines)
 }
 
 // What is wrong with an end-plate splice's turned-over (hogging) rows as printed (plain lines): the
-// compression centre not worked from its printed figures (e_p + D - T/2), a row's lever arm not that
-// centre less the row's depth, a row's moment not its tension x lever arm/1000 to the last digit, a
-// tension or moment with other than two decimals, a row held to the elastic limit ("*" alone) not
-// row 1's tension x its lever arm/row 1's, the hogging moment capacity not the sum of the rows'
+// compression centre not worked from its printed figures (e_p + D - T/2; e_p below 0 where the plate
+// is shorter than the section by less than the millimetre the plate-height rule truncates), a row's
+// lever arm not that centre less the row's depth, a row's moment not its tension x lever arm/1000 to
+// the last digit, a tension or moment with other than two decimals, a row held to the elastic limit ("*"
+// alone) not row 1's tension x its lever arm/row 1's, the hogging moment capacity not the sum of the rows'
 // moments as printed, and its verdict against the figures printed. A block without rows is a fault.
 // Empty when the sheet turns nothing over or all of it follows.
 inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
 {
     using namespace table_detail;
     QStringList faults;
-    static const QRegularExpression centre(
-        QStringLiteral("^Compression centre at the centre of the bottom flange, yc = ep \\+ D - T/2 = "
-                       "([0-9.]+) \\+ ([0-9.]+) - ([0-9.]+)/2 = ([0-9.]+) mm below the top of the plate; for "
-                       "each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its "
-                       "tension, .*; its moment = Fr x LA/1000; the hogging moment capacity, the sum of the "
-                       "rows' moments$"));
+    static const QRegularExpression centre(QStringLiteral(
+        "^Compression centre at the centre of the bottom flange, yc = ep \\+ D - T/2 = "
+        "(-?[0-9.]+) \\+ ([0-9.]+) - ([0-9.]+)/2 = ([0-9.]+) mm below the top of the plate; for "
+        "each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its "
+        "tension, .*; its moment = Fr x LA/1000; the hogging moment capacity, the sum of the "
+        "rows' moments$"));
     static const QRegularExpression row(QStringLiteral(
         "^Row (\\d+): LA = ([0-9.]+) - (\\d+) = ([0-9.]+) mm, Fr = ([#*]*)([0-9.]+) kN, moment = "
         "([0-9.]+) x ([0-9.]+)/1000 = ([0-9.]+) kNm$"));

@@ -527,8 +527,11 @@ TEST_F(EPSpliceItem, DetailedTableLimitedByTheCompressionFlange)
 // beside a design moment it is told from. The lever arm of the top row of a 305x165x40 UB splice is
 // 250 - ((310 - 303.4)/2 + 10.2/2) = 241.6 mm (once printed 242, so that 255.5 x 0.242 = 61.8 stood
 // for a row moment of 61.7); the sample's spliced 406x178x60 UB (plate 420 x 190 x 15, 4 pairs M20,
-// rows 70/170, p 90) under a design moment of 140.40 kNm carries 140.39 kNm (once rows of 80.1 +
-// 43.0 + 17.4 = 140.5 stood above a total of 140.39 that failed).
+// rows 70/170, p 90) under a design moment of 140.41 kNm carries 140.40 kNm (once rows of 80.1 +
+// 43.0 + 17.4 = 140.5 stood above a total of 140.39 that failed): row 1 at its potential resistance as
+// the row table prints it, 237.6944 x 336.8/1000 = 80.056; rows 2 and 3 at the elastic limit
+// 237.6944 x 246.8/336.8 = 174.18 and x 156.8/336.8 = 110.66 (42.99 and 17.35 kNm); 80.06 + 42.99 +
+// 17.35 = 140.40.
 TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
 {
     const auto tables = [](const QStringList& lines) {
@@ -558,10 +561,10 @@ TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
     EXPECT_EQ(own.front().rows.front().mr, QStringLiteral("61.74"));
 
     // The sample's spliced beam a hundredth of a kNm beyond its splice.
-    auto s = beamSplice(3.0f, {140.40f, 30.6f}, 0, {}, "406x178x60 UB");
+    auto s = beamSplice(3.0f, {140.41f, 30.6f}, 0, {}, "406x178x60 UB");
     layout(s->Data(), 420, 190, 4, 90, 90, 70, 170);
     s->Recalc(true);
-    EXPECT_NEAR(s->BMUlt, 140.39, 0.005);
+    EXPECT_NEAR(s->BMUlt, 140.40, 0.005);
     EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));
     const std::vector<PrintedRowTable> beam = tables(s->PrintLines);
     expectSound(beam, 2);
@@ -569,7 +572,9 @@ TEST_F(EPSpliceItem, TableRowsAddUpToTheirTotalsAndFollowFromTheirFigures)
     EXPECT_EQ(beam.front().rows.front().la, QStringLiteral("336.8"));
     // Each row's moment to the hundredth from its tension and lever arm as printed, the total their sum
     // (to one decimal the rows once read 80.1 + 43.0 + 17.4 = 140.5 above a total of 140.39).
-    EXPECT_EQ(beam.back().totalMr, QStringLiteral("140.39"));
+    EXPECT_EQ(beam.back().totalMr, QStringLiteral("140.40"));
+    EXPECT_EQ(beam.front().rows.front().fr, QStringLiteral("237.6944"));
+    EXPECT_EQ(beam.front().totalFr, QStringLiteral("522.5344"));
     // The capacity reads below the design moment as printed, and the verdict follows from them; the
     // section comparison prints the table's total.
     QStringList plain;
@@ -692,6 +697,11 @@ TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
         // Above the quick check's shear capacity the table of the actions runs, whose rows above
         // the moment's carry no tension and the full shear: it passes, read apart.
         {"shear a step above", 10.0f, std::nextafter(Vcap, 1e9f), false, none},
+        // The table printed for the shear alone, the moment within 0.005 kNm of the capacity: the
+        // table carries it to the hundredth, and the heading prints it as that one figure (it printed
+        // 83.547 above a total of 83.55).
+        {"moment 0.003 below, shear above", float(Mcap - 0.003), Vcap + 1.0f, false, none},
+        {"moment a step below, shear above", std::nextafter(below, 0.0f), Vcap + 1.0f, false, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
