@@ -136,11 +136,12 @@ FieldKindUnderTest SteelBeamKind()
     k.typed = TypedOnBeamPage;
     // A span of 0 typed by hand in a file is named (the editor takes a 0 as a cantilever and saves
     // it in the writer's own "0.000", which reads without a word).
-    k.fileNames = [](const DeclaredField& f, const QString& probe) {
+    k.handWritten = [](const DeclaredField& f, const QString& probe) -> std::optional<QString> {
         double v = 0;
         if (f.domain != &kBeamSpan || !FieldFileProblem(kBeamSpan, probe, v).isEmpty())
-            return QString();
-        return SpanFileZeroProblem(probe, v);
+            return std::nullopt;
+        const QString why = SpanFileZeroProblem(probe, v);
+        return why.isEmpty() ? std::nullopt : std::optional<QString>(why);
     };
     return k;
 }

@@ -145,18 +145,13 @@ struct FieldKindUnderTest {
     // sweep compares what the editor takes with what the reader takes, and not with the
     // declaration's form and words.
     std::function<bool(const DeclaredField& f)> ownReading;
-    // A value the editor takes that a project file names all the same, with the reason the read
-    // gives (a beam's span of 0 typed by hand, which the editor takes as a cantilever and saves in
-    // the writer's own "0.000"); empty for every other probe. Such a value is refused by the reader
-    // as any other: the item not designed, the line saved back as read.
-    std::function<QString(const DeclaredField& f, const QString& probe)> fileNames;
 };
 
-// The reason a file gives for a probe the editor takes (FieldKindUnderTest::fileNames); empty when
+// The reason a file gives for a probe the editor takes (FieldKindUnderTest::handWritten); empty when
 // none.
 inline QString FileOnlyReason(const FieldKindUnderTest& k, const DeclaredField& f, const QString& probe)
 {
-    return k.fileNames ? k.fileNames(f, probe) : QString();
+    return k.handWritten ? k.handWritten(f, probe).value_or(QString()) : QString();
 }
 
 // The probes of a field: its form's and the kind's more.
