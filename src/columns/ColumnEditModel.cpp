@@ -436,35 +436,12 @@ namespace
 // 500 m)", "more than 500 m (allowed: 0 to 500 m)".
 QString exprProblem(const QString& text, ColumnQuantity q, const QString* evaluated = nullptr)
 {
-    const QString why = ColumnInputProblem(text, evaluated ? *evaluated : text, q);
-    if (why.isEmpty())
-        return why;
-    const FieldDomain& r = DomainOf(q);
-    const QString unit = QString::fromLatin1(r.unit);
-    // An effective length of 0 or less is refused (ZeroEffectiveLengthReason), so its range does
-    // not start at 0.
-    const bool effective = q == ColumnQuantity::EffectiveLength;
-    const QString allowed =
-        effective ? QStringLiteral(" (allowed: more than 0 up to %1 m)").arg(QString::number(r.hi, 'f', 0))
-                  : AllowedText(r.lo, r.hi, unit);
-    if (why.startsWith(QLatin1String("outside "))) {
-        const EvalResult e = TryEvaluateExpression(evaluated ? *evaluated : text);
-        if (e.ok && effective && e.value <= 0.0)
-            return ZeroEffectiveLengthReason();
-        if (e.ok && effective && e.value > r.hi)
-            return QStringLiteral("more than %1 %2").arg(QString::number(r.hi, 'f', 0), unit) + allowed;
-        if (e.ok)
-            if (const QString range = RangeReason(e.value, r.lo, r.hi, unit); !range.isEmpty())
-                return range;
-    }
-    return why + allowed;
-}
-
-// " (allowed: lo to hi unit)" of the quantity.
-QString rangeText(ColumnQuantity q)
-{
-    const FieldDomain& r = DomainOf(q);
-    return AllowedText(r.lo, r.hi, QString::fromLatin1(r.unit));
+    // The declaration's reason, as the project file's reader gives it (an effective length worked
+    // out at 0 is the column's rule: EffectiveLengthProblem). The design load "W" of a moment is
+    // not known here: a moment is held to its form, its range when the column is worked out.
+    if (q == ColumnQuantity::Moment)
+        return FieldExprProblem(DomainOf(q), text);
+    return FieldExprProblem(DomainOf(q), text, evaluated ? *evaluated : text);
 }
 
 // Why a length box's text cannot be read: a plain number of metres in the field's domain (0 up to
@@ -515,11 +492,7 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
         const QString load = row.Load.trimmed();
         const QString name = QStringLiteral("load row %1").arg(r + 1);
         if (load.isEmpty())
-            return {cpLoads,
-                    name + QStringLiteral(", Load kN"),
-                    r,
-                    4,
-                    QStringLiteral("a value is needed") + rangeText(ColumnQuantity::Load),
+            return {cpLoads, name + QStringLiteral(", Load kN"), r, 4, exprProblem(load, ColumnQuantity::Load),
                     load};
         if (load.startsWith(QLatin1Char('#'))) {
             const ReactionRef ref = ParseReactionRef(load);
@@ -547,12 +520,7 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
         // A load at a face needs its offset (an empty one would be read as 0).
         const QString offset = row.Offset.trimmed();
         if (row.IsFace() && offset.isEmpty())
-            return {cpLoads,
-                    name + QStringLiteral(", Offset"),
-                    r,
-                    5,
-                    QStringLiteral("a value is needed") + rangeText(ColumnQuantity::Offset),
-                    offset};
+            return {cpLoads, name + QStringLiteral(", Offset"), r, 5, FaceOffsetNeededReason(), offset};
         if (row.IsFace())
             if (const QString why = exprProblem(offset, ColumnQuantity::Offset); !why.isEmpty())
                 return {cpLoads, name + QStringLiteral(", Offset"), r, 5, why, offset};
@@ -568,7 +536,7 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
           std::tuple{f_.LeyXP, QStringLiteral("Minor axis effective length"), f_.LeyEmptyWhenRead}}) {
         // Cleared by the engineer: refused, never read as 0.
         if (text.trimmed().isEmpty() && !emptyWhenRead)
-            return {cpLoads, field, -1, 0, QStringLiteral("a value is needed (0.85L, 1.0L, ...)"), QString()};
+            return {cpLoads, field, -1, 0, exprProblem(text, ColumnQuantity::EffectiveLength), QString()};
         if (!text.trimmed().isEmpty()) {
             const QString evaluated = SubstituteSymbol(text, QLatin1Char('L'), length);
             if (const QString why = exprProblem(text, ColumnQuantity::EffectiveLength, &evaluated);

@@ -1,7 +1,5 @@
 #include "columns/ColumnFields.h"
 
-#include <cmath>
-
 namespace vt
 {
 
@@ -23,6 +21,12 @@ QString BroughtForwardLoadName(const QString& desc)
     return desc.left(room).trimmed() + QChar(0x2026);
 }
 
+QString FaceOffsetNeededReason()
+{
+    return QStringLiteral("is empty: a load at a face needs its offset") + QStringLiteral(" (allowed: ") +
+           FieldRangeText(kColumnOffset) + QLatin1Char(')');
+}
+
 const FieldDomain& DomainOf(ColumnQuantity q)
 {
     switch (q) {
@@ -42,13 +46,7 @@ const FieldDomain& DomainOf(ColumnQuantity q)
 
 QString ColumnRangeProblem(ColumnQuantity q, double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("not a finite number");
-    const FieldDomain& d = DomainOf(q);
-    if (value >= d.lo && value <= d.hi)
-        return {};
-    return QStringLiteral("outside %1 to %2 %3")
-        .arg(QString::number(d.lo, 'f', 0), QString::number(d.hi, 'f', 0), QString::fromLatin1(d.unit));
+    return FieldValueProblem(DomainOf(q), value);
 }
 
 } // namespace vt

@@ -31,22 +31,78 @@ inline constexpr FieldDomain kColumnLength{
     0,        100,   "m",      "0.000: a new column, its length not entered yet"};
 inline constexpr FieldDomain kColumnLengthAbove{
     "column", "ala", "length above", FieldForm::Number, 0, 100, "m", "0: the column stops at this level"};
-// An effective length above 0: 0 or less is no effective length (EffectiveLengthProblem).
-inline constexpr FieldDomain kColumnEffLengthMajor{
-    "column", "aex", "major axis effective length", FieldForm::Number, 0, 500, "m"};
-inline constexpr FieldDomain kColumnEffLengthMinor{
-    "column", "aey", "minor axis effective length", FieldForm::Number, 0, 500, "m"};
+// An effective length: an expression in "L", the column's length ("0.85L", "1.0L", "6.0 m"), worked
+// out above 0: 0 or less is no effective length (EffectiveLengthProblem). Empty is refused (the
+// editor keeps an empty one the file gave until it is typed).
+inline constexpr FieldDomain kColumnEffLengthMajor{.kind = "column",
+                                                   .key = "aex",
+                                                   .field = "major axis effective length",
+                                                   .form = FieldForm::Expression,
+                                                   .lo = 0,
+                                                   .hi = 500,
+                                                   .unit = "m",
+                                                   .zero = "no effective length (0.85L, 1.0L, ...)",
+                                                   .symbols = "L",
+                                                   .unitTyped = true};
+inline constexpr FieldDomain kColumnEffLengthMinor{.kind = "column",
+                                                   .key = "aey",
+                                                   .field = "minor axis effective length",
+                                                   .form = FieldForm::Expression,
+                                                   .lo = 0,
+                                                   .hi = 500,
+                                                   .unit = "m",
+                                                   .zero = "no effective length (0.85L, 1.0L, ...)",
+                                                   .symbols = "L",
+                                                   .unitTyped = true};
 
 // ---- loads: a value (entered or brought forward) and the offset from the face of the member ----
-inline constexpr FieldDomain kColumnLoad{"column", "ald", "value of load", FieldForm::Number, -1.0e6,
-                                         1.0e6,    "kN"};
-inline constexpr FieldDomain kColumnOffset{"column", "alo", "offset of load", FieldForm::Number, -10000,
-                                           10000,    "mm"};
-// Additional factored moments about each axis.
-inline constexpr FieldDomain kColumnMomentMajor{
-    "column", "ampx", "additional moment Mxx", FieldForm::Number, -1.0e6, 1.0e6, "kNm"};
-inline constexpr FieldDomain kColumnMomentMinor{
-    "column", "ampy", "additional moment Myy", FieldForm::Number, -1.0e6, 1.0e6, "kNm"};
+// Expressions with no symbol ("150", "12.5 + 3", "150 kN"); a load's value may be a reaction brought
+// forward ("#1R1D", whole). An empty value is no load's (refused); an empty offset is an axial
+// load's (a load at a face needs its offset, which the column asks).
+inline constexpr FieldDomain kColumnLoad{.kind = "column",
+                                         .key = "ald",
+                                         .field = "value of load",
+                                         .form = FieldForm::Expression,
+                                         .lo = -1.0e6,
+                                         .hi = 1.0e6,
+                                         .unit = "kN",
+                                         .references = true,
+                                         .unitTyped = true};
+inline constexpr FieldDomain kColumnOffset{.kind = "column",
+                                           .key = "alo",
+                                           .field = "offset of load",
+                                           .form = FieldForm::Expression,
+                                           .lo = -10000,
+                                           .hi = 10000,
+                                           .unit = "mm",
+                                           .zero = "empty: an axial load's offset (a load at a face needs one)",
+                                           .unitTyped = true,
+                                           .emptyIsZero = true};
+// Additional factored moments about each axis: expressions in "W", the design load ("0.05W"). Empty
+// is no additional moment, 0 kNm, as the editor's boxes show a new column's and the file writes
+// it (empty, saved back empty).
+inline constexpr FieldDomain kColumnMomentMajor{.kind = "column",
+                                                .key = "ampx",
+                                                .field = "additional moment Mxx",
+                                                .form = FieldForm::Expression,
+                                                .lo = -1.0e6,
+                                                .hi = 1.0e6,
+                                                .unit = "kNm",
+                                                .zero = "empty: no additional moment (0 kNm)",
+                                                .symbols = "W",
+                                                .unitTyped = true,
+                                                .emptyIsZero = true};
+inline constexpr FieldDomain kColumnMomentMinor{.kind = "column",
+                                                .key = "ampy",
+                                                .field = "additional moment Myy",
+                                                .form = FieldForm::Expression,
+                                                .lo = -1.0e6,
+                                                .hi = 1.0e6,
+                                                .unit = "kNm",
+                                                .zero = "empty: no additional moment (0 kNm)",
+                                                .symbols = "W",
+                                                .unitTyped = true,
+                                                .emptyIsZero = true};
 
 // ---- whole numbers ----
 // The stress sum flagged from this percentage of its limit.
@@ -93,6 +149,10 @@ inline constexpr std::array<const FieldDomain*, 3> kColumnTextDomains{&kLocation
 // never one typed: a typed one is refused, not cut.
 QString BroughtForwardLoadName(const QString& desc);
 
+// Why a load at a face cannot take an empty offset (an axial load's is empty): the same words in
+// the load grid and the project file's reader.
+QString FaceOffsetNeededReason();
+
 // The cube strengths of the concrete grades a base plate stands on, as the file writes them.
 const QStringList& ColumnConcreteCodes();
 
@@ -102,8 +162,8 @@ enum class ColumnQuantity { Length, EffectiveLength, Load, Offset, Moment };
 // The declared domain a quantity's value lies in (the effective lengths share theirs).
 const FieldDomain& DomainOf(ColumnQuantity q);
 
-// Why a value cannot be taken for the quantity ("outside 0 to 100 m"; "not a finite number"
-// for NaN or infinity); empty when it lies in its domain.
+// Why a value cannot be taken for the quantity, in its declaration's words (FieldValueProblem: "is
+// outside 0 to 100 m", "is not a number (allowed: ...)"); empty when it lies in its domain.
 QString ColumnRangeProblem(ColumnQuantity q, double value);
 
 } // namespace vt

@@ -58,26 +58,34 @@ bool NoteFormRefused(int itemId, const QString& key, const QString& field, const
     const QString t = value.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char('?')))
         return false;
-    if (t.startsWith(QLatin1Char('#'))) {
+    if (t.startsWith(QLatin1Char('#')) && DomainOf(q).references) {
         // A reaction brought forward: named now when it is no reference, names an item the file
         // does not hold, the column itself or a later item (a reference to an earlier item of the
-        // file is worked out when the column is).
-        if (q != ColumnQuantity::Load)
-            return false;
+        // file is worked out when the column is). Where the field takes none, its form says so.
         const QString why = ReactionRefReadProblem(t, itemId);
         if (!why.isEmpty())
             NoteValueRefusedOnRead(itemId, key, value,
                                    QStringLiteral("the ") + field + QStringLiteral(": ") + why);
         return !why.isEmpty();
     }
-    QString why = NumberFormProblem(t, ColumnNumberForm(q));
-    if (why.isEmpty())
-        if (const std::optional<double> v = PrjFileNumber(t))
-            why = ColumnRangeProblem(q, *v);
+    // The declaration's reason, as the editor gives it: the form, the evaluator's reading and the
+    // range (an expression in "L" or "W", whose value waits for the column's, is held to its form).
+    // A decimal comma is the caller's (kDecimalCommaInFile).
+    if (DecimalCommaRefusedOnRead(t))
+        return false;
+    const QString why = FieldExprProblem(DomainOf(q), t.contains(QLatin1Char(',')) ? t : SysSeparatedStr(t));
     if (!why.isEmpty())
         NoteValueRefusedOnRead(itemId, key, value,
                                QStringLiteral("the ") + field + QStringLiteral(": ") + why);
     return !why.isEmpty();
+}
+
+// Why an empty value or "N/A" of an expression field is no value: the declaration's reason.
+QString NoValueReason(const FieldDomain& d, const QString& v)
+{
+    const QString why = FieldExprProblem(d, v);
+    return why.isEmpty() ? QStringLiteral("is not a number (allowed: ") + FieldRangeText(d) + QLatin1Char(')')
+                         : why;
 }
 
 // A plain number of a column's line within its field's domain (ColumnFields.h); otherwise the
@@ -86,18 +94,9 @@ bool NoteFormRefused(int itemId, const QString& key, const QString& field, const
 std::optional<double> ColumnFileNumber(TCalcItem& item, const QString& line, const FieldDomain& d)
 {
     const QString text = PrjValueText(line);
-    const QString key = QString::fromLatin1(d.key), field = QString::fromLatin1(d.field);
-    const std::optional<double> v = PrjFileNumber(text);
-    if (!v) {
-        item.RefuseFileValue(key, field, text, QStringLiteral("is not a number in the file's own form"));
-        return std::nullopt;
-    }
-    if (!std::isfinite(*v)) {
-        item.RefuseFileValue(key, field, text, QStringLiteral("is not a finite number"));
-        return std::nullopt;
-    }
-    if (*v < d.lo || *v > d.hi) {
-        item.RefuseFileValue(key, field, text, QStringLiteral("is outside ") + FieldRangeText(d));
+    double v = 0;
+    if (const QString why = FieldFileProblem(d, text, v); !why.isEmpty()) {
+        item.RefuseFileValue(QString::fromLatin1(d.key), QString::fromLatin1(d.field), text, why);
         return std::nullopt;
     }
     return v;
@@ -310,11 +309,15 @@ void TBaseStanchion::refuseMomentRead(int axis)
     // the expression, a value that is no number is a damaged line, never read as 0 kN m: the
     // column is not designed until it is corrected, and the text is saved back as read.
     std::optional<QString>& read = fMomentsRead[static_cast<std::size_t>(axis)];
+    // The moment worked out, a number in the range of its expression's declaration.
+    FieldDomain evaluated = axis == 0 ? kColumnMomentMajor : kColumnMomentMinor;
+    evaluated.form = FieldForm::Number;
+    double value = 0;
     if (read && !PrjFileNumber(*read))
-        RefuseFileValue(axis == 0 ? QStringLiteral("amx") : QStringLiteral("amy"),
-                        axis == 0 ? QStringLiteral("additional moment Mxx")
-                                  : QStringLiteral("additional moment Myy"),
-                        *read, QStringLiteral("is not a number in the file's own form"));
+        if (QString why = FieldFileProblem(evaluated, *read, value); !why.isEmpty() || read->trimmed().isEmpty())
+            RefuseFileValue(axis == 0 ? QStringLiteral("amx") : QStringLiteral("amy"),
+                            QString::fromLatin1(evaluated.field), *read,
+                            why.isEmpty() ? QStringLiteral("is not a number") : why);
     read.reset();
 }
 
@@ -506,8 +509,8 @@ void TBaseStanchion::processLine(const QString& line)
             if (ReadingCurrentFormFile() &&
                 (v.trimmed().isEmpty() ||
                  v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0))
-                RefuseFileValue(key, field, v, QStringLiteral("is no effective length: a value is needed"));
-            else if (!DecimalCommaRefusedOnRead(v)) // (a decimal comma is refused as such)
+                RefuseFileValue(key, field, v, NoValueReason(kColumnEffLengthMajor, v));
+            else if (!DecimalCommaRefusedOnRead(v) && !formRefused) // (refused as such)
                 refuseEffLenNotAboveZero(key, field, v, xp);
             // The normalising accessor writes "l" as "L"; a unit "m" stays as typed.
             if (k2 == QLatin1Char('x'))
@@ -608,7 +611,7 @@ void TBaseStanchion::processLine(const QString& line)
                  v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)) {
                 RefuseFileValue(QStringLiteral("ald%1").arg(fLoadBlocks),
                                 QStringLiteral("value of load %1").arg(fLoadBlocks), v,
-                                QStringLiteral("is not a load: a value is needed"));
+                                NoValueReason(kColumnLoad, v));
                 if (!fReadPairs.empty())
                     fReadPairs.back().refused += k2;
             } else
@@ -938,7 +941,7 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
             p.dead->OffsetXP().trimmed().isEmpty() && !RefusedValueOf(QStringLiteral("alo%1").arg(p.number)))
             RefuseFileValue(QStringLiteral("alo%1").arg(p.number),
                             QStringLiteral("offset of load %1").arg(p.number), p.dead->OffsetXP(),
-                            QStringLiteral("is empty: a load at a face needs its offset"));
+                            FaceOffsetNeededReason());
         if (!p.keys.contains(QLatin1Char('o')))
             NoteMissingFileLine(Id(), QStringLiteral("alo"),
                                 QStringLiteral("offset of load %1").arg(p.number),

@@ -46,6 +46,11 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
 {
     const QString raw = shown ? *shown : text;
     const NumberForm form = ColumnNumberForm(q);
+    // A form or reading refused names the range allowed, in the declaration's words as the editor
+    // and the project file's reader give them (FieldExprProblem).
+    const QString allowed = q == ColumnQuantity::Length
+                                ? QString()
+                                : QStringLiteral(" (allowed: ") + FieldRangeText(DomainOf(q)) + QLatin1Char(')');
     const auto refuse = [&](const QString& why) {
         if (list)
             list->NoteInputError(field, raw, why);
@@ -54,17 +59,17 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
         return 0.0;
     };
     if (const QString why = NumberFormProblem(raw, form); !why.isEmpty())
-        return refuse(why);
+        return refuse(why + allowed);
     ClearLastEvalError();
     const QString before = text;
     const double v = EvaluateExpression(text, maxLength);
     const EvalResult& err = LastEvalError();
     if (!err.ok)
-        return refuse(EvalRefusalReason(err));
+        return refuse(EvalRefusalReason(err) + allowed);
     // A text corrected in the evaluator's dialog is held to the same form.
     if (text != before)
         if (const QString why = NumberFormProblem(text, form); !why.isEmpty())
-            return refuse(why);
+            return refuse(why + allowed);
     // A negative effective length is left to the calculation's own check, which names it.
     const double ranged = q == ColumnQuantity::EffectiveLength && v < 0.0 ? 0.0 : v;
     if (const QString why = ColumnRangeProblem(q, ranged); !why.isEmpty())
@@ -85,18 +90,19 @@ QString loadText(double w)
 
 NumberForm ColumnNumberForm(ColumnQuantity q)
 {
+    // The length is a plain number; the loads page's expressions take their declared form.
+    if (q != ColumnQuantity::Length)
+        return FieldExprForm(DomainOf(q));
     NumberForm f;
     f.unit = QString::fromLatin1(DomainOf(q).unit);
-    if (q == ColumnQuantity::EffectiveLength || q == ColumnQuantity::Length)
-        f.symbols = QStringLiteral("L");
-    else if (q == ColumnQuantity::Moment)
-        f.symbols = QStringLiteral("W");
-    f.references = q == ColumnQuantity::Load;
+    f.symbols = QStringLiteral("L");
     return f;
 }
 
 QString ColumnInputProblem(const QString& text, const QString& evaluated, ColumnQuantity q)
 {
+    if (q != ColumnQuantity::Length)
+        return FieldExprProblem(DomainOf(q), text, evaluated);
     if (const QString why = NumberFormProblem(text, ColumnNumberForm(q)); !why.isEmpty())
         return why;
     const EvalResult e = TryEvaluateExpression(evaluated);

@@ -21,11 +21,9 @@ namespace
 {
 // The reason shown under the load table for a value held marked "?" (not read, not counted).
 const QString kNotReadReason = QStringLiteral("value marked \"?\" is not read: correct it");
-const QString kPositionRangeReason =
-    QStringLiteral("load position more than %1 m beyond a support").arg(kMaxLoadReach_m);
+const QString kPositionRangeReason = LoadPositionRangeReason();
 const QString kBroughtForwardOnPointsOnly = QStringLiteral("# (B/F) only valid for point loads");
-const QString kValueRangeReason =
-    QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
+const QString kValueRangeReason = LoadValueRangeReason();
 
 // A text of nothing but white space (as trimmed() would make it empty), asked of every position at
 // every analysis: a look at its first characters, no copy.

@@ -149,14 +149,25 @@ bool LoadValueInRange(double v)
     return std::isfinite(v) && std::abs(v) <= kMaxLoadValue;
 }
 
+QString LoadValueOutsideReason()
+{
+    return QStringLiteral("is outside ") + FieldRangeText(kBeamLoadValue);
+}
+
+QString LoadPositionOutsideReason()
+{
+    // "is more than 1000 m beyond a support", from the declaration's range.
+    return QStringLiteral("is more than ") + FieldRangeText(kBeamLoadPosition).mid(QStringLiteral("up to ").size());
+}
+
 QString LoadPositionRangeReason()
 {
-    return QStringLiteral("load position more than %1 m beyond a support").arg(kMaxLoadReach_m);
+    return QStringLiteral("load position ") + LoadPositionOutsideReason();
 }
 
 QString LoadValueRangeReason()
 {
-    return QStringLiteral("load value over %1 kN (kN/m)").arg(QStringLiteral("1,000,000"));
+    return QStringLiteral("load value ") + LoadValueOutsideReason();
 }
 
 QString SpanText(double span)

@@ -16,6 +16,8 @@
 //    engineer's own expression, unless load messages are quiet or there is no corrector: then
 //    the error is recorded as a notice and the value is 0.
 
+#include "project/FieldDomain.h"
+
 #include <QString>
 
 namespace vt
@@ -50,22 +52,59 @@ inline QString BroughtForwardPointOnlyReason()
     return QStringLiteral("a reaction can be brought forward as a point load's value only");
 }
 
-// The lengths of the engineer's texts: load values 20, positions 14.
-inline constexpr int kLoadValueMaxLength = 20;
-inline constexpr int kLoadPosMaxLength = 14;
+// The domains of a beam load's texts, the one the load grid, the beam's sheet, the project file's
+// reader and the values brought forward all ask (a beam's and a loads-only beam's alike).
+// A load's value (kN for a point load, kN/m for a distributed one): an expression in "L", the span
+// ("2L/3", "12.5 + 3"), of at most 24 characters, worked out at most 1,000,000 in size; a reaction
+// brought forward ("#3R2D") is a point load's whole value only (BroughtForwardPointOnlyReason).
+// Empty, or "N/A", is no load (the grid's empty cell).
+inline constexpr FieldDomain kBeamLoadValue{.kind = "beam",
+                                            .key = "ld#w#",
+                                            .field = "load value",
+                                            .form = FieldForm::Expression,
+                                            .lo = -1.0e6,
+                                            .hi = 1.0e6,
+                                            .unit = "kN (kN/m)",
+                                            .zero = "empty: no load",
+                                            .symbols = "L",
+                                            .references = true,
+                                            .length = 24,
+                                            .emptyIsZero = true};
+// A load's position from R1 (m): an expression in "L" of at most 14 characters, worked out at most
+// `hi` beyond either support (the same 1000 m that bounds a span read from a file: anything farther
+// is a damaged value, not a cantilever). lo and hi are the reach beyond R1 and beyond R2: on a span
+// L the position lies in lo to L + hi (LoadPositionInRange). An empty position is refused.
+inline constexpr FieldDomain kBeamLoadPosition{.kind = "beam",
+                                               .key = "ld#x#",
+                                               .field = "load position",
+                                               .form = FieldForm::Expression,
+                                               .lo = -1000.0,
+                                               .hi = 1000.0,
+                                               .unit = "m",
+                                               .symbols = "L",
+                                               .length = 14,
+                                               .beyondSupports = true};
 
-// The physical range of a load: a position lies at most kMaxLoadReach_m beyond either support
-// (the same 1000 m that bounds a span read from a file: anything farther is a damaged value, not
-// a cantilever), and a load value (kN, kN/m) is at most kMaxLoadValue in size. Values outside
-// the range are refused like a text that is not a number: the load is invalid and counts nowhere.
-inline constexpr double kMaxLoadReach_m = 1000.0;
+// The lengths of the engineer's texts: load values 24, positions 14 (the load grid's Apply and the
+// project file's reader refuse a longer one; a correction is cut to them).
+inline constexpr int kLoadValueMaxLength = kBeamLoadValue.length;
+inline constexpr int kLoadPosMaxLength = kBeamLoadPosition.length;
+
+// The physical range of a load (the declarations above). Values outside the range are refused
+// like a text that is not a number: the load is invalid and counts nowhere.
+inline constexpr double kMaxLoadReach_m = kBeamLoadPosition.hi;
 // The longest span taken, from a file or typed in the editor (m).
 inline constexpr double kMaxSpan_m = 1000.0;
-inline constexpr double kMaxLoadValue = 1.0e6;
+inline constexpr double kMaxLoadValue = kBeamLoadValue.hi;
 // span: the member's span in m (0 for a cantilever; not a number when unknown).
 bool LoadPositionInRange(double x, double span);
 bool LoadValueInRange(double v);
-// The reasons given for a load outside that range (under the load table and in the editor).
+// The one reason for a load's value or position outside that range, from the declaration, whatever
+// the path (the load grid, the sheet under the load table, the project file's reader):
+// "is outside -1000000 to 1000000 kN (kN/m)", "is more than 1000 m beyond a support".
+QString LoadValueOutsideReason();
+QString LoadPositionOutsideReason();
+// The same, naming the field as the load grid and the sheet do ("load value is outside ...").
 QString LoadPositionRangeReason();
 QString LoadValueRangeReason();
 

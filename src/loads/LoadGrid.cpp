@@ -176,6 +176,11 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
                 p.reason = QStringLiteral("a value is needed");
                 return p;
             }
+            // Held to the length the project file's reader takes (never cut): the declaration's.
+            if (const FieldDomain& d = c == 4 || c == 6 ? kBeamLoadValue : kBeamLoadPosition; text.size() > d.length) {
+                p.reason = QStringLiteral("is longer than %1 characters").arg(d.length);
+                return p;
+            }
             if (text.trimmed().startsWith(QLatin1Char('#'))) {
                 const ReactionRef ref = ParseReactionRef(text);
                 if (!(t == u'P' && c == 4))

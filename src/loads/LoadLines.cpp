@@ -102,11 +102,11 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
         return {value, {}};
     QString why;
     if (tooLong)
-        why = QStringLiteral("is longer than the %1 characters of its field").arg(maxLength);
+        why = QStringLiteral("is longer than %1 characters").arg(maxLength);
     else if (outOfRange && field == LoadFileField::Position)
-        why = QStringLiteral("is more than %1 m beyond a support").arg(kMaxLoadReach_m);
+        why = LoadPositionOutsideReason();
     else if (outOfRange)
-        why = QStringLiteral("is over 1,000,000 kN (kN/m)");
+        why = LoadValueOutsideReason();
     else
         why = kDecimalCommaInFile;
     const QString refusal = QStringLiteral("the value ") + why;
@@ -617,7 +617,7 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
         name.replace(QLatin1Char('`'), QLatin1Char(';'));
         ld.SetLdName(name);
     } else if (c0 == QLatin1Char('w')) {
-        const LoadFileValue fv = LoadValueFromFile(v, 24, fOwnerId, loadNo);
+        const LoadFileValue fv = LoadValueFromFile(v, kBeamLoadValue.length, fOwnerId, loadNo);
         if (c1 == QLatin1Char('1'))
             ld.SetLd1XP(fv.text);
         else
@@ -642,7 +642,7 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
             ld.SetData(r);
         }
         const LoadFileValue fv = LoadValueFromFile(
-            v, 14, fOwnerId, loadNo, LoadFileField::Position, std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m,
+            v, kBeamLoadPosition.length, fOwnerId, loadNo, LoadFileField::Position, std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m,
             c1 == QLatin1Char('1') ? QStringLiteral("start position") : QStringLiteral("end position"));
         if (c1 == QLatin1Char('1')) {
             ld.SetStartUntouched(false);

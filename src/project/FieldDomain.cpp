@@ -1,6 +1,7 @@
 #include "project/FieldDomain.h"
 
 #include "core/NumberLocale.h"
+#include "core/NumberText.h"
 #include "core/TextUtils.h"
 #include "core/TypedNumber.h"
 #include "project/FileValues.h"
@@ -29,6 +30,9 @@ QString Bound(double v)
 
 QString FieldRangeText(const FieldDomain& d)
 {
+    if (d.beyondSupports)
+        return QStringLiteral("up to ") + Bound(d.hi) + QLatin1Char(' ') + QString::fromLatin1(d.unit) +
+               QStringLiteral(" beyond a support");
     QString r = Bound(d.lo) + QStringLiteral(" to ") + Bound(d.hi);
     if (*d.unit)
         r += QLatin1Char(' ') + QString::fromLatin1(d.unit);
@@ -62,7 +66,7 @@ QString NumberReason(const FieldDomain& d, const QString& text, const NumberLoca
 
 QString FieldValueProblem(const FieldDomain& d, double value)
 {
-    if (d.form != FieldForm::WholeNumber && d.form != FieldForm::Number)
+    if (d.form != FieldForm::WholeNumber && d.form != FieldForm::Number && d.form != FieldForm::Expression)
         return {};
     const QString allowed = QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
     if (!std::isfinite(value))
@@ -93,6 +97,12 @@ QString FieldFileProblem(const FieldDomain& d, const QString& text, double& valu
         if (DecimalCommaRefusedOnRead(text))
             return kDecimalCommaInFile;
         return NumberReason(d, text, NumberLocale::english(), value);
+    case FieldForm::Expression:
+        // A file writes an expression with "." for the locale's separator: read back with it.
+        if (DecimalCommaRefusedOnRead(text))
+            return kDecimalCommaInFile;
+        // (A "," is kept as read: its form refuses it as a decimal comma.)
+        return FieldExprProblem(d, text.contains(QLatin1Char(',')) ? text : SysSeparatedStr(text));
     case FieldForm::Text:
         return FieldTextProblem(d, text);
     case FieldForm::Codes:
@@ -116,6 +126,8 @@ QString FieldTypedProblem(const FieldDomain& d, const QString& text)
             return QStringLiteral("cannot be saved: ") + why;
         }
         return FieldTextProblem(d, text);
+    case FieldForm::Expression:
+        return FieldExprProblem(d, text);
     case FieldForm::Codes:
         break;
     }
@@ -137,6 +149,110 @@ QString FieldTextProblem(const FieldDomain& d, const QString& text)
     if (d.form == FieldForm::Text && text.size() > static_cast<qsizetype>(d.hi))
         return QStringLiteral("is longer than %1 characters").arg(static_cast<qsizetype>(d.hi));
     return {};
+}
+
+NumberForm FieldExprForm(const FieldDomain& d)
+{
+    NumberForm f;
+    if (d.unitTyped)
+        f.unit = QString::fromLatin1(d.unit);
+    f.symbols = QString::fromLatin1(d.symbols);
+    f.references = d.references;
+    return f;
+}
+
+namespace
+{
+
+// The one reason for an expression; its range asked when `range`.
+QString ExprReason(const FieldDomain& d, const QString& text, const QString& evaluated, double* value, bool range)
+{
+    const QString allowed = QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    if (d.length > 0 && text.size() > d.length)
+        return QStringLiteral("is longer than %1 characters").arg(d.length);
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        if (!d.emptyIsZero)
+            return QStringLiteral("is empty") + (*d.zero ? QStringLiteral(": ") + QString::fromLatin1(d.zero) : QString()) +
+                   allowed;
+        if (value)
+            *value = 0.0;
+        return {};
+    }
+    // A reaction brought forward is read by the caller, from its source.
+    if (d.references && t.startsWith(QLatin1Char('#')))
+        return {};
+    if (const QString why = NumberFormProblem(t, FieldExprForm(d)); !why.isEmpty())
+        return why + allowed;
+    const EvalResult e = TryEvaluateExpression(evaluated.trimmed());
+    if (!e.ok)
+        return EvalRefusalReason(e) + allowed;
+    if (!std::isfinite(e.value))
+        return QStringLiteral("is not a number") + allowed;
+    if (range && !d.beyondSupports)
+        if (QString why = FieldValueProblem(d, e.value); !why.isEmpty())
+            return why;
+    if (value)
+        *value = e.value;
+    return {};
+}
+
+} // namespace
+
+QString FieldExprProblem(const FieldDomain& d, const QString& text, const QString& evaluated, double* value)
+{
+    return ExprReason(d, text, evaluated, value, true);
+}
+
+namespace
+{
+
+// The text with each of the field's symbols standing alone put in as 1 ("2L/3" as "2*(1)/3").
+QString SymbolsAsOne(const FieldDomain& d, const QString& text, bool& any)
+{
+    any = false;
+    const QString symbols = QString::fromLatin1(d.symbols);
+    if (symbols.isEmpty())
+        return text;
+    const auto word = [](QChar c) {
+        return (c.isLetter() && c != QLatin1Char('x') && c != QLatin1Char('X')) || c == QLatin1Char('_');
+    };
+    const QChar dec = CurrentNumberLocale().decimalSeparator;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool alone = symbols.contains(c.toUpper()) && (i == 0 || !word(text.at(i - 1))) &&
+                           (i + 1 >= text.size() || !word(text.at(i + 1)));
+        if (!alone) {
+            out += c;
+            continue;
+        }
+        any = true;
+        qsizetype p = out.size() - 1;
+        while (p >= 0 && out.at(p) == QLatin1Char(' '))
+            --p;
+        if (p >= 0 && (out.at(p).isDigit() || out.at(p) == QLatin1Char(')') || out.at(p) == dec))
+            out += QLatin1Char('*');
+        out += QStringLiteral("(1)");
+        qsizetype n = i + 1;
+        while (n < text.size() && text.at(n) == QLatin1Char(' '))
+            ++n;
+        if (n < text.size() && (text.at(n).isDigit() || text.at(n) == QLatin1Char('(') || text.at(n) == dec))
+            out += QLatin1Char('*');
+    }
+    return out;
+}
+
+} // namespace
+
+QString FieldExprProblem(const FieldDomain& d, const QString& text)
+{
+    bool symbol = false;
+    const QString evaluated = SymbolsAsOne(d, text, symbol);
+    // Worked out with its symbols as 1: its form and the evaluator's reading are asked, not its range
+    // (which the caller asks with the symbols' values).
+    return ExprReason(d, text, evaluated, nullptr, !symbol);
 }
 
 const QString& SectionTypeLetters()

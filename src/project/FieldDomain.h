@@ -6,6 +6,7 @@
 // replaced by a default.
 
 #include "core/FileTextChars.h"
+#include "core/NumberForm.h"
 
 #include <QString>
 
@@ -18,6 +19,7 @@ namespace vt
 enum class FieldForm {
     WholeNumber, // digits with an optional sign
     Number,      // a decimal number written with "."
+    Expression,  // a formula worked out to a number ("0.85L", "12.5 + 3", "L/360"), see below
     Codes,       // one of the letters or words the field is coded in
     Text,        // free text, held to the characters a project file can hold back
 };
@@ -34,6 +36,22 @@ struct FieldDomain {
     const char* older = ""; // older forms a file of the current form may not hold
     // Text: how the file writes it, which decides the characters it can give back as typed.
     FileTextForm textForm = FileTextForm::Free;
+    // Expression: what the formula may hold besides numbers and the evaluator's own signs and
+    // words: the letters standing for a quantity of the item ("L" the span or the length, "W" the
+    // design load; each alone, in either case), whether the whole text may be a reaction brought
+    // forward ("#3R2D"), and whether the field's unit may follow a number ("150 kN"). Its value,
+    // once worked out, lies in lo to hi (unit). `length`: the most characters the text holds (0:
+    // none of its own). `emptyIsZero`: an empty text is the value 0 (say what it means in `zero`);
+    // otherwise an empty text is refused ("is empty").
+    const char* symbols = "";
+    bool references = false;
+    bool unitTyped = false;
+    int length = 0;
+    bool emptyIsZero = false;
+    // Expression: a position along a member, lo and hi the reach beyond its first and its last
+    // support (-hi to L + hi on a span L): the range is asked with the member's length, by the
+    // caller; the declaration alone asks the form and the reading.
+    bool beyondSupports = false;
 };
 
 // The location of an item (a beam, a column, a connection): a text of at most 60 characters, as
@@ -41,8 +59,33 @@ struct FieldDomain {
 // refused by name (kept whole, saved back as read), never cut.
 inline constexpr FieldDomain kLocationDomain{"item", "j", "location", FieldForm::Text, 0, 60};
 
-// "1 to 15", "0 to 9999 mm".
+// "1 to 15", "0 to 9999 mm"; a position's "up to 1000 m beyond a support".
 QString FieldRangeText(const FieldDomain& d);
+
+// ---- expressions ----
+// An expression is read the same way on every path (typed in an editor's box or grid, read from a
+// project file, brought forward): its text is held to the declared form (NumberFormProblem: no
+// exponent form, no letter but the declared symbols, the unit and the evaluator's words, no decimal
+// comma, a reaction only where declared), then worked out with the symbols' values put in by the
+// caller, and the value is held to the range. The one reason, whatever the path:
+//   "is empty (allowed: -1000000 to 1000000 kN)", "is longer than 20 characters",
+//   "not a number ('abc' is not read) (allowed: ...)", "a decimal comma (...) (allowed: ...)",
+//   "is outside -1000000 to 1000000 kN", "is not a number (allowed: ...)" (a value not finite).
+
+// The form an expression field's text is held to.
+NumberForm FieldExprForm(const FieldDomain& d);
+
+// Why an expression's text cannot be taken for the field: `text` as typed or read, `evaluated` the
+// same text with the values of its symbols put in (the caller's: "L" the span or length); its
+// value stored in `value` when it is taken. A text that is a reaction brought forward (where the
+// field takes one) is the caller's to read: empty is returned for it, `value` untouched. An empty
+// text is 0 where the field declares so (emptyIsZero), otherwise refused.
+QString FieldExprProblem(const FieldDomain& d, const QString& text, const QString& evaluated,
+                         double* value = nullptr);
+
+// The same for a text with no symbol in it, or one whose symbols the caller has no value for yet:
+// its symbols are worked out as 1 (an "L/360" is held to its form, never to the range).
+QString FieldExprProblem(const FieldDomain& d, const QString& text);
 
 // The one reason a value of a field is refused, the same wherever the value comes from (typed in
 // an editor, read from a project file, pasted or brought forward), so that the engineer reads the

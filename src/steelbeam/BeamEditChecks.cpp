@@ -187,37 +187,37 @@ double ExprTextValue(const QString& text, const NumberForm* form, const QString&
 
 const NumberForm& CantEffLengthForm()
 {
-    static const NumberForm f{QStringLiteral("m"), QStringLiteral("L"), false};
+    static const NumberForm f = FieldExprForm(kBeamCantEffLength);
     return f;
 }
 
 const NumberForm& RestraintPositionForm()
 {
-    static const NumberForm f{QStringLiteral("m"), QString(), false};
+    static const NumberForm f = FieldExprForm(kBeamRestraintPosition);
     return f;
 }
 
 const NumberForm& UserEffLengthForm()
 {
-    static const NumberForm f{QStringLiteral("m"), QStringLiteral("LD"), false};
+    static const NumberForm f = FieldExprForm(kBeamUserEffLength);
     return f;
 }
 
 const NumberForm& DeflectionLimitForm()
 {
-    static const NumberForm f{QStringLiteral("mm"), QStringLiteral("L"), false};
+    static const NumberForm f = FieldExprForm(kBeamDeflectionLimit);
     return f;
 }
 
 const NumberForm& OpeningLevelForm()
 {
-    static const NumberForm f{QStringLiteral("mm"), QString(), false};
+    static const NumberForm f = FieldExprForm(kBeamOpeningLevel);
     return f;
 }
 
 const NumberForm& BearingAddLoadForm()
 {
-    static const NumberForm f{QStringLiteral("kN"), QString(), true};
+    static const NumberForm f = FieldExprForm(kBeamBearingAddLoad);
     return f;
 }
 
@@ -229,9 +229,7 @@ QString BearingAddLoadProblem(const QString& text)
     EvalNoDialogScope noDialog;
     if (const QString why = ExprTextProblem(text, &BearingAddLoadForm()); !why.isEmpty())
         return why;
-    if (!LoadValueInRange(ExprTextValue(text, &BearingAddLoadForm())))
-        return QStringLiteral("over 1,000,000 kN");
-    return {};
+    return FieldValueProblem(kBeamBearingAddLoad, ExprTextValue(text, &BearingAddLoadForm()));
 }
 
 QString SteelExprNeededReason(const QString& pageKey)
@@ -283,8 +281,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
             add(std::move(p));
             continue;
         }
-        add(exprField(key, cantNames[i], t, effLengthProbe(t, true), &CantEffLengthForm(), 0.0,
-                      kMaxLoadReach_m, {}, false));
+        add(exprField(key, cantNames[i], t, effLengthProbe(t, true), &CantEffLengthForm(), kBeamCantEffLength.lo,
+                      kBeamCantEffLength.hi, {}, false));
     }
     // Restraint positions: on the span. Typed, each is an intermediate restraint (BS 5950-1:2000
     // 4.3.5: the segment lengths between restraints): inside the span, at least one, none twice.
@@ -352,8 +350,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
                         SteelExprNeededReason(QStringLiteral("UserEffL"))));
         else if (!f.UserEffL.trimmed().isEmpty())
             add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
-                          effLengthProbe(f.UserEffL, false, spanM), &UserEffLengthForm(), 0.0,
-                          kMaxLoadReach_m, QStringLiteral("m"), true));
+                          effLengthProbe(f.UserEffL, false, spanM), &UserEffLengthForm(), kBeamUserEffLength.lo,
+                          kBeamUserEffLength.hi, QString::fromLatin1(kBeamUserEffLength.unit), true));
     }
     // Deflection limits ("L/360", "20"; empty takes the default).
     const struct {
@@ -380,8 +378,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
         QString probe = t;
         probe.replace(QLatin1Char('l'), QLatin1Char('L'));
         probe = probe.contains(QLatin1Char('L')) ? DeflectionLimitExpr(probe, 1.0f) : probe;
-        PageFieldProblem p = exprField(key, name, t, probe, &DeflectionLimitForm(), 0.0,
-                                       std::numeric_limits<double>::max(), QStringLiteral("mm"), true);
+        PageFieldProblem p = exprField(key, name, t, probe, &DeflectionLimitForm(), kBeamDeflectionLimit.lo,
+                                       kBeamDeflectionLimit.hi, QString::fromLatin1(kBeamDeflectionLimit.unit), true);
         if (!p.Refused() && !DeflectionLimitMm(t, 1.0f))
             p = problem(key, name, t, QStringLiteral("cannot be read"));
         add(std::move(p));
@@ -605,7 +603,8 @@ PageFieldProblem FirstBearingFieldProblem(const BearingPageFields& f, int ownerI
                 const ReactionRefResult v = ReactionRefValue(probe, ownerId);
                 if (v.ok && std::isfinite(v.value) && !LoadValueInRange(v.value))
                     return problem(key, name, t,
-                                   QStringLiteral("the reaction brought forward is over 1,000,000 kN"));
+                                   QStringLiteral("the reaction brought forward ") +
+                                       FieldValueProblem(kBeamBearingAddLoad, v.value));
                 continue;
             }
             if (const QString why = BearingAddLoadProblem(t); !why.isEmpty())
@@ -712,7 +711,8 @@ QString OpeningLevelProblem(const QString& text)
     if (v.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("a value is needed");
     return exprField(QStringLiteral("VPos"), QStringLiteral("Opening level from the top of the beam"), text,
-                     v, &OpeningLevelForm(), 0.0, kMaxDimension_mm, QStringLiteral("mm"), false)
+                     v, &OpeningLevelForm(), kBeamOpeningLevel.lo, kBeamOpeningLevel.hi,
+                     QString::fromLatin1(kBeamOpeningLevel.unit), false)
         .reason;
 }
 

@@ -35,6 +35,7 @@
 //   deflection limits 8 characters
 
 #include "core/NumberForm.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/OpeningsEditPage.h"
 #include "steelbeam/SpliceEditPage.h"
@@ -50,9 +51,9 @@ namespace vt
 {
 
 inline constexpr int kMaxDimension_mm = 10000;
-inline constexpr int kRestPosChars = 6;
-inline constexpr int kCantEffLChars = 14;
-inline constexpr int kDeflLimitChars = 8;
+inline constexpr int kRestPosChars = kBeamRestraintPosition.length;
+inline constexpr int kCantEffLChars = kBeamCantEffLength.length;
+inline constexpr int kDeflLimitChars = kBeamDeflectionLimit.length;
 
 struct PageFieldProblem {
     QString key;    // the field's name in the page (e.g. "MinW", "R2.AddDead", "EPPlateThk")

@@ -11,6 +11,7 @@
 #include "project/FieldDomain.h"
 
 #include <array>
+#include <limits>
 
 namespace vt
 {
@@ -54,6 +55,81 @@ inline constexpr FieldDomain kBeamOpeningLength{
     "beam", "ol", "opening width", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
 inline constexpr FieldDomain kBeamOpeningDepth{
     "beam", "od", "opening height", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
+
+// ---- expressions: read as every expression is (FieldExprForm), on the steel, bearings and openings
+// pages, by the project-file reader and the calculation alike. Lengths are the most characters the
+// project file keeps. Empty where a page defaults it ("2.5L", "L/360", "1.0L") takes the default
+// only where it was read empty (SteelExprNeededReason). ----
+// A cantilever's effective length ("2.5L", m; "L" the cantilever's length): 0 is full restraint.
+inline constexpr FieldDomain kBeamCantEffLength{.kind = "beam",
+                                                .key = "bf#",
+                                                .field = "cantilever effective length",
+                                                .form = FieldForm::Expression,
+                                                .lo = 0,
+                                                .hi = kMaxLoadReach_m,
+                                                .unit = "m",
+                                                .symbols = "L",
+                                                .unitTyped = true,
+                                                .length = 14};
+// A restraint position from R1 (m): a number or formula without "L"; on the span.
+inline constexpr FieldDomain kBeamRestraintPosition{.kind = "beam",
+                                                    .key = "bi#",
+                                                    .field = "restraint position",
+                                                    .form = FieldForm::Expression,
+                                                    .lo = 0,
+                                                    .hi = kMaxLoadReach_m,
+                                                    .unit = "m",
+                                                    .unitTyped = true,
+                                                    .length = 6};
+// The user's effective length ("1.0L", "0.9L+2D", m; "L" the span, "D" the section's depth): more
+// than 0.
+inline constexpr FieldDomain kBeamUserEffLength{.kind = "beam",
+                                                .key = "be",
+                                                .field = "effective length",
+                                                .form = FieldForm::Expression,
+                                                .lo = 0,
+                                                .hi = kMaxLoadReach_m,
+                                                .unit = "m",
+                                                .symbols = "LD",
+                                                .unitTyped = true};
+// A deflection limit ("L/360", "20" mm): more than 0.
+inline constexpr FieldDomain kBeamDeflectionLimit{.kind = "beam",
+                                                  .key = "bl|bm#",
+                                                  .field = "deflection limit",
+                                                  .form = FieldForm::Expression,
+                                                  .lo = 0,
+                                                  .hi = std::numeric_limits<double>::max(),
+                                                  .unit = "mm",
+                                                  .symbols = "L",
+                                                  .unitTyped = true,
+                                                  .length = 8};
+// A bearing's additional load (kN), dead or imposed: a number or formula, or a reaction brought
+// forward whole ("#3R2D"); empty is no load of that duration ("N/A" is refused).
+inline constexpr FieldDomain kBeamBearingAddLoad{.kind = "beam",
+                                                 .key = "bb#+",
+                                                 .field = "additional load",
+                                                 .form = FieldForm::Expression,
+                                                 .lo = -kMaxLoadValue,
+                                                 .hi = kMaxLoadValue,
+                                                 .unit = "kN",
+                                                 .zero = "empty: no load of that duration",
+                                                 .references = true,
+                                                 .unitTyped = true,
+                                                 .emptyIsZero = true};
+// An opening's level, mm from the top of the beam: a number or formula ("=" centred, the page's).
+inline constexpr FieldDomain kBeamOpeningLevel{.kind = "beam",
+                                               .key = "oy",
+                                               .field = "opening level",
+                                               .form = FieldForm::Expression,
+                                               .lo = 0,
+                                               .hi = 10000,
+                                               .unit = "mm",
+                                               .unitTyped = true};
+
+// The expression fields of a steel beam (the loads' are every beam's, in loads/LoadExpr.h).
+inline constexpr std::array<const FieldDomain*, 8> kBeamExprDomains{
+    &kBeamLoadValue,     &kBeamLoadPosition,    &kBeamCantEffLength,  &kBeamRestraintPosition,
+    &kBeamUserEffLength, &kBeamDeflectionLimit, &kBeamBearingAddLoad, &kBeamOpeningLevel};
 
 // Every declared field, for the checks that sweep them (the span, kBeamSpan, is every beam's: a
 // loads-only beam's as well).

@@ -460,28 +460,28 @@ TEST_F(ColumnFaultsTest, InputsBeyondTheirPhysicalRangeAreRefused)
         {"L",
          {'A', duDead, "1000001"},
          "",
-         "Input error in load 1 '1000001': outside -1000000 to 1000000 kN"},
+         "Input error in load 1 '1000001': is outside -1000000 to 1000000 kN"},
         {"L",
          {'A', duLive, "-1000001"},
          "",
-         "Input error in load 1 '-1000001': outside -1000000 to 1000000 kN"},
+         "Input error in load 1 '-1000001': is outside -1000000 to 1000000 kN"},
         {"L", {'A', duDead, "2^999"}, "", "Input error in load 1 '2^999': "},
         {"L",
          {'1', duDead, "100", "2^14"},
          "",
-         "Input error in offset of load 1 '2^14': outside -10000 to 10000 mm"},
+         "Input error in offset of load 1 '2^14': is outside -10000 to 10000 mm"},
         {"501",
          {'A', duDead, "100"},
          "",
-         "Input error in major axis effective length '501.0 m': outside 0 to 500 m"},
+         "Input error in major axis effective length '501.0 m': is outside 0 to 500 m"},
         {"200L",
          {'A', duDead, "100"},
          "",
-         "Input error in major axis effective length '200L': outside 0 to 500 m"},
+         "Input error in major axis effective length '200L': is outside 0 to 500 m"},
         {"L",
          {'A', duDead, "100"},
          "W*10000",
-         "Input error in additional moment Mxx 'W*10000': outside -1000000 to 1000000 kNm"},
+         "Input error in additional moment Mxx 'W*10000': is outside -1000000 to 1000000 kNm"},
         // The edges: calculated (whatever the check finds), not refused.
         {"L", {'A', duDead, "1000000"}, "", ""},
         {"L", {'A', duDead, "-1000000"}, "", ""},
@@ -535,7 +535,7 @@ TEST_F(ColumnFaultsTest, BroughtForwardReactionBeyondAnyLoadIsRefused)
     EXPECT_FALSE(col->Calc(true));
     EXPECT_TRUE(col->FailModes.contains(fmUnreadInput));
     EXPECT_TRUE(hasLine(col->PrintLines,
-                        QStringLiteral("Input error in load 1 '#2R1D': brought-forward reaction outside "
+                        QStringLiteral("Input error in load 1 '#2R1D': brought-forward reaction is outside "
                                        "-1000000 to 1000000 kN")));
     EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Compression")));
     ASSERT_EQ(col->Loads->Count(), 1);

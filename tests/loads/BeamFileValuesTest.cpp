@@ -241,11 +241,11 @@ TEST_F(BeamFileValues, LoadValueRefusedOnReadIsSavedAsTheFileHeldIt)
         const char* refusal;
     } rows[] = {
         {8, "ld1w1 [load]=12345678901234567890123456789012345678", 0,
-         "the value is longer than the 24 characters of its field"},
-        {8, "ld1w1 [load]=1000001", 0, "the value is over 1,000,000 kN (kN/m)"},
+         "the value is longer than 24 characters"},
+        {8, "ld1w1 [load]=1000001", 0, "the value is outside -1000000 to 1000000 kN (kN/m)"},
         {19, "ld1x1 [start pos]=-1000.5", 1, "the value is more than 1000 m beyond a support"},
         {19, "ld1x1 [start pos]=2.500000000000000", 1,
-         "the value is longer than the 14 characters of its field"},
+         "the value is longer than 14 characters"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.line);

@@ -162,9 +162,9 @@ TEST(LoadFileValues, OutOfRangeNumbersAreRefusedAndKeptAsRead)
         {"-1000.5", LoadFileField::Position, "the value is more than 1000 m beyond a support"},
         {"1006", LoadFileField::Position, ""},
         {"2^999", LoadFileField::Position, ""}, // an expression: refused when evaluated
-        {"1000001", LoadFileField::Value, "the value is over 1,000,000 kN (kN/m)"},
+        {"1000001", LoadFileField::Value, "the value is outside -1000000 to 1000000 kN (kN/m)"},
         {"1234567890123456789012345", LoadFileField::Value,
-         "the value is longer than the 24 characters of its field"},
+         "the value is longer than 24 characters"},
         // Not a number in the file's form ("1e7" was read as 10,000,000 kN and held): kept as read,
         // refused as an exponent form when evaluated.
         {"1e7", LoadFileField::Value, ""},

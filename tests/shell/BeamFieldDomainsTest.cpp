@@ -168,6 +168,7 @@ TEST(FieldDomainsBeamReportTool, EveryDeclaredBeamFieldIsNamedInTheReadWarningAs
 // and its coded section types: each read from a project file exactly as its page's Apply takes it
 // typed, refused with the same reason, the beam not designed and the line saved back as read.
 struct BeamTextLine {
+    const FieldDomain* domain; // the field's declaration
     int item;
     const char* line;    // as the sample holds it
     const char* warnKey; // the keys the read's warning names it by ("|" between two)
@@ -176,15 +177,29 @@ struct BeamTextLine {
     int gridCol;         // the load grid's column (4 w1, 5 x1, 7 x2); 0 on the other pages
 };
 const BeamTextLine kBeamTextLines[] = {
-    {4, "bl [span max def]=L/360", "bl", BeamPage::Steel, "SpanMaxDef", 0},
-    {4, "bf1 [R1 cant eff len]=2.5L", "bf1", BeamPage::Steel, "CantEffL1", 0},
-    {4, "bm2 [R2 cant max def]=L/180", "bm2", BeamPage::Steel, "CantMaxDef2", 0},
-    {5, "bi2[restraint 2]=4", "bi2", BeamPage::Steel, "RestPos2", 0},
-    {4, "ld2w1 [load]=12", "load 2|ld2w1", BeamPage::Loads, "", 4},
-    {5, "ld4x1 [start pos]=7.5", "load 4 start position|load 4|ld4x1", BeamPage::Loads, "", 5},
-    {6, "bb1+dead [add dead]=#3R2D", "bb1+dead", BeamPage::Bearings, "R1.AddDead", 0},
-    {11, "oy [ypos]==", "oy", BeamPage::Openings, "VPos", 0},
+    {&kBeamDeflectionLimit, 4, "bl [span max def]=L/360", "bl", BeamPage::Steel, "SpanMaxDef", 0},
+    {&kBeamCantEffLength, 4, "bf1 [R1 cant eff len]=2.5L", "bf1", BeamPage::Steel, "CantEffL1", 0},
+    {&kBeamDeflectionLimit, 4, "bm2 [R2 cant max def]=L/180", "bm2", BeamPage::Steel, "CantMaxDef2", 0},
+    {&kBeamRestraintPosition, 5, "bi2[restraint 2]=4", "bi2", BeamPage::Steel, "RestPos2", 0},
+    {&kBeamLoadValue, 4, "ld2w1 [load]=12", "load 2|ld2w1", BeamPage::Loads, "", 4},
+    {&kBeamLoadPosition, 5, "ld4x1 [start pos]=7.5", "load 4 start position|load 4|ld4x1", BeamPage::Loads, "",
+     5},
+    {&kBeamBearingAddLoad, 6, "bb1+dead [add dead]=#3R2D", "bb1+dead", BeamPage::Bearings, "R1.AddDead", 0},
+    {&kBeamOpeningLevel, 11, "oy [ypos]==", "oy", BeamPage::Openings, "VPos", 0},
 };
+
+// Every declared expression field of a beam has a line in the sweep.
+TEST(FieldDomainsBeamExpressions, EveryDeclaredExpressionFieldIsSwept)
+{
+    for (const FieldDomain* d : kBeamExprDomains) {
+        if (d == &kBeamUserEffLength)
+            continue; // the sample's beams are restrained otherwise: pinned by the steel page's own tests
+        EXPECT_TRUE(std::any_of(std::begin(kBeamTextLines), std::end(kBeamTextLines),
+                                [d](const BeamTextLine& f) { return f.domain == d; }))
+            << d->key << " " << d->field;
+        EXPECT_EQ(d->form, FieldForm::Expression) << d->key;
+    }
+}
 
 // The texts put through both paths: 0, -0, empty, the span symbol alone and in the usual forms, the
 // numbers no field holds, a decimal comma, letters, "N/A", a mark for correction, one beyond any
@@ -292,14 +307,28 @@ TEST_F(FieldDomainsBeamTexts, EveryExpressionFieldIsReadAsItsPageTakesItTyped)
         ASSERT_EQ(SampleItemLine(sample, f.item, head), line);
         // The editor, on the item as the sample holds it (typing checks, never applies).
         readAfresh(sample);
-        QStringList typedAll;
+        // The beam's probes, then the declaration's own (FieldProbes: its form's) that a file holds
+        // in a line of its own.
+        QStringList probes;
         for (const char* probe : kBeamTextProbes)
-            typedAll << TypedTextOnBeamPage(f, QString::fromUtf8(probe));
+            probes << QString::fromUtf8(probe);
+        const qsizetype own = probes.size();
+        for (const FieldProbe& p : FieldProbes(*f.domain))
+            if (p.file && !p.text.contains(QLatin1Char(';')) && !probes.contains(p.text))
+                probes << p.text;
+        QStringList typedAll;
+        for (const QString& probe : probes)
+            typedAll << TypedTextOnBeamPage(f, probe);
         for (qsizetype i = 0; i < typedAll.size(); ++i) {
-            const QString p = QString::fromUtf8(kBeamTextProbes[i]);
+            const QString p = probes.at(i);
             SCOPED_TRACE((QStringLiteral("item %1 ").arg(f.item) + head + p).toStdString());
             const QString& typed = typedAll.at(i);
             ASSERT_FALSE(typed.startsWith(QLatin1Char('('))) << qPrintable(typed);
+            // What the declaration refuses (its form, its reading, its length, its range) the page
+            // refuses; the page may refuse more (a place beyond the span, a limit of 0).
+            if (i >= own && !p.trimmed().isEmpty() && !FieldTypedProblem(*f.domain, p).isEmpty()) {
+                EXPECT_FALSE(typed.isEmpty()) << qPrintable(FieldTypedProblem(*f.domain, p));
+            }
             const QString probed =
                 WithItemLine(sample, f.item, QStringLiteral("\r\n") + line + QStringLiteral("\r\n"),
                              QStringLiteral("\r\n") + head + p + QStringLiteral("\r\n"));
@@ -319,10 +348,17 @@ TEST_F(FieldDomainsBeamTexts, EveryExpressionFieldIsReadAsItsPageTakesItTyped)
                 << "read: " << qPrintable(why.value_or(QString())) << "; typed: " << qPrintable(typed);
             if (!why || typed.isEmpty())
                 continue;
-            // (A load cell's reason is the load grid's; the reader words some of them its own way:
-            // "the value is over 1,000,000 kN (kN/m)", "value marked \"?\" is not read".)
+            // (A load cell's reason is the load grid's; the reader words a value marked for
+            // correction its own way: "value marked \"?\" is not read". A value or position outside
+            // its declared range or length is named in the declaration's words on both paths.)
             EXPECT_TRUE(f.gridCol != 0 || why->endsWith(ReasonOf(typed)))
                 << "read: " << qPrintable(*why) << "; typed: " << qPrintable(typed);
+            for (const QString& declared :
+                 {LoadValueOutsideReason(), LoadPositionOutsideReason(),
+                  QStringLiteral("is longer than %1 characters").arg(f.domain->length)})
+                if (f.gridCol != 0 && typed.endsWith(declared)) {
+                    EXPECT_TRUE(why->endsWith(declared)) << "read: " << qPrintable(*why);
+                }
             EXPECT_FALSE(ItemDesigned(items, told));
             EXPECT_TRUE(savedText().contains(QStringLiteral("\r\n") + head + p + QStringLiteral("\r\n")));
         }

@@ -70,7 +70,9 @@ struct FieldProbe {
 };
 
 // The probe set of a field's form: 0, -0, empty, each end of the range and one beyond, 1e308,
-// nan, inf, a decimal comma, ";", a fraction of a whole number and an overlong one; for a text,
+// nan, inf, a decimal comma, ";", a fraction of a whole number and an overlong one; for an
+// expression the same, and "L", "2L/3", "W", a reaction "#3R2D", a word, an unbalanced bracket, the
+// longest text it takes and one beyond, and a character the file cannot hold; for a text,
 // empty, the longest it takes and one beyond, a ";" (typed, and in the file's stand-in for it),
 // the stand-in typed (which the file would give back as ";"), and a character a project file
 // cannot hold.
@@ -88,6 +90,25 @@ inline std::vector<FieldProbe> FieldProbes(const FieldDomain& d)
               QStringLiteral("inf"), QStringLiteral("1,5"), QStringLiteral("5;"), QStringLiteral("12.5"),
               QStringLiteral("99999999999"), QStringLiteral("abc")})
             p.push_back({t});
+        break;
+    }
+    case FieldForm::Expression: {
+        // The number probes, then an expression's: the symbol alone and in a formula, a reaction
+        // brought forward (taken whole only where the field takes one), a word, an unbalanced
+        // bracket and a text over the field's length.
+        for (const QString& t :
+             {QStringLiteral("0"), QStringLiteral("-0"), QString(), bound(d.lo), bound(d.hi),
+              bound(d.lo - 0.001), bound(d.hi + 0.001), QStringLiteral("1e308"), QStringLiteral("nan"),
+              QStringLiteral("inf"), QStringLiteral("1,5"), QStringLiteral("5;"), QStringLiteral("12.5"),
+              QStringLiteral("99999999999"), QStringLiteral("abc"), QStringLiteral("L"), QStringLiteral("2L/3"),
+              QStringLiteral("W"), QStringLiteral("#3R2D"), QStringLiteral("(2+3"), QStringLiteral("2*(3+4)")})
+            p.push_back({t});
+        if (d.length > 0) {
+            p.push_back({QString(static_cast<qsizetype>(d.length), QLatin1Char('1'))});
+            p.push_back({QString(static_cast<qsizetype>(d.length) + 1, QLatin1Char('1'))});
+        }
+        // A character a project file cannot hold, typed.
+        p.push_back({QStringLiteral("5\u03A9"), false});
         break;
     }
     case FieldForm::Text: {
@@ -410,7 +431,8 @@ protected:
                     for (const QString& l : back) {
                         const QString value = l.mid(f.head().size());
                         double b = 0;
-                        same = same || (d.form == FieldForm::Text
+                        // A text or an expression is saved as typed.
+                        same = same || (d.form == FieldForm::Text || d.form == FieldForm::Expression
                                             ? value == p.inFile()
                                             : FieldFileProblem(d, value, b).isEmpty() && a == b);
                     }
@@ -509,9 +531,10 @@ protected:
             for (const QString& l : back) {
                 const QString value = l.mid(g.head().size());
                 double v = 0;
-                same =
-                    same || (d.form == FieldForm::Text ? value == b.value.inFile()
-                                                       : FieldFileProblem(d, value, v).isEmpty() && a == v);
+                // A text or an expression is saved as typed.
+                same = same || (d.form == FieldForm::Text || d.form == FieldForm::Expression
+                                    ? value == b.value.inFile()
+                                    : FieldFileProblem(d, value, v).isEmpty() && a == v);
             }
             EXPECT_TRUE(same) << qPrintable(back.join(QStringLiteral(" | ")));
         }

@@ -111,19 +111,34 @@ FieldKindUnderTest ColumnKind()
         }
         return model.FirstUnreadableField().reason;
     };
-    // The expressions of the loads page (the effective lengths, a load's value and offset, the
-    // additional moments) and the base plate's sizes are read by the column's own rules, in its
-    // own words.
+    // Every field is read in its declaration's words on both paths (the loads page's expressions
+    // included: a load's value and offset, the effective lengths, the additional moments).
+    // The concrete's cube strength is one of the grades'; an effective length worked out at 0 or
+    // less is none (0 is in the declared range: the rule is the column's); the sample's load 3 is
+    // at a face, which needs its offset. (A reaction brought forward, "#3R2D", the sample's item 3
+    // gives: taken on both paths.)
+    k.ownRule = [](const DeclaredField& f, const QString& probe) {
+        const QString t = probe.trimmed();
+        if (f.domain == &kColumnConcreteFcu)
+            return !ColumnConcreteCodes().contains(t);
+        if (f.domain == &kColumnEffLengthMajor || f.domain == &kColumnEffLengthMinor) {
+            const std::optional<double> v = PrjFileNumber(t);
+            return v && *v <= 0.0;
+        }
+        if (f.domain == &kColumnOffset)
+            return t.isEmpty();
+        return false;
+    };
+    // The lengths and the base plate's sizes are read by the column's own rules, in its own words
+    // (a plain number of metres or whole millimetres, as the beam's span and sizes are worded).
     k.ownReading = [](const DeclaredField& f) {
         const FieldDomain* d = f.domain;
-        return d == &kColumnEffLengthMajor || d == &kColumnEffLengthMinor || d == &kColumnLoad ||
-               d == &kColumnOffset || d == &kColumnMomentMajor || d == &kColumnMomentMinor ||
-               d == &kColumnBaseT || d == &kColumnBaseB || d == &kColumnBaseD || d == &kColumnLength ||
+        return d == &kColumnBaseT || d == &kColumnBaseB || d == &kColumnBaseD || d == &kColumnLength ||
                d == &kColumnLengthAbove;
     };
-    // The concrete's cube strength is one of the grades'.
-    k.ownRule = [](const DeclaredField& f, const QString& probe) {
-        return f.domain == &kColumnConcreteFcu && !ColumnConcreteCodes().contains(probe.trimmed());
+    // An expression taken is saved in the column's own form ("500" as "500.0 m").
+    k.laidOut = [](const DeclaredField& f, const QString&) {
+        return f.domain == &kColumnEffLengthMajor || f.domain == &kColumnEffLengthMinor;
     };
     // A column's length of 0 is the editor's "not entered yet", which it saves as the writer's
     // "0.000" (read without a word); a 0 written otherwise by hand is named on reading.

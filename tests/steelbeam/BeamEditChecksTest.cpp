@@ -356,7 +356,7 @@ const FieldCase kCheckCases[] = {
     {"additional live load 1/0", [](S&, B& b, O&, P&) { b.End[1].AddLive = QStringLiteral("1/0"); }, 2,
      "R2.AddLive", ""},
     {"additional load over 1,000,000 kN", [](S&, B& b, O&, P&) { b.End[1].AddDead = QStringLiteral("2000000"); }, 2,
-     "R2.AddDead", "1,000,000 kN"},
+     "R2.AddDead", "is outside -1000000 to 1000000 kN"},
     {"additional load malformed reference", [](S&, B& b, O&, P&) { b.End[0].AddDead = QStringLiteral("#4X"); },
      2, "R1.AddDead", "not a reaction reference"},
     {"additional load from a later item", [](S&, B& b, O&, P&) { b.End[0].AddLive = QStringLiteral("#7R1L"); },

@@ -289,15 +289,15 @@ TEST_F(BeamEditRefusal, LoadsPageHeldToTheReadersRanges)
         {"1000000000000", 0, "", "Invalid span entered. Span \"1000000000000\": is outside 0 to 1000 m"},
         {"1000.5", 0, "", "Invalid span entered. Span \"1000.5\": is outside 0 to 1000 m"},
         {"6", 5, "1007",
-         "Invalid load entered. Load row 3, Start x1 \"1007\": load position more than 1000 m beyond a "
+         "Invalid load entered. Load row 3, Start x1 \"1007\": load position is more than 1000 m beyond a "
          "support"},
         {"6", 5, "-1000.5",
-         "Invalid load entered. Load row 3, Start x1 \"-1000.5\": load position more than 1000 m beyond a "
+         "Invalid load entered. Load row 3, Start x1 \"-1000.5\": load position is more than 1000 m beyond a "
          "support"},
         {"6", 4, "2000000",
-         "Invalid load entered. Load row 3, Loading w1 \"2000000\": load value over 1,000,000 kN (kN/m)"},
+         "Invalid load entered. Load row 3, Loading w1 \"2000000\": load value is outside -1000000 to 1000000 kN (kN/m)"},
         {"6", 4, "2^999",
-         "Invalid load entered. Load row 3, Loading w1 \"2^999\": load value over 1,000,000 kN (kN/m)"},
+         "Invalid load entered. Load row 3, Loading w1 \"2^999\": load value is outside -1000000 to 1000000 kN (kN/m)"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(model.SetItemId(1));

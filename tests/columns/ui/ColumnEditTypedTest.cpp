@@ -86,22 +86,21 @@ const std::vector<FieldCase>& cases()
         {"101", "more than 100 m (allowed: 0 to 100 m)"},
         {"99999", "more than 100 m (allowed: 0 to 100 m)"},
         {"3.6m", "not a number (allowed: 0 to 100 m)"}};
-    const std::vector<Bad> effective = {{"", "a value is needed (0.85L, 1.0L, ...)"},
+    // The loads page's expressions are refused in their declaration's words, as the project file's
+    // reader refuses them (an effective length of 0 is the column's rule).
+    const std::vector<Bad> effective = {{"", "is empty: no effective length (0.85L, 1.0L, ...) (allowed: 0 to 500 m)"},
                                         {"abc", "not a number"},
-                                        {"-1", "0 m or less: the column would have no flexural "
-                                               "buckling about that axis (the least effective "
-                                               "length of BS 5950-1 Table 22 is 0.7L)"},
+                                        {"-1", "is outside 0 to 500 m"},
                                         {"0L", "0 m or less: the column would have no flexural "
                                                "buckling about that axis (the least effective "
                                                "length of BS 5950-1 Table 22 is 0.7L)"},
-                                        {"501", "more than 500 m (allowed: more than 0 up to 500 m)"},
-                                        {"9999999", "more than 500 m (allowed: more than 0 up to 500 m)"}};
+                                        {"501", "is outside 0 to 500 m"},
+                                        {"9999999", "is outside 0 to 500 m"}};
     // An empty moment is no moment; a negative one is a moment the other way.
-    const std::vector<Bad> moment = {
-        {"abc", "not a number"},
-        {"-2000000", "less than -1000000 kNm (allowed: -1000000 to 1000000 kNm)"},
-        {"1000001", "more than 1000000 kNm (allowed: -1000000 to 1000000 kNm)"},
-        {"999999999", "more than 1000000 kNm (allowed: -1000000 to 1000000 kNm)"}};
+    const std::vector<Bad> moment = {{"abc", "not a number"},
+                                     {"-2000000", "is outside -1000000 to 1000000 kNm"},
+                                     {"1000001", "is outside -1000000 to 1000000 kNm"},
+                                     {"999999999", "is outside -1000000 to 1000000 kNm"}};
     const auto plate = [](int hi) {
         return std::vector<Bad>{{"", "a value is needed"},
                                 {"abc", "not a number"},
@@ -112,16 +111,16 @@ const std::vector<FieldCase>& cases()
                                 {"12.5", "not a whole number"}};
     };
     // A load may be negative (uplift) within its range; an offset too (either side).
-    const std::vector<Bad> load = {{"", "a value is needed (allowed: -1000000 to 1000000 kN)"},
+    const std::vector<Bad> load = {{"", "is empty (allowed: -1000000 to 1000000 kN)"},
                                    {"abc", "not a number"},
-                                   {"-2000000", "less than -1000000 kN (allowed: -1000000 to 1000000 kN)"},
-                                   {"2000000", "more than 1000000 kN (allowed: -1000000 to 1000000 kN)"},
-                                   {"999999999", "more than 1000000 kN (allowed: -1000000 to 1000000 kN)"}};
-    const std::vector<Bad> offset = {{"", "a value is needed (allowed: -10000 to 10000 mm)"},
+                                   {"-2000000", "is outside -1000000 to 1000000 kN"},
+                                   {"2000000", "is outside -1000000 to 1000000 kN"},
+                                   {"999999999", "is outside -1000000 to 1000000 kN"}};
+    const std::vector<Bad> offset = {{"", "is empty: a load at a face needs its offset (allowed: -10000 to 10000 mm)"},
                                      {"abc", "not a number"},
-                                     {"-10001", "less than -10000 mm (allowed: -10000 to 10000 mm)"},
-                                     {"10001", "more than 10000 mm (allowed: -10000 to 10000 mm)"},
-                                     {"9999999", "more than 10000 mm (allowed: -10000 to 10000 mm)"}};
+                                     {"-10001", "is outside -10000 to 10000 mm"},
+                                     {"10001", "is outside -10000 to 10000 mm"},
+                                     {"9999999", "is outside -10000 to 10000 mm"}};
     static const std::vector<FieldCase> all = {
         {"length", "Length",
          [](TQXVTStanchEditDlg& d, const QString& t) {
