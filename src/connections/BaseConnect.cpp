@@ -381,7 +381,38 @@ QString TBaseConnect::FvHeadLine() const
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
     return QStringLiteral("Factored shear at support, F<\\>v</> = ") +
-           ConnFixedStr(FactLoad, std::max(fvDecimals_, ConnForceDecimals(FactLoad))) + QStringLiteral(" kN");
+           ConnFixedStr(FactLoad, std::max(fvDecimals_, FvDecimals(ConnForceDecimals(FactLoad)))) +
+           QStringLiteral(" kN");
+}
+
+int TBaseConnect::FvDecimals(int own) const
+{
+    const int d = std::max(own, fvFloor_);
+    fvShown_ = std::max(fvShown_, d);
+    return d;
+}
+
+QString TBaseConnect::FvText(int own) const
+{
+    return ConnFixedStr(FactLoad, FvDecimals(own));
+}
+
+bool TBaseConnect::CheckSizesAsPrinted()
+{
+    fvFloor_ = 0;
+    fvShown_ = 0;
+    bool carries = CheckSizes();
+    // Raising the decimals of a figure never asks fewer of another: two more passes at most settle.
+    for (int pass = 0; pass < 2 && FactLoad > 0; ++pass) {
+        const int most = std::max(fvShown_, fvDecimals_);
+        if (most <= fvFloor_)
+            break;
+        fvFloor_ = most;
+        ResetResults();
+        carries = CheckSizes();
+    }
+    fvFloor_ = 0;
+    return carries;
 }
 
 QString TBaseConnect::CapOKif(bool x) const
@@ -638,17 +669,17 @@ QString TBaseConnect::UpwardLoadLine() const
                                : QStringLiteral("The load entered");
     if (reversal_ < 0)
         return source + QStringLiteral(" can be upward: least factored reaction ") + ConnLoadStr(reversal_) +
-               QStringLiteral(" kN, greatest ") + ConnLoadStr(FactLoad) +
+               QStringLiteral(" kN, greatest ") + FvText(ConnLoadDecimals(FactLoad)) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
-               ConnLoadStr(FactLoad) + QStringLiteral(" kN downward");
+               FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN downward");
     if (upwardLeast_)
         return source + QStringLiteral(" can be upward: least factored reaction ") +
                ConnLoadStr(upwardLoad_) + QStringLiteral(" kN, greatest ") + ConnLoadStr(upwardGreatest_) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
-               ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");
+               FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
     return source + QStringLiteral(" is upward (") + ConnLoadStr(upwardLoad_) +
            QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") +
-           ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");
+           FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
 }
 
 // ---------------------------------------------------------------- report frame

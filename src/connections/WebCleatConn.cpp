@@ -201,7 +201,7 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                           QStringLiteral(" mm");
     PrintLines << QString();
     if (n == 1)
-        PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + ConnForceStr(F) +
+        PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + FvText(ConnForceDecimals(F)) +
                           QStringLiteral(" kN");
     else
         AddBoltLineLoads(n, a, p, beta, dig, false);

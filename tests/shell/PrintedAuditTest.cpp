@@ -387,6 +387,50 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
     }
 }
 
+// One quantity, one figure: a connection's factored shear Fv is printed alike wherever a line prints
+// it (the head of the sheet, the bolt loads, the moments at the bolt line and the notch, the reduced
+// moment capacity of a fin plate, an upward end shear), as the decimals the most exact of them needs;
+// the sample's "Fv = 107 kN" above "Fv/n = 107.03/4" was two figures of one load. The figures
+// that differ, each with its line; none where the sheet prints no factored shear.
+QStringList FvFigureFaults(const QStringList& lines)
+{
+    static const QRegularExpression sites[] = {
+        QRegularExpression(QStringLiteral("^Factored shear at support, Fv = ([0-9,.]+) kN")),
+        QRegularExpression(QStringLiteral("Fv/n\\s+= ([0-9,.]+)/")),
+        QRegularExpression(QStringLiteral("Fsm = [0-9.]+ x ([0-9,.]+) = ")),
+        QRegularExpression(QStringLiteral("^Moment at bolt line = ([0-9,.]+) x ")),
+        QRegularExpression(QStringLiteral("^Moment at notch = ([0-9,.]+) x ")),
+        QRegularExpression(QStringLiteral("^Raw connection capacity at notch = ([0-9,.]+) x ")),
+        QRegularExpression(QStringLiteral("^Vertical load on bolt, Fsv = ([0-9,.]+) kN")),
+        QRegularExpression(
+            QStringLiteral("^Moment capacity of plate, Mc \\(reduced.* \\(1 - \\(([0-9,.]+)/")),
+        QRegularExpression(QStringLiteral("greatest ([0-9,.]+) kN: ")),
+        QRegularExpression(
+            QStringLiteral("checked for (?:the greater magnitude|its magnitude), Fv = ([0-9,.]+) kN")),
+        QRegularExpression(
+            QStringLiteral("^ *Capacity at bolt line for the end shear checked: [0-9.]+ x ([0-9,.]+)/")),
+    };
+    QStringList faults;
+    QString first, firstLine;
+    for (const QString& raw : lines) {
+        const QString line = raw.simplified();
+        for (const QRegularExpression& re : sites) {
+            const QRegularExpressionMatch m = re.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QString figure = m.captured(1).remove(QLatin1Char(','));
+            if (first.isEmpty()) {
+                first = figure;
+                firstLine = line;
+            } else if (figure != first) {
+                faults << QStringLiteral("Fv printed %1 here and %2 in \"%3\": %4")
+                              .arg(figure, first, firstLine, line);
+            }
+        }
+    }
+    return faults;
+}
+
 // Kinds whose every formula gives its printed result from its printed figures to the last digit:
 // within half a unit of it (and a millionth of the result, for the single-precision arithmetic
 // behind it), with no allowance for the rounding of the figures.
@@ -419,6 +463,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                         EPRowMarkFaults(sheet) + EPTurnedOverFaults(sheet))
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
     }
+    for (const QString& fault : FvFigureFaults(item.lines))
+        findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString& line = item.lines[i];
         for (const DemandCheck& d : kDemandChecks) {
@@ -543,6 +589,28 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
 }
 
 } // namespace audit
+
+// The factored shear read back from a connection sheet: the sample's cleats as they were printed
+// (107 at the head, 107.03 in the bolt loads) and as they are, and a fin plate's moment at the bolt
+// line printed with a digit fewer than its head.
+TEST(PrintedFigures, TheFactoredShearIsOneFigureOnTheSheet)
+{
+    const QStringList was{
+        QStringLiteral("Factored shear at support, Fv = 107 kN"),
+        QStringLiteral("Vertical load per bolt = Fsv = Fv/n  = 107.03/4 = 26.76 kN"),
+        QStringLiteral("  where β = 6a/(n(n + 1).p1) = 6 x 50/(4 x 5 x 70) = 0.2143   Fsm = "
+                       "0.2143 x 107.03 = 22.9 kN")};
+    const QStringList is{QStringLiteral("Factored shear at support, Fv = 107.03 kN"), was[1], was[2],
+                         QStringLiteral("Moment at notch = 107.03 x (96+10)/1000 = 11.345 kNm")};
+    const QStringList fin{
+        QStringLiteral("Factored shear at support, Fv = 260.00 kN"),
+        QStringLiteral("Moment at bolt line = 260.0 x 50/1000 = 13.000 kNm"),
+        QStringLiteral("Moment capacity of plate, Mc (reduced as Fv > 0.75Pv) = 1.5 x 21.12 x "
+                       "√(1 - (260.00/285.12)²) = 13.002 kNm OK")};
+    EXPECT_EQ(audit::FvFigureFaults(was).size(), 2);
+    EXPECT_EQ(audit::FvFigureFaults(is).size(), 0) << qPrintable(audit::FvFigureFaults(is).join('\n'));
+    EXPECT_EQ(audit::FvFigureFaults(fin).size(), 1);
+}
 
 // ---- the relation reader --------------------------------------------------------------------------
 
