@@ -1,5 +1,7 @@
 #include "connections/BaseConnect.h"
 
+#include <QRegularExpression>
+
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
@@ -833,6 +835,62 @@ void TBaseConnect::KeepChecksTogether()
     }
 }
 
+std::optional<TBaseConnect::PrintedCapacity> TBaseConnect::CapacityAsPrinted(int check) const
+{
+    const double u = Ult[static_cast<std::size_t>(check)];
+    if (!(u >= 0))
+        return std::nullopt;
+    // The check's block: from its title to the next title.
+    qsizetype from = -1, to = PrintLines.size();
+    const QString title = QStringLiteral("<e>Check ") + Num(check) + QLatin1Char(':');
+    for (qsizetype i = 0; i < PrintLines.size(); ++i) {
+        QStringView l(PrintLines.at(i));
+        if (!IsCheckTitleLine(l))
+            continue;
+        if (l.size() >= 2 && l.at(0).unicode() == 0x1F)
+            l = l.sliced(2);
+        if (from >= 0) {
+            to = i;
+            break;
+        }
+        if (l.startsWith(title))
+            from = i;
+    }
+    if (from < 0)
+        return std::nullopt;
+    // A capacity in kN after "=", of the whole check or of one of two equal parts ("(x2)"); the one
+    // marked as governing where there is one, else the last.
+    static const QRegularExpression figure(
+        QStringLiteral("= (-?[0-9][0-9,]*(?:\\.([0-9]+))?) kN( \\(x2\\))?"));
+    std::optional<PrintedCapacity> found;
+    for (qsizetype i = from + 1; i < to; ++i) {
+        const QString& line = PrintLines.at(i);
+        for (QRegularExpressionMatchIterator it = figure.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int decimals = static_cast<int>(m.capturedLength(2));
+            const double shares = m.capturedLength(3) > 0 ? 2.0 : 1.0;
+            QString text = m.captured(1);
+            text.remove(QLatin1Char(','));
+            const double printed = text.toDouble() * shares;
+            if (std::fabs(ConnPrintedFigure(u / shares, decimals) * shares - printed) >
+                1e-9 * std::max(1.0, u))
+                continue;
+            const bool governs = line.contains(kGovMark);
+            if (!found || governs || !found->governs)
+                found = PrintedCapacity{printed, decimals, shares, governs};
+        }
+    }
+    return found;
+}
+
+QString TBaseConnect::CapacityText(int check, int decimals) const
+{
+    const double u = Ult[static_cast<std::size_t>(check)];
+    if (const std::optional<PrintedCapacity> p = CapacityAsPrinted(check))
+        return SteelNumberStr(p->shares == 1 ? u : p->value, p->decimals);
+    return SteelNumberStr(u, decimals);
+}
+
 void TBaseConnect::AddSummaryBlock()
 {
     KeepChecksTogether();
@@ -846,7 +904,8 @@ void TBaseConnect::AddSummaryBlock()
         const bool governing = u >= 0 && u == UltLoad && !undetermined_;
         const bool status = u == kUltNA || u == kUltNotChecked || u == kUltSatisfied || u == kUltFurtherCheck;
         const QString start = governing ? QStringLiteral("<e>") : status ? BlockStart(3) : QString();
-        const QString value = u >= 0                  ? SteelNumberStr(u, dec)
+        // Each capacity as its check prints it: one quantity, one figure.
+        const QString value = u >= 0                  ? CapacityText(i, dec)
                               : u == kUltNotChecked   ? QStringLiteral("Not checked")
                               : u == kUltSatisfied    ? QStringLiteral("OK ")
                               : u == kUltFurtherCheck ? QStringLiteral("Further check")
@@ -864,8 +923,10 @@ void TBaseConnect::AddSummaryBlock()
     } else {
         AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
                       CheckName(GovCheck));
-        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + FvCapStr(UltLoad, 1, dec) +
-                      QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
+        AddSpacedLine(
+            QStringLiteral("Connection capacity = <e>") +
+            (CapacityAsPrinted(GovCheck) ? CapacityText(GovCheck, dec) : FvCapStr(UltLoad, 1, dec)) +
+            QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
     const qsizetype capacityLine = PrintLines.size() - 1;
     // The factored shear with the digits the capacities checked against it asked for.

@@ -18,7 +18,9 @@
 #include "project/FlatWeb.h"
 
 #include <QString>
+
 #include <QStringList>
+#include <optional>
 
 #include <array>
 #include <cmath>
@@ -574,6 +576,18 @@ private:
     qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;
     int fvDecimals_ = 0;
     QString FvHeadLine() const;
+    // A check's capacity as its own working prints it (its figure, of the whole check or of one of
+    // two equal parts, "(x2)"): the summary and the connection capacity print that figure (twice the
+    // part's figure as printed), not another rounding of the capacity. None where the working
+    // prints no figure of it.
+    struct PrintedCapacity {
+        double value = 0; // the check's capacity as printed (the part's figure times the parts)
+        int decimals = 0;
+        double shares = 1;
+        bool governs = false;
+    };
+    std::optional<PrintedCapacity> CapacityAsPrinted(int check) const;
+    QString CapacityText(int check, int decimals) const;
     // The factored shear is one quantity, printed with one figure on the whole sheet: every line
     // that prints it asks FvDecimals for its decimals (its own style's, or more), which notes the
     // most any line asked; where that is more than the sheet was printed with, it is printed again

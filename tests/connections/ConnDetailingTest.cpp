@@ -154,7 +154,8 @@ TEST_F(ConnTest, CleatRulesOfTheirOwn)
     web->Data.ConnTo = cnStnWeb;
     EXPECT_FALSE(web->Check());
     EXPECT_TRUE(web->DispLines.contains(
-        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 160.8mm)")));
+        QStringLiteral("Cleats cannot be accommodated between supporting column fillets: 2 x 90 + 6 = 186mm "
+                       "across (limit = 160.8mm)")));
 
     // A beam cantilevering beyond the end carried.
     members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 20, 20};
