@@ -835,36 +835,34 @@ void TBaseConnect::KeepChecksTogether()
     }
 }
 
-std::optional<TBaseConnect::PrintedCapacity> TBaseConnect::CapacityAsPrinted(int check) const
+TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
 {
-    const double u = Ult[static_cast<std::size_t>(check)];
-    if (!(u >= 0))
-        return std::nullopt;
-    // The check's block: from its title to the next title.
-    qsizetype from = -1, to = PrintLines.size();
-    const QString title = QStringLiteral("<e>Check ") + Num(check) + QLatin1Char(':');
-    for (qsizetype i = 0; i < PrintLines.size(); ++i) {
-        QStringView l(PrintLines.at(i));
-        if (!IsCheckTitleLine(l))
-            continue;
-        if (l.size() >= 2 && l.at(0).unicode() == 0x1F)
-            l = l.sliced(2);
-        if (from >= 0) {
-            to = i;
-            break;
-        }
-        if (l.startsWith(title))
-            from = i;
-    }
-    if (from < 0)
-        return std::nullopt;
-    // A capacity in kN after "=", of the whole check or of one of two equal parts ("(x2)"); the one
-    // marked as governing where there is one, else the last.
+    // One pass over the sheet: each check's block runs from its title to the next title. In a block, a
+    // capacity in kN after "=", of the whole check or of one of two equal parts ("(x2)"), that is the
+    // check's capacity as printed; the one marked as governing where there is one, else the last.
     static const QRegularExpression figure(
         QStringLiteral("= (-?[0-9][0-9,]*(?:\\.([0-9]+))?) kN( \\(x2\\))?"));
-    std::optional<PrintedCapacity> found;
-    for (qsizetype i = from + 1; i < to; ++i) {
-        const QString& line = PrintLines.at(i);
+    PrintedCapacities found;
+    int check = 0;
+    for (const QString& line : PrintLines) {
+        if (IsCheckTitleLine(line)) {
+            QStringView l(line);
+            if (l.size() >= 2 && l.at(0).unicode() == 0x1F)
+                l = l.sliced(2);
+            qsizetype k = 9; // after "<e>Check "
+            check = 0;
+            while (k < l.size() && l.at(k).isDigit())
+                check = check * 10 + l.at(k++).digitValue();
+            if (check < 1 || check > 10)
+                check = 0;
+            continue;
+        }
+        if (check == 0 || !line.contains(QLatin1String(" kN")))
+            continue;
+        const double u = Ult[static_cast<std::size_t>(check)];
+        if (!(u >= 0))
+            continue;
+        std::optional<PrintedCapacity>& at = found[static_cast<std::size_t>(check)];
         for (QRegularExpressionMatchIterator it = figure.globalMatch(line); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const int decimals = static_cast<int>(m.capturedLength(2));
@@ -876,17 +874,17 @@ std::optional<TBaseConnect::PrintedCapacity> TBaseConnect::CapacityAsPrinted(int
                 1e-9 * std::max(1.0, u))
                 continue;
             const bool governs = line.contains(kGovMark);
-            if (!found || governs || !found->governs)
-                found = PrintedCapacity{printed, decimals, shares, governs};
+            if (!at || governs || !at->governs)
+                at = PrintedCapacity{printed, decimals, shares, governs};
         }
     }
     return found;
 }
 
-QString TBaseConnect::CapacityText(int check, int decimals) const
+QString TBaseConnect::CapacityText(const PrintedCapacities& printed, int check, int decimals) const
 {
     const double u = Ult[static_cast<std::size_t>(check)];
-    if (const std::optional<PrintedCapacity> p = CapacityAsPrinted(check))
+    if (const std::optional<PrintedCapacity>& p = printed[static_cast<std::size_t>(check)])
         return SteelNumberStr(p->shares == 1 ? u : p->value, p->decimals);
     return SteelNumberStr(u, decimals);
 }
@@ -899,13 +897,14 @@ void TBaseConnect::AddSummaryBlock()
     PrintLines << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine() << QStringLiteral("!-66,-78")
                << QStringLiteral("<e>Check<!>Cap kN") << QStringLiteral("!-3,5,-65,-78");
     const int dec = UltLoad <= 250 ? 1 : 0;
+    const PrintedCapacities printed = CapacitiesAsPrinted();
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];
         const bool governing = u >= 0 && u == UltLoad && !undetermined_;
         const bool status = u == kUltNA || u == kUltNotChecked || u == kUltSatisfied || u == kUltFurtherCheck;
         const QString start = governing ? QStringLiteral("<e>") : status ? BlockStart(3) : QString();
         // Each capacity as its check prints it: one quantity, one figure.
-        const QString value = u >= 0                  ? CapacityText(i, dec)
+        const QString value = u >= 0                  ? CapacityText(printed, i, dec)
                               : u == kUltNotChecked   ? QStringLiteral("Not checked")
                               : u == kUltSatisfied    ? QStringLiteral("OK ")
                               : u == kUltFurtherCheck ? QStringLiteral("Further check")
@@ -923,10 +922,11 @@ void TBaseConnect::AddSummaryBlock()
     } else {
         AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
                       CheckName(GovCheck));
-        AddSpacedLine(
-            QStringLiteral("Connection capacity = <e>") +
-            (CapacityAsPrinted(GovCheck) ? CapacityText(GovCheck, dec) : FvCapStr(UltLoad, 1, dec)) +
-            QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") +
+                      (GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
+                           ? CapacityText(printed, GovCheck, dec)
+                           : FvCapStr(UltLoad, 1, dec)) +
+                      QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
     const qsizetype capacityLine = PrintLines.size() - 1;
     // The factored shear with the digits the capacities checked against it asked for.

@@ -586,8 +586,9 @@ private:
         double shares = 1;
         bool governs = false;
     };
-    std::optional<PrintedCapacity> CapacityAsPrinted(int check) const;
-    QString CapacityText(int check, int decimals) const;
+    using PrintedCapacities = std::array<std::optional<PrintedCapacity>, 11>; // by check number
+    PrintedCapacities CapacitiesAsPrinted() const;
+    QString CapacityText(const PrintedCapacities& printed, int check, int decimals) const;
     // The factored shear is one quantity, printed with one figure on the whole sheet: every line
     // that prints it asks FvDecimals for its decimals (its own style's, or more), which notes the
     // most any line asked; where that is more than the sheet was printed with, it is printed again
