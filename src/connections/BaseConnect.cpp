@@ -1,5 +1,7 @@
 #include "connections/BaseConnect.h"
 
+#include <QRegularExpression>
+
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
@@ -381,7 +383,38 @@ QString TBaseConnect::FvHeadLine() const
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
     return QStringLiteral("Factored shear at support, F<\\>v</> = ") +
-           ConnFixedStr(FactLoad, std::max(fvDecimals_, ConnForceDecimals(FactLoad))) + QStringLiteral(" kN");
+           ConnFixedStr(FactLoad, std::max(fvDecimals_, FvDecimals(ConnForceDecimals(FactLoad)))) +
+           QStringLiteral(" kN");
+}
+
+int TBaseConnect::FvDecimals(int own) const
+{
+    const int d = std::max(own, fvFloor_);
+    fvShown_ = std::max(fvShown_, d);
+    return d;
+}
+
+QString TBaseConnect::FvText(int own) const
+{
+    return ConnFixedStr(FactLoad, FvDecimals(own));
+}
+
+bool TBaseConnect::CheckSizesAsPrinted()
+{
+    fvFloor_ = 0;
+    fvShown_ = 0;
+    bool carries = CheckSizes();
+    // Raising the decimals of a figure never asks fewer of another: two more passes at most settle.
+    for (int pass = 0; pass < 2 && FactLoad > 0; ++pass) {
+        const int most = std::max(fvShown_, fvDecimals_);
+        if (most <= fvFloor_)
+            break;
+        fvFloor_ = most;
+        ResetResults();
+        carries = CheckSizes();
+    }
+    fvFloor_ = 0;
+    return carries;
 }
 
 QString TBaseConnect::CapOKif(bool x) const
@@ -638,17 +671,17 @@ QString TBaseConnect::UpwardLoadLine() const
                                : QStringLiteral("The load entered");
     if (reversal_ < 0)
         return source + QStringLiteral(" can be upward: least factored reaction ") + ConnLoadStr(reversal_) +
-               QStringLiteral(" kN, greatest ") + ConnLoadStr(FactLoad) +
+               QStringLiteral(" kN, greatest ") + FvText(ConnLoadDecimals(FactLoad)) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
-               ConnLoadStr(FactLoad) + QStringLiteral(" kN downward");
+               FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN downward");
     if (upwardLeast_)
         return source + QStringLiteral(" can be upward: least factored reaction ") +
                ConnLoadStr(upwardLoad_) + QStringLiteral(" kN, greatest ") + ConnLoadStr(upwardGreatest_) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
-               ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");
+               FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
     return source + QStringLiteral(" is upward (") + ConnLoadStr(upwardLoad_) +
            QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") +
-           ConnLoadStr(FactLoad) + QStringLiteral(" kN upward");
+           FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
 }
 
 // ---------------------------------------------------------------- report frame
@@ -802,6 +835,60 @@ void TBaseConnect::KeepChecksTogether()
     }
 }
 
+TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
+{
+    // One pass over the sheet: each check's block runs from its title to the next title. In a block, a
+    // capacity in kN after "=", of the whole check or of one of two equal parts ("(x2)"), that is the
+    // check's capacity as printed; the one marked as governing where there is one, else the last.
+    static const QRegularExpression figure(
+        QStringLiteral("= (-?[0-9][0-9,]*(?:\\.([0-9]+))?) kN( \\(x2\\))?"));
+    PrintedCapacities found;
+    int check = 0;
+    for (const QString& line : PrintLines) {
+        if (IsCheckTitleLine(line)) {
+            QStringView l(line);
+            if (l.size() >= 2 && l.at(0).unicode() == 0x1F)
+                l = l.sliced(2);
+            qsizetype k = 9; // after "<e>Check "
+            check = 0;
+            while (k < l.size() && l.at(k).isDigit())
+                check = check * 10 + l.at(k++).digitValue();
+            if (check < 1 || check > 10)
+                check = 0;
+            continue;
+        }
+        if (check == 0 || !line.contains(QLatin1String(" kN")))
+            continue;
+        const double u = Ult[static_cast<std::size_t>(check)];
+        if (!(u >= 0))
+            continue;
+        std::optional<PrintedCapacity>& at = found[static_cast<std::size_t>(check)];
+        for (QRegularExpressionMatchIterator it = figure.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int decimals = static_cast<int>(m.capturedLength(2));
+            const double shares = m.capturedLength(3) > 0 ? 2.0 : 1.0;
+            QString text = m.captured(1);
+            text.remove(QLatin1Char(','));
+            const double printed = text.toDouble() * shares;
+            if (std::fabs(ConnPrintedFigure(u / shares, decimals) * shares - printed) >
+                1e-9 * std::max(1.0, u))
+                continue;
+            const bool governs = line.contains(kGovMark);
+            if (!at || governs || !at->governs)
+                at = PrintedCapacity{printed, decimals, shares, governs};
+        }
+    }
+    return found;
+}
+
+QString TBaseConnect::CapacityText(const PrintedCapacities& printed, int check, int decimals) const
+{
+    const double u = Ult[static_cast<std::size_t>(check)];
+    if (const std::optional<PrintedCapacity>& p = printed[static_cast<std::size_t>(check)])
+        return SteelNumberStr(p->shares == 1 ? u : p->value, p->decimals);
+    return SteelNumberStr(u, decimals);
+}
+
 void TBaseConnect::AddSummaryBlock()
 {
     KeepChecksTogether();
@@ -810,12 +897,14 @@ void TBaseConnect::AddSummaryBlock()
     PrintLines << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine() << QStringLiteral("!-66,-78")
                << QStringLiteral("<e>Check<!>Cap kN") << QStringLiteral("!-3,5,-65,-78");
     const int dec = UltLoad <= 250 ? 1 : 0;
+    const PrintedCapacities printed = CapacitiesAsPrinted();
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];
         const bool governing = u >= 0 && u == UltLoad && !undetermined_;
         const bool status = u == kUltNA || u == kUltNotChecked || u == kUltSatisfied || u == kUltFurtherCheck;
         const QString start = governing ? QStringLiteral("<e>") : status ? BlockStart(3) : QString();
-        const QString value = u >= 0                  ? SteelNumberStr(u, dec)
+        // Each capacity as its check prints it: one quantity, one figure.
+        const QString value = u >= 0                  ? CapacityText(printed, i, dec)
                               : u == kUltNotChecked   ? QStringLiteral("Not checked")
                               : u == kUltSatisfied    ? QStringLiteral("OK ")
                               : u == kUltFurtherCheck ? QStringLiteral("Further check")
@@ -833,7 +922,10 @@ void TBaseConnect::AddSummaryBlock()
     } else {
         AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
                       CheckName(GovCheck));
-        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + FvCapStr(UltLoad, 1, dec) +
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") +
+                      (GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
+                           ? CapacityText(printed, GovCheck, dec)
+                           : FvCapStr(UltLoad, 1, dec)) +
                       QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
     const qsizetype capacityLine = PrintLines.size() - 1;

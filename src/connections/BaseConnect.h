@@ -18,7 +18,9 @@
 #include "project/FlatWeb.h"
 
 #include <QString>
+
 #include <QStringList>
+#include <optional>
 
 #include <array>
 #include <cmath>
@@ -306,6 +308,10 @@ public:
     // style, or with `decimals`, and with more where the figures as printed would not give the
     // verdict; the factored shear at the head of the sheet is then printed with as many.
     QString FvCapStr(double cap, double shares = 1, int decimals = -1);
+    // The decimals of the factored shear Fv on a line whose own style gives it `own`, and its text:
+    // one figure on the whole sheet (CheckSizesAsPrinted).
+    int FvDecimals(int own) const;
+    QString FvText(int own) const;
     // The decimals of such a capacity whose own style gives it `decimals` (for styles other than
     // the force style).
     int FvCapDecimals(double cap, double shares, int decimals);
@@ -570,6 +576,27 @@ private:
     qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;
     int fvDecimals_ = 0;
     QString FvHeadLine() const;
+    // A check's capacity as its own working prints it (its figure, of the whole check or of one of
+    // two equal parts, "(x2)"): the summary and the connection capacity print that figure (twice the
+    // part's figure as printed), not another rounding of the capacity. None where the working
+    // prints no figure of it.
+    struct PrintedCapacity {
+        double value = 0; // the check's capacity as printed (the part's figure times the parts)
+        int decimals = 0;
+        double shares = 1;
+        bool governs = false;
+    };
+    using PrintedCapacities = std::array<std::optional<PrintedCapacity>, 11>; // by check number
+    PrintedCapacities CapacitiesAsPrinted() const;
+    QString CapacityText(const PrintedCapacities& printed, int check, int decimals) const;
+    // The factored shear is one quantity, printed with one figure on the whole sheet: every line
+    // that prints it asks FvDecimals for its decimals (its own style's, or more), which notes the
+    // most any line asked; where that is more than the sheet was printed with, it is printed again
+    // with that many everywhere (CheckSizesAsPrinted).
+    int fvFloor_ = 0;
+    mutable int fvShown_ = 0;
+    // CheckSizes for the sheet shown: again, once or twice, until every line prints Fv alike.
+    bool CheckSizesAsPrinted();
     // An upward end shear: kept in upwardLoad_ (negative), FactLoad takes its magnitude.
     void TakeUpwardLoad();
     // The line under the factored shear that says the end shear is upward, or can reverse.

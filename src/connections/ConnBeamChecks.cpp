@@ -129,9 +129,9 @@ double TBaseConnect::CheckBeamAtBoltLine()
                 Ult[4] = std::min(Ult[4], scaled);
                 if (up != F)
                     PrintLines << QStringLiteral("  Capacity at bolt line for the end shear checked: ") +
-                                      ConnFixedStr(capUp, 2) + QStringLiteral(" x ") + ConnLoadStr(F) +
-                                      QStringLiteral("/") + ConnLoadStr(up) + QStringLiteral(" = ") +
-                                      ConnFixedStr(scaled, 2) + QStringLiteral(" kN");
+                                      ConnFixedStr(capUp, 2) + QStringLiteral(" x ") +
+                                      FvText(ConnLoadDecimals(F)) + QStringLiteral("/") + ConnLoadStr(up) +
+                                      QStringLiteral(" = ") + ConnFixedStr(scaled, 2) + QStringLiteral(" kN");
                 return Ult[4];
             }
         }
@@ -231,7 +231,7 @@ double TBaseConnect::CheckNotchShearBending()
             sh.atLeast(demand, d.demand);
             sh.atLeast(capacity, d.capacity);
         };
-        const int f = sh.add(F, ConnLoadDecimals(F));
+        const int f = sh.add(F, FvDecimals(ConnLoadDecimals(F)));
         const int m = sh.add(F * a, ConnLoadDecimals(F * a));
         const int vm = sh.add(Vm, ConnLoadDecimals(Vm));
         const bool ratio = 0.75 * PvN >= Vm || PvN > F;
@@ -272,6 +272,7 @@ double TBaseConnect::CheckNotchShearBending()
             sh.atLeast(capAtQ, both);
             sh.settle(kFigureDigits);
         }
+        FvDecimals(sh.decimals(f));
         const auto fig = [&sh](int i) { return SteelNumberStr(sh.value(i), sh.decimals(i)); };
 
         AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));

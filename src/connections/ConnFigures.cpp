@@ -114,7 +114,7 @@ TBaseConnect::BoltLineDigits TBaseConnect::BoltLineFigures(int n, double beta, d
     const double F = FactLoad;
     FigureSheet s(ConnPrintedFigure);
     // The factored shear as a figure: its own style, one decimal from 100 up.
-    const int f = s.add(F, std::fabs(F) >= 100 ? 1 : ConnForceDecimals(F));
+    const int f = s.add(F, FvDecimals(std::fabs(F) >= 100 ? 1 : ConnForceDecimals(F)));
     const int perBolt = s.add(n > 0 ? F / n : 0.0, ConnDimDecimals(n > 0 ? F / n : 0.0));
     const int b = s.add(beta, ConnLoadDecimals(beta));
     const int across = s.add(beta * F, ConnDimDecimals(beta * F));
@@ -135,6 +135,7 @@ TBaseConnect::BoltLineDigits TBaseConnect::BoltLineFigures(int n, double beta, d
         });
     }
     s.settle(kFigureDigits);
+    FvDecimals(s.decimals(f));
     return {s.decimals(f),         s.decimals(perBolt), s.decimals(b),       s.decimals(across),
             s.decimals(resultant), s.decimals(pb),      s.decimals(capacity)};
 }

@@ -20,12 +20,6 @@ namespace
 
 using conn_text::Num;
 
-// Whole millimetres for the rules whose numbers carry no decimals.
-QString WholeMm(double v)
-{
-    return ConnFixedStr(v, 0);
-}
-
 // A length worked from section dimensions (mm) held to a millionth of a millimetre: the dimensions
 // have at most two decimals, so the whole millimetres taken from it are those of the decimal value.
 double HeldMm(double v)
@@ -258,7 +252,7 @@ QString TopOffTheWeb(const TFlatWeb& web, int topCl)
     default:
         return QStringLiteral("the ") + cl + QStringLiteral(" puts the top on the beam's ") +
                WebPartName(web.PartAt(topCl)) + QStringLiteral(" (the flat web begins T + r = ") +
-               ConnTrimStr(web.T + web.r) + QStringLiteral(" mm below the top)");
+               ConnMmStr(web.T + web.r) + QStringLiteral(" mm below the top)");
     }
 }
 
@@ -367,9 +361,10 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
 {
     const int d = Data.Bolt.Diam;
     const bool fin = Data.What == FinPlate;
-    const QString holeLimit = QStringLiteral("mm) is less than 1.25 x hole diameter (") + ConnTrimStr(dh125) +
+    // 1.25 x hole as it is compared (41.25 for a 33 mm hole), never rounded to a figure not compared.
+    const QString holeLimit = QStringLiteral("mm) is less than 1.25 x hole diameter (") + ConnMmStr(dh125) +
                               QStringLiteral("mm) <r>[Table 29]");
-    const QString holeRequired = QStringLiteral("1.25 x hole diameter = ") + ConnTrimStr(dh125) +
+    const QString holeRequired = QStringLiteral("1.25 x hole diameter = ") + ConnMmStr(dh125) +
                                  QStringLiteral("mm required) <r>[Table 29]");
     const QString twoD = QStringLiteral("2.0d = ") + Num(2 * d) + QStringLiteral("mm required)");
     // A distance below its least: "subject (e mm) is less than ...", or, where the bolts lie beyond
@@ -455,29 +450,43 @@ void TBaseConnect::checkLargestEdgeDistances()
     if (!(PlatePy > 0) || t <= 0)
         return;
     const double maxEdge = 11.0 * t * std::sqrt(275.0 / PlatePy);
-    const QString limit = ConnTrimStr(maxEdge);
     const bool endPlate = Data.What == EndPlate;
     const QString part = Data.What == FinPlate   ? QStringLiteral("Fin plate")
                          : Data.What == WebCleat ? QStringLiteral("Cleat")
                                                  : QStringLiteral("End plate");
     // Across: the edge beyond the bolt line; both edges of an end plate about its two bolt lines at g.
+    // Along: the top and bottom bolts to the ends of the plate (cleats), the group centred on it.
     const double e2 = PlateEdgeDist();
+    const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
+    const double e1 = n >= 1 ? PlateEndDist() : 0.0;
+    // 11te and the width it leaves are printed with one count of decimals, in every line that names
+    // them: the fewest that tell 11te from the edge and the end distance and the width from the plate
+    // it fails (an irrational limit read to one decimal may round onto the figure it is compared
+    // with), and with which the width worked from 11te as printed reads as printed.
+    const int k = endPlate ? 2 : 1;
+    const double room = g + k * maxEdge;
+    const auto side = [](double v, double of) { return (v > of) - (v < of); };
+    int dec = 1;
+    for (; dec < kFigureDigits; ++dec) {
+        const double l = PrintedFigure(HeldMm(maxEdge), dec), r = PrintedFigure(HeldMm(room), dec);
+        if (side(e2, l) == side(e2, maxEdge) && side(e1, l) == side(e1, maxEdge) &&
+            side(double(W), r) == side(double(W), room) &&
+            std::fabs(g + k * l - r) <= 0.5 * std::pow(10.0, -dec) * (1 + 1e-9))
+            break;
+    }
+    const QString limit = FloatToStrTrim(dec, false, HeldMm(maxEdge));
     if (e2 > maxEdge + 1e-9) {
-        const QString largest = endPlate ? ConnTrimStr(g + 2 * maxEdge) : ConnTrimStr(g + maxEdge);
-        const QString room = endPlate ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
-                                            Num(g) + QStringLiteral(" + 2 x ") + limit
-                                      : QStringLiteral("mm) exceeds bolt offset + 11t<*>e<-> = ") + Num(g) +
-                                            QStringLiteral(" + ") + limit;
+        const QString largest = FloatToStrTrim(dec, false, HeldMm(room));
+        const QString roomText = endPlate
+                                     ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
+                                           Num(g) + QStringLiteral(" + 2 x ") + limit
+                                     : QStringLiteral("mm) exceeds bolt offset + 11t<*>e<-> = ") + Num(g) +
+                                           QStringLiteral(" + ") + limit;
         AddFailLine(part + (Data.What == WebCleat ? QStringLiteral(" leg (") : QStringLiteral(" width (")) +
-                    Num(W) + room + QStringLiteral(" = ") + largest +
+                    Num(W) + roomText + QStringLiteral(" = ") + largest +
                     QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
     }
-    // Along: the top and bottom bolts to the ends of the plate (cleats), the group centred on it.
-    const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
-    if (n < 1)
-        return;
-    const double e1 = PlateEndDist();
-    if (!(e1 > maxEdge + 1e-9))
+    if (n < 1 || !(e1 > maxEdge + 1e-9))
         return;
     const long long group = (static_cast<long long>(n) - 1) * p;
     const long long longest = group + LongestWholeMm(2 * maxEdge);
@@ -512,9 +521,12 @@ void TBaseConnect::CheckDetailing()
     if (Data.ConnTo == cnStnWeb)
         if (const TColumnWebFit fit = ColumnWebFit(b, s); !fit.fits)
             AddFailLine(fit.Text());
+    // The least length as it is compared, 0.6D to the hundredth (272.04 for a 453.4 mm beam, where
+    // "272" would read as a 272 mm plate failing a 272 mm limit).
     if (0.6 * D > L)
-        AddFailLine(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (") +
-                    ConnDimStr(0.6 * D) + QStringLiteral("mm)"));
+        AddFailLine(QStringLiteral("Plate/cleat length (") + Num(L) +
+                    QStringLiteral("mm) is less than 0.6 x beam depth = 0.6 x ") + ConnMmStr(D) +
+                    QStringLiteral(" = ") + ConnMmStr(0.6 * D) + QStringLiteral("mm"));
     const double web = D - Data.NDT - Data.NDB;
     // (A trial for the length needed beyond the limits lifts the rules that limit the length.)
     const bool limits = !liftLengthLimits_;
@@ -540,9 +552,9 @@ void TBaseConnect::CheckDetailing()
         // On the top flange or its root radius: no plate lies flat there and no weld is laid.
         AddFailLine(QStringLiteral("Plate/cleat top is on the beam's ") +
                     WebPartName(flat.PartAt(Data.TopCl)) + QStringLiteral(": top clearance (") +
-                    Num(Data.TopCl) + QStringLiteral("mm) is less than T + r = ") + ConnTrimStr(flat.T) +
-                    QStringLiteral(" + ") + ConnTrimStr(flat.r) + QStringLiteral(" = ") +
-                    ConnTrimStr(flat.T + flat.r) + QStringLiteral("mm, where the flat of the web begins"));
+                    Num(Data.TopCl) + QStringLiteral("mm) is less than T + r = ") + ConnMmStr(flat.T) +
+                    QStringLiteral(" + ") + ConnMmStr(flat.r) + QStringLiteral(" = ") +
+                    ConnMmStr(flat.T + flat.r) + QStringLiteral("mm, where the flat of the web begins"));
         break;
     default:
         // On the flat web, or below it (the rules of the plate's bottom name that).
@@ -568,7 +580,7 @@ void TBaseConnect::CheckDetailing()
     } else {
         if (n > 1 && p < 2.5 * d)
             AddFailLine(QStringLiteral("Bolt pitch (") + Num(p) + QStringLiteral("mm) is less than 2.5d (") +
-                        WholeMm(2.5 * d) + QStringLiteral("mm)"));
+                        ConnMmStr(2.5 * d) + QStringLiteral("mm)"));
         addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
                              WebBottomEdgeDist(), 1.25 * Dh);
         // The plate (cleats) on the flat web: no longer than the flat web between the beam's

@@ -184,7 +184,7 @@ bool TBaseConnect::CheckLaidOut()
         // A length typed (or untouched and suiting its beam) is checked as it is.
         if (!Data.LengthFromZero && Data.LaidOutSection().isEmpty())
             Data.LaidOutNote.clear();
-        return CheckSizes();
+        return CheckSizesAsPrinted();
     }
     const bool fromZero = layout_ == Layout::fromZero;
     if (!Data.Refused.empty() || loadUnread_ || loadMissing_) {
@@ -193,7 +193,7 @@ bool TBaseConnect::CheckLaidOut()
             Data.LaidOutNote = LengthWord(Data.What) +
                                QStringLiteral(" length: 0 mm typed, laid out by the program once the input "
                                               "that cannot be read is corrected");
-        return CheckSizes();
+        return CheckSizesAsPrinted();
     }
     const LengthLayout lay = LayOutLength(fromZero || !relayKeepsBolts_ ? 0 : Data.Bolt.No);
     Data.PlateLen = lay.L;
@@ -215,7 +215,7 @@ bool TBaseConnect::CheckLaidOut()
         }
     }
     ResetResults();
-    return CheckSizes();
+    return CheckSizesAsPrinted();
 }
 
 } // namespace vt

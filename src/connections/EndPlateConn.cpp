@@ -147,7 +147,8 @@ bool TVTEndPlateConn::CheckSizes()
         AddFailLine(QStringLiteral("Plate thickness should be between 6mm and 12mm"));
     if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < Data.PlateWid)
         AddFailLine(
-            QStringLiteral("Plate cannot be accommodated between supporting column fillets (limit = ") +
+            QStringLiteral("Plate (") + Num(Data.PlateWid) +
+            QStringLiteral("mm wide) cannot be accommodated between supporting column fillets (limit = ") +
             ConnMmStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
     if (!ok)
         return FailDetailing(

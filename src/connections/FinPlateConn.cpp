@@ -319,7 +319,7 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), notes && noteOn == onPr);
     const int mc0 = s.add(Mc0, ConnDimDecimals(Mc0));
     // The load as a figure: its own style, one decimal from 100 up.
-    const int f = s.add(F, std::fabs(F) >= 100 ? 1 : ConnDimDecimals(F));
+    const int f = s.add(F, FvDecimals(std::fabs(F) >= 100 ? 1 : ConnDimDecimals(F)));
     const VerdictFigureDecimals mDec = PairDecimals(M, ConnDimDecimals(M), Mc, ConnDimDecimals(Mc));
     const int m = s.add(M, mDec.demand);
     // The moment capacity at the load: the plate's own figure where it is not reduced.
@@ -366,6 +366,7 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
         break;
     }
     s.settle(kFigureDigits);
+    FvDecimals(s.decimals(f));
     const auto fig = [&s](int i) { return SteelNumberStr(s.value(i), s.decimals(i)); };
     const auto fixedFig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
 

@@ -122,10 +122,13 @@ bool TVTWebCleatConn::CheckSizes()
     if (t <= 0)
         AddFailLine(QStringLiteral("Cleat thickness (") + Num(t) +
                     QStringLiteral("mm) must be more than 0mm"));
+    // The two legs and the beam's web between them, across the column's flat web: both figures.
     if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < 2 * W + AsGiven(BeamStlSec->WebT))
-        AddFailLine(
-            QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = ") +
-            ConnMmStr(AsGiven(SupStlSec->DBF)) + QStringLiteral("mm)"));
+        AddFailLine(QStringLiteral("Cleats cannot be accommodated between supporting column fillets: 2 x ") +
+                    Num(W) + QStringLiteral(" + ") + ConnMmStr(AsGiven(BeamStlSec->WebT)) +
+                    QStringLiteral(" = ") + ConnMmStr(2 * W + AsGiven(BeamStlSec->WebT)) +
+                    QStringLiteral("mm across (limit = ") + ConnMmStr(AsGiven(SupStlSec->DBF)) +
+                    QStringLiteral("mm)"));
     if (SupStlSec->IsCHS())
         AddFailLine(QStringLiteral("Cleat connection to CHS falls outside program constraints"));
     else if (SupStlSec->IsRHS() || SupStlSec->IsSHS())
@@ -201,7 +204,7 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                           QStringLiteral(" mm");
     PrintLines << QString();
     if (n == 1)
-        PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + ConnForceStr(F) +
+        PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + FvText(ConnForceDecimals(F)) +
                           QStringLiteral(" kN");
     else
         AddBoltLineLoads(n, a, p, beta, dig, false);

@@ -326,6 +326,15 @@ EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in)
     return EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rt);
 }
 
+QString EPWholeMmBelowText(float dim, int whole)
+{
+    const double given = SingleFigureValue(dim);
+    if (given == double(whole))
+        return I(whole) + QStringLiteral(" mm");
+    return FloatToStrTrim(2, false, given) + QStringLiteral(" mm taken down to the whole mm = ") + I(whole) +
+           QStringLiteral(" mm");
+}
+
 QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
 {
     QStringList ts;
@@ -336,19 +345,22 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
     // Each relation is printed as it stands: ">=" (or "<=") when the rule holds, the strict
     // opposite when it does not.
     const auto atLeast = [](bool holds) { return holds ? QStringLiteral(">= ") : QStringLiteral("< "); };
+    // The plate is held to the section's depth and width taken down to the whole millimetre (the
+    // nominal depth of a rolled section is itself within a few millimetres' rolling tolerance): the
+    // figure compared is printed, with the dimension it is taken from.
     ts << QStringLiteral("Check plate height (") + I(in.plateHt) + QStringLiteral(" mm) ") +
-              atLeast(d.heightOK) + QStringLiteral("section depth (") + I(d.depth0) +
-              QStringLiteral(" mm) ") + Verdict(d.heightOK);
+              atLeast(d.heightOK) + QStringLiteral("section depth (") + EPWholeMmBelowText(in.D, d.depth0) +
+              QStringLiteral(") ") + Verdict(d.heightOK);
     // Written when it fails only (a plate narrower than the flange it is welded to).
     if (!d.widthOK)
         ts << QStringLiteral("Check plate width (") + I(in.plateWid) +
-                  QStringLiteral(" mm) < section width (") + I(d.width0) + QStringLiteral(" mm) ") +
-                  Verdict(false);
+                  QStringLiteral(" mm) < section width (") + EPWholeMmBelowText(in.B, d.width0) +
+                  QStringLiteral(") ") + Verdict(false);
     // A plate shorter than the section does not reach the flanges: there is no flange weld for the
     // washers to clear and the clearance rules cannot be met.
     const QString shortPlate = QStringLiteral("cannot be met, the plate (") + I(in.plateHt) +
-                               QStringLiteral(" mm) is shorter than the section depth (") + I(d.depth0) +
-                               QStringLiteral(" mm) ");
+                               QStringLiteral(" mm) is shorter than the section depth (") +
+                               EPWholeMmBelowText(in.D, d.depth0) + QStringLiteral(") ");
     if (d.flangeWeldsReached && in.bolt1Down < 0)
         ts << QStringLiteral(
                   "Check top bolt washer clears top flange weld: the top bolts fall above the plate by ") +

@@ -87,6 +87,9 @@ EPCapacity EPCapacityAsPrinted(const EPSpliceInput& in, const EPBoltCaps& caps, 
 // The same for the whole working of `in` (for callers holding only part of it).
 EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in);
 
+// A section dimension as the plate rules compare it, taken down to the whole millimetre: "406 mm"
+// where it is whole, else "406.4 mm taken down to the whole mm = 406 mm".
+QString EPWholeMmBelowText(float dim, int whole);
 // Detailing block: heading, the bolt line and one line per rule (without the position rules).
 QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d);
 

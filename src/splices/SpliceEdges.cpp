@@ -2,6 +2,7 @@
 
 #include "splices/SpliceEdges.h"
 
+#include "core/NumberTextFigures.h"
 #include "splices/SpliceFormats.h"
 
 #include <cmath>
@@ -38,13 +39,23 @@ SpliceMaxEdge ThinnerOuterPart(const SpliceMaxEdge& a, const SpliceMaxEdge& b)
 namespace
 {
 
-// The limit as printed, with a second decimal where one would read the same as the distance it
-// is compared with.
-QString limitText(float value, const SpliceMaxEdge& m)
+// The limit as printed, one figure for every distance of the group it is compared with: one decimal,
+// or as many more as make each distance as printed compare with it as the values do (a limit of
+// 96.86 against a distance of 96.9 prints "96.86", and so it does against 97 in the same block).
+QString limitText(const std::vector<SpliceEdgeDistance>& distances, const SpliceMaxEdge& m)
 {
-    if (splfmt::D(value) == splfmt::T(m.limit) && value != m.limit)
-        return splfmt::Fn(m.limit, 2);
-    return splfmt::T(m.limit);
+    const auto text = [&m](int dec) { return dec == 1 ? splfmt::T(m.limit) : splfmt::Fn(m.limit, dec); };
+    for (int dec = 1; dec < 6; ++dec) {
+        const double limit = PrintedFigure(m.limit, dec);
+        bool decides = true;
+        for (const SpliceEdgeDistance& e : distances) {
+            const double value = splfmt::DValue(e.value);
+            decides = decides && (value <= limit) == WithinMaxEdge(e.value, m);
+        }
+        if (decides)
+            return text(dec);
+    }
+    return text(6);
 }
 
 QString source(const SpliceMaxEdge& m)
@@ -69,13 +80,13 @@ QStringList MaxEdgeLines(const QString& group, const std::vector<SpliceEdgeDista
             continue;
         ok = false;
         out << e.name + QStringLiteral(" (") + splfmt::D(e.value) + QStringLiteral(" mm) > 11t<*>e<-> (") +
-                   source(m) + QStringLiteral(") = ") + limitText(e.value, m) +
+                   source(m) + QStringLiteral(") = ") + limitText(distances, m) +
                    QStringLiteral(" mm [§6.2.2.5] <e>FAIL<->");
     }
     if (out.isEmpty())
         out << group + QStringLiteral(": largest edge/end distance (") + splfmt::D(largest->value) +
                    QStringLiteral(" mm) <= 11t<*>e<-> (") + source(m) + QStringLiteral(") = ") +
-                   limitText(largest->value, m) + QStringLiteral(" mm [§6.2.2.5] OK");
+                   limitText(distances, m) + QStringLiteral(" mm [§6.2.2.5] OK");
     return out;
 }
 
@@ -85,7 +96,7 @@ QStringList MaxEdgeFailures(const std::vector<SpliceEdgeDistance>& distances, co
     for (const SpliceEdgeDistance& e : distances)
         if (!WithinMaxEdge(e.value, m))
             out << e.name.left(1).toLower() + e.name.mid(1) + QStringLiteral(" ") + splfmt::D(e.value) +
-                       QStringLiteral(" mm > 11t<*>e<-> = ") + limitText(e.value, m) +
+                       QStringLiteral(" mm > 11t<*>e<-> = ") + limitText(distances, m) +
                        QStringLiteral(" mm (") + source(m) + QStringLiteral(")");
     return out;
 }

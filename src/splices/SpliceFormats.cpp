@@ -46,6 +46,13 @@ QString D(double v)
     return T(v);
 }
 
+double DValue(double v)
+{
+    if (std::isfinite(v) && std::fabs(v * 10.0 - std::round(v * 10.0)) > 0.01)
+        return PrintedFigure(v, 2);
+    return PrintedFigure(v, 1);
+}
+
 int ADecimals(double ref)
 {
     const double m = std::fabs(ref);
@@ -103,13 +110,15 @@ QString CM(double v)
 QString MinDistanceText(const QString& label, double value, double limit, bool holds,
                         const QString& limitName, QString (*fmt)(double), const QString& outside)
 {
+    // The limit as it is compared: a second decimal kept where it has one (1.25 x 33 = 41.25).
+    const QString lim = DValue(limit) != PrintedFigure(limit, 1) ? D(limit) : fmt(limit);
     if (value < 0)
         return label.trimmed() + QStringLiteral(": ") + outside + QStringLiteral(" by ") + fmt(-value) +
-               QStringLiteral(" mm (") + limitName + QStringLiteral(" = ") + fmt(limit) +
+               QStringLiteral(" mm (") + limitName + QStringLiteral(" = ") + lim +
                QStringLiteral(" mm required) ");
     return label + QStringLiteral("(") + fmt(value) + QStringLiteral(" mm) ") +
-           (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) + limitName + QStringLiteral(" (") +
-           fmt(limit) + QStringLiteral(" mm) ");
+           (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) + limitName + QStringLiteral(" (") + lim +
+           QStringLiteral(" mm) ");
 }
 
 int VerdictMostDecimals(double demand, double capacity)

@@ -22,6 +22,8 @@ QString T(double v);
 // A distance of a detailing rule: [T], or to two decimals (trailing zeros dropped) where one
 // decimal does not give it (half of 177.9 - 70 is 53.95, not 53.9).
 QString D(double v);
+// The distance as [D] prints it, read back (53.95 for 53.95f).
+double DValue(double v);
 // [A]: fixed-point with 3 decimals when |ref| < 0.5, 2 below 25, 1 below 100, else none; the
 // reference is the value itself when none is given or it is not a number.
 QString A(double v, double ref);

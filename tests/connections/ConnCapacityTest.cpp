@@ -188,7 +188,16 @@ TEST_F(ConnTest, FinPlateCapacityIsTheSameAtEveryLoad)
         EXPECT_NEAR(c->Ult[2], 112.99, 0.005);
         EXPECT_EQ(c->GovCheck, 2);
         EXPECT_NEAR(c->UltLoad, 112.99, 0.005);
-        EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Connection capacity = <e>113.0")));
+        // The connection's capacity is the bolt group's, one figure on the sheet: as check 2 prints it.
+        const QString all2 = c->PrintLines.join(QLatin1Char('\n'));
+        const QRegularExpressionMatch group =
+            QRegularExpression(QStringLiteral("Bolt group capacity \\(single line\\) = .* = ([0-9.]+) kN"))
+                .match(all2);
+        ASSERT_TRUE(group.hasMatch()) << all2.toStdString();
+        EXPECT_NEAR(group.captured(1).toDouble(), 112.99, 0.5);
+        EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Connection capacity = <e>") + group.captured(1) +
+                                                QStringLiteral(" kN")))
+            << all2.toStdString();
         EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Fin plate capacity = 260")));
         EXPECT_EQ(c->Fails(), load > 112.99f);
         // Each 0.75 P note is true of its line: with no load there is none; with a load, the note on

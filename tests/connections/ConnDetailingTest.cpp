@@ -30,7 +30,7 @@ TEST_F(ConnTest, BoltDiameterSnapsToStandardSizesWithTheirHoles)
 
 // A plate or cleats that no longer fit after the supported beam's section changes are kept as
 // given and the detailing check fails naming why, for every kind (the 160 mm plate of the first
-// case): 178x102x19 UB, d = 146.8 < 160; 457x191x67 UB, 0.6 x 453.4 = 272 > 160.
+// case): 178x102x19 UB, d = 146.8 < 160; 457x191x67 UB, 0.6 x 453.4 = 272.04 > 160.
 TEST_F(ConnTest, APlateThatNoLongerFitsTheNewSectionFailsNamingWhy)
 {
     const struct {
@@ -40,7 +40,8 @@ TEST_F(ConnTest, APlateThatNoLongerFitsTheNewSectionFailsNamingWhy)
         {"178x102x19 UB",
          "Plate/cleats cannot be accommodated between beam fillets (limit = 146.8mm, the length of the "
          "flat web: at most 146mm long)"},
-        {"457x191x67 UB", "Plate/cleat length is less than 0.6 x beam depth (272mm)"},
+        {"457x191x67 UB",
+         "Plate/cleat length (160mm) is less than 0.6 x beam depth = 0.6 x 453.4 = 272.04mm"},
     };
     std::vector<std::unique_ptr<TBaseConnect>> kinds;
     kinds.push_back(Cleats());
@@ -96,6 +97,47 @@ TEST_F(ConnTest, EndDistanceAgainstTheHoleDiameter)
     EXPECT_GT(c->UltLoad, 0);
 }
 
+// Each detailing limit is printed as the figure compared, never a rounding that reads otherwise:
+// 2.5 x 27 = 67.5 (not "68"), 1.25 x 33 = 41.25 for an M30 bolt's hole (not "41.3"), 0.6 x 453.4 =
+// 272.04 (not "272", which a 272 mm plate would seem to meet).
+TEST_F(ConnTest, DetailingLimitsArePrintedAsCompared)
+{
+    const struct {
+        const char* source;
+        void (*change)(TBaseConnect&);
+        const char* line;
+    } rows[] = {
+        {"M27 at 67 mm pitch",
+         [](TBaseConnect& c) {
+             c.Data.Bolt.Diam = 27;
+             c.Data.Bolt.Pitch = 67;
+         },
+         "Bolt pitch (67mm) is less than 2.5d (67.5mm)"},
+        {"M30, 3 rows at 80 on 242 mm cleats: (242 - 160)/2 = 41",
+         [](TBaseConnect& c) {
+             c.Data.Bolt.Diam = 30;
+             c.Data.Bolt.No = 3;
+             c.Data.Bolt.Pitch = 80;
+             c.Data.PlateLen = 242;
+         },
+         "Cleat/plate bolt top distance (41mm) is less than 1.25 x hole diameter (41.25mm) <r>[Table 29]"},
+        {"272 mm cleats on a 457x191x67 UB",
+         [](TBaseConnect& c) {
+             c.Data.SupportedSecName = QStringLiteral("457x191x67 UB");
+             c.Data.PlateLen = 272;
+         },
+         "Plate/cleat length (272mm) is less than 0.6 x beam depth = 0.6 x 453.4 = 272.04mm"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
+        auto c = Cleats();
+        r.change(*c);
+        EXPECT_FALSE(c->Check());
+        EXPECT_TRUE(c->DispLines.contains(QString::fromLatin1(r.line)))
+            << c->DispLines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(ConnTest, CleatRulesOfTheirOwn)
 {
     // A 12 mm cleat passes with the thickness advice; the closing line speaks of all other rules.
@@ -112,7 +154,8 @@ TEST_F(ConnTest, CleatRulesOfTheirOwn)
     web->Data.ConnTo = cnStnWeb;
     EXPECT_FALSE(web->Check());
     EXPECT_TRUE(web->DispLines.contains(
-        QStringLiteral("Cleats cannot be accommodated between supporting column fillets (limit = 160.8mm)")));
+        QStringLiteral("Cleats cannot be accommodated between supporting column fillets: 2 x 90 + 6 = 186mm "
+                       "across (limit = 160.8mm)")));
 
     // A beam cantilevering beyond the end carried.
     members[5] = FakeMember{QStringLiteral("254x146x31 UB"), TStlGrade::S275, 20, 20};
@@ -147,8 +190,8 @@ TEST_F(ConnTest, FirstFailureIsPrecededByOneBlankLine)
     c->Data.Bolt.Pitch = 40; // below 2.5d = 50
     c->Data.PlateLen = 140;  // below 0.6 x 251.4 = 150.8
     EXPECT_FALSE(c->Check());
-    const int first =
-        int(c->DispLines.indexOf(QStringLiteral("Plate/cleat length is less than 0.6 x beam depth (151mm)")));
+    const int first = int(c->DispLines.indexOf(
+        QStringLiteral("Plate/cleat length (140mm) is less than 0.6 x beam depth = 0.6 x 251.4 = 150.84mm")));
     ASSERT_GT(first, 0);
     EXPECT_TRUE(c->DispLines.at(first - 1).isEmpty());
     EXPECT_EQ(c->DispLines.at(first + 1), QStringLiteral("Bolt pitch (40mm) is less than 2.5d (50mm)"));
@@ -288,6 +331,12 @@ TEST_F(ConnTest, PlateEndsBeyondTheirBoltsFailNamingTheDistanceAnd11te)
         {"the issue's end plate, 115 from both ends", EndPlate, "457x191x67 UB", 300, 2, 8,
          "End plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88mm (largest end distance): "
          "end plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
+        // 11 x 17 x (275/265)^0.5 = 190.4956: at one decimal (or two, trimmed) it reads 190.5, the end
+        // distance it fails, so it prints to the digit that tells them apart.
+        {"17 mm fin plate at 11te, 70 + 2 x 190", FinPlate, "610x229x101 UB", 450, 2, 17, ""},
+        {"17 mm fin plate 1 mm beyond: 190.5 > 190.4956", FinPlate, "610x229x101 UB", 451, 2, 17,
+         "Fin plate bolt end distance, e<\\>1</> (190.5mm) exceeds 11t<*>e<-> = 190.496mm "
+         "(largest end distance): fin plate at most 450mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"10 mm cleats at 11te, 70 + 2 x 110", WebCleat, "406x178x54 UB", 290, 2, 10, ""},
         {"10 mm cleats 1 mm beyond", WebCleat, "406x178x54 UB", 291, 2, 10,
          "Cleat bolt end distance, e<\\>1</> (110.5mm) exceeds 11t<*>e<-> = 110mm "

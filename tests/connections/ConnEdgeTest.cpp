@@ -381,7 +381,8 @@ struct HandRow {
 //    Av = 0.9 x 8 x 240 = 1,728 mm2, Pv = 0.6 x 275 x 1,728/1000 = 285.12 kN; Av,net = 1,728 -
 //    3 x 8 x 22 = 1,200, Pv,net = 0.7 x 275 x 1.2 x 1,200/1000 = 277.2 kN, the lesser: the note
 //    stands on its line; Mc0 = 275 x 8 x 240^2/6e6 = 21.12 kNm.
-//    260.0 kN: M = 260.0 x 50/1000 = 13.000 kNm; Mc = 1.5 x 21.12 x sqrt(1 - (260/285.12)^2) =
+//    260.0 kN (printed 260.00 on every line, as the head of the sheet needs it): M = 260.00 x
+//    50/1000 = 13.000 kNm; Mc = 1.5 x 21.12 x sqrt(1 - (260/285.12)^2) =
 //    13.0021 kNm > M, OK (the figures 21.1 and 285.1 would give 12.985, a FAIL); 260 > 0.75 x
 //    277.2 = 207.9.
 //    285.1 kN: Mc = 31.68 x sqrt(1 - (285.1/285.12)^2) = 0.375 kNm (285.1/285.1 would give 0).
@@ -394,8 +395,8 @@ const HandRow kHandRows[] = {
     {"fin plate at 260.0 kN: the reduced moment capacity",
      0,
      260.0f,
-     {"Moment at bolt line = 260.0 x 50/1000 = 13.000 kNm",
-      "= 1.5 x 21.12 x <`>(1 - (260.0/285.12)<2>) = 13.002 kNm OK",
+     {"Moment at bolt line = 260.00 x 50/1000 = 13.000 kNm",
+      "= 1.5 x 21.12 x <`>(1 - (260.00/285.12)<2>) = 13.002 kNm OK",
       "  P<\\>v</> = 0.6 x 275 x 1,728/1000 = 285.12 kN OK",
       // The plate's capacity is its moment limit, 260.01 kN: the governing mark stands on that line.
       "  P<\\>v,net</> = 0.7 x 275 x 1.2 x 1,200/1000 = 277 kN OK (F<\\>v</>>0.75P<\\>v,net</>)"},
@@ -403,7 +404,7 @@ const HandRow kHandRows[] = {
     {"fin plate at 285.1 kN: a root of nearly zero",
      0,
      285.1f,
-     {"(285.1/285.12)<2>) = 0.375 kNm <e>FAIL<->"},
+     {"(285.10/285.12)<2>) = 0.375 kNm <e>FAIL<->"},
      {}},
     {"fin plate at Pv",
      0,

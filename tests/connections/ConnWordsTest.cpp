@@ -49,7 +49,8 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
         EXPECT_DOUBLE_EQ(up->FactLoad, 33.3);
         EXPECT_EQ(up->Data.ConnLoad, -33.3f) << "the reaction itself is kept as the beam gives it";
         const QString all = up->PrintLines.join(QLatin1Char('\n'));
-        EXPECT_TRUE(all.contains(QStringLiteral("Factored shear at support, F<\\>v</> = 33.3 kN\n")));
+        // Fv is one figure on the sheet: the upward line's 33.30 at the head too.
+        EXPECT_TRUE(all.contains(QStringLiteral("Factored shear at support, F<\\>v</> = 33.30 kN\n")));
         EXPECT_TRUE(
             all.contains(QStringLiteral("The reaction R1 of item 5 is upward (-33.30 kN): the connection is "
                                         "checked for its magnitude, F<\\>v</> = 33.30 kN upward")))

@@ -387,6 +387,116 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
     }
 }
 
+// One quantity, one figure: a connection's factored shear Fv is printed alike wherever a line prints
+// it (the head of the sheet, the bolt loads, the moments at the bolt line and the notch, the reduced
+// moment capacity of a fin plate, an upward end shear), as the decimals the most exact of them needs;
+// the sample's "Fv = 107 kN" above "Fv/n = 107.03/4" was two figures of one load. The figures
+// that differ, each with its line; none where the sheet prints no factored shear.
+QStringList FvFigureFaults(const QStringList& lines)
+{
+    static const QRegularExpression sites[] = {
+        QRegularExpression(QStringLiteral("^Factored shear at support, Fv = ([0-9,.]+) kN")),
+        QRegularExpression(QStringLiteral("Fv/n\\s+= ([0-9,.]+)/")),
+        QRegularExpression(QStringLiteral("Fsm = [0-9.]+ x ([0-9,.]+) = ")),
+        QRegularExpression(QStringLiteral("^Moment at bolt line = ([0-9,.]+) x ")),
+        QRegularExpression(QStringLiteral("^Moment at notch = ([0-9,.]+) x ")),
+        QRegularExpression(QStringLiteral("^Raw connection capacity at notch = ([0-9,.]+) x ")),
+        QRegularExpression(QStringLiteral("^Vertical load on bolt, Fsv = ([0-9,.]+) kN")),
+        QRegularExpression(
+            QStringLiteral("^Moment capacity of plate, Mc \\(reduced.* \\(1 - \\(([0-9,.]+)/")),
+        QRegularExpression(
+            QStringLiteral("checked for (?:the greater magnitude|its magnitude), Fv = ([0-9,.]+) kN")),
+        QRegularExpression(
+            QStringLiteral("^ *Capacity at bolt line for the end shear checked: [0-9.]+ x ([0-9,.]+)/")),
+    };
+    QStringList faults;
+    QString first, firstLine;
+    for (const QString& raw : lines) {
+        const QString line = raw.simplified();
+        for (const QRegularExpression& re : sites) {
+            const QRegularExpressionMatch m = re.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QString figure = m.captured(1).remove(QLatin1Char(','));
+            if (first.isEmpty()) {
+                first = figure;
+                firstLine = line;
+            } else if (figure != first) {
+                faults << QStringLiteral("Fv printed %1 here and %2 in \"%3\": %4")
+                              .arg(figure, first, firstLine, line);
+            }
+        }
+    }
+    return faults;
+}
+
+// One quantity, one figure: a connection's summary row prints each check's capacity as the check's
+// own working prints it (a capacity of one of two equal parts, "(x2)", as twice its figure), and the
+// connection capacity as its critical check's row; the sample's cleats printed "237 kN OK" in check 2
+// above "237.5" in the summary. The rows whose figure is another rounding of a figure of their check
+// (the same within the coarser of the two roundings, yet not the same figure), each with the figure.
+QStringList SummaryFigureFaults(const QStringList& lines)
+{
+    static const QRegularExpression title(QStringLiteral("^Check (\\d+): "));
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*(\\d+)\\s+\\S.*?\\s(-?[0-9,]+(?:\\.\\d+)?)\\s*$"));
+    static const QRegularExpression figure(QStringLiteral("= (-?[0-9][0-9,]*(?:\\.\\d+)?) kN( \\(x2\\))?"));
+    static const QRegularExpression capacity(QStringLiteral("^Connection capacity = ([0-9,.]+) kN"));
+    static const QRegularExpression critical(QStringLiteral("^Critical design check: (\\d+) "));
+    std::map<int, std::vector<std::pair<QString, double>>> printed; // check -> (figure, shares)
+    std::map<int, QString> rows;
+    int check = 0, governing = 0;
+    bool summary = false;
+    QString connection;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("Summary:"))) {
+            summary = true;
+            continue;
+        }
+        if (const QRegularExpressionMatch m = critical.match(line); m.hasMatch())
+            governing = m.captured(1).toInt();
+        if (const QRegularExpressionMatch m = capacity.match(line); m.hasMatch())
+            connection = m.captured(1);
+        if (summary) {
+            if (const QRegularExpressionMatch m = row.match(raw); m.hasMatch())
+                rows[m.captured(1).toInt()] = m.captured(2);
+            continue;
+        }
+        if (const QRegularExpressionMatch m = title.match(line); m.hasMatch())
+            check = m.captured(1).toInt();
+        if (check > 0)
+            for (QRegularExpressionMatchIterator it = figure.globalMatch(line); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                printed[check].push_back({m.captured(1), m.capturedLength(2) > 0 ? 2.0 : 1.0});
+            }
+    }
+    QStringList faults;
+    for (const auto& [n, value] : rows) {
+        const double v = formula_detail::FigureValue(value);
+        bool same = false;
+        QString near;
+        for (const auto& [f, shares] : printed[n]) {
+            const double w = formula_detail::FigureValue(f) * shares;
+            if (w == v) {
+                same = true;
+                break;
+            }
+            if (std::fabs(w - v) <= std::max(HalfUnit(value), HalfUnit(f) * shares) * (1 + 1e-9))
+                near = f + (shares > 1 ? QStringLiteral(" (x2)") : QString());
+        }
+        if (!same && !near.isEmpty())
+            faults << QStringLiteral("check %1: summary %2, its working %3").arg(n).arg(value, near);
+    }
+    if (governing > 0 && rows.count(governing) && !connection.isEmpty() &&
+        formula_detail::FigureValue(connection) != formula_detail::FigureValue(rows[governing]))
+        faults << QStringLiteral("connection capacity %1, its check %2 in the summary %3")
+                      .arg(connection)
+                      .arg(governing)
+                      .arg(rows[governing]);
+    return faults;
+}
+
 // Kinds whose every formula gives its printed result from its printed figures to the last digit:
 // within half a unit of it (and a millionth of the result, for the single-precision arithmetic
 // behind it), with no allowance for the rounding of the figures.
@@ -419,6 +529,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                         EPRowMarkFaults(sheet) + EPTurnedOverFaults(sheet))
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
     }
+    for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines))
+        findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString& line = item.lines[i];
         for (const DemandCheck& d : kDemandChecks) {
@@ -543,6 +655,56 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
 }
 
 } // namespace audit
+
+// The factored shear read back from a connection sheet: the sample's cleats as they were printed
+// (107 at the head, 107.03 in the bolt loads) and as they are, and a fin plate's moment at the bolt
+// line printed with a digit fewer than its head.
+TEST(PrintedFigures, TheFactoredShearIsOneFigureOnTheSheet)
+{
+    const QStringList was{
+        QStringLiteral("Factored shear at support, Fv = 107 kN"),
+        QStringLiteral("Vertical load per bolt = Fsv = Fv/n  = 107.03/4 = 26.76 kN"),
+        QStringLiteral("  where β = 6a/(n(n + 1).p1) = 6 x 50/(4 x 5 x 70) = 0.2143   Fsm = "
+                       "0.2143 x 107.03 = 22.9 kN")};
+    const QStringList is{QStringLiteral("Factored shear at support, Fv = 107.03 kN"), was[1], was[2],
+                         QStringLiteral("Moment at notch = 107.03 x (96+10)/1000 = 11.345 kNm")};
+    const QStringList fin{
+        QStringLiteral("Factored shear at support, Fv = 260.00 kN"),
+        QStringLiteral("Moment at bolt line = 260.0 x 50/1000 = 13.000 kNm"),
+        QStringLiteral("Moment capacity of plate, Mc (reduced as Fv > 0.75Pv) = 1.5 x 21.12 x "
+                       "√(1 - (260.00/285.12)²) = 13.002 kNm OK")};
+    EXPECT_EQ(audit::FvFigureFaults(was).size(), 2);
+    EXPECT_EQ(audit::FvFigureFaults(is).size(), 0) << qPrintable(audit::FvFigureFaults(is).join('\n'));
+    EXPECT_EQ(audit::FvFigureFaults(fin).size(), 1);
+}
+
+// A connection's summary read back against its checks: the sample's cleats as they were printed
+// (237 kN in check 2 against 237.5 in the summary; 420 kN (x2) in check 3 against 840.8) and as
+// they are (237 and 840).
+TEST(PrintedFigures, TheSummaryPrintsEachCapacityAsItsCheckDoes)
+{
+    const auto sheet = [](const char* two, const char* three, const char* cap) {
+        return QStringList{
+            QStringLiteral("Check 2: Capacity of cleat/supported beam bolt group"),
+            QStringLiteral(
+                "Bolt group capacity (single line) = n.Pbs/√(1 + (βn)²) = 4 x 78.2/√(1 + (0.2143 x "
+                "4)²) = 237 kN OK"),
+            QStringLiteral("Check 3: Shear capacity of cleat legs at bolt line"),
+            QStringLiteral("  Pv =  0.6 x 275 x 2700/1000 = 446 kN (x2) OK"),
+            QStringLiteral("  Pv,net = 0.7 x 275 x 1.2 x 1820/1000 = 420 kN (x2) OK ←"),
+            QStringLiteral("Summary:"),
+            QStringLiteral("  2  Strength of bolt group to cleat/beam web               %1")
+                .arg(QLatin1String(two)),
+            QStringLiteral("  3  Shear and bearing capacity of cleat leg at bolt line   %1")
+                .arg(QLatin1String(three)),
+            QStringLiteral("Critical design check: 2 - Strength of bolt group to cleat/beam web"),
+            QStringLiteral("Connection capacity = %1 kN OK").arg(QLatin1String(cap))};
+    };
+    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237.5", "840.8", "237.5")).size(), 2);
+    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237", "840", "237")).size(), 0)
+        << qPrintable(audit::SummaryFigureFaults(sheet("237", "840", "237")).join('\n'));
+    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237", "840", "237.5")).size(), 1);
+}
 
 // ---- the relation reader --------------------------------------------------------------------------
 

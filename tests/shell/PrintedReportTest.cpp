@@ -389,7 +389,8 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {16, "Outside program limits", "^Cold-formed hollow sections are made in S355 only"},
         // A stand-alone splice whose detailing fails says so instead of "Member fails".
         {17, "^Splice fails for reasons shown above$",
-         "^Check plate height \\(250 mm\\) < section depth \\(303 mm\\) +FAIL$"},
+         "^Check plate height \\(250 mm\\) < section depth \\(303.4 mm taken down to the whole mm = 303 "
+         "mm\\) +FAIL$"},
     };
     const QStringList report = ReportOf(TestData("steelbeam/fail-modes.vt7"));
     for (const Case& c : cases) {
@@ -544,10 +545,9 @@ TEST(PrintedReports, ScriptOutputLinesStayLines)
 // theirs (tests/data/loads/uplift-chain.vt7, no own weight; BS 5950-1:2000 Table 2: dead 1.4 where
 // it harms and 1.0 where it relieves, imposed 1.6 where it harms and 0 where it relieves). By hand:
 // 1 canopy: span 4.0 m + 2.0 m right cantilever, dead 3 kN/m over 6 m, imposed -10 kN at the tip.
-//   R2 dead = 3 x 6 x 3/4 = 13.50 (6.00 from the span's load, 7.50 from the cantilever's), R1 dead = 4.50 (span
-//   6.00, cantilever -1.50); R2 imposed = -10 x 6/4 = -15.00, R1 imposed = +5.00.
-//   R2 greatest 1.4 x 13.50 = 18.90; R2 least 13.50 - 1.6 x 15.00 = -10.50; hogging at R2
-//   1.4 x 3 x 2^2/2 = 8.40 kNm.
+//   R2 dead = 3 x 6 x 3/4 = 13.50 (6.00 from the span's load, 7.50 from the cantilever's), R1 dead = 4.50
+//   (span 6.00, cantilever -1.50); R2 imposed = -10 x 6/4 = -15.00, R1 imposed = +5.00. R2 greatest 1.4
+//   x 13.50 = 18.90; R2 least 13.50 - 1.6 x 15.00 = -10.50; hogging at R2 1.4 x 3 x 2^2/2 = 8.40 kNm.
 // 2 carrier: 4 m, #1R2D and #1R2L at 2.0 m: reactions 6.75 and -7.50 each end; sagging
 //   1.4 x 13.50 x 4/4 = 18.90 kNm; hogging (13.50 - 24.00) x 4/4 = -10.50 kNm; least reactions
 //   (13.50 - 24.00)/2 = -5.25 kN; at its splice (1.0 m) +9.45 and -5.25 kNm; imposed deflection
@@ -575,8 +575,8 @@ TEST(PrintedReports, ScriptOutputLinesStayLines)
 //   6.90 + 18.90 + 28 + 18.90 = 72.70 kN; least axial load 3.90 + 13.50 + 20 + 13.50 - 1.6 x 15 x 3 =
 //   50.90 - 72.00 = -21.10 kN, a tension; the net major moment by 4.7.7, each downward load at
 //   its factor and opposite faces cancelling, with the uplift where it harms: 18.90 x 0.1762 -
-//   24.00 x 0.1762 - 28 x 0.1762 = -5.832 kNm; the minor moment 18.90 x 0.1029 + 24.00 x 0.1029 = 4.414 kNm (the
-//   uplift on face 4 turns the column the way the load pushing down on face 3 does).
+//   24.00 x 0.1762 - 28 x 0.1762 = -5.832 kNm; the minor moment 18.90 x 0.1029 + 24.00 x 0.1029 = 4.414 kNm
+//   (the uplift on face 4 turns the column the way the load pushing down on face 3 does).
 // 10 beam on the column's R1: 51.50 dead (least 50.90) and -45.00 imposed (least -72.00): least
 //   reactions (50.90 - 72.00)/2 = -10.55 kN.
 TEST(PrintedReports, UpliftIsCarriedFromItemToItem)

@@ -92,7 +92,9 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     ASSERT_EQ(ts.size(), 14);
     EXPECT_EQ(ts.at(0), QStringLiteral("<h>Basic detailing checks"));
     EXPECT_EQ(ts.at(2), QStringLiteral("Using M20 bolts (22 mm holes), washer diameter 37 mm"));
-    EXPECT_EQ(ts.at(4), QStringLiteral("Check plate height (310 mm) >= section depth (303 mm)  OK"));
+    EXPECT_EQ(ts.at(4),
+              QStringLiteral("Check plate height (310 mm) >= section depth (303.4 mm taken down to the "
+                             "whole mm = 303 mm)  OK"));
     EXPECT_EQ(
         ts.at(5),
         QStringLiteral(
@@ -160,8 +162,9 @@ TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
     }
 }
 
-// A detailing line that prints a relation between two figures: the relation holds for the figures
-// as printed, and the verdict is " OK" exactly when the relation is the rule's own (">=" or "<=").
+// A detailing line that prints a relation between two figures (a dimension taken down to the whole
+// millimetre read as the figure compared): the relation holds for the figures as printed, and the verdict is
+// " OK" exactly when the relation is the rule's own (">=" or "<=").
 struct LineRelation {
     bool found = false;
     double left = 0, right = 0;
@@ -172,7 +175,8 @@ struct LineRelation {
 LineRelation RelationOf(const QString& line)
 {
     static const QRegularExpression re(
-        QStringLiteral("\\((-?[0-9.]+) mm\\)\\s*(>=|<=|<|>)\\s*(?:[^()]*\\()?(-?[0-9.]+) mm"));
+        QStringLiteral("\\((-?[0-9.]+) mm\\)\\s*(>=|<=|<|>)\\s*(?:[^()]*\\()?"
+                       "(?:[0-9.]+ mm taken down to the whole mm = )?(-?[0-9.]+) mm"));
     LineRelation r;
     const QRegularExpressionMatch m = re.match(line);
     if (!m.hasMatch())
@@ -244,6 +248,52 @@ TEST_F(EPSpliceLines, EveryPrintedRelationIsTrue)
     EXPECT_GT(relations, 0);
 }
 
+// The plate-height rule takes the depth down to the whole millimetre, and says so: a plate 0.4 mm
+// shorter than a 457x191x67 UB (D = 453.4 mm) passes against 453, one a millimetre shorter fails; a
+// whole-millimetre depth (355.0 mm) is printed as it is.
+TEST_F(EPSpliceLines, PlateHeightPrintsTheDepthItIsComparedWith)
+{
+    struct Row {
+        float D;
+        int plate;
+        const char* text;
+    } const rows[] = {
+        {453.4f, 453,
+         "Check plate height (453 mm) >= section depth (453.4 mm taken down to the whole mm = 453 mm)  OK"},
+        {453.4f, 452,
+         "Check plate height (452 mm) < section depth (453.4 mm taken down to the whole mm = 453 mm)  "
+         "<e>FAIL<->"},
+        {355.0f, 355, "Check plate height (355 mm) >= section depth (355 mm)  OK"},
+        {355.0f, 354, "Check plate height (354 mm) < section depth (355 mm)  <e>FAIL<->"},
+    };
+    for (const Row& r : rows) {
+        EPSpliceInput in = defaultLinesSplice();
+        in.D = r.D;
+        in.plateHt = r.plate;
+        in.bolt2Down = r.plate - in.bolt1Down;
+        const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
+        EXPECT_EQ(ts.at(4), QString::fromLatin1(r.text)) << r.D << " " << r.plate;
+    }
+}
+
+// An M30 bolt's 33 mm hole limits its distances to 1.25 x 33 = 41.25 mm: the limit is printed as it is
+// compared (at one decimal it would read 41.2 or 41.3), against an edge of (172 - 90)/2 = 41 mm and an
+// end distance of 41 mm.
+TEST_F(EPSpliceLines, AHoleLimitWithTwoDecimalsIsPrintedWithBoth)
+{
+    EPSpliceInput in = defaultLinesSplice();
+    in.boltDiam = 30;
+    in.plateWid = 172;
+    in.bolt1Down = 41;
+    const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
+    EXPECT_TRUE(
+        ts.contains(QStringLiteral("Bolt edge distance (41.0 mm) < 1.25D<\\>h</> (41.25 mm)  <e>FAIL<->")))
+        << ts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        ts.contains(QStringLiteral("Top bolt end distance  (41 mm) < 1.25D<\\>h</> (41.25 mm)  <e>FAIL<->")))
+        << ts.join(QLatin1Char('\n')).toStdString();
+}
+
 // The rules that fail, as printed (305x165x40 UB, D = 303.4 mm, flange 10.2 mm, 6 mm top weld).
 TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
 {
@@ -254,7 +304,8 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
         const char* text;
     } rows[] = {
         {"plate 300 mm on a 303 mm section", [](EPSpliceInput& in) { in.plateHt = 300; }, 4,
-         "Check plate height (300 mm) < section depth (303 mm)  <e>FAIL<->"},
+         "Check plate height (300 mm) < section depth (303.4 mm taken down to the whole mm = 303 mm)  "
+         "<e>FAIL<->"},
         {"M24 at 50 mm vertical centres: 2.5 x 24 = 60", [](EPSpliceInput& in) { in.boltDiam = 24; }, 9,
          "Check bolt vertical centres (50 mm) < 2.5D (60.0 mm)  <e>FAIL<->"},
         {"M24 at 55 mm cross centres: 2.5 x 24 = 60",
@@ -274,7 +325,7 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          },
          5,
          "Check top bolt washer clears top flange weld: cannot be met, the plate (200 mm) is shorter than "
-         "the section depth (303 mm)  <e>FAIL<->"},
+         "the section depth (303.4 mm taken down to the whole mm = 303 mm)  <e>FAIL<->"},
         {"plate 200 mm on a 303 mm section: bottom weld",
          [](EPSpliceInput& in) {
              in.plateHt = 200;
@@ -282,7 +333,7 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          },
          6,
          "Check bottom bolt washer clears bottom flange weld: cannot be met, the plate (200 mm) is shorter "
-         "than the section depth (303 mm)  <e>FAIL<->"},
+         "than the section depth (303.4 mm taken down to the whole mm = 303 mm)  <e>FAIL<->"},
     };
     for (const Row& r : rows) {
         EPSpliceInput in = defaultLinesSplice();

@@ -85,7 +85,10 @@ TEST_F(SpliceSectionChange, EndPlateGivenByTheEngineerIsKeptAndFails)
         const QString h =
             QStringLiteral("Check plate height (%1 mm) < section depth (355 mm)  <e>FAIL<->").arg(c.height);
         const QString w =
-            QStringLiteral("Check plate width (%1 mm) < section width (171 mm)  <e>FAIL<->").arg(c.width);
+            QStringLiteral(
+                "Check plate width (%1 mm) < section width (171.5 mm taken down to the whole mm = 171 mm)  "
+                "<e>FAIL<->")
+                .arg(c.width);
         EXPECT_TRUE(hasLine(s.PrintLines, h)) << detailing(s.PrintLines).toStdString();
         EXPECT_TRUE(hasLine(s.PrintLines, w)) << detailing(s.PrintLines).toStdString();
         EXPECT_TRUE(hasLine(s.PrintLines, QStringLiteral("Splice fails for reasons shown above")));

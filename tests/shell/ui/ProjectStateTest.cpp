@@ -93,7 +93,8 @@ TEST_F(ProgramState, CancelledTextPageLeavesNoGapInTheNumbers)
     editor->ApplyButton()->click();
     settle();
     EXPECT_FLOAT_EQ(conn->Data.ConnLoad, 150.0f);
-    EXPECT_TRUE(Lines(report->Lines()).contains(QStringLiteral("Factored shear at support, Fv = 150 kN")))
+    // (150.0: the bolt loads below print it with a decimal, and Fv is one figure on the sheet.)
+    EXPECT_TRUE(Lines(report->Lines()).contains(QStringLiteral("Factored shear at support, Fv = 150.0 kN")))
         << qPrintable(Lines(report->Lines()).left(400));
     EXPECT_TRUE(Lines(report->Lines()).contains(QStringLiteral("FAIL")));
     EXPECT_EQ(report->windowTitle().toStdString(), "!!! 18: FIN PLATE CONNECTION [0-0]");

@@ -378,8 +378,9 @@ TEST_F(EPSpliceEditor, TypedValuesAreDesignedAsTypedAndZeroIsLaidOut)
     EXPECT_EQ(d->PlateHt()->text(), QStringLiteral("200")) << "the completion keeps a value that was given";
     EXPECT_FALSE(d->DataChanged());
     const QString report = ep->PrintLines.join(QLatin1Char('\n'));
-    EXPECT_TRUE(
-        report.contains(QStringLiteral("Check plate height (200 mm) < section depth (303 mm)  <e>FAIL<->")))
+    EXPECT_TRUE(report.contains(
+        QStringLiteral("Check plate height (200 mm) < section depth (303.4 mm taken down to the "
+                       "whole mm = 303 mm)  <e>FAIL<->")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Splice fails for reasons shown above")));
     // Opening the editor again keeps it.
@@ -445,16 +446,18 @@ TEST_F(EPSpliceEditor, ANewSectionLaysOutAgainWhatTheEngineerNeverSet)
         EXPECT_EQ(s->Data().EPPlateHt, typeWidth ? 0 : 360);
         EXPECT_EQ(s->Data().EPPlateWid, typeWidth ? 170 : 180);
         EXPECT_EQ(d->PlateWid()->text(), QString::number(s->Data().EPPlateWid));
-        EXPECT_EQ(report.contains(
-                      QStringLiteral("Check plate width (170 mm) < section width (171 mm)  <e>FAIL<->")),
+        EXPECT_EQ(report.contains(QStringLiteral(
+                      "Check plate width (170 mm) < section width (171.5 mm taken down to the whole "
+                      "mm = 171 mm)  <e>FAIL<->")),
                   typeWidth)
             << report.toStdString();
         EXPECT_EQ(report.contains(QStringLiteral("No end plate layout within the program's limits")),
                   typeWidth);
         EXPECT_EQ(d->LaidOutNote()->isVisibleTo(d), typeWidth);
         if (typeWidth) {
-            EXPECT_TRUE(d->LaidOutNote()->text().contains(
-                QStringLiteral("Check plate width (170 mm) < section width (171 mm)")))
+            EXPECT_TRUE(d->LaidOutNote()->text().contains(QStringLiteral(
+                "Check plate width (170 mm) < section width (171.5 mm taken down to the whole mm = "
+                "171 mm)")))
                 << d->LaidOutNote()->text().toStdString();
         }
         d->close();
