@@ -2025,6 +2025,26 @@ QStringList LinesNotIn(const QStringList& a, const QStringList& b)
     return out;
 }
 
+// The share of a long sweep's copies this run takes: VANTROSE_DAMAGED_SHARD=i/n takes the copies
+// numbered i, i + n, i + 2n, ... (from 0), so that n runs side by side take every copy once. Empty
+// or malformed: every copy.
+struct SweepShard {
+    int index = 0, count = 1;
+    static SweepShard FromEnvironment()
+    {
+        SweepShard s;
+        const QStringList parts = qEnvironmentVariable("VANTROSE_DAMAGED_SHARD").split(QLatin1Char('/'));
+        bool okI = false, okN = false;
+        const int i = parts.value(0).toInt(&okI), n = parts.value(1).toInt(&okN);
+        if (parts.size() == 2 && okI && okN && n > 0 && i >= 0 && i < n) {
+            s.index = i;
+            s.count = n;
+        }
+        return s;
+    }
+    bool Takes(int copy) const { return copy % count == index; }
+};
+
 class SaveAsRead : public ValueSweep
 {
 protected:
@@ -2116,8 +2136,9 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                                 QStringLiteral("inf"),      QStringLiteral("0,5"),   QStringLiteral("1;2")};
     const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
     static const QRegularExpression noteKey(QStringLiteral("^(a|b|l|bb[12]|c ?)/"));
+    const SweepShard shard = SweepShard::FromEnvironment();
     QStringList faults;
-    int copies = 0, taken = 0;
+    int copies = 0, taken = 0, run = 0;
     QElapsedTimer timer;
     timer.start();
     for (const QString& path : SweptProjects()) {
@@ -2207,7 +2228,9 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                 labels << true;
             }
             for (qsizetype k = 0; k < tos.size(); ++k) {
-                ++copies;
+                if (!shard.Takes(copies++))
+                    continue;
+                ++run;
                 QStringList copy = lines;
                 copy[at] = tos.at(k);
                 const QString where =
@@ -2225,9 +2248,11 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
             const QString& note = lines.at(span.first);
             const QString empty = note.left(note.indexOf(QLatin1Char('=')) + 1);
             for (const bool first : {true, false}) {
+                if (!shard.Takes(copies++))
+                    continue;
+                ++run;
                 QStringList copy = lines;
                 copy.insert(first ? span.first : span.second + 1, empty);
-                ++copies;
                 const QString where =
                     QStringLiteral("%1 item %2 \"%3\" %4")
                         .arg(name)
@@ -2251,10 +2276,10 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
             }
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << run << " copies:\n"
                                   << qPrintable(faults.join(QLatin1Char('\n')));
-    std::printf("[ sweep    ] %d copies of %d lines in %lld ms\n", copies, taken,
-                static_cast<long long>(timer.elapsed()));
+    std::printf("[ sweep    ] %d of %d copies of %d lines (share %d/%d) in %lld ms\n", run, copies, taken,
+                shard.index, shard.count, static_cast<long long>(timer.elapsed()));
 }
 
 // A beam's load position refused whole (a ";" in it) leaves the beam's extents unknown: its own
