@@ -1992,6 +1992,14 @@ QStringList SweptProjects()
     return paths;
 }
 
+// A column's worked additional moment ("amx"/"amy"): the program's work from the moment
+// expression ("ampx"/"ampy") and the loads, written back as read only while the column cannot be
+// designed.
+bool WorkedMomentLine(const QString& l)
+{
+    return l.startsWith(QStringLiteral("amx ")) || l.startsWith(QStringLiteral("amy "));
+}
+
 // The lines a save of a project reads back from the program's own work, not from its line: what
 // follows the design (a connection's sections and load taken from its members) and the value of a
 // beam's own weight, which the section gives (`ownWeightTo`: the own weight's value line that was
@@ -2005,11 +2013,26 @@ QStringList ComparedLines(const QStringList& lines, const QString& ownWeightTo =
         const bool ownWeightValue = OwnWeightValueLine(l, ownWeight);
         if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) || derived.match(l).hasMatch())
             continue;
-        if (ownWeightValue && l != ownWeightTo)
+        if ((ownWeightValue || WorkedMomentLine(l)) && l != ownWeightTo)
             continue;
         out << l;
     }
     return out;
+}
+
+// The value after a line's "=" (empty without one).
+QString ValueOfLine(const QString& l)
+{
+    const qsizetype eq = l.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : l.mid(eq + 1);
+}
+
+// Two lines of one key with one value: the same line in the writer's form of its label (a file's
+// "jt1 []=x" is the writer's "jt1 [Site address]=x").
+bool SameLineButLabel(const QString& a, const QString& b)
+{
+    return a.contains(QLatin1Char('=')) && b.contains(QLatin1Char('=')) &&
+           WholeFileKey(a) == WholeFileKey(b) && ValueOfLine(a) == ValueOfLine(b);
 }
 
 // The lines of `a` not in `b`, as often as they are more often in `a`.
@@ -2068,8 +2091,10 @@ protected:
     // changed line as read (or, read without a word, a number in the writer's form of the same
     // value) and nothing else; a save of that save is the same byte for byte; and a value the read
     // named is named again when the save is read.
+    // (`worked`: the line is the program's own work, the own weight's value or a column's worked
+    // moment: read without a word, the save writes the program's value.)
     QString checkCopy(const QString& where, const QStringList& copy, const QString& from, const QString& to,
-                      bool label, const Read& before)
+                      bool label, const Read& before, bool worked = false)
     {
         const Read r = readLines(copy);
         if (!r.read)
@@ -2080,8 +2105,17 @@ protected:
         QStringList lost = LinesNotIn(was, now), added = LinesNotIn(now, was);
         lost.removeOne(from);
         lost.removeOne(ComparedLines({from}).value(0));
+        // (The line the project held, in the writer's form of its label.)
+        for (qsizetype j = 0; j < lost.size(); ++j)
+            if (SameLineButLabel(lost.at(j), from)) {
+                lost.removeAt(j);
+                break;
+            }
         const bool keptAsRead = added.removeOne(to);
-        if (!keptAsRead) {
+        if (!keptAsRead && worked && !named) {
+            // The program's own work in place of the value read: its line as the project's save
+            // has it, or none where the value follows what was changed.
+        } else if (!keptAsRead) {
             // Only a value read without a word comes back in the writer's form of the same number.
             bool same = false;
             for (qsizetype j = 0; j < added.size() && !same; ++j)
@@ -2092,11 +2126,22 @@ protected:
                 }
             // The writer's form of the value may be the line the project held.
             same = same || (added.isEmpty() && SameNumberLine(to, from));
-            // A ";" in a text is stored as "`".
-            QString stored = to;
-            stored.replace(QLatin1Char(';'), QLatin1Char('`'));
-            if (!named && stored != to && added.removeOne(stored))
-                same = true;
+            // A ";" in a text is stored as "`", in a project detail as "¬".
+            for (const QChar semicolon : {QChar(u'`'), QChar(0xAC)}) {
+                QString stored = to;
+                stored.replace(QLatin1Char(';'), semicolon);
+                for (qsizetype j = 0; j < added.size() && !named && !same && stored != to; ++j)
+                    if (SameLineButLabel(stored, added.at(j))) {
+                        added.removeAt(j);
+                        same = true;
+                    }
+            }
+            // The line in the writer's form of its label.
+            for (qsizetype j = 0; j < added.size() && !named && !same; ++j)
+                if (SameLineButLabel(to, added.at(j))) {
+                    added.removeAt(j);
+                    same = true;
+                }
             if (named || !same)
                 return where + QStringLiteral(": the line is not saved as read") +
                        (named ? QStringLiteral(" (it was named)") : QString()) +
@@ -2187,8 +2232,25 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                         return lines.at(k).mid(lines.at(k).indexOf(QLatin1Char('=')) + 1).size() > 10;
                 return false;
             }
+            // A column's base plate: a size under the minimum the bearing needs (0 too) is made
+            // up to it by the design, when the column has a base.
+            static const QRegularExpression plate(QStringLiteral("^a[txy] "));
+            if (plate.match(to).hasMatch()) {
+                for (int k = at; k >= 0 && !lines.at(k).startsWith(QStringLiteral("Item ")); --k)
+                    if (lines.at(k).startsWith(QStringLiteral("ab ")))
+                        return lines.at(k).endsWith(QStringLiteral("=1"));
+                return false;
+            }
             return LaidOutWhenZero(to, BlockLine{at, 0, 1, 0});
         };
+        // The own weight's value lines: the program's work from the section.
+        std::set<int> ownWeightValues;
+        {
+            QString ownWeight;
+            for (int i = 0; i < lines.size(); ++i)
+                if (OwnWeightValueLine(lines.at(i), ownWeight))
+                    ownWeightValues.insert(i);
+        }
         // Each line's copies, a spread of them by default (each line and each probe taken in turn):
         // a wider one over the stored projects than over the sample.
         const std::size_t spread = path == SweptProjects().constFirst() ? 41 : 173;
@@ -2215,8 +2277,10 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                         probes.at(p) == QLatin1String("0") || probes.at(p) == QLatin1String("-0");
                     // (Sizes a 0 leaves to the program, and a description written only when it
                     // holds something, are swept by EachValueEmptyOrZeroIsReadAsWrittenOrNamed.)
+                    // (A project with no id is given one when its id is first asked for.)
                     if (to == line || (zero && laidOut(at, to)) ||
-                        (probes.at(p).isEmpty() && to.startsWith(QStringLiteral("xj "))))
+                        (probes.at(p).isEmpty() && to.startsWith(QStringLiteral("xj "))) ||
+                        (probes.at(p).isEmpty() && to.startsWith(QStringLiteral("jid "))))
                         continue;
                     tos << to;
                     labels << false;
@@ -2237,7 +2301,10 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                     QStringLiteral("%1 %2 \"%3\"")
                         .arg(name, it == 0 ? QStringLiteral("project") : QStringLiteral("item %1").arg(it),
                              tos.at(k));
-                if (const QString fault = checkCopy(where, copy, line, tos.at(k), labels.at(k), before);
+                const bool worked =
+                    !labels.at(k) && (ownWeightValues.count(at) > 0 || WorkedMomentLine(line));
+                if (const QString fault =
+                        checkCopy(where, copy, line, tos.at(k), labels.at(k), before, worked);
                     !fault.isEmpty())
                     faults << fault;
             }
