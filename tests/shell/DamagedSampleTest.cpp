@@ -2020,6 +2020,25 @@ QStringList ComparedLines(const QStringList& lines, const QString& ownWeightTo =
     return out;
 }
 
+// The lines of `added` that are the writer's placeholder for a line the read named missing (a
+// load pair, an opening or a checked section given part of its lines): its key with an empty value
+// or "?" for a load's value (read again, each is named again and the item is not designed), or "0"
+// for a column load's offset (the offset the load took; 0 from a face is taken as 100 mm, 4.7.6).
+void DropPlaceholdersOfLinesNamedMissing(QStringList& added, const QString& warning)
+{
+    if (!warning.contains(QStringLiteral("missing")))
+        return;
+    const auto placeholder = [](const QString& l) {
+        const qsizetype eq = l.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return false;
+        const QString v = l.mid(eq + 1);
+        return v.isEmpty() || v == QLatin1String("?") ||
+               (l.startsWith(QStringLiteral("alo ")) && v == QLatin1String("0"));
+    };
+    added.erase(std::remove_if(added.begin(), added.end(), placeholder), added.end());
+}
+
 // The value after a line's "=" (empty without one).
 QString ValueOfLine(const QString& l)
 {
@@ -2147,6 +2166,7 @@ protected:
                        (named ? QStringLiteral(" (it was named)") : QString()) +
                        QStringLiteral("; saved \"") + added.join(QStringLiteral("\", \"")) + QLatin1Char('"');
         }
+        DropPlaceholdersOfLinesNamedMissing(added, r.warning);
         // A line whose label is open is kept as read beside the line its item writes for the key
         // (named as missing when read).
         if (label)
@@ -2347,6 +2367,96 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                                   << qPrintable(faults.join(QLatin1Char('\n')));
     std::printf("[ sweep    ] %d of %d copies of %d lines (share %d/%d) in %lld ms\n", run, copies, taken,
                 shard.index, shard.count, static_cast<long long>(timer.elapsed()));
+}
+
+// The round trip over the kinds of line the probed sweep does not change: each line of an item's
+// block given twice (the copy's save holds it twice, or the read names it and the save keeps it),
+// and each line of a page's text given each probe value (a text is kept as typed). Every copy is
+// read and saved: the save holds every line of the project's save and the line changed or doubled,
+// nothing else, and a second save is the same byte for byte. The default run takes a spread;
+// VANTROSE_DAMAGED_SWEEP=all takes every line (VANTROSE_DAMAGED_SHARD=i/n, a share of them).
+TEST_F(SaveAsRead, EachLineDoubledAndEachPageLineProbedSavesWhatItRead)
+{
+    const QStringList probes = {QStringLiteral("0"),   QStringLiteral(""),    QStringLiteral("99999999"),
+                                QStringLiteral("nan"), QStringLiteral("0,5"), QStringLiteral("1;2")};
+    const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
+    const SweepShard shard = SweepShard::FromEnvironment();
+    QStringList faults;
+    int copies = 0, run = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& path : SweptProjects()) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QStringList lines = DecodeCp1252Lines(f.readAll());
+        const QString name = QFileInfo(path).fileName();
+        const Read before = readLines(lines);
+        ASSERT_TRUE(before.read) << qPrintable(path);
+        const QStringList was = ComparedLines(before.saved);
+        // Each copy: the lines at `at` replaced by `with` (the line and its double, or a probe).
+        const auto check = [&](const QString& where, int at, const QStringList& with,
+                               const QString& expected) {
+            QStringList copy = lines;
+            copy.removeAt(at);
+            for (qsizetype k = with.size() - 1; k >= 0; --k)
+                copy.insert(at, with.at(k));
+            const Read r = readLines(Joined(copy, int(with.size()) - 1).split(QStringLiteral("\r\n")));
+            if (!r.read) {
+                faults << where + QStringLiteral(": not read");
+                return;
+            }
+            const QStringList now = ComparedLines(r.saved);
+            QStringList added = LinesNotIn(now, was), lost = LinesNotIn(was, now);
+            lost.removeOne(lines.at(at));
+            // (A line the program works out is compared by the save of the project as read.)
+            if (!added.removeOne(expected))
+                added.removeOne(ComparedLines({expected}).value(0));
+            DropPlaceholdersOfLinesNamedMissing(added, r.warning);
+            if (!lost.isEmpty() || !added.isEmpty())
+                faults << where + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
+                              QStringLiteral("\" and added \"") + added.join(QStringLiteral("\", \"")) +
+                              QLatin1Char('"');
+            else if (readLines(r.saved).saved != r.saved)
+                faults << where + QStringLiteral(": a second save differs from the first");
+        };
+        const std::size_t spread = path == SweptProjects().constFirst() ? 7 : 29;
+        int item = 0;
+        std::size_t n = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& l = lines.at(i);
+            if (l.startsWith(QStringLiteral("Item ")) && l.contains(QLatin1Char('='))) {
+                item = l.mid(5, l.indexOf(QLatin1Char('=')) - 5).toInt();
+                continue;
+            }
+            if (item == 0 || SaveOwnLine(l))
+                continue;
+            const QString at = QStringLiteral("%1 item %2 ").arg(name).arg(item);
+            if (l.startsWith(QLatin1Char('"'))) {
+                // A page's text line: each probe as its text.
+                for (const QString& p : probes) {
+                    if (!all && ++n % spread != 0)
+                        continue;
+                    if (!shard.Takes(copies++))
+                        continue;
+                    ++run;
+                    const QString to = QLatin1Char('"') + p + QLatin1Char('"');
+                    check(at + QStringLiteral("\"%1\" for \"%2\"").arg(to, l), i, {to}, to);
+                }
+                continue;
+            }
+            if (!all && ++n % spread != 0)
+                continue;
+            if (!shard.Takes(copies++))
+                continue;
+            ++run;
+            check(at + QStringLiteral("\"%1\" twice").arg(l), i, {l, l}, l);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << run << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf(
+        "[ sweep    ] %d of %d copies with a line doubled or a page line probed (share %d/%d) in %lld ms\n",
+        run, copies, shard.index, shard.count, static_cast<long long>(timer.elapsed()));
 }
 
 // A beam's load position refused whole (a ";" in it) leaves the beam's extents unknown: its own
