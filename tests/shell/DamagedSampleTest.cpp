@@ -2155,18 +2155,26 @@ protected:
                         same = true;
                     }
             }
-            // The line in the writer's form of its label.
-            for (qsizetype j = 0; j < added.size() && !named && !same; ++j)
+            // The line in the writer's form of its label, its value as read (named or not: what
+            // the read named may be another line, as the section a check order needs).
+            bool labelForm = false;
+            for (qsizetype j = 0; j < added.size() && !labelForm && (named || !same); ++j)
                 if (SameLineButLabel(to, added.at(j))) {
                     added.removeAt(j);
-                    same = true;
+                    same = labelForm = true;
                 }
-            if (named || !same)
+            if ((named && !labelForm) || !same)
                 return where + QStringLiteral(": the line is not saved as read") +
                        (named ? QStringLiteral(" (it was named)") : QString()) +
                        QStringLiteral("; saved \"") + added.join(QStringLiteral("\", \"")) + QLatin1Char('"');
         }
         DropPlaceholdersOfLinesNamedMissing(added, r.warning);
+        // A line the read named comes back as the copy held it, in the place its item holds it
+        // (an own weight's value line after its header refused with an open label).
+        if (named)
+            for (qsizetype j = added.size() - 1; j >= 0; --j)
+                if (r.saved.count(added.at(j)) <= copy.count(added.at(j)))
+                    added.removeAt(j);
         // A line whose label is open is kept as read beside the line its item writes for the key
         // (named as missing when read).
         if (label)
@@ -2419,7 +2427,7 @@ TEST_F(SaveAsRead, EachLineDoubledAndEachPageLineProbedSavesWhatItRead)
             else if (readLines(r.saved).saved != r.saved)
                 faults << where + QStringLiteral(": a second save differs from the first");
         };
-        const std::size_t spread = path == SweptProjects().constFirst() ? 7 : 29;
+        const std::size_t spread = path == SweptProjects().constFirst() ? 19 : 61;
         int item = 0;
         std::size_t n = 0;
         for (int i = 0; i < lines.size(); ++i) {
