@@ -588,10 +588,15 @@ void ReadProjectJLine(QString& line)
         // whole value (never read as some of the options).
         const bool letters =
             std::all_of(v.begin(), v.end(), [](QChar c) { return kOptionLetters.contains(c); });
-        if (!v.isEmpty() && !letters) {
+        // F (flag the advanced steel) and I (ignore it) are one setting's two values: both is
+        // neither (never read as one of them).
+        const bool flagAndIgnore = v.contains(QLatin1Char('F')) && v.contains(QLatin1Char('I'));
+        if (!v.isEmpty() && (!letters || flagAndIgnore)) {
             prj.ClearOptions();
             RefuseProjectLine(QStringLiteral("js"), QStringLiteral("project options"), PrjValueText(line),
-                              QStringLiteral("hold characters other than the letters N, S, O, F and I"),
+                              letters
+                                  ? QStringLiteral("hold both F and I, which are two values of one option")
+                                  : QStringLiteral("hold characters other than the letters N, S, O, F and I"),
                               QStringLiteral("the project has none of these options until they are set"));
         } else if (!v.isEmpty()) {
             prj.AcceptLine(QStringLiteral("js"));

@@ -210,7 +210,8 @@ TEST_F(ProjectFileReader, NotSignInProjectFieldsReadsAsSemicolon)
 
 // A project line whose value is none of the codes the writer stores was read as a guess (options
 // none, QA file "N") and saved as that guess: it is refused by name and saved back as read, and
-// the project reads as if the line set nothing. Codes the writer stores (and older "Yes") still read.
+// the project reads as if the line set nothing (options holding both F and I, two values of one
+// option, too). Codes the writer stores (and older "Yes") still read.
 // It is told once: the read's warning names it with its reason; no notice of its own tells it again.
 TEST_F(ProjectFileReader, ProjectLinesOfNoCodeAreNamedAndSavedAsRead)
 {
@@ -223,6 +224,10 @@ TEST_F(ProjectFileReader, ProjectLinesOfNoCodeAreNamedAndSavedAsRead)
         {"js [project options]=NX", "project options \"NX\"", "js [project options]=NX"},
         {"js [project options]=-5", "project options \"-5\"", "js [project options]=-5"},
         {"js [project options]=sn", "", "js [project options]=NS"},
+        // F and I are two values of one option: both was read as I and saved "NI", F lost.
+        {"js [project options]=inf", "project options \"inf\"", "js [project options]=inf"},
+        {"js [project options]=SFI", "project options \"SFI\"", "js [project options]=SFI"},
+        {"js [project options]=f", "", "js [project options]=F"},
         {"jl [load entry]=total", "load entry \"total\"", "jl [load entry]=total"},
         {"jl [load entry]=", "load entry \"\"", "jl [load entry]="},
         {"jl [load entry]=Dead/Live", "", "jl [load entry]=dead/live"},

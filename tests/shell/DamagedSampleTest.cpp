@@ -1992,6 +1992,14 @@ QStringList SweptProjects()
     return paths;
 }
 
+// A column's worked additional moment ("amx"/"amy"): the program's work from the moment
+// expression ("ampx"/"ampy") and the loads, written back as read only while the column cannot be
+// designed.
+bool WorkedMomentLine(const QString& l)
+{
+    return l.startsWith(QStringLiteral("amx ")) || l.startsWith(QStringLiteral("amy "));
+}
+
 // The lines a save of a project reads back from the program's own work, not from its line: what
 // follows the design (a connection's sections and load taken from its members) and the value of a
 // beam's own weight, which the section gives (`ownWeightTo`: the own weight's value line that was
@@ -2005,11 +2013,45 @@ QStringList ComparedLines(const QStringList& lines, const QString& ownWeightTo =
         const bool ownWeightValue = OwnWeightValueLine(l, ownWeight);
         if (SaveOwnLine(l) || l.startsWith(QStringLiteral("Item ")) || derived.match(l).hasMatch())
             continue;
-        if (ownWeightValue && l != ownWeightTo)
+        if ((ownWeightValue || WorkedMomentLine(l)) && l != ownWeightTo)
             continue;
         out << l;
     }
     return out;
+}
+
+// The lines of `added` that are the writer's placeholder for a line the read named missing (a
+// load pair, an opening or a checked section given part of its lines): its key with an empty value
+// or "?" for a load's value (read again, each is named again and the item is not designed), or "0"
+// for a column load's offset (the offset the load took; 0 from a face is taken as 100 mm, 4.7.6).
+void DropPlaceholdersOfLinesNamedMissing(QStringList& added, const QString& warning)
+{
+    if (!warning.contains(QStringLiteral("missing")))
+        return;
+    const auto placeholder = [](const QString& l) {
+        const qsizetype eq = l.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return false;
+        const QString v = l.mid(eq + 1);
+        return v.isEmpty() || v == QLatin1String("?") ||
+               (l.startsWith(QStringLiteral("alo ")) && v == QLatin1String("0"));
+    };
+    added.erase(std::remove_if(added.begin(), added.end(), placeholder), added.end());
+}
+
+// The value after a line's "=" (empty without one).
+QString ValueOfLine(const QString& l)
+{
+    const qsizetype eq = l.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : l.mid(eq + 1);
+}
+
+// Two lines of one key with one value: the same line in the writer's form of its label (a file's
+// "jt1 []=x" is the writer's "jt1 [Site address]=x").
+bool SameLineButLabel(const QString& a, const QString& b)
+{
+    return a.contains(QLatin1Char('=')) && b.contains(QLatin1Char('=')) &&
+           WholeFileKey(a) == WholeFileKey(b) && ValueOfLine(a) == ValueOfLine(b);
 }
 
 // The lines of `a` not in `b`, as often as they are more often in `a`.
@@ -2024,6 +2066,26 @@ QStringList LinesNotIn(const QStringList& a, const QStringList& b)
             out << l;
     return out;
 }
+
+// The share of a long sweep's copies this run takes: VANTROSE_DAMAGED_SHARD=i/n takes the copies
+// numbered i, i + n, i + 2n, ... (from 0), so that n runs side by side take every copy once. Empty
+// or malformed: every copy.
+struct SweepShard {
+    int index = 0, count = 1;
+    static SweepShard FromEnvironment()
+    {
+        SweepShard s;
+        const QStringList parts = qEnvironmentVariable("VANTROSE_DAMAGED_SHARD").split(QLatin1Char('/'));
+        bool okI = false, okN = false;
+        const int i = parts.value(0).toInt(&okI), n = parts.value(1).toInt(&okN);
+        if (parts.size() == 2 && okI && okN && n > 0 && i >= 0 && i < n) {
+            s.index = i;
+            s.count = n;
+        }
+        return s;
+    }
+    bool Takes(int copy) const { return copy % count == index; }
+};
 
 class SaveAsRead : public ValueSweep
 {
@@ -2048,8 +2110,10 @@ protected:
     // changed line as read (or, read without a word, a number in the writer's form of the same
     // value) and nothing else; a save of that save is the same byte for byte; and a value the read
     // named is named again when the save is read.
+    // (`worked`: the line is the program's own work, the own weight's value or a column's worked
+    // moment: read without a word, the save writes the program's value.)
     QString checkCopy(const QString& where, const QStringList& copy, const QString& from, const QString& to,
-                      bool label, const Read& before)
+                      bool label, const Read& before, bool worked = false)
     {
         const Read r = readLines(copy);
         if (!r.read)
@@ -2060,8 +2124,17 @@ protected:
         QStringList lost = LinesNotIn(was, now), added = LinesNotIn(now, was);
         lost.removeOne(from);
         lost.removeOne(ComparedLines({from}).value(0));
+        // (The line the project held, in the writer's form of its label.)
+        for (qsizetype j = 0; j < lost.size(); ++j)
+            if (SameLineButLabel(lost.at(j), from)) {
+                lost.removeAt(j);
+                break;
+            }
         const bool keptAsRead = added.removeOne(to);
-        if (!keptAsRead) {
+        if (!keptAsRead && worked && !named) {
+            // The program's own work in place of the value read: its line as the project's save
+            // has it, or none where the value follows what was changed.
+        } else if (!keptAsRead) {
             // Only a value read without a word comes back in the writer's form of the same number.
             bool same = false;
             for (qsizetype j = 0; j < added.size() && !same; ++j)
@@ -2072,16 +2145,36 @@ protected:
                 }
             // The writer's form of the value may be the line the project held.
             same = same || (added.isEmpty() && SameNumberLine(to, from));
-            // A ";" in a text is stored as "`".
-            QString stored = to;
-            stored.replace(QLatin1Char(';'), QLatin1Char('`'));
-            if (!named && stored != to && added.removeOne(stored))
-                same = true;
-            if (named || !same)
+            // A ";" in a text is stored as "`", in a project detail as "¬".
+            for (const QChar semicolon : {QChar(u'`'), QChar(0xAC)}) {
+                QString stored = to;
+                stored.replace(QLatin1Char(';'), semicolon);
+                for (qsizetype j = 0; j < added.size() && !named && !same && stored != to; ++j)
+                    if (SameLineButLabel(stored, added.at(j))) {
+                        added.removeAt(j);
+                        same = true;
+                    }
+            }
+            // The line in the writer's form of its label, its value as read (named or not: what
+            // the read named may be another line, as the section a check order needs).
+            bool labelForm = false;
+            for (qsizetype j = 0; j < added.size() && !labelForm && (named || !same); ++j)
+                if (SameLineButLabel(to, added.at(j))) {
+                    added.removeAt(j);
+                    same = labelForm = true;
+                }
+            if ((named && !labelForm) || !same)
                 return where + QStringLiteral(": the line is not saved as read") +
                        (named ? QStringLiteral(" (it was named)") : QString()) +
                        QStringLiteral("; saved \"") + added.join(QStringLiteral("\", \"")) + QLatin1Char('"');
         }
+        DropPlaceholdersOfLinesNamedMissing(added, r.warning);
+        // A line the read named comes back as the copy held it, in the place its item holds it
+        // (an own weight's value line after its header refused with an open label).
+        if (named)
+            for (qsizetype j = added.size() - 1; j >= 0; --j)
+                if (r.saved.count(added.at(j)) <= copy.count(added.at(j)))
+                    added.removeAt(j);
         // A line whose label is open is kept as read beside the line its item writes for the key
         // (named as missing when read).
         if (label)
@@ -2116,8 +2209,9 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                                 QStringLiteral("inf"),      QStringLiteral("0,5"),   QStringLiteral("1;2")};
     const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
     static const QRegularExpression noteKey(QStringLiteral("^(a|b|l|bb[12]|c ?)/"));
+    const SweepShard shard = SweepShard::FromEnvironment();
     QStringList faults;
-    int copies = 0, taken = 0;
+    int copies = 0, taken = 0, run = 0;
     QElapsedTimer timer;
     timer.start();
     for (const QString& path : SweptProjects()) {
@@ -2166,8 +2260,25 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                         return lines.at(k).mid(lines.at(k).indexOf(QLatin1Char('=')) + 1).size() > 10;
                 return false;
             }
+            // A column's base plate: a size under the minimum the bearing needs (0 too) is made
+            // up to it by the design, when the column has a base.
+            static const QRegularExpression plate(QStringLiteral("^a[txy] "));
+            if (plate.match(to).hasMatch()) {
+                for (int k = at; k >= 0 && !lines.at(k).startsWith(QStringLiteral("Item ")); --k)
+                    if (lines.at(k).startsWith(QStringLiteral("ab ")))
+                        return lines.at(k).endsWith(QStringLiteral("=1"));
+                return false;
+            }
             return LaidOutWhenZero(to, BlockLine{at, 0, 1, 0});
         };
+        // The own weight's value lines: the program's work from the section.
+        std::set<int> ownWeightValues;
+        {
+            QString ownWeight;
+            for (int i = 0; i < lines.size(); ++i)
+                if (OwnWeightValueLine(lines.at(i), ownWeight))
+                    ownWeightValues.insert(i);
+        }
         // Each line's copies, a spread of them by default (each line and each probe taken in turn):
         // a wider one over the stored projects than over the sample.
         const std::size_t spread = path == SweptProjects().constFirst() ? 41 : 173;
@@ -2194,8 +2305,10 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                         probes.at(p) == QLatin1String("0") || probes.at(p) == QLatin1String("-0");
                     // (Sizes a 0 leaves to the program, and a description written only when it
                     // holds something, are swept by EachValueEmptyOrZeroIsReadAsWrittenOrNamed.)
+                    // (A project with no id is given one when its id is first asked for.)
                     if (to == line || (zero && laidOut(at, to)) ||
-                        (probes.at(p).isEmpty() && to.startsWith(QStringLiteral("xj "))))
+                        (probes.at(p).isEmpty() && to.startsWith(QStringLiteral("xj "))) ||
+                        (probes.at(p).isEmpty() && to.startsWith(QStringLiteral("jid "))))
                         continue;
                     tos << to;
                     labels << false;
@@ -2207,14 +2320,19 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
                 labels << true;
             }
             for (qsizetype k = 0; k < tos.size(); ++k) {
-                ++copies;
+                if (!shard.Takes(copies++))
+                    continue;
+                ++run;
                 QStringList copy = lines;
                 copy[at] = tos.at(k);
                 const QString where =
                     QStringLiteral("%1 %2 \"%3\"")
                         .arg(name, it == 0 ? QStringLiteral("project") : QStringLiteral("item %1").arg(it),
                              tos.at(k));
-                if (const QString fault = checkCopy(where, copy, line, tos.at(k), labels.at(k), before);
+                const bool worked =
+                    !labels.at(k) && (ownWeightValues.count(at) > 0 || WorkedMomentLine(line));
+                if (const QString fault =
+                        checkCopy(where, copy, line, tos.at(k), labels.at(k), before, worked);
                     !fault.isEmpty())
                     faults << fault;
             }
@@ -2225,9 +2343,11 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
             const QString& note = lines.at(span.first);
             const QString empty = note.left(note.indexOf(QLatin1Char('=')) + 1);
             for (const bool first : {true, false}) {
+                if (!shard.Takes(copies++))
+                    continue;
+                ++run;
                 QStringList copy = lines;
                 copy.insert(first ? span.first : span.second + 1, empty);
-                ++copies;
                 const QString where =
                     QStringLiteral("%1 item %2 \"%3\" %4")
                         .arg(name)
@@ -2251,10 +2371,100 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
             }
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << run << " copies:\n"
                                   << qPrintable(faults.join(QLatin1Char('\n')));
-    std::printf("[ sweep    ] %d copies of %d lines in %lld ms\n", copies, taken,
-                static_cast<long long>(timer.elapsed()));
+    std::printf("[ sweep    ] %d of %d copies of %d lines (share %d/%d) in %lld ms\n", run, copies, taken,
+                shard.index, shard.count, static_cast<long long>(timer.elapsed()));
+}
+
+// The round trip over the kinds of line the probed sweep does not change: each line of an item's
+// block given twice (the copy's save holds it twice, or the read names it and the save keeps it),
+// and each line of a page's text given each probe value (a text is kept as typed). Every copy is
+// read and saved: the save holds every line of the project's save and the line changed or doubled,
+// nothing else, and a second save is the same byte for byte. The default run takes a spread;
+// VANTROSE_DAMAGED_SWEEP=all takes every line (VANTROSE_DAMAGED_SHARD=i/n, a share of them).
+TEST_F(SaveAsRead, EachLineDoubledAndEachPageLineProbedSavesWhatItRead)
+{
+    const QStringList probes = {QStringLiteral("0"),   QStringLiteral(""),    QStringLiteral("99999999"),
+                                QStringLiteral("nan"), QStringLiteral("0,5"), QStringLiteral("1;2")};
+    const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
+    const SweepShard shard = SweepShard::FromEnvironment();
+    QStringList faults;
+    int copies = 0, run = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& path : SweptProjects()) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QStringList lines = DecodeCp1252Lines(f.readAll());
+        const QString name = QFileInfo(path).fileName();
+        const Read before = readLines(lines);
+        ASSERT_TRUE(before.read) << qPrintable(path);
+        const QStringList was = ComparedLines(before.saved);
+        // Each copy: the lines at `at` replaced by `with` (the line and its double, or a probe).
+        const auto check = [&](const QString& where, int at, const QStringList& with,
+                               const QString& expected) {
+            QStringList copy = lines;
+            copy.removeAt(at);
+            for (qsizetype k = with.size() - 1; k >= 0; --k)
+                copy.insert(at, with.at(k));
+            const Read r = readLines(Joined(copy, int(with.size()) - 1).split(QStringLiteral("\r\n")));
+            if (!r.read) {
+                faults << where + QStringLiteral(": not read");
+                return;
+            }
+            const QStringList now = ComparedLines(r.saved);
+            QStringList added = LinesNotIn(now, was), lost = LinesNotIn(was, now);
+            lost.removeOne(lines.at(at));
+            // (A line the program works out is compared by the save of the project as read.)
+            if (!added.removeOne(expected))
+                added.removeOne(ComparedLines({expected}).value(0));
+            DropPlaceholdersOfLinesNamedMissing(added, r.warning);
+            if (!lost.isEmpty() || !added.isEmpty())
+                faults << where + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
+                              QStringLiteral("\" and added \"") + added.join(QStringLiteral("\", \"")) +
+                              QLatin1Char('"');
+            else if (readLines(r.saved).saved != r.saved)
+                faults << where + QStringLiteral(": a second save differs from the first");
+        };
+        const std::size_t spread = path == SweptProjects().constFirst() ? 19 : 61;
+        int item = 0;
+        std::size_t n = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& l = lines.at(i);
+            if (l.startsWith(QStringLiteral("Item ")) && l.contains(QLatin1Char('='))) {
+                item = l.mid(5, l.indexOf(QLatin1Char('=')) - 5).toInt();
+                continue;
+            }
+            if (item == 0 || SaveOwnLine(l))
+                continue;
+            const QString at = QStringLiteral("%1 item %2 ").arg(name).arg(item);
+            if (l.startsWith(QLatin1Char('"'))) {
+                // A page's text line: each probe as its text.
+                for (const QString& p : probes) {
+                    if (!all && ++n % spread != 0)
+                        continue;
+                    if (!shard.Takes(copies++))
+                        continue;
+                    ++run;
+                    const QString to = QLatin1Char('"') + p + QLatin1Char('"');
+                    check(at + QStringLiteral("\"%1\" for \"%2\"").arg(to, l), i, {to}, to);
+                }
+                continue;
+            }
+            if (!all && ++n % spread != 0)
+                continue;
+            if (!shard.Takes(copies++))
+                continue;
+            ++run;
+            check(at + QStringLiteral("\"%1\" twice").arg(l), i, {l, l}, l);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << run << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf(
+        "[ sweep    ] %d of %d copies with a line doubled or a page line probed (share %d/%d) in %lld ms\n",
+        run, copies, shard.index, shard.count, static_cast<long long>(timer.elapsed()));
 }
 
 // A beam's load position refused whole (a ";" in it) leaves the beam's extents unknown: its own

@@ -59,7 +59,8 @@ inline bool OwnWeightValueLine(const QString& line, QString& ownWeight)
 {
     if (line.startsWith(QStringLiteral("Item ")))
         ownWeight.clear();
-    if (line.contains(QStringLiteral("[ow load]")))
+    // (A header whose label does not close is held as read in the header's place.)
+    if (line.contains(QStringLiteral("[ow load")))
         ownWeight = LoadNumberOf(line);
     return !ownWeight.isEmpty() && line.startsWith(ownWeight + QStringLiteral("w1"));
 }

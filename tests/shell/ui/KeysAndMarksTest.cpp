@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -78,11 +79,20 @@ protected:
         win->Actions().Action(QString::fromLatin1(action))->trigger();
         settle();
     }
-    // Opens every item's editor in turn and closes it untouched; the items whose editor marked the
-    // project changed, or asked about changes nobody made.
+    // The project as a save writes it.
+    static QStringList savedLines()
+    {
+        QStringList lines;
+        GetItemList().AddSaveLines(lines);
+        return lines;
+    }
+    // Opens every item's editor in turn, shows each of its pages and closes it untouched; the items
+    // whose editor marked the project changed, asked about changes nobody made, or left the
+    // project saving other lines than before it was opened.
     QStringList lookingMarks()
     {
         QStringList marked;
+        const QStringList saved = savedLines();
         for (int id = 1; id <= GetItemList().ItemCount(); ++id) {
             TBaseItem* it = item(id);
             // (An embedded document opens in the desktop's own program: no editor of ours.)
@@ -102,6 +112,19 @@ protected:
             settle();
             const bool opened = Editors().Last() != nullptr;
             const bool markedOpen = win->Modified();
+            // Each page of the editor shown in turn, then its first again.
+            if (opened)
+                if (QWidget* form = Editors().Last()->Form())
+                    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+                        const int first = tabs->currentIndex();
+                        for (int p = 0; p < tabs->count(); ++p) {
+                            tabs->setCurrentIndex(p);
+                            settle();
+                        }
+                        tabs->setCurrentIndex(first);
+                        settle();
+                    }
+            const bool markedSwitching = !markedOpen && win->Modified();
             win->Children().CloseEditors();
             settle();
             prompts.confirmChangesBy = nullptr;
@@ -109,9 +132,19 @@ protected:
                 marked << QStringLiteral("item %1 (%2)%3%4")
                               .arg(id)
                               .arg(it->PrjMgrLine().trimmed(),
-                                   markedOpen ? QStringLiteral(": marked on opening")
-                                              : QStringLiteral(": marked on closing"),
+                                   markedOpen        ? QStringLiteral(": marked on opening")
+                                   : markedSwitching ? QStringLiteral(": marked on showing its pages")
+                                                     : QStringLiteral(": marked on closing"),
                                    asked ? QStringLiteral(", asked about changes") : QString());
+            if (const QStringList now = savedLines(); now != saved) {
+                qsizetype k = 0;
+                while (k < now.size() && k < saved.size() && now.at(k) == saved.at(k))
+                    ++k;
+                marked << QStringLiteral("item %1: the project saves \"%2\" for \"%3\" after its editor was "
+                                         "opened and closed")
+                              .arg(id)
+                              .arg(now.value(k), saved.value(k));
+            }
         }
         return marked;
     }
@@ -488,6 +521,28 @@ TEST_F(KeysAndMarks, OpeningAndClosingEveryEditorOnEveryItemLeavesTheProjectUnma
         ASSERT_GE(GetItemList().ItemCount(), r.item);
         EXPECT_EQ(lookingMarks().join(QLatin1Char('\n')).toStdString(), "");
     }
+}
+
+// Looking changes nothing on new items either: a new item of each kind with an editor (a loads-only
+// beam, a steel beam, a column, each connection, each splice) added and closed, the project marked
+// saved, then every editor opened, each of its pages shown and closed: the project stays unmarked
+// and saves the same lines.
+TEST_F(KeysAndMarks, OpeningAndClosingEveryEditorOnNewItemsLeavesTheProjectUnmarked)
+{
+    ASSERT_TRUE(ok);
+    const int before = GetItemList().ItemCount();
+    const char* const kinds[] = {"acProjectAddLoadsOnlyBeam", "acProjectAddSteelBeam",
+                                 "acProjectAddStanch",        "acProjectAddConn",
+                                 "acProjectAddEndPlateConn",  "acProjectAddFinPlateConn",
+                                 "acProjectAddEPSplice",      "acProjectAddFPSplice"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        trigger(kind);
+        win->Children().CloseEditors();
+        settle();
+    }
+    ASSERT_GT(GetItemList().ItemCount(), before);
+    EXPECT_EQ(lookingMarks().join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // A new item is the current one from the moment it exists: while a user text page asks for its
