@@ -1107,6 +1107,12 @@ void TBaseStanchion::AddQALines(QStringList& ts)
     const auto V = [stopped](const QString& figure) {
         return stopped ? QStringLiteral("not designed") : figure;
     };
+    // A section outside the program's limits in its grade is checked for nothing: no capacity,
+    // ratio or base worked from the section is written for it.
+    const bool refused = !stopped && s && s->NotMadeIn(Data->GetStlGrade());
+    const auto C = [&V, refused](const QString& figure) {
+        return refused ? QStringLiteral("outside program limits") : V(figure);
+    };
     ts << QString() << P + QStringLiteral("ItemType,Steel column")
        << P + QStringLiteral("Col itemNo,") + QString::number(Id())
        << P + QStringLiteral("Col desc,") + GetLocation()
@@ -1118,21 +1124,21 @@ void TBaseStanchion::AddQALines(QStringList& ts)
        << P + QStringLiteral("Col load dead,") + V(QANum(TotDeadUnf()))
        << P + QStringLiteral("Col load live,") + V(QANum(TotLiveUnf()))
        << P + QStringLiteral("Col load total,") + V(QANum(TotLoadUnf()))
-       << P + QStringLiteral("Col comp resist,") + V(QANum(fQAAxialCap))
+       << P + QStringLiteral("Col comp resist,") + C(QANum(fQAAxialCap))
        << P + QStringLiteral("Col react moment x,") + V(FloatToStrDP(2, false, GetTotMomentMaj(eqFactored)))
        << P + QStringLiteral("Col react moment y,") + V(FloatToStrDP(2, false, GetTotMomentMin(eqFactored)))
        << P + QStringLiteral("Col user moment x,") + V(FloatToStrDP(2, false, Loads->AddMomentMaj()))
        << P + QStringLiteral("Col user moment y,") + V(FloatToStrDP(2, false, Loads->AddMomentMin()))
        << P + QStringLiteral("Col design moment x,") + V(FloatToStrDP(2, false, DesTotMomentMaj()))
        << P + QStringLiteral("Col design moment y,") + V(FloatToStrDP(2, false, DesTotMomentMin()))
-       << P + QStringLiteral("Col axial ratio,") + V(fQARatio1)
-       << P + QStringLiteral("Col Mx ratio,") + V(fQARatio2)
-       << P + QStringLiteral("Col My ratio,") + V(fQARatio3)
-       << P + QStringLiteral("Col sumStress,") + V(QANum(SumStress));
+       << P + QStringLiteral("Col axial ratio,") + C(fQARatio1)
+       << P + QStringLiteral("Col Mx ratio,") + C(fQARatio2)
+       << P + QStringLiteral("Col My ratio,") + C(fQARatio3)
+       << P + QStringLiteral("Col sumStress,") + C(QANum(SumStress));
     if (Data->GetBase())
         ts << P + QStringLiteral("Col base concrete,") + ConcGradeText(Data->Basefcu)
-           << P + QStringLiteral("Col base k,") + V(FloatToStrDP(2, false, fQABaseK))
-           << P + QStringLiteral("Col base t,") + V(FloatToStrDP(2, false, fQABaseT));
+           << P + QStringLiteral("Col base k,") + C(FloatToStrDP(2, false, fQABaseK))
+           << P + QStringLiteral("Col base t,") + C(FloatToStrDP(2, false, fQABaseT));
 }
 
 } // namespace vt

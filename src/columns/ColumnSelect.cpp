@@ -46,7 +46,8 @@ void TBaseStanchion::AutoSelect()
                 if (!s)
                     break;
                 const bool candidate = useWhat.contains(s->SecCode()) &&
-                                       !(s->IsAdvance() && adv == uAdvIgnore) && usableSection(s);
+                                       !(s->IsAdvance() && adv == uAdvIgnore) && usableSection(s) &&
+                                       !s->NotMadeIn(d.GetStlGrade());
                 if (candidate) {
                     lastCandidate = idx;
                     d.SetStlSecIdx(idx);

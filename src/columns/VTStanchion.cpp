@@ -135,6 +135,20 @@ bool TVTStanchion::Calc(bool CheckAll)
             AddMomentShareLines();
         AddSectLines();
     }
+    // A section outside the program's limits in this grade (a cold-formed hollow section in S275,
+    // to which the section tables give r1 = r2 = 1 and a slender load of 0.00001 kN so that it is
+    // never accepted) is refused: nothing is worked from those figures.
+    if (StlSec && StlSec->NotMadeIn(Grade())) {
+        if (!fQuiet) {
+            AddSpacedLine(QStringLiteral(
+                "<e>Cold-formed hollow sections are made in S355 only: change the grade to S355"));
+            AddLine(QStringLiteral("Outside program limits: the section is not checked in this grade"));
+        }
+        AddFailMode(fmCannotHandle);
+        if (!fQuiet)
+            AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+        return finish(false);
+    }
 
     // A negative F/Pc would hide a moment failure: a column in tension is not checked. Nor is its
     // section classified: with the web in tension (r1 = -1) the Table 11 limit 80e/(1 + r1) has
@@ -370,6 +384,9 @@ void TVTStanchion::AddSectLines()
             PrintLines << line;
         }
     }
+    // A section outside the program's limits in this grade has no design strength in it.
+    if (s.NotMadeIn(Grade()))
+        return;
     PrintLines << QString()
                << QStringLiteral("Design strength, p<\\>y</> = ") + mark(fIds.py) +
                       QStringLiteral("N/mm<2>    <*>e<-> = ") + colfmt::M(eps)

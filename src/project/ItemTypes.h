@@ -207,11 +207,13 @@ enum TUseEquation : std::uint8_t { ueqUnf, ueqFact };
 enum TSpliceType : std::uint8_t { sptNone, sptBeamEndPlate, sptBeamFlangePlate, sptEndPlate, sptFlangePlate };
 enum TRestraintConditions : std::uint8_t { srcUnknown, srcFull, srcNone, srcSome, srcUser };
 
-// Section values kept by a calculation item: elastic modulus, shear area, flexural rigidity.
+// Section values kept by a calculation item: elastic modulus, shear area, flexural rigidity (kNm2,
+// in double precision: the deflections printed are worked from E and I as printed, to their last
+// digit).
 struct ABlock {
     float Z = 0;
     float ShrArea = 0;
-    float EI = 0;
+    double EI = 0;
     bool IsTimber = false;
 };
 

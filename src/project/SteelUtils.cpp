@@ -2,6 +2,7 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "core/UserPrompts.h"
 
 #include <array>
@@ -328,14 +329,30 @@ QString SteelMagnitudeStr(double v)
     return SteelNumberStr(v, dec);
 }
 
+namespace
+{
+// The decimals of a section property as SteelPropStr prints it: five significant figures.
+int propDecimals(double v)
+{
+    int whole = 1;
+    for (double a = std::fabs(v); a >= 10.0 && whole < 6; a /= 10.0)
+        ++whole;
+    return std::max(0, 5 - whole);
+}
+} // namespace
+
+double SteelPropFigure(double v)
+{
+    if (!std::isfinite(v) || v == 0.0)
+        return v;
+    return PrintedFigure(v, propDecimals(v));
+}
+
 QString SteelPropStr(double v)
 {
     if (!std::isfinite(v) || v == 0.0)
         return SteelMagnitudeStr(v);
-    int whole = 1;
-    for (double a = std::fabs(v); a >= 10.0 && whole < 6; a /= 10.0)
-        ++whole;
-    QString s = SteelNumberStr(v, std::max(0, 5 - whole));
+    QString s = SteelNumberStr(v, propDecimals(v));
     const QChar dec = CurrentNumberLocale().decimalSeparator;
     if (s.contains(dec)) {
         while (s.endsWith(QLatin1Char('0')))

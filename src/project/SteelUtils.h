@@ -126,6 +126,9 @@ QString SteelMagnitudeStr(double value);
 // line that states the value and every formula that uses it print it this one way, so that the
 // figures of a formula give its result.
 QString SteelPropStr(double value);
+// The value SteelPropStr prints, as a number (any locale): what a working that prints the property
+// is worked from, so that its figures give its result to the last digit.
+double SteelPropFigure(double value);
 // The size format: fixed, 3 decimals when |v| < 0.5, 2 below 25, 1 below 100, none from 100.
 QString SteelSizeStr(double value);
 // One decimal, then trailing zeros and a trailing separator removed; separator ".".

@@ -523,7 +523,7 @@ int TBaseStlSection::GetWebPy(TStlGrade grade)
 {
     int& py = fWebPy[static_cast<std::size_t>(grade)];
     if (py < 0)
-        py = (fIsCFHollow && grade == TStlGrade::S275) ? 0 : SteelFy(grade, WebT);
+        py = NotMadeIn(grade) ? 0 : SteelFy(grade, WebT);
     return py;
 }
 

@@ -136,6 +136,10 @@ public:
     bool IsASB() const { return fIsASB; }
     bool IsHFHollow() const { return fIsHFHollow; }
     bool IsCFHollow() const { return fIsCFHollow; }
+    // Cold-formed hollow sections (BS EN 10219, Hybox 355) are made in S355 only: in any other
+    // grade the section is outside the program's limits. Every check, selection and editor asks
+    // this one rule.
+    bool NotMadeIn(TStlGrade grade) const { return fIsCFHollow && grade != TStlGrade::S355; }
     bool IsHollow() const { return fIsHollow; }
     bool IsHFCHS() const { return fIsHFCHS; }
     bool IsHFSHS() const { return fIsHFSHS; }
@@ -262,8 +266,7 @@ public:
     virtual float GetAEff(TStlGrade grade) = 0;
 
 protected:
-    // Cold-formed hollow sections are made in S355 only.
-    bool coldFormedInS275(TStlGrade grade) const { return fIsCFHollow && grade == TStlGrade::S275; }
+    bool coldFormedInS275(TStlGrade grade) const { return NotMadeIn(grade); }
     // The ratio that the web limits of Tables 11 and 12 are compared with: WebSR (a CHS's D/t).
     float webRatio() { return WebSR(); }
     static float interpolateLinear(float z, float s, float beta3, float beta2, float ratio);

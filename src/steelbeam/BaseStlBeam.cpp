@@ -71,7 +71,7 @@ void TStlBeamSide::SetItemSection(int idx)
     const bool wasS275 = d.StlGrade == TStlGrade::S275;
     d.SetStlSecIdx(idx);
     const TStlSection* sec = SectionAt(idx);
-    if (sec && wasS275 && sec->IsCFHollow()) {
+    if (sec && wasS275 && sec->NotMadeIn(TStlGrade::S275)) {
         ShowTaskMessage(
             QStringLiteral("Steel grade changed"),
             QStringLiteral("The steel grade has been changed to S355 (Zembrick only supports S355 "

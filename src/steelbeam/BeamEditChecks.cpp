@@ -477,7 +477,7 @@ PageFieldProblem widthsProblem(const SteelPageFields& f)
             continue;
         if (s->IsAdvance() && PRJInfo().UseAdvSteel == uAdvIgnore)
             continue;
-        if (f.Grade == TStlGrade::S275 && s->IsCFHollow())
+        if (s->NotMadeIn(f.Grade))
             continue;
         const float b = s->Width;
         const bool fits = n == 1 ? b >= static_cast<float>(f.MinW) && b <= static_cast<float>(f.MaxW)

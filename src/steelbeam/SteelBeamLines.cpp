@@ -1409,8 +1409,13 @@ void TStlBeam::AddQALines(QStringList& ts)
     // Stopped on an input that cannot be read, or not designed at all: no capacity or deflection was worked
     // out, and none is written (each key keeps its line with "not designed" for its value).
     const bool stopped = HasUnreadInput() || DesignRefused();
-    auto V = [stopped](float x) {
-        return stopped ? QStringLiteral("not designed") : FloatToStrMag(static_cast<double>(x));
+    // A section outside the program's limits in its grade is checked for nothing: no figure is
+    // written for it.
+    const bool refused = !stopped && GradeRefused();
+    auto V = [stopped, refused](float x) {
+        return stopped   ? QStringLiteral("not designed")
+               : refused ? QStringLiteral("outside program limits")
+                         : FloatToStrMag(static_cast<double>(x));
     };
     ts << QString();
     ts << P + QStringLiteral("section,") + MarkupToPlainText(ExtSectName());

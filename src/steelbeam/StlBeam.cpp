@@ -73,8 +73,24 @@ bool TStlBeam::Recalc(bool CheckAll)
         return true;
     }
     try {
-        return recalcSteps(CheckAll);
+        // Pv is one figure wherever the sheet prints it: where a high-shear working needed more of
+        // its digits than its shear check printed, the sheet is written again with those digits
+        // from the start (the values are the same; only the figures' digits change).
+        fPvDecimalsFloor = -1;
+        fPvDecimalsNeeded = -1;
+        if (!CheckAll)
+            return recalcSteps(false);
+        fDeferNotices = true;
+        bool ok = recalcSteps(true);
+        if (fPvDecimalsNeeded > fPvDecimals) {
+            fPvDecimalsFloor = fPvDecimalsNeeded;
+            ok = recalcSteps(true);
+        }
+        fDeferNotices = false;
+        showNotices();
+        return ok;
     } catch (const std::exception& e) {
+        fDeferNotices = false;
         throw std::runtime_error(std::string("Steel beam calc error: ") + e.what());
     }
 }
@@ -110,7 +126,10 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     const TStlGrade grade = Data->StlGrade;
     CBV.ShrArea = static_cast<float>(n) * sec->ShearArea();
     CBV.Z = static_cast<float>(n) * sec->ZMajor;
-    CBV.EI = static_cast<float>(n) * sec->IMajor * 205000.0f / 100000.0f;
+    // EI from E and Ix as the sheet prints them (SteelPropStr: the section tables' Ix, to the five
+    // significant figures they give it), in double precision: a deflection of metres worked in
+    // single precision moves its last printed digit away from what its printed figures give.
+    CBV.EI = n * SteelPropFigure(sec->IMajor) * 205000.0 / 100000.0;
     fPv = 0;
     fMaxShear = 0;
     fPlainMc = 0;
@@ -123,22 +142,32 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         if (fNoneSuitable)
             DispLines << QStringLiteral("<e>No suitable section found");
         PrintLines << halfLine() << sec->InfoLine();
-        sec->AddBeamClassLines(PrintLines, grade);
+        // A section outside the program's limits is not classified either (GradeRefused below).
+        if (!GradeRefused())
+            sec->AddBeamClassLines(PrintLines, grade);
     }
     checkBrittleFracture(*sec);
-    // Cold-formed hollow sections (EN 10219) are made in S355 only.
-    if (grade == TStlGrade::S275 && sec->IsCFHollow()) {
+    // A section outside the program's limits (a cold-formed hollow section in a grade it is not
+    // made in) is refused, not failed: no check is worked from the strengths the tables give it
+    // there (a web strength of 0, a slender load of 0.00001 kN).
+    const bool refused = GradeRefused();
+    if (refused) {
+        SectionStr = QStringLiteral("outside program limits");
         AddFailMode(fmCannotHandle);
-        if (CheckAll)
+        if (CheckAll) {
             AddSpacedLine(QStringLiteral(
                 "Cold-formed hollow sections are made in S355 only: change the grade to S355"));
+            AddLine(QStringLiteral("<e>") + kGradeRefusedText);
+        }
     }
 
     // Every step after the shear check runs in the report pass, or while nothing has failed.
     const auto go = [&] { return CheckAll || MemberOK(); };
     TBeamLoadList& L = *Loads;
     const float span = static_cast<float>(L.Span());
-    if (L.IsBeam() && !L.IsLHCantBeam() && !L.IsRHCantBeam()) {
+    if (refused) {
+        // Nothing of the member is checked.
+    } else if (L.IsBeam() && !L.IsLHCantBeam() && !L.IsRHCantBeam()) {
         CheckShear(std::fabs(L.SpanMaxSF(loMax).LdValue), SpanResultDecimalsOf(L).shear);
         if (go())
             CheckSpanLTB();
@@ -228,7 +257,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     }
     IsNew = false;
     SetEdited(false);
-    if (CheckAll)
+    if (CheckAll && !fDeferNotices)
         showNotices();
     return MemberOK();
 }

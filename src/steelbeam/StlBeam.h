@@ -140,6 +140,9 @@ public:
     // and opening checks take one I-section. The reasons, in the order splice, openings; empty for
     // a beam that can be designed.
     QStringList MultiMemberRefusals() const;
+    // The section is outside the program's limits in the beam's grade (TStlSection::NotMadeIn): it
+    // is refused and nothing of the member is checked; the sheet, summary and QA say so.
+    bool GradeRefused();
     // (DesignRefused: the last recalculation stopped for them.)
 
 private:
@@ -186,6 +189,14 @@ private:
     TLtbRun ltbRun();
 
     float fPv = 0;
+    // The decimals the shear capacity Pv prints with, the one figure of it wherever the sheet prints
+    // it (its own check, the high-shear working's rho and the shear that exceeds it).
+    int fPvDecimals = 0;
+    // The least decimals Pv prints with on a sheet written again (-1: none), and the most a high-shear
+    // working of this pass took it with (-1: none).
+    int fPvDecimalsFloor = -1;
+    int fPvDecimalsNeeded = -1;
+    bool fDeferNotices = false; // the notices are shown once the sheet is written for good
     // What the bending checks of this run found: the greatest shear checked (kN), the moment
     // capacity before any reduction for shear (kNm) and the greatest M/Mc printed.
     double fMaxShear = 0;
@@ -218,6 +229,10 @@ std::optional<double> DeflectionLimitMm(QString Limit, float Len);
 // width rule for `members` members side by side, the project's Advance option and the grade
 // (cold-formed hollow sections are made in S355 only).
 bool SectionAllowedFor(const TBeamSteelData& d, int members, const TStlSection& sec);
+
+// What a beam's sheet and QA say of a section outside the program's limits in its grade.
+inline const QString kGradeRefusedText =
+    QStringLiteral("Outside program limits: the section is not checked in this grade");
 
 // Limits of the flange thickness T above which a section fails brittle fracture, mm.
 float BrittleFlangeLimit(TStlGrade grade);

@@ -80,13 +80,22 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
     fMaxShear = Fv;
     fQAShearCap = pv;
     const bool ok = std::isfinite(pv) && Fv <= pv;
+    // Where the shear may exceed 0.6Pv somewhere (4.2.5.3), the reduction factor rho is worked from
+    // Pv with one decimal more than its own magnitude prints: Pv is then printed with those digits
+    // here too, one figure wherever the sheet prints it.
+    const bool highShear = Fv >= 0.6 * static_cast<double>(pv) * (1.0 - 1e-6);
+    const int rhoDp = DecPlacesForValue(pv) + 1;
+    fPvDecimals = rhoDp;
 
     if (fCheckAll) {
-        // Demand and capacity to the digits that tell them apart.
-        const int base = MagDecimals(pv);
+        // Demand and capacity to the digits that tell them apart, from the digits Pv prints with
+        // on this sheet (its own, those rho takes it with, or those a sheet written again needs).
+        const int base = std::max({MagDecimals(pv), highShear ? rhoDp : 0, fPvDecimalsFloor});
         const int dp = VerdictDecimalsUpTo(Fv, pv, base, kBeamVerdictDigits);
-        // The shear itself as the load sheet prints it, or with the verdict's digits where more.
-        const int fvDp = std::max(dp, sheetDecimals);
+        const int pvDp = dp;
+        fPvDecimals = pvDp;
+        // The shear itself as the load sheet prints it, or with the capacity's digits where more.
+        const int fvDp = std::max(pvDp, sheetDecimals);
         // Alike to the last digit printed: which side the verdict takes.
         const QString tie = VerdictTieNote(Fv, pv, dp);
         PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");
@@ -96,7 +105,7 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
                                   QStringLiteral(" x ") + m + sec.ShearAreaXP() + QStringLiteral("/1000 = ");
         PrintLines << QString();
         if (!buckles) {
-            PrintLines << QStringLiteral("Shear capacity = ") + grossText + FloatToStrFix(dp, pv) +
+            PrintLines << QStringLiteral("Shear capacity = ") + grossText + FloatToStrFix(pvDp, pv) +
                               QStringLiteral(" kN") + tie + PassMark(ok);
             if (buckling) {
                 const TShearBuckling w = shearBucklingWorking(eps, limit, MagDecimals(vb));
@@ -107,13 +116,13 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
         } else {
             PrintLines << QStringLiteral("Shear capacity of the gross web: ") + grossText +
                               FloatToStrMag(gross) + QStringLiteral(" kN");
-            const TShearBuckling w = shearBucklingWorking(eps, limit, dp);
+            const TShearBuckling w = shearBucklingWorking(eps, limit, pvDp);
             PrintLines << w.lines;
             PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula +
                               w.result + QStringLiteral(" kN") + tie + PassMark(ok);
         }
         DispLines << QString()
-                  << QStringLiteral("Shear capacity = ") + FloatToStrFix(dp, pv) + QStringLiteral(" kN") +
+                  << QStringLiteral("Shear capacity = ") + FloatToStrFix(pvDp, pv) + QStringLiteral(" kN") +
                          tie + PassMark(ok);
     }
     if (!ok)
@@ -365,8 +374,8 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
             // The shear and the capacity with the digits that tell them apart; where they read the
             // same to the last digit printed, the words say which side the verdict takes.
             constexpr int kMost = 6;
-            const VerdictFigureDecimals d =
-                VerdictFiguresUpTo(F, MagDecimals(F), Pv, MagDecimals(Pv), 1, kMost);
+            // Pv as the sheet prints it (fPvDecimals), or more where only more tell the two apart.
+            const VerdictFigureDecimals d = VerdictFiguresUpTo(F, MagDecimals(F), Pv, fPvDecimals, 1, kMost);
             const int most = std::max(d.demand, d.capacity);
             AddSpacedPrintLine(
                 QStringLiteral("Shear ") + place + QStringLiteral(" (") + FloatToStrFix(d.demand, F) +
@@ -428,7 +437,20 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     // decimal more than their own lines print them), and more where the printed figures would not
     // give rho, Sv and the capacity (0.081 x 138 would not give the capacity of 0.0812 x 138.1).
     FigureSheet sheet;
-    const int iF = sheet.add(F, DecPlacesForValue(Pv) + 1), iPv = sheet.add(Pv, DecPlacesForValue(Pv) + 1);
+    // Pv as the sheet prints it everywhere (fPvDecimals), more only where rho and the capacity need
+    // more of it than its shear check printed (the sheet is then written again with them), and never
+    // beyond its sixth significant figure, the most its own working gives.
+    const int iF = sheet.add(F, DecPlacesForValue(Pv) + 1), iPv = sheet.add(Pv, fPvDecimals);
+    sheet.most(iPv, std::max(fPvDecimals, SingleCapacityExtraDecimals(Pv, 0)));
+    // F and 0.6Pv (as the rule below compares them) with the digits that tell them apart where F
+    // would not read the larger; F is one figure in that line and in rho's.
+    const double pv06 = static_cast<double>(0.6f * Pv);
+    const int fDec = DecPlacesForValue(F), pvDec = DecPlacesForValue(static_cast<float>(pv06));
+    const int relationDp = PrintedFigure(F, fDec) > PrintedFigure(pv06, pvDec)
+                               ? -1
+                               : VerdictDecimalsUpTo(F, pv06, std::max(fDec, pvDec), kBeamVerdictDigits);
+    if (relationDp >= 0)
+        sheet.atLeast(iF, relationDp);
     const int iRho = sheet.add(rho, 3), iSv = sheet.add(Sv, DecPlacesForValue(Sv));
     const int iAv = sheet.add(av, DecPlacesForValue(av)), iMc = sheet.add(result, DecPlacesForValue(result));
     const double modulusFigure = ParseFloatStr(modulusText), depthFigure = ParseFloatStr(CapF1(sec.Depth));
@@ -460,6 +482,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     if (resultDecimals >= 0)
         sheet.atLeast(iMc, resultDecimals);
     sheet.settle(kBeamVerdictDigits);
+    fPvDecimalsNeeded = std::max(fPvDecimalsNeeded, sheet.decimals(iPv));
     const QString resultText = FloatToStrFix(sheet.decimals(iMc), result);
     const QString modulusShown = iMod >= 0 && sheet.decimals(iMod) > modulusOwn
                                      ? FloatToStrDP(sheet.decimals(iMod), true, modulus)
@@ -469,16 +492,9 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     const QString svFigure = FloatToStrFix(sheet.decimals(iSv), Sv);
     const QString avFigure = FloatToStrFix(sheet.decimals(iAv), av);
     {
-        // F and 0.6Pv (as the rule above compares them) with the digits that tell them apart where
-        // F would not read the larger.
-        const double pv06 = static_cast<double>(0.6f * Pv);
-        QString fText = D(F), pv06Text = D(pv06);
-        const int fDec = DecPlacesForValue(F), pvDec = DecPlacesForValue(static_cast<float>(pv06));
-        if (!(PrintedFigure(F, fDec) > PrintedFigure(pv06, pvDec))) {
-            const int dp = VerdictDecimalsUpTo(F, pv06, std::max(fDec, pvDec), kBeamVerdictDigits);
-            fText = FloatToStrFix(dp, F);
-            pv06Text = FloatToStrFix(dp, pv06);
-        }
+        // F as rho takes it, beside 0.6Pv with the digits that tell them apart (relationDp).
+        const QString fText = fv;
+        const QString pv06Text = relationDp >= 0 ? FloatToStrFix(relationDp, pv06) : D(pv06);
         // The place before the shear where one is named, so that the shear stands beside its relation.
         const QString shearAt =
             at.isEmpty()

@@ -165,8 +165,7 @@ bool SectionAllowedFor(const TBeamSteelData& d, int members, const TStlSection& 
     }
     if (sec.IsAdvance() && PRJInfo().UseAdvSteel == uAdvIgnore)
         return false;
-    // Cold-formed hollow sections (EN 10219) are made in S355 only.
-    if (d.StlGrade == TStlGrade::S275 && sec.IsCFHollow())
+    if (sec.NotMadeIn(d.StlGrade))
         return false;
     return true;
 }
@@ -540,6 +539,12 @@ bool TStlBeam::stopOnMultiMemberRefusals()
     IsNew = false;
     SetEdited(false);
     return true;
+}
+
+bool TStlBeam::GradeRefused()
+{
+    const TStlSection* s = ThisStl();
+    return s && s->NotMadeIn(Data->StlGrade);
 }
 
 void TStlBeam::s275HollowWarning()

@@ -4,12 +4,15 @@
 
 #include "ColumnTestSupport.h"
 
+#include "core/PlainText.h"
+
 #include "project/StlSection.h"
 #include "project/StlSectionI.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -168,6 +171,56 @@ TEST_F(ColumnCheckTest, StrutCurvesOfEveryCatalogueSectionFollowTable23ByKind)
     EXPECT_EQ(jumbo, 5); // 356x406x900, 990, 1086, 1202 and 1299 UC
     EXPECT_TRUE(misses.isEmpty()) << misses.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// Every cold-formed hollow section of the catalogue as a column: in S275, a grade it is not made in,
+// it is refused as outside the program's limits, and nothing is worked from the r1 = r2 = 1 and the
+// slender load of 0.00001 kN the section tables give it there (no classification, strut or
+// capacity line, no ratio); its QA writes no capacity or ratio. In S355 the same column is checked.
+TEST_F(ColumnCheckTest, ColdFormedHollowInS275IsRefusedWithNoCheckWorked)
+{
+    static const QRegularExpression worked(
+        QStringLiteral("(?i)classification|r1 =|slenderness|strength, p|resistance|capacity|ratio"));
+    int sections = 0;
+    QStringList faults;
+    for (int i = 0; i < SteelCatalogue().SectionCount(); ++i) {
+        TStlSection* s = SteelCatalogue().SectionAt(i);
+        if (!s || !s->IsCFHollow())
+            continue;
+        ++sections;
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355}) {
+            const QString where = s->Name() + QLatin1Char(' ') + QLatin1String(StlGradeText(grade));
+            auto col = column(qPrintable(s->Name()), grade, 3, "1.0L", "1.0L", {{'A', duDead, "10"}});
+            const bool ok = col->Calc(true);
+            const bool refused = grade == TStlGrade::S275;
+            if (refused) {
+                if (ok || col->FailModes.bits() != (1u << fmCannotHandle))
+                    faults << where + QStringLiteral(": not refused alone");
+                bool said = false;
+                for (const QString& line : col->PrintLines) {
+                    const QString l = MarkupToPlainText(line);
+                    said = said || l.startsWith(QLatin1String("Outside program limits"));
+                    if (worked.match(l).hasMatch())
+                        faults << where + QStringLiteral(": worked: ") + l;
+                }
+                if (!said)
+                    faults << where + QStringLiteral(": the refusal is not printed");
+                QStringList qa;
+                col->AddQALines(qa);
+                for (const char* key : {",Col comp resist,", ",Col axial ratio,", ",Col sumStress,"}) {
+                    const QStringList found = qa.filter(QLatin1String(key));
+                    if (found.size() != 1 ||
+                        !found.first().endsWith(QLatin1String(",outside program limits")))
+                        faults << where + QStringLiteral(": QA ") + found.join(QLatin1Char('|'));
+                }
+            } else if (col->FailModes.contains(fmCannotHandle) || !(col->PcCompResist > 0)) {
+                faults << where + QStringLiteral(": not checked");
+            }
+        }
+    }
+    EXPECT_GT(sections, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << qPrintable(faults.mid(0, 40).join(QLatin1Char('\n')));
 }
 
 // The kind rule at its edges on made-up rolled sections: D = 1.2B exactly is not an I-section, a

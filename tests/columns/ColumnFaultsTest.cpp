@@ -43,17 +43,24 @@ TEST_F(ColumnFaultsTest, MaximumSlenderness)
     }
 }
 
-// A cold-formed S275 hollow section is never slender in compression, whatever its (token)
-// slender load: Pc = Ag pc. SHC 100x100x5, ry 3.843 cm, LE 3.0 m: lambda 78.1, curve c,
-// pc 165.0, Pc = 18.36 x 16.50 = 303 kN.
+// A cold-formed hollow section (made in S355 only) is classified and checked in S355 by its own
+// limits: SHC 100x100x5, ry 3.843 cm, LE 3.0 m: lambda 78.1, py 355, curve c: lambda0 = 0.2
+// (pi^2 E/py)^0.5 = 15.10, eta = 0.0055 (78.06 - 15.10) = 0.346, pE = 332.1, phi = 401.0, pc = 193.8,
+// Pc = 18.356 x 19.38 = 355.7 kN, by the gross area (b/t = 75/5 = 15 <= 35e, not slender). In S275
+// it is outside the program's limits and refused, not worked from the token r1 = r2 = 1 and slender
+// load the section tables give it there.
 TEST_F(ColumnFaultsTest, NonSlenderSectionPrintsTheGrossAreaForm)
 {
-    auto col = column("100x5 CF SHS", TStlGrade::S275, 3, "3.0", "3.0", {{'A', duDead, "100"}});
+    auto refused = column("100x5 CF SHS", TStlGrade::S275, 3, "3.0", "3.0", {{'A', duDead, "100"}});
+    EXPECT_FALSE(refused->Calc(true));
+    EXPECT_TRUE(refused->FailModes.contains(fmCannotHandle));
+    EXPECT_FALSE(hasLine(refused->PrintLines, QStringLiteral("P<\\>c</> = ")));
+    auto col = column("100x5 CF SHS", TStlGrade::S355, 3, "3.0", "3.0", {{'A', duDead, "100"}});
     EXPECT_TRUE(col->Calc(true));
     EXPECT_NE(col->CompClass, TSectClass::seSlender);
     EXPECT_NEAR(col->SRy, 78.1f, 0.05f);
-    EXPECT_NEAR(col->pcDes, 165.0f, 0.1f);
-    EXPECT_NEAR(col->PcCompResist, 303.0f, 303.0f * 0.005f);
+    EXPECT_NEAR(col->pcDes, 193.8f, 0.1f);
+    EXPECT_NEAR(col->PcCompResist, 355.7f, 355.7f * 0.002f);
     EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("P<\\>c</> = A<\\>g</>.p<\\>c</> = ")));
     EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("A<\\>eff</>")));
     EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("so section is slender in compression")));

@@ -497,6 +497,56 @@ QStringList SummaryFigureFaults(const QStringList& lines)
     return faults;
 }
 
+// One figure for each quantity on a sheet: the shear capacity Pv as its check prints it, as the
+// high-shear working's rho takes it ("[2(113.1/146.36) - 1]") and as a shear that exceeds it names it;
+// the shear at a place of high shear as its relation with 0.6Pv prints it and as rho takes it; a
+// column's compression resistance Pc as its line prints it and as the summary's Fc/Pc takes it.
+// Each names where one quantity reads with two figures ("146" beside "146.36": two roundings of one
+// value are two figures).
+QStringList OneFigureFaults(const QStringList& lines)
+{
+    static const QRegularExpression pvLine(QStringLiteral(
+        "^Shear capacity(?: \\([a-z ]+\\))? = .* = ([0-9,.]+) kN(?: \\(.*\\))?(?: OK| FAIL)$"));
+    static const QRegularExpression rhoLine(QStringLiteral("\\[2\\(([0-9,.]+)/([0-9,.]+)\\) - 1\\]"));
+    static const QRegularExpression exceedLine(
+        QStringLiteral("(?:exceeds|equals) shear capacity \\(([0-9,.]+) kN\\)"));
+    static const QRegularExpression highShear(
+        QStringLiteral("^As S\\.F\\. (?:at [^(]*)?\\(([0-9,.]+) kN\\)"));
+    static const QRegularExpression pcLine(
+        QStringLiteral("^Compression resistance, Pc = .* = ([0-9,.]+) kN"));
+    static const QRegularExpression fcPc(QStringLiteral("Fc/Pc =[0-9,.]+/([0-9,.]+) ="));
+    QStringList faults;
+    std::map<QString, QStringList> figures; // quantity -> its figures, in order
+    QString lastShearAtPlace;
+    for (const QString& raw : lines) {
+        const QString line = raw.simplified();
+        if (const QRegularExpressionMatch m = pvLine.match(line); m.hasMatch())
+            figures[QStringLiteral("Pv")] << m.captured(1);
+        if (const QRegularExpressionMatch m = exceedLine.match(line); m.hasMatch())
+            figures[QStringLiteral("Pv")] << m.captured(1);
+        if (const QRegularExpressionMatch m = highShear.match(line); m.hasMatch())
+            lastShearAtPlace = m.captured(1);
+        if (const QRegularExpressionMatch m = rhoLine.match(line); m.hasMatch()) {
+            figures[QStringLiteral("Pv")] << m.captured(2);
+            if (!lastShearAtPlace.isEmpty() && lastShearAtPlace != m.captured(1))
+                faults << QStringLiteral("shear at a place of high shear: %1 beside %2 in rho")
+                              .arg(lastShearAtPlace, m.captured(1));
+            lastShearAtPlace.clear();
+        }
+        if (const QRegularExpressionMatch m = pcLine.match(line); m.hasMatch())
+            figures[QStringLiteral("Pc")] << m.captured(1);
+        if (const QRegularExpressionMatch m = fcPc.match(line); m.hasMatch())
+            figures[QStringLiteral("Pc")] << m.captured(1);
+    }
+    for (const auto& [quantity, seen] : figures)
+        for (const QString& f : seen)
+            if (f != seen.first()) {
+                faults << QStringLiteral("%1 printed %2").arg(quantity, seen.join(QStringLiteral(", ")));
+                break;
+            }
+    return faults;
+}
+
 // Kinds whose every formula gives its printed result from its printed figures to the last digit:
 // within half a unit of it (and a millionth of the result, for the single-precision arithmetic
 // behind it), with no allowance for the rounding of the figures.
@@ -529,7 +579,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                         EPRowMarkFaults(sheet) + EPTurnedOverFaults(sheet))
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
     }
-    for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines))
+    for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines) +
+                                    OneFigureFaults(item.lines.mid(0, spliceFrom)))
         findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString& line = item.lines[i];
@@ -922,6 +973,54 @@ TEST(PrintedTable, TurnedOverRowsFollowFromTheirPrintedFigures)
     for (const Case& c : cases)
         EXPECT_EQ(EPTurnedOverFaults(c.lines).size(), c.faults)
             << c.name << ": " << qPrintable(EPTurnedOverFaults(c.lines).join(" | "));
+}
+
+// The one-figure rule read back from sheets as the report prints them: a 203x133x25 UB's shear
+// capacity printed "146" in its check and "146.36" in rho (two figures of one Pv), and as it is now
+// printed alike; the shear at the place of high shear "113" beside "113.1" in rho; a column's Pc in
+// its line and in the summary.
+TEST(PrintedTable, EachQuantityReadsWithOneFigure)
+{
+    const QString shear = QStringLiteral(
+        "Shear capacity = 0.6 py.AD/(D+B) = 0.6 x 355 x (100 x 13.743 x 100)/(100+100)/1000 = %1 "
+        "kN OK");
+    const QString place = QStringLiteral(
+        "As S.F. (%1 kN) at position of max B.M. > 0.6Pv (87.8 kN), reduce moment capacity as per "
+        "\u00A74.2.5.3");
+    const QString rho =
+        QStringLiteral("Sv = Av.D/4 = 687 x 100.0/4000 = 17.18 cm\u00B3 Reduction factor, "
+                       "\u03C1 = [2(Fv/Pv)-1]\u00B2 = [2(113.1/%1) - 1]\u00B2 = 0.298 [H3.2]");
+    const QString exceed = QStringLiteral(
+        "Shear at 0.20 m. from R1 (150.2 kN) exceeds shear capacity (%1 kN): moment capacity = 0");
+    const QString pc =
+        QStringLiteral("Compression resistance, Pc = Ag.pc = 38.263 x 100 x 161.34/1000 = 617.3 kN");
+    const QString summary = QStringLiteral("Summary: Fc/Pc =420.0/%1 = 0.6804 [1]");
+    struct Case {
+        const char* name;
+        QStringList sheet;
+        int faults;
+    } const cases[] = {
+        {"Pv as it was",
+         {shear.arg(QStringLiteral("146")), place.arg(QStringLiteral("113.1")),
+          rho.arg(QStringLiteral("146.36"))},
+         1},
+        {"Pv as it is",
+         {shear.arg(QStringLiteral("146.36")), place.arg(QStringLiteral("113.1")),
+          rho.arg(QStringLiteral("146.36"))},
+         0},
+        {"Pv where it is exceeded",
+         {shear.arg(QStringLiteral("146.36")), exceed.arg(QStringLiteral("146"))},
+         1},
+        {"shear at the place as it was",
+         {shear.arg(QStringLiteral("146.36")), place.arg(QStringLiteral("113")),
+          rho.arg(QStringLiteral("146.36"))},
+         1},
+        {"Pc alike", {pc, summary.arg(QStringLiteral("617.3"))}, 0},
+        {"Pc rounded in the summary", {pc, summary.arg(QStringLiteral("617"))}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(audit::OneFigureFaults(c.sheet).size(), c.faults)
+            << c.name << ": " << qPrintable(audit::OneFigureFaults(c.sheet).join(" | "));
 }
 
 // ---- the audit -----------------------------------------------------------------------------------

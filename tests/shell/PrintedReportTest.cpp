@@ -345,7 +345,7 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {3, "Bending", "^Moment capacity, Mc = py\\.Sx = 275 x 257\\.73/1000 = 70\\.9 kNm FAIL$"},
         {3, "deflection", "^LL deflection = .* mm  \\(L/\\d+\\) > L/\\d+ = [0-9.]+ mm FAIL$"},
         {4, "Shear",
-         "^Shear capacity = 0\\.6 py\\.t\\.D = 0\\.6 x 275 x 5\\.7 x 203\\.2/1000 = 191 kN FAIL$"},
+         "^Shear capacity = 0\\.6 py\\.t\\.D = 0\\.6 x 275 x 5\\.7 x 203\\.2/1000 = 191\\.1 kN FAIL$"},
         {4, "combined bending and shear",
          "^Moment capacity, Mc \\(reduced to allow for shear at max B\\.M\\.\\) = "
          "[0-9.]+ kNm FAIL$"},

@@ -287,7 +287,8 @@ TEST_F(SectionCapacity, ShearFailsAndFlags)
     b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("120"))); // Fv = 84 kN > 83.82
     TStlBeam* s = run(b);
     EXPECT_TRUE(s->FailModes.contains(fmShear));
-    EXPECT_NE(printLine(s, QStringLiteral("= 83.8 kN FAIL")), QString());
+    // Printed with the digits the high-shear working takes Pv with (Fv > 0.6Pv): 83.82.
+    EXPECT_NE(printLine(s, QStringLiteral("= 83.82 kN FAIL")), QString());
     // 99.5 % of Pv: flagged in the report pass only.
     TBeam* c = addBeam(1.0, QStringLiteral("127x76x13 UB"));
     c->Loads().AddLoad(SteelRec('U', duDead, QString::number(0.995 * 83.82 * 2 / 1.4, 'f', 4)));

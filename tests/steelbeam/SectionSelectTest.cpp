@@ -304,6 +304,66 @@ TEST_F(SectionSelect, NoSectionAllowedLeavesTheBeamWithout)
     EXPECT_TRUE(s->MemberOK());
 }
 
+// Every cold-formed hollow section of the catalogue (circular, square, rectangular) checked as named:
+// in S275, a grade it is not made in, it is refused as outside the program's limits, and nothing of
+// the member is worked from the strengths the section tables give it there (a web strength of 0, a
+// slender load of 0.00001 kN): no classification, capacity, buckling or deflection line, no fail mode
+// but the refusal, and the QA writes no capacity or deflection. In S355 the same section is checked.
+TEST_F(SectionSelect, ColdFormedHollowInS275IsRefusedWithNoCheckWorked)
+{
+    TBeam* b = design(4, 0, 5, QStringLiteral("UVW"), TStlOrder::soCheck);
+    TStlBeam* s = steel(b);
+    static const QRegularExpression worked(
+        QStringLiteral("(?i)capacity|deflection|slenderness|classification|buckling|\\bqw\\b|= 0\\.6 x 0"));
+    int sections = 0;
+    QStringList faults;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* cf = SectionAt(i);
+        if (!cf || !cf->IsCFHollow())
+            continue;
+        ++sections;
+        s->Data->SetStlSecIdx(i);
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355}) {
+            s->Data->StlGrade = grade;
+            s->AutoSelect();
+            const bool refused = grade == TStlGrade::S275;
+            const QString where = cf->Name() + QLatin1Char(' ') + QLatin1String(StlGradeText(grade));
+            if (s->GradeRefused() != refused)
+                faults << where + QStringLiteral(": refusal");
+            if (refused && (s->FailModes.bits() != (1u << fmCannotHandle)))
+                faults << where + QStringLiteral(": fail modes other than the refusal");
+            if (!refused && s->FailModes.contains(fmCannotHandle))
+                faults << where + QStringLiteral(": refused in S355");
+            const QStringList lines = plain(s->PrintLines);
+            if (refused) {
+                if (!lines.contains(QStringLiteral(
+                        "Cold-formed hollow sections are made in S355 only: change the grade to S355")) ||
+                    !lines.contains(kGradeRefusedText))
+                    faults << where + QStringLiteral(": the refusal is not printed");
+                for (const QString& l : lines)
+                    if (worked.match(l).hasMatch())
+                        faults << where + QStringLiteral(": worked: ") + l;
+                if (!plain(s->DispLines).contains(kGradeRefusedText))
+                    faults << where + QStringLiteral(": the summary does not say it");
+                QStringList qa;
+                s->AddQALines(qa);
+                for (const QString& key : {QStringLiteral(",Stl shear cap,"), QStringLiteral(",Stl mom cap,"),
+                                           QStringLiteral(",Stl span LL def,")}) {
+                    const QStringList found = qa.filter(key);
+                    if (found.size() != 1 ||
+                        !found.first().endsWith(QLatin1String(",outside program limits")))
+                        faults << where + QStringLiteral(": QA ") + found.join(QLatin1Char('|'));
+                }
+            } else if (printLine(s, QStringLiteral("Shear capacity")).isEmpty()) {
+                faults << where + QStringLiteral(": not checked");
+            }
+        }
+    }
+    EXPECT_GT(sections, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << qPrintable(faults.mid(0, 40).join(QLatin1Char('\n')));
+}
+
 TEST_F(SectionSelect, ColdFormedHollowCheckedInS275CannotBeUsed)
 {
     TBeam* b = design(4, 0, 5, QStringLiteral("V"), TStlOrder::soCheck);

@@ -357,7 +357,8 @@ TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)
 {
     TStlSection* chs = nullptr;
     for (int i = 0; i < SectionCount() && !chs; ++i)
-        if (SectionAt(i)->IsCHS() && SectionAt(i)->Depth > 150.0f)
+        if (SectionAt(i)->IsCHS() && SectionAt(i)->Depth > 150.0f &&
+            !SectionAt(i)->NotMadeIn(TStlGrade::S275))
             chs = SectionAt(i);
     TStlBeam& calc = beam(chs);
     TBearings& b = calc.Bearings();
