@@ -139,6 +139,14 @@ QString FieldTextProblem(const FieldDomain& d, const QString& text)
     return {};
 }
 
+QString NoteLinesProblem(const QStringList& notes)
+{
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        if (const QString why = FieldTextProblem(kNoteLineDomain, notes.at(i)); !why.isEmpty())
+            return QStringLiteral("line %1 ").arg(i + 1) + why;
+    return {};
+}
+
 const QString& SectionTypeLetters()
 {
     static const QString letters = QStringLiteral("ABCDEFGHJNPRSTUVWYZ");
