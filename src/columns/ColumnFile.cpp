@@ -399,7 +399,11 @@ void TBaseStanchion::processLine(const QString& line)
     const QChar k2 = line.size() > 2 ? line.at(2) : QChar();
     const QChar k3 = line.size() > 3 ? line.at(3) : QChar();
     const QString v = PrjValueText(line);
-    const auto notesAdd = [&](const QString& t) { d.Notes.append(PrjUnescapeText(t)); };
+    // A note line is kept whole; one longer than a note line is named.
+    const auto notesAdd = [&](const QString& t) {
+        d.Notes.append(PrjUnescapeText(t));
+        CheckNoteLineRead(line.left(2), d.Notes.size(), d.Notes.back());
+    };
     // An effective length of 0 or less is refused as the editor refuses it (kept as read); "L" is
     // taken as 1 here, its factor, whether or not the column's length is read yet.
     const auto refuseEffLenNotAboveZero = [&](const QString& key, const QString& field, const QString& text,
@@ -427,8 +431,10 @@ void TBaseStanchion::processLine(const QString& line)
         break;
     case u'/': {
         const QString t = PrjValueFreeText(line);
-        if (!(t.isEmpty() && d.Notes.isEmpty()))
+        if (!(t.isEmpty() && d.Notes.isEmpty())) {
             d.Notes.append(t);
+            CheckNoteLineRead(QStringLiteral("a/"), d.Notes.size(), t);
+        }
         break;
     }
     case u'?':

@@ -610,12 +610,14 @@ bool TBaseConnect::ProcessKey(const QString& line)
         readField(line, What() == EndPlate || What() == FinPlate ? kPlateWeld : kWeld, Data.WeldSize);
         return true;
     case u'(':
-        // Note lines are read whole (the editor lets a long line be typed).
+        // Note lines are read whole, never cut; one longer than a note line is named.
         Data.Notes.clear();
         Data.Notes << PrjUnescapeText(line.mid(2));
+        CheckNoteLineRead(QStringLiteral("f("), Data.Notes.size(), Data.Notes.back());
         return true;
     case u')':
         Data.Notes << PrjUnescapeText(line.mid(2));
+        CheckNoteLineRead(QStringLiteral("f)"), Data.Notes.size(), Data.Notes.back());
         return true;
     case u'v':
         // In a file of the current form the block may hold lines after this one: the connection

@@ -204,10 +204,35 @@ FittedMarkupLines FitMarkupLines(QPainter& painter, const QStringList& lines, co
         else if (kind == MarkupLineKind::Directive && style.dialect == MarkupDialect::Viewer)
             ApplyDirectiveLine(tabs);
         QStringList rows;
-        if ((kind == MarkupLineKind::Text || kind == MarkupLineKind::Prefixed) &&
-            !line.contains(kMarkupWrapCode) && !line.contains(kMarkupCrLf))
+        const bool text = kind == MarkupLineKind::Text || kind == MarkupLineKind::Prefixed;
+        if (text && !line.contains(kMarkupWrapCode) && !line.contains(kMarkupCrLf)) {
             rows = FitLine(painter, kind == MarkupLineKind::Prefixed ? StripLinePrefix(line) : line, layout,
                            style, tabs, width);
+        } else if (text && style.dialect == MarkupDialect::Viewer && kind == MarkupLineKind::Text &&
+                   !line.contains(kMarkupCrLf) && LineHasCode(line, QLatin1Char('@'))) {
+            // A paragraph that wraps by its own code (a note) is broken into rows here as well, so
+            // that the page's lines are its rows: each prints whole, the page breaks between them,
+            // and a word wider than the page is broken between its characters. Every row keeps the
+            // paragraph's indent code.
+            const QString unwrapped = RemoveCode(line, QLatin1Char('@'));
+            QString indentCode;
+            for (const QChar c : {QLatin1Char(']'), QLatin1Char('}')})
+                if (LineHasCode(unwrapped, c)) {
+                    indentCode = QStringLiteral("<") + c + QStringLiteral(">");
+                    break;
+                }
+            rows = FitLine(painter, unwrapped, layout, style, tabs, width);
+            for (qsizetype r = 1; r < rows.size(); ++r)
+                if (!indentCode.isEmpty() && !rows[r].contains(indentCode))
+                    rows[r].prepend(indentCode);
+            if (rows.isEmpty())
+                rows << unwrapped;
+            for (const QString& row : rows) {
+                out.lines << row;
+                out.source.push_back(i);
+            }
+            continue;
+        }
         if (rows.size() <= 1) {
             out.lines << line;
             out.source.push_back(i);

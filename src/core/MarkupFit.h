@@ -5,8 +5,10 @@
 // Each further row starts where the broken text stood: at the same tab stop (the line's tab codes
 // before the break are repeated without their text), after the same leading blanks (a hanging
 // indent for an indented line), in the font, italics and symbol set in force at the break. A word
-// wider than the page is broken between its characters. Lines that wrap by their own code ("<@>"),
-// tab-stop and directive lines, hidden lines and lines that fit are kept as they are.
+// wider than the page is broken between its characters. A paragraph that wraps by its own code
+// ("<@>", a note) is broken the same way into rows without the code, each keeping its indent code,
+// so that a page holds whole rows of it and breaks between them. Tab-stop and directive lines,
+// hidden lines and lines that fit are kept as they are.
 //
 // Widths are pixels of the painter's device (the printer's or the PDF's resolution): the lines are
 // measured as the report painter draws them (MarkupLineRight).

@@ -35,12 +35,46 @@ MarkupMetrics ComputeMarkupMetrics(const MarkupStyle& style, QPaintDevice* devic
     return m;
 }
 
+namespace
+{
+// The characters of the start of `word` that fit in `width` (at least one; a surrogate pair is
+// kept whole), found by halving.
+qsizetype FittingChars(QStringView word, const QFontMetrics& fm, int width)
+{
+    qsizetype lo = 1;
+    qsizetype hi = word.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(word.left(mid).toString()) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo < word.size() && word.at(lo - 1).isHighSurrogate())
+        lo = lo > 1 ? lo - 1 : lo + 1;
+    return lo;
+}
+} // namespace
+
 std::vector<QString> WrapWords(QStringView text, const QFont& font, QPaintDevice* device, int width)
 {
     std::vector<QString> rows;
     const QFontMetrics fm(font, device);
     QString row;
     for (QStringView word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (fm.horizontalAdvance(word.toString()) > width) {
+            // Wider than a row: broken across rows of their own, the rest starting the next row.
+            if (!row.isEmpty())
+                rows.push_back(row);
+            QStringView rest = word;
+            while (rest.size() > 1 && fm.horizontalAdvance(rest.toString()) > width) {
+                const qsizetype n = FittingChars(rest, fm, width);
+                rows.push_back(rest.left(n).toString());
+                rest = rest.mid(n);
+            }
+            row = rest.toString();
+            continue;
+        }
         if (row.isEmpty()) {
             row = word.toString();
             continue;

@@ -70,7 +70,10 @@ struct MarkupMetrics {
 
 MarkupMetrics ComputeMarkupMetrics(const MarkupStyle& style, QPaintDevice* device);
 
-// Whole words of text (blank-separated), as many per row as fit in width, at least one per row.
+// Whole words of text (blank-separated), as many per row as fit in width. A word wider than a row
+// (a long name, a paste with no blank) is broken across rows, each row as many of its characters as
+// fit (at least one): no row runs past the width and no character is lost. Time in proportion to
+// the text's length.
 std::vector<QString> WrapWords(QStringView text, const QFont& font, QPaintDevice* device, int width);
 
 class MarkupLayout

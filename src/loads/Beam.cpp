@@ -955,8 +955,10 @@ void TBeam::processLoadLine(QString& Line)
     case u'/': {
         const QString t = PrjValueNoteText(line); // an indent is the note's own
         // Leading empty notes are dropped; empty notes between others stay.
-        if (!(t.isEmpty() && Loads().Notes().isEmpty()))
+        if (!(t.isEmpty() && Loads().Notes().isEmpty())) {
             Loads().Notes().append(t);
+            CheckNoteLineRead(QStringLiteral("l/"), Loads().Notes().size(), t);
+        }
         break;
     }
     case u'b': {

@@ -88,28 +88,89 @@ int HeadingHeightPx(const TAdvHeading& heading, int width)
 namespace
 {
 
-void drawText(QPainter& painter, const THeadData& d, const QRect& r, const HeadingFields& fields)
+// Where a text element stands: its anchor x and its baseline y.
+QPoint TextAnchor(const THeadData& d, const QRect& r, const QFontMetrics& fm)
 {
-    const QString text = FillHeadingText(d.Caption, fields);
-    if (text.isEmpty())
-        return;
     const int w = r.width();
-    painter.save();
-    painter.setFont(d.Font);
-    painter.setPen(ToQColor(d.FontColor));
-    const QFontMetrics fm(d.Font, painter.device());
-    const int advance = fm.horizontalAdvance(text);
-    int x = r.left() + HeadScale(d.x1, w);
-    if (d.HAlign == kHAlignRight)
-        x -= advance;
-    else if (d.HAlign == kHAlignCentre)
-        x -= advance / 2;
     int y = r.top() + HeadScale(d.y1, w);
     if (d.VAlign == kVAlignTop)
         y += fm.ascent();
     else if (d.VAlign == kVAlignMiddle)
         y += (fm.ascent() - fm.descent()) / 2;
-    painter.drawText(QPoint(x, y), text);
+    return {r.left() + HeadScale(d.x1, w), y};
+}
+
+// The right end of the room a left-aligned text starting at x has on its line (top..bottom): the
+// page's edge, short of a box or a left-aligned text that starts to its right, or the end of a box
+// it starts in.
+int RoomRight(const TAdvHeading& heading, const THeadData& self, const QRect& r, QPaintDevice* device, int x,
+              int top, int bottom)
+{
+    const int w = r.width();
+    const int gap = HeadScale(5, w);
+    int right = r.right() - gap;
+    for (const auto& item : heading.Items) {
+        const THeadData& d = item->Data;
+        if (&d == &self)
+            continue;
+        int left = 0, end = 0, itemTop = 0, itemBottom = 0;
+        if (item->ItemType() == hiRect && (d.x2 >= 1 || d.y2 >= 1)) {
+            left = r.left() + HeadScale(d.x1, w);
+            end = r.left() + HeadScale(d.x1 + d.x2, w);
+            itemTop = r.top() + HeadScale(d.y1, w);
+            itemBottom = r.top() + HeadScale(d.y1 + d.y2, w);
+        } else if (item->ItemType() == hiText && d.HAlign == kHAlignLeft && !d.Caption.isEmpty()) {
+            const QFontMetrics fm(d.Font, device);
+            const QPoint at = TextAnchor(d, r, fm);
+            left = end = at.x();
+            itemTop = at.y() - fm.ascent();
+            itemBottom = at.y() + fm.descent();
+        } else {
+            continue;
+        }
+        if (itemBottom <= top || itemTop >= bottom)
+            continue;
+        if (left > x)
+            right = std::min(right, left - gap);
+        else if (end > x)
+            right = std::min(right, end - gap);
+    }
+    return right;
+}
+
+// A heading text holding the project's fields stays one line: one longer than the room it has
+// (a long project field) is cut with a mark ("...") where it would run past the page, over a box
+// or into the next text on its line.
+void drawText(QPainter& painter, const TAdvHeading& heading, const THeadData& d, const QRect& r,
+              const HeadingFields& fields)
+{
+    QString text = FillHeadingText(d.Caption, fields);
+    if (text.isEmpty())
+        return;
+    painter.save();
+    painter.setFont(d.Font);
+    painter.setPen(ToQColor(d.FontColor));
+    const QFontMetrics fm(d.Font, painter.device());
+    const QPoint anchor = TextAnchor(d, r, fm);
+    const int gap = HeadScale(5, r.width());
+    int room = 0;
+    if (d.HAlign == kHAlignRight)
+        room = anchor.x() - (r.left() + gap);
+    else if (d.HAlign == kHAlignCentre)
+        room = 2 * std::min(anchor.x() - (r.left() + gap), r.right() - gap - anchor.x());
+    else
+        room = RoomRight(heading, d, r, painter.device(), anchor.x(), anchor.y() - fm.ascent(),
+                         anchor.y() + fm.descent()) -
+               anchor.x();
+    if (fm.horizontalAdvance(text) > room)
+        text = fm.elidedText(text, Qt::ElideRight, std::max(0, room));
+    const int advance = fm.horizontalAdvance(text);
+    int x = anchor.x();
+    if (d.HAlign == kHAlignRight)
+        x -= advance;
+    else if (d.HAlign == kHAlignCentre)
+        x -= advance / 2;
+    painter.drawText(QPoint(x, anchor.y()), text);
     painter.restore();
 }
 
@@ -122,7 +183,7 @@ void PaintHeadingElements(QPainter& painter, const TAdvHeading& heading, const Q
         if (item->ItemType() == hiBorder)
             continue;
         if (item->ItemType() == hiText)
-            drawText(painter, item->Data, r, fields);
+            drawText(painter, heading, item->Data, r, fields);
         else
             item->Render(painter, r);
     }

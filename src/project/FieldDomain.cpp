@@ -255,6 +255,14 @@ QString FieldExprProblem(const FieldDomain& d, const QString& text)
     return ExprReason(d, text, evaluated, nullptr, !symbol);
 }
 
+QString NoteLinesProblem(const QStringList& notes)
+{
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        if (const QString why = FieldTextProblem(kNoteLineDomain, notes.at(i)); !why.isEmpty())
+            return QStringLiteral("line %1 ").arg(i + 1) + why;
+    return {};
+}
+
 const QString& SectionTypeLetters()
 {
     static const QString letters = QStringLiteral("ABCDEFGHJNPRSTUVWYZ");

@@ -9,6 +9,7 @@
 #include "core/NumberForm.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -58,6 +59,19 @@ struct FieldDomain {
 // every editor's location box takes it and the project file's reader takes it; a longer one is
 // refused by name (kept whole, saved back as read), never cut.
 inline constexpr FieldDomain kLocationDomain{"item", "j", "location", FieldForm::Text, 0, 60};
+
+// A line of notes, of every kind of notes: a beam's load notes and steel notes, a bearing's
+// details, a column's, a connection's and a splice's notes, and the project's own notes. A line
+// holds at most 255 characters (as the older files' note lines were read); the notes hold any
+// number of lines. Every notes box holds its lines to it where typed or pasted (a line of a file
+// given longer is kept, and may be shortened but not lengthened), and the project file's reader
+// names a longer line in its warning, keeps it whole and saves it back as read. Notes do not enter
+// the design: the item is designed as ever.
+inline constexpr FieldDomain kNoteLineDomain{"item", "/", "note line", FieldForm::Text, 0, 255};
+
+// The first line of `notes` outside kNoteLineDomain, as "line 3 is longer than 255 characters";
+// empty when every line lies in it.
+QString NoteLinesProblem(const QStringList& notes);
 
 // "1 to 15", "0 to 9999 mm"; a position's "up to 1000 m beyond a support".
 QString FieldRangeText(const FieldDomain& d);

@@ -81,7 +81,7 @@ constexpr int kMaxCommandFiles = 16;
 // Lines longer than this are cut when an error names them.
 constexpr int kShownLineLength = 60;
 // Errors listed by name in the one report at the end of a read.
-constexpr int kListedErrors = 20;
+constexpr int kListedErrors = kReadWarningListed;
 
 void ShowBox(const QString& title, const QString& text, const QString& footer, PromptIcon icon,
              const QString& expanded = {})
@@ -472,11 +472,22 @@ QString ProjectReadCheck::Problem() const
                   .arg(refused.size())
                   .arg(refused.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
                   .arg(FirstOfList(refused, 3, QStringLiteral("; ")));
+    // Texts outside their domain that the design does not read, kept whole.
+    const QString kept =
+        textsKept.isEmpty()
+            ? QString()
+            : QStringLiteral("%1 of its texts %2 longer than the field takes (kept whole and saved back as "
+                             "the file holds them; the items are designed): %3")
+                  .arg(textsKept.size())
+                  .arg(textsKept.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                  .arg(FirstOfList(textsKept, 3, QStringLiteral("; ")));
     QString lines = notRead;
     if (!lacking.isEmpty())
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + lacking;
     if (!refusedValues.isEmpty())
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + refusedValues;
+    if (!kept.isEmpty())
+        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + kept;
     if (fromFile && !endSeen)
         return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines) +
                (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; "))) +
@@ -764,6 +775,22 @@ bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QStri
     if (state().blockItemId > 0)
         return NoteValueRefusedOnRead(state().blockItemId, key, text, why);
     return false;
+}
+
+void CheckNoteLineRead(const QString& key, qsizetype lineNo, const QString& text)
+{
+    ReaderState& s = state();
+    if (!s.loading || !s.check.fromFile)
+        return;
+    const QString why = FieldTextProblem(kNoteLineDomain, text);
+    if (why.isEmpty())
+        return;
+    const QString where =
+        s.blockItemId > 0 ? QStringLiteral("item %1").arg(s.blockItemId) : QStringLiteral("the project's");
+    s.check.textsKept << QStringLiteral("%1 \"%2\" line %3 \"%4\": the note line %5")
+                             .arg(where, ShowControlChars(key))
+                             .arg(lineNo)
+                             .arg(Shown(ShowControlChars(text)), why);
 }
 
 void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
@@ -1310,8 +1337,9 @@ void ProcessCommandLines(TItemList& list)
                                         .arg(at->second);
             }
         }
-        if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
-                               !check.missing.isEmpty() || !check.refused.isEmpty())) {
+        if (check.fromFile &&
+            (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
+             !check.missing.isEmpty() || !check.refused.isEmpty() || !check.textsKept.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read
             // by the items' own numbers: its next save keeps it as read.
             list.ReadWithErrors = true;
@@ -1326,9 +1354,11 @@ void ProcessCommandLines(TItemList& list)
                 details += QStringLiteral("\nThe lines missing:\n") + ListedLines(check.missingTold);
             if (!check.refused.isEmpty())
                 details += QStringLiteral("\nThe values refused:\n") + ListedLines(check.refused);
+            if (!check.textsKept.isEmpty())
+                details += QStringLiteral("\nThe texts kept whole:\n") + ListedLines(check.textsKept);
             ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
                     check.endSeen || !check.unread.isEmpty() || !check.missingTold.isEmpty() ||
-                            !check.refused.isEmpty()
+                            !check.refused.isEmpty() || !check.textsKept.isEmpty()
                         ? details
                         : QString());
         }

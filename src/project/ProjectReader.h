@@ -92,6 +92,9 @@ QString ProjectFileProblem(const QString& path);
 // short), it does not hold what it says of itself (items out of order, counts that disagree, lines
 // after the end-of-file line), or lines were ignored (command lines, and the unread lines of a
 // file with no header).
+// The entries of each list the read's warning names in its details; it says how many more follow.
+inline constexpr int kReadWarningListed = 20;
+
 struct ProjectReadCheck {
     bool fromFile = false;    // the lines came from QueueProjectBytes
     int fileLines = 0;        // lines of the file
@@ -118,6 +121,11 @@ struct ProjectReadCheck {
     // reason ("item 4 \"bl\" \"\": is empty"): kept as read, the item is not designed until
     // the value is corrected.
     QStringList refused;
+    // Texts of its lines outside their domain that do not enter the design (a note line longer
+    // than a note line may be), each with its item, key, line of the notes, text as read and
+    // reason ("item 4 \"b/\" line 2 \"...\": is longer than 255 characters"): kept whole and
+    // saved back as read; the item is designed as ever.
+    QStringList textsKept;
     // The one-line warning for what is wrong; empty when the file was read whole.
     QString Problem() const;
 };
@@ -140,6 +148,11 @@ bool NoteLineMissingFromFile(int itemId, const QString& key, const QString& told
 bool NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why);
 // The same for the item whose block is being read.
 bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why);
+// A note line read for the item whose block is being read (`key` its line's key, `lineNo` its
+// place in the notes from 1): one outside kNoteLineDomain is named in the read's warning with its
+// reason (ProjectReadCheck::textsKept). The line is kept whole by its reader and saved back as
+// read; the item is designed as ever. Outside the read of a file nothing is noted.
+void CheckNoteLineRead(const QString& key, qsizetype lineNo, const QString& text);
 // True while the lines of a project file are read: a value refused then is told in the read's
 // warning (NoteValueRefusedOnRead).
 bool ReadingProjectFile();

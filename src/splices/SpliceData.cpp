@@ -5,6 +5,7 @@
 #include "loads/CustomBeam.h"
 #include "project/FieldDomain.h"
 #include "project/FileValues.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 #include "splices/BaseSplice.h"
@@ -337,6 +338,7 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
         readPosition(line, kSplicePos2, xPos2);
     } else if (key1(line, '/')) {
         Notes << PrjValueFreeText(line);
+        CheckNoteLineRead(QStringLiteral("c/"), Notes.size(), Notes.back());
     } else if (key2(line, 'p', 'o')) {
         // The stand-alone item's print choice, as the other items read theirs: a value that is no
         // whole number of the file is refused (kept as read and saved back), never left as the default.

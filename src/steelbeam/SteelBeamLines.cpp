@@ -274,12 +274,15 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
         if (d.BTyp[e] == kBearNone && !currentForm)
             d.BTyp[e] = kBearUser;
         d.DetailLines(k).append(t);
+        CheckNoteLineRead(QStringLiteral("bb%1/").arg(k), d.DetailLines(k).size(), t);
         break;
     }
     case u'd':
         d.DetailLines(k).clear();
-        if (!v.isEmpty())
+        if (!v.isEmpty()) {
             d.DetailLines(k).append(PrjUnescapeText(v));
+            CheckNoteLineRead(QStringLiteral("bb%1d").arg(k), 1, d.DetailLines(k).front());
+        }
         break;
     case u'l':
         size(d.BearLen[e], kBeamBearingLength);
@@ -336,9 +339,12 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
     return QStringLiteral("the %1 \"%2\" %3").arg(field, ShowControlChars(v), why);
 }
 
+// An older file's note line ("b(", "b)"): read whole (never cut) from its third character; one
+// longer than a note line is named.
 void AddNoteLine(QStringList& notes, const QString& line)
 {
-    notes.append(line.mid(2, 255));
+    notes.append(line.mid(2));
+    CheckNoteLineRead(line.left(2), notes.size(), notes.back());
 }
 
 } // namespace
@@ -707,8 +713,10 @@ void TBaseStlBeam::Process(QString& Line)
         break;
     case u'/': {
         const QString t = PrjUnescapeText(v);
-        if (!t.isEmpty() || !d.Notes.isEmpty())
+        if (!t.isEmpty() || !d.Notes.isEmpty()) {
             d.Notes.append(t);
+            CheckNoteLineRead(QStringLiteral("b/"), d.Notes.size(), t);
+        }
         break;
     }
     case u'b': {

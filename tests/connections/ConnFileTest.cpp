@@ -130,8 +130,9 @@ protected:
         EXPECT_EQ(fresh, bytes(committed)) << qPrintable(committed);
     }
 
-    const QString longNote = QStringLiteral("A note longer than 255 characters: ") +
-                             QString(240, QLatin1Char('x')) + QStringLiteral(" end");
+    // A note line of the longest length a line takes (kNoteLineDomain: 255 characters).
+    const QString longNote = QStringLiteral("A note line of the longest length taken: ") +
+                             QString(210, QLatin1Char('x')) + QStringLiteral(" end");
     QTemporaryDir dir;
     FakeClock clock;
     ItemKindRegistry registry;

@@ -2,12 +2,14 @@
 // that each fit (checked by the ink of the rows painted on a picture twice as wide), nothing of its
 // text is lost, an indented line keeps its indent on every row, a row continues at the tab stop and
 // in the font of the text it continues, a word wider than the page is broken between characters,
-// and lines that fit or wrap by their own code are kept as they are.
+// a paragraph that wraps by its own code (a note) is broken into rows the same way, and lines that
+// fit are kept as they are.
 #include "core/MarkupFit.h"
 #include "core/MarkupLayout.h"
 #include "core/MarkupPainter.h"
 #include "core/PlainText.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -166,12 +168,11 @@ TEST(MarkupFit, BlockPrefixStaysOnTheFirstRow)
     EXPECT_EQ(fitted.source[fitted.source.size() - 2], 0);
 }
 
-TEST(MarkupFit, LinesThatFitOrWrapThemselvesAreKept)
+TEST(MarkupFit, LinesThatFitAreKept)
 {
     const QStringList given{QStringLiteral("!4,-30"),
                             QStringLiteral("Short line"),
                             QString(),
-                            QStringLiteral("<@>") + kLongText,
                             QStringLiteral("<!>Mx<!>= 12.5 kNm"),
                             QString(QChar(0x16)) + kLongText, // hidden: not drawn
                             QStringLiteral("<½>")};
@@ -181,6 +182,67 @@ TEST(MarkupFit, LinesThatFitOrWrapThemselvesAreKept)
     for (std::size_t i = 0; i < source.size(); ++i)
         source[i] = static_cast<int>(i);
     EXPECT_EQ(fitted.source, source);
+}
+
+// Fault pinned: a note's paragraph (wrapped by its own code) printed only its first row when it
+// was the last line of a sheet (the page's foot was taken at the paragraph's first baseline), and a
+// word of it wider than the page ran past the margin. Its rows are now the page's lines: each fits,
+// none keeps the wrap code, the indent code of a summary's note is on every row, and no character
+// is lost.
+TEST(MarkupFit, AParagraphThatWrapsByItsOwnCodeIsBrokenIntoRowsThatFit)
+{
+    const QString wide(300, QLatin1Char('W'));
+    for (const QString& indent : {QString(), QStringLiteral("<]>")}) {
+        SCOPED_TRACE(indent.toStdString());
+        const QString line = indent + QStringLiteral("<n><@>") + kLongText + QLatin1Char(' ') + wide;
+        const FittedMarkupLines fitted = Fit({line, QStringLiteral("next")});
+        ASSERT_GT(fitted.lines.size(), 4);
+        EXPECT_EQ(fitted.lines.last(), QStringLiteral("next"));
+        for (qsizetype i = 0; i + 1 < fitted.lines.size(); ++i) {
+            EXPECT_FALSE(fitted.lines.at(i).contains(QStringLiteral("<@>"))) << i;
+            EXPECT_EQ(fitted.lines.at(i).contains(QStringLiteral("<]>")), !indent.isEmpty()) << i;
+            EXPECT_EQ(fitted.source[static_cast<std::size_t>(i)], 0);
+        }
+        EXPECT_LE(InkRight(fitted.lines), kWidth);
+        EXPECT_EQ(Words(fitted.lines).remove(QLatin1Char(' ')),
+                  QString(kLongText + wide + QStringLiteral("next")).remove(QLatin1Char(' ')));
+    }
+}
+
+// A wrapping row (the screen's notes) never runs past its width: a word wider than a row is broken
+// between its characters, whole words stay whole, and every character is kept.
+TEST(MarkupFit, WrappedWordsKeepToTheirWidth)
+{
+    QImage img = Picture(kWidth, 10);
+    const QFont font = TestStyle().font(MarkupFontSlot::Normal).font;
+    const QFontMetrics fm(font, &img);
+    const QString wide(500, QLatin1Char('W'));
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"words", kLongText},
+        {"one word wider than five rows", wide},
+        {"words around a wide word", QStringLiteral("Bolts ") + wide + QStringLiteral(" M20 8.8")},
+        {"a wide word of one-byte and surrogate letters",
+         QString(QStringLiteral("a\U0001D400")).repeated(150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QString> rows = WrapWords(c.text, font, &img, 200);
+        ASSERT_FALSE(rows.empty());
+        QString joined;
+        for (const QString& r : rows) {
+            EXPECT_LE(fm.horizontalAdvance(r), 200) << qPrintable(r);
+            joined += QString(r).remove(QLatin1Char(' '));
+        }
+        EXPECT_EQ(joined, QString(c.text).remove(QLatin1Char(' ')));
+    }
+    // Whole words where they fit: the words of the text are the rows' words.
+    QStringList words;
+    for (const QString& r : WrapWords(kLongText, font, &img, 200))
+        words << r.split(QLatin1Char(' '));
+    EXPECT_EQ(words, kLongText.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 } // namespace

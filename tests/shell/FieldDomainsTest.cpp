@@ -14,10 +14,12 @@
 #include "fakes/ShippedSample.h"
 #include "project/FieldDomain.h"
 #include "project/ProjectFields.h"
+#include "steelbeam/BeamFields.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -402,8 +404,8 @@ TEST(FieldDomainsReportTool, AnyProjectFieldPrintsToThePdfInTime)
 // field takes, one beyond (named on reading, kept whole) and one far beyond, in every place Print
 // Project prints it (the text report and the PDF: the sheets' headings and captions, the column's
 // load table, the notes), finishes promptly and holds the text whole in the text report. A note
-// line has no length of its own: a long one prints the same way. The column's additional moment
-// description is saved but printed nowhere.
+// line's domain is kNoteLineDomain's. The column's additional moment description is saved but
+// printed nowhere.
 TEST(FieldDomainsReportTool, EveryColumnConnectionAndSpliceTextPrintsInTime)
 {
     const QString sample = ReadShippedSample();
@@ -418,11 +420,11 @@ TEST(FieldDomainsReportTool, EveryColumnConnectionAndSpliceTextPrintsInTime)
         {7, "aj [location]=Grid A1", &kLocationDomain},
         {7, "aln [load name]=From above", &kColumnLoadName},
         {7, "amj [additional moment desc]=", &kColumnMomentDesc},
-        {7, "a/=", nullptr},
+        {7, "a/=", &kNoteLineDomain},
         {8, "fj [location]=Grid D1", &kLocationDomain},
-        {8, "f(", nullptr},
+        {8, "f(", &kNoteLineDomain},
         {14, "cl [Location]=Roof ridge` grid C", &kLocationDomain},
-        {14, "c/ [note]=Bolts pretensioned", nullptr},
+        {14, "c/ [note]=Bolts pretensioned", &kNoteLineDomain},
         {15, "cl [Location]=Gable rafter", &kLocationDomain},
     };
     // 0: the longest each takes; 1: one beyond; 2: far beyond.
@@ -434,7 +436,7 @@ TEST(FieldDomainsReportTool, EveryColumnConnectionAndSpliceTextPrintsInTime)
             const QString line = QString::fromLatin1(t.line);
             const QString head =
                 line.endsWith(QLatin1Char('(')) ? line : line.left(line.indexOf(QLatin1Char('=')) + 1);
-            const qsizetype most = t.domain ? static_cast<qsizetype>(t.domain->hi) : 400;
+            const qsizetype most = static_cast<qsizetype>(t.domain->hi);
             const qsizetype length = beyond == 0 ? most : beyond == 1 ? most + 1 : 5000;
             // Words, as typed: the printer wraps at blanks where it wraps.
             QString value;
@@ -461,6 +463,120 @@ TEST(FieldDomainsReportTool, EveryColumnConnectionAndSpliceTextPrintsInTime)
             if (texts[i].domain != &kColumnMomentDesc) {
                 EXPECT_TRUE(run.out.contains(put[i])) << texts[i].line;
             }
+    }
+}
+
+// Every declared text of every kind, in every line of the sample that holds one, at the longest
+// its domain takes and one character beyond, in wide letters with no blank: the whole project
+// prints to the text report and the PDF in time (each run well inside the bound on a sanitized
+// build), exit 0 at the longest and 3 one beyond (named, kept whole), and at the longest the text
+// report holds each printed text whole. (Where each prints on the PDF page was looked at: notes and locations
+// broken into rows within the margins, the heading's fields cut with a mark before the box.)
+TEST(FieldDomainsReportTool, EveryDeclaredTextPrintsAtItsLongestAndOneBeyond)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The head of each line that holds a declared text (a regular expression matching up to its
+    // value), its domain, whether the text report prints it, and a letter that tells it apart.
+    const struct {
+        const char* head;
+        const FieldDomain* domain;
+        bool inTextReport;
+        char tag;
+    } texts[] = {
+        {R"(\r\n(?:lj|aj|fj) \[location\]=)", &kLocationDomain, true, 'L'},
+        {R"(\r\ncl \[Location\]=)", &kLocationDomain, true, 'K'},
+        {R"(\r\njt[1-4] \[[^\]\r\n]*\]=)", &kProjectFieldDomain, false, 'P'},
+        {R"(\[project started\]=)", &kProjectStartedDomain, false, 'S'},
+        {R"(\r\naln \[load name\]=)", &kColumnLoadName, true, 'N'},
+        {R"(\r\namj \[additional moment desc\]=)", &kColumnMomentDesc, false, 'M'},
+        {R"(\r\nbb[12]\+ \[add desc\]=)", &kBeamBearingLoadDesc, true, 'D'},
+    };
+    // Note lines: each kind's notes given two lines (a paragraph of the two when printed).
+    const struct {
+        const char* at;   // the line the notes go in place of, or after ("{load notes}", a location)
+        const char* keys; // the keys of the first and the further lines
+        char tag;
+    } notes[] = {
+        {R"(\r\n(b/=|a/=|bb[12]/=)(?=\r\n))", "", 'n'},
+        {R"(\r\n\{load notes\}(?=\r\n))", "l/=", 'l'},
+        {R"(\r\nf\((?=\r\n))", "f(|f)", 'f'},
+        {R"(\r\ncl \[Location\]=[^\r\n]*(?=\r\n))", "c/ [note]=", 'c'},
+    };
+    for (const int beyond : {0, 1}) {
+        SCOPED_TRACE(beyond);
+        const auto value = [beyond](const FieldDomain& d, char tag) {
+            const qsizetype n = static_cast<qsizetype>(d.hi) + beyond;
+            return QString(n - 1, QLatin1Char('W')) + QLatin1Char(tag);
+        };
+        QString text = sample;
+        QStringList printed;
+        for (const auto& t : texts) {
+            const QString v = value(*t.domain, t.tag);
+            const QRegularExpression head(QString::fromLatin1(t.head) + QStringLiteral("[^\r\n]*"));
+            const QRegularExpression only(QString::fromLatin1(t.head));
+            QString out;
+            qsizetype from = 0;
+            int found = 0;
+            for (auto it = head.globalMatch(text); it.hasNext(); ++found) {
+                const QRegularExpressionMatch m = it.next();
+                const QRegularExpressionMatch h = only.match(text, m.capturedStart());
+                out += text.mid(from, m.capturedStart() - from) + h.captured() + v;
+                from = m.capturedEnd();
+            }
+            text = out + text.mid(from);
+            EXPECT_GT(found, 0) << t.head;
+            if (t.inTextReport)
+                printed << v;
+        }
+        const QString line = value(kNoteLineDomain, 'x');
+        for (const auto& n : notes) {
+            const QString first = line.chopped(2) + QLatin1Char(n.tag) + QLatin1Char('1');
+            const QString second = line.chopped(2) + QLatin1Char(n.tag) + QLatin1Char('2');
+            const QRegularExpression at(QString::fromLatin1(n.at));
+            const QStringList keys = QString::fromLatin1(n.keys).split(QLatin1Char('|'));
+            QString out;
+            qsizetype from = 0;
+            for (auto it = at.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                // In place of an empty notes line (its own key) or a connection's "f(", else after
+                // the line.
+                const QString key1 = keys.first().isEmpty() ? m.captured(1) : keys.first();
+                const QString key2 = keys.size() > 1 ? keys.at(1) : key1;
+                const bool inPlace = keys.first().isEmpty() || keys.size() > 1;
+                out += text.mid(from, m.capturedStart() - from) + (inPlace ? QString() : m.captured()) +
+                       QStringLiteral("\r\n") + key1 + first + QStringLiteral("\r\n") + key2 + second;
+                from = m.capturedEnd();
+            }
+            text = out + text.mid(from);
+            printed << first << second;
+        }
+        // The count the file says it holds.
+        const qsizetype end = text.indexOf(QStringLiteral("- END OF FILE"));
+        ASSERT_GT(end, 0);
+        text.replace(
+            QRegularExpression(QStringLiteral(R"(\[\d+ lines written\])")),
+            QStringLiteral("[%1 lines written]").arg(text.left(end).count(QStringLiteral("\r\n")) + 1));
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        const QString pdf = dir.filePath(QStringLiteral("case.pdf"));
+        ASSERT_TRUE(WriteProjectText(path, text));
+        QElapsedTimer clock;
+        clock.start();
+        const ReportToolRun run = RunReportTool({path, QStringLiteral("--pdf"), pdf});
+        EXPECT_NE(run.exitCode, -1) << "did not finish";
+        EXPECT_EQ(run.exitCode, beyond == 0 ? 0 : 3) << run.err.constData();
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        // One beyond, the items whose location or load description is refused are not designed
+        // and print the refusal in place of their sheets (a note one beyond is printed with its
+        // item designed: TypedNotes).
+        if (beyond == 0) {
+            for (const QString& v : printed) {
+                EXPECT_TRUE(run.out.contains(v)) << qPrintable(v.right(3));
+            }
+        }
     }
 }
 

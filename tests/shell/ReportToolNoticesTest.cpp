@@ -6,6 +6,7 @@
 
 #include "FrozenFolder.h"
 #include "SampleReadFixture.h"
+#include "fakes/ShippedSample.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,6 +133,37 @@ TEST(ReportToolReads, WritesNothingBesideTheProject)
     EXPECT_EQ(after, frozen.Listed());
     EXPECT_EQ(time, test::FrozenFolder::kOldTime);
     EXPECT_TRUE(QFileInfo::exists(saved));
+}
+
+// The read's warning names the first entries of a list and how many more follow; the report tool
+// names the rest after it, so that every entry is named: 25 steel note lines of item 4 longer than
+// a note line may be, the 4th to the 25th each named once on standard error (the first three are
+// in the warning's one line as well).
+TEST(ReportToolNotices, EveryEntryOfALongListIsNamed)
+{
+    QString text = ReadShippedSample();
+    QStringList lines;
+    for (int k = 1; k <= 25; ++k)
+        lines << QStringLiteral("b/=") + QString(256, QLatin1Char('W'));
+    text = WithItemLine(text, 4, QStringLiteral("\r\nb/=\r\n"),
+                        QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    ASSERT_FALSE(text.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("notes.vt7"));
+    ASSERT_TRUE(WriteProjectText(path, text));
+    const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("4")});
+    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_TRUE(err.contains(QStringLiteral("... and 5 more"))) << run.err.constData();
+    for (int k = 1; k <= 25; ++k) {
+        const QString entry = QStringLiteral("item 4 \"b/\" line %1 \"").arg(k);
+        if (k > 3) {
+            EXPECT_EQ(err.count(entry), 1) << k << "\n" << run.err.constData();
+        } else {
+            EXPECT_GE(err.count(entry), 1) << k;
+        }
+    }
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 
 #include "SampleReadFixture.h"
 #include "fakes/ShippedSample.h"
+#include "platform/Cp1252.h"
+#include "project/FieldDomain.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,82 @@ TEST_F(TypedNotes, NoteLinesRunOnAsOneParagraphAndABlankLineStartsAnother)
     EXPECT_TRUE(ItemReport(sample.out, 14)
                     .contains(QStringLiteral("Splice made on site; see method statement Bolts pretensioned")))
         << qPrintable(ItemReport(sample.out, 14).right(400));
+}
+
+// A note line's domain holds its length: 255 characters, in every kind of notes (the load notes of a
+// loads-only and of a steel beam, the steel notes, a bearing's details, a column's, each
+// connection's and each splice's notes). In one file, each holds a line of the longest length taken
+// and one a character longer, wide letters with no blank: only the longer is named in the read's
+// warning (exit 3), by its item, key and line; both are kept whole, saved back byte for byte as read
+// and printed whole; notes do not enter the design, so every item is designed as before.
+TEST_F(TypedNotes, ANoteLineLongerThanItsDomainIsNamedKeptWholeAndTheItemDesigned)
+{
+    const qsizetype most = static_cast<qsizetype>(kNoteLineDomain.hi);
+    struct Box {
+        const char* kind;
+        int item;
+        const char* sampleLine;
+        const char* key;
+    };
+    std::vector<Box> boxes;
+    for (const NoteBox& b : kNoteBoxes)
+        boxes.push_back({b.kind, b.item, b.sampleLine, b.key});
+    boxes.push_back({"steel beam's load notes", 4, "{load notes}", "l/="});
+    boxes.push_back({"steel beam's bearing details", 6, "bb2/=", "bb2/="});
+    // Wide letters, then the box's place in the list and "a" (the longest taken) or "z" (one beyond).
+    const auto lineOf = [&boxes](const Box& b, qsizetype length) {
+        return QString(length - 3, QLatin1Char('W')) +
+               QStringLiteral("%1").arg(&b - boxes.data(), 2, 10, QLatin1Char('0')) +
+               (length > 255 ? QLatin1Char('z') : QLatin1Char('a'));
+    };
+    QString text = ReadShippedSample();
+    QStringList written;
+    for (const Box& b : boxes) {
+        const QString from = QString::fromUtf8(b.sampleLine);
+        const bool connection = from == QLatin1String("f(");
+        const QString first =
+            (connection ? QStringLiteral("f(") : QString::fromUtf8(b.key)) + lineOf(b, most);
+        const QString second =
+            (connection ? QStringLiteral("f)") : QString::fromUtf8(b.key)) + lineOf(b, most + 1);
+        const bool replaces = connection || from.endsWith(QLatin1Char('='));
+        const QString to =
+            (replaces ? QString() : from + QStringLiteral("\r\n")) + first + QStringLiteral("\r\n") + second;
+        text = WithItemLine(text, b.item, from, to);
+        ASSERT_FALSE(text.isEmpty()) << b.kind;
+        written << first << second;
+    }
+    const QString path = readText(text);
+    ASSERT_FALSE(path.isEmpty());
+    const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+    const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), saved});
+    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("%1 of its texts are longer than the field takes").arg(boxes.size())))
+        << run.err.constData();
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString back = DecodeCp1252(f.readAll());
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.kind);
+        const QString key =
+            QString::fromUtf8(b.key).section(QRegularExpression(QStringLiteral("[ =]")), 0, 0);
+        const bool connection = QString::fromUtf8(b.sampleLine) == QLatin1String("f(");
+        // Named: the longer line (the second of its notes), never the one of the longest length taken.
+        const QString named =
+            QStringLiteral("item %1 \"%2\" line ").arg(b.item).arg(connection ? QStringLiteral("f)") : key);
+        EXPECT_TRUE(err.contains(QRegularExpression(
+            QRegularExpression::escape(named) +
+            QStringLiteral("\\d+ \"W+\\.\\.\\.\": the note line is longer than 255 characters"))))
+            << run.err.constData();
+        const QString report = ItemReport(run.out, b.item);
+        EXPECT_TRUE(report.contains(lineOf(b, most))) << b.kind;
+        EXPECT_TRUE(report.contains(lineOf(b, most + 1))) << b.kind;
+        EXPECT_FALSE(report.contains(QStringLiteral("not designed"))) << qPrintable(report.left(600));
+    }
+    for (const QString& line : written)
+        EXPECT_TRUE(back.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n")))
+            << qPrintable(line.left(20));
 }
 
 } // namespace

@@ -28,7 +28,9 @@
 // wrong; nothing is saved then. 3 when it was read but is not whole (it ends before its
 // end-of-file line, it does not hold what it says of itself: items out of order, counts that
 // disagree, text after its end-of-file line; or lines were ignored): the reports of what was read
-// are printed and the reason goes to standard error; 1
+// are printed and the reason goes to standard error; the warning's details name the first 20
+// entries of each of its lists (values refused, lines missing or not read, texts kept whole) and
+// the entries after them are named one a line after it, so that each is named once; 1
 // when it was read but --qa, --save, --pdf or --xml could not write. The steel section data file
 // is read from the program's folder (UKSections.dta); without it --save refuses, since the
 // sections of steel items would be lost.
@@ -524,6 +526,24 @@ int Run(const QStringList& args)
     if (const QString problem = vt::LastProjectReadCheck().Problem(); !problem.isEmpty()) {
         std::fprintf(stderr, "vantrose-report: %s: %s\n", project.toLocal8Bit().constData(),
                      problem.toLocal8Bit().constData());
+        // The warning's details name the first entries of each list and how many more follow:
+        // those are named here, one a line, so that every entry is named once.
+        const vt::ProjectReadCheck& check = vt::LastProjectReadCheck();
+        const auto rest = [](const char* what, const QStringList& entries) {
+            if (entries.size() <= vt::kReadWarningListed)
+                return;
+            std::fprintf(stderr, "vantrose-report: %s, the %lld after the first %d:\n", what,
+                         static_cast<long long>(entries.size() - vt::kReadWarningListed),
+                         vt::kReadWarningListed);
+            for (const QString& e : entries.mid(vt::kReadWarningListed))
+                std::fprintf(stderr, "  %s\n", e.toLocal8Bit().constData());
+        };
+        rest("the lines after the end-of-file line", check.afterEnd);
+        rest("the lines no item read, kept as read", check.unread);
+        rest("the lines missing", check.missingTold);
+        rest("the values refused", check.refused);
+        rest("the texts kept whole", check.textsKept);
+        rest("the command lines ignored", check.ignored);
         return 3;
     }
     return status;

@@ -14,8 +14,10 @@
 #include "core/UserPrompts.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedChoices.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
+#include "project/FieldDomain.h"
 #include "project/ItemTypes.h"
 #include "project/ui/SectionPicker.h"
 
@@ -132,6 +134,7 @@ QWidget* TQXVTStanchEditDlg::buildSectionPage()
     auto* lNotes = new QLabel(QStringLiteral("Notes"), page);
     memo1_ = new QPlainTextEdit(page);
     memo1_->setObjectName(QStringLiteral("Memo1"));
+    ui::HoldTypedLineLength(memo1_, static_cast<int>(kNoteLineDomain.hi), QStringLiteral("Notes"));
     lNotes->setBuddy(memo1_);
     coStdNotes_ = new QComboBox(page);
     coStdNotes_->setObjectName(QStringLiteral("coStdNotes"));
@@ -156,7 +159,8 @@ QWidget* TQXVTStanchEditDlg::buildSectionPage()
         });
     connect(btNotes_[2], &QToolButton::clicked, this, [this] {
         QString text = memo1_->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
-        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk)
+        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text,
+                          static_cast<int>(kNoteLineDomain.hi)) == mrOk)
             memo1_->setPlainText(text.split(QStringLiteral("\r\n")).join(QLatin1Char('\n')));
     });
 

@@ -18,6 +18,7 @@
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
+#include "project/FieldDomain.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -704,7 +705,8 @@ void TConnEditDlg::notesLibrary(bool replace)
 void TConnEditDlg::largeNotes()
 {
     QString text = memNotes->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
-    if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk)
+    if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text, static_cast<int>(kNoteLineDomain.hi)) ==
+        mrOk)
         memNotes->setPlainText(text.split(QStringLiteral("\r\n")).join(QLatin1Char('\n')));
 }
 

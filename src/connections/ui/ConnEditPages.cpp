@@ -3,6 +3,8 @@
 #include "connections/ui/ConnEditDlg.h"
 
 #include "connections/ConnFields.h"
+#include "core/ui/TypedChoices.h"
+#include "project/FieldDomain.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -165,6 +167,7 @@ void TConnEditDlg::buildMembersPage(QWidget* page)
     g->addLayout(nl, 12, 0, 1, 2);
     memNotes = new QPlainTextEdit(page);
     memNotes->setObjectName(QStringLiteral("memNotes"));
+    ui::HoldTypedLineLength(memNotes, static_cast<int>(kNoteLineDomain.hi), QStringLiteral("Notes"));
     g->addWidget(memNotes, 13, 0, 1, 2);
     g->setRowStretch(13, 1);
 }

@@ -8,7 +8,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <algorithm>
@@ -118,6 +121,63 @@ void HoldTypedLength(QLineEdit* edit, int chars, const QString& field)
                                field + QStringLiteral(": at most %1 characters - the key or text pasted "
                                                       "would make it longer, and is not taken")
                                            .arg(chars),
+                               0);
+    });
+}
+
+qsizetype CharsPastLineLength(QStringView text, int chars)
+{
+    // A line ends at a line feed, and in a document's raw text at a paragraph or line separator.
+    qsizetype past = 0;
+    qsizetype length = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            past += std::max<qsizetype>(0, length - chars);
+            length = 0;
+        } else {
+            ++length;
+        }
+    }
+    return past + std::max<qsizetype>(0, length - chars);
+}
+
+void HoldTypedLineLength(QPlainTextEdit* memo, int chars, const QString& field)
+{
+    if (!memo || chars <= 0)
+        return;
+    // The text last taken, as the document holds it (raw: a non-breaking space stays one), and
+    // where the last change began.
+    auto held = std::make_shared<QString>(memo->document()->toRawText());
+    auto changedAt = std::make_shared<int>(0);
+    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo,
+                     [changedAt](int position, int, int) { *changedAt = position; });
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, chars, field, held, changedAt] {
+        if (memo->property("vtPuttingLinesBack").toBool())
+            return;
+        QTextDocument* doc = memo->document();
+        const QString text = doc->toRawText();
+        // The program's own text (setPlainText turns the document's undo off while it sets it) is
+        // taken as given; so is any change that makes no line longer past the length.
+        if (!doc->isUndoRedoEnabled() ||
+            CharsPastLineLength(text, chars) <= CharsPastLineLength(*held, chars)) {
+            *held = text;
+            return;
+        }
+        memo->setProperty("vtPuttingLinesBack", true);
+        QTextCursor c(doc);
+        c.beginEditBlock();
+        c.select(QTextCursor::Document);
+        c.insertText(*held);
+        c.endEditBlock();
+        c.setPosition(std::clamp(*changedAt, 0, static_cast<int>(held->size())));
+        memo->setTextCursor(c);
+        memo->setProperty("vtPuttingLinesBack", false);
+        Prompts().flashMessage(QStringLiteral("Not taken"),
+                               field +
+                                   QStringLiteral(": a line holds at most %1 characters - the key or text "
+                                                  "put in would make a line longer, and is not taken "
+                                                  "(Enter starts a new line)")
+                                       .arg(chars),
                                0);
     });
 }

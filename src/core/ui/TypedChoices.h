@@ -7,6 +7,9 @@
 //  - a box held to a length refuses a key or a paste that would make its text longer, whole, and
 //    says so, instead of cutting the text pasted or dropping the key without a word. A longer text
 //    the box was given (a project file's) is kept, and may be shortened but not lengthened;
+//  - a notes box held to a length of line does the same for each of its lines: a key, a paste, a
+//    note put in from the library, or a line break taken out, that would make a line longer than
+//    it takes (or a line given longer longer still) is not taken, whole, and it says so;
 //  - a box of whole or decimal numbers in a range (a spin box) says why when a key or a paste is not
 //    taken (a value past its range, more decimals than it shows), keeps a value typed below its
 //    least when Return is pressed and says so, and says so when leaving the box puts such a value
@@ -17,6 +20,7 @@
 class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace vt::ui
 {
@@ -25,6 +29,14 @@ void KeepTypedChoice(QComboBox* box);
 
 // `field` names the box in the message ("Beam location").
 void HoldTypedLength(QLineEdit* edit, int chars, const QString& field);
+
+// Each line of `memo` at most `chars` characters (see above); `field` names the box in the message
+// ("Steel notes"). The text the program puts in the box (setPlainText, as an item's notes are
+// shown) is taken as given: a line a project file gave longer is kept.
+void HoldTypedLineLength(QPlainTextEdit* memo, int chars, const QString& field);
+// The characters of `text` past `chars` in each of its lines, added up (0 when every line lies
+// within it): the measure a notes box held to a length of line keeps from growing.
+qsizetype CharsPastLineLength(QStringView text, int chars);
 
 // `field` names the box in the messages ("Line spacing (Screen)"). The range is read from the box
 // when a message is given, so a range the dialog changes later (another unit) is the one named.

@@ -6,7 +6,9 @@
 #include "core/MessageBoxes.h"
 #include "core/SettingIds.h"
 #include "core/Settings.h"
+#include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedChoices.h"
 #include "core/ui/TypedText.h"
 #include "notes/NotesLibraryView.h"
 #include "platform/Cp1252.h"
@@ -227,9 +229,30 @@ void TTextEditor::UseNote(bool append)
     QStringList note;
     GetLibraryNote(noteIndexes_.at(k), note);
     QStringList lines = append ? MemoLines() : QStringList{};
+    // A held text takes no library note that would make a line longer past its length.
+    if (lineChars_ > 0 &&
+        ui::CharsPastLineLength(QStringList(lines + note).join(QLatin1Char('\n')), lineChars_) >
+            ui::CharsPastLineLength(memo_->toPlainText(), lineChars_)) {
+        Prompts().flashMessage(
+            QStringLiteral("Not taken"),
+            QStringLiteral("A line holds at most %1 characters - the note \"%2\" has a longer "
+                           "one, and is not put in")
+                .arg(lineChars_)
+                .arg(cbNotes_->currentText()),
+            0);
+        return;
+    }
     lines << note;
     SetMemoLines(lines);
     SetTextChanged(true);
+}
+
+void TTextEditor::HoldLineLength(int chars)
+{
+    if (chars <= 0 || lineChars_ > 0)
+        return;
+    lineChars_ = chars;
+    ui::HoldTypedLineLength(memo_, chars, windowTitle());
 }
 
 void TTextEditor::SetTextChanged(bool value)
@@ -431,12 +454,13 @@ void TTextEditor::reject()
 
 // ---- entry points ------------------------------------------------------------------------------------
 
-int EditTextModal(const QString& caption, QString& text)
+int EditTextModal(const QString& caption, QString& text, int lineChars)
 {
     if (TTextEditor* open = CurrentTextEditor())
         open->close();
     TTextEditor editor;
     editor.StartModal(caption, text);
+    editor.HoldLineLength(lineChars);
     const int result = editor.exec() == QDialog::Accepted ? mrOk : mrCancel;
     if (result == mrOk)
         text = editor.EditedLines()->join(QStringLiteral("\r\n"));

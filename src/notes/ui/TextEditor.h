@@ -75,6 +75,9 @@ public:
 
     // The editor of modal use: its own list of lines.
     void StartModal(const QString& caption, const QString& text);
+    // Each line of the text held to `chars` characters (0: no hold) where typed, pasted or put in
+    // from the library (a library note with a longer line is not put in, and it says so).
+    void HoldLineLength(int chars);
     QStringList* EditedLines() const { return tsTextPtr_; }
 
     // Escape is Close: the question about changed text comes first.
@@ -96,6 +99,7 @@ private:
     int fItemId_ = 0;
     bool fTextChanged_ = false;
     bool loading_ = false;
+    int lineChars_ = 0; // HoldLineLength
     bool modal_ = false;
     bool projectFileText_ = true;
     bool closing_ = false; // inside closeEvent: reject() closes the dialog itself
@@ -120,8 +124,10 @@ private:
 TTextEditor* CurrentTextEditor();
 
 // Modal editing of a text (lines joined with CR LF); returns the modal result (mrOk when OK was
-// pressed, and the text is then replaced by the edited lines).
-int EditTextModal(const QString& caption, QString& text);
+// pressed, and the text is then replaced by the edited lines). With `lineChars` above 0 (an item's
+// notes: kNoteLineDomain) each line is held to that many characters where typed, pasted or put in
+// from the library, as the item's own notes box holds it.
+int EditTextModal(const QString& caption, QString& text, int lineChars = 0);
 // Opens (or reuses) the modeless editor on text page item `id` (fileName empty for project text).
 // Nothing opens for an item that is not a text page, nor while another item editor refuses to close.
 TTextEditor* EditTextPage(const QString& fileName, int id);

@@ -14,6 +14,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TypedChoices.h"
 #include "core/ui/TypedText.h"
+#include "project/FieldDomain.h"
 #include "project/ItemTypes.h"
 #include "project/ProjectFields.h"
 #include "shell/ProjectSessionControl.h"
@@ -147,6 +148,7 @@ TPRJDetailsDlg::TPRJDetailsDlg(const TPRJInfo& info, const QStringList& notes, c
     notesLabel->setToolTip(
         QStringLiteral("These notes are not used by Zembrick but are saved in the project file"));
     notes_ = new QPlainTextEdit(notes.join(QLatin1Char('\n')));
+    ui::HoldTypedLineLength(notes_, static_cast<int>(kNoteLineDomain.hi), QStringLiteral("Notes"));
     top->addWidget(notesLabel);
     top->addWidget(notes_);
 

@@ -195,6 +195,7 @@ void TSpliceEditDlg::finishFrame(std::initializer_list<QComboBox*> combos)
         nh->addWidget(b);
     }
     memSplNotes = new QPlainTextEdit(notes);
+    ui::HoldTypedLineLength(memSplNotes, static_cast<int>(kNoteLineDomain.hi), QStringLiteral("Notes"));
     nv->addLayout(nh);
     nv->addWidget(memSplNotes, 1);
     pages_->addTab(notes, QStringLiteral("Notes"));

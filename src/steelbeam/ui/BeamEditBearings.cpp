@@ -4,11 +4,13 @@
 // model (BeamEditModel, BearingsEditPage).
 
 #include "core/UserPrompts.h"
+#include "core/ui/TypedChoices.h"
 #include "core/ui/TypedText.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "notes/NotesLibraryView.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
+#include "project/FieldDomain.h"
 #include "steelbeam/BeamFields.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 #include "steelbeam/ui/BrickDialog.h"
@@ -169,6 +171,9 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     auto* details = new QVBoxLayout;
     c.Details = new QPlainTextEdit(panel);
     c.Details->setObjectName(endName(end, "memBearDetails"));
+    ui::HoldTypedLineLength(c.Details, static_cast<int>(kNoteLineDomain.hi),
+                            end == 2 ? QStringLiteral("Bearing R2 notes")
+                                     : QStringLiteral("Bearing R1 notes"));
     auto* notesBar = new QHBoxLayout;
     // The two note buttons one above the other: side by side the fixed-width editor cut their
     // captions.
@@ -241,7 +246,8 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
     connect(c.LargeEditor, &QToolButton::clicked, this, [this, end] {
         BearEndControls& ec = bearEnd_[end == 2 ? 1 : 0];
         QString text = ec.Details->toPlainText();
-        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk) {
+        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text,
+                          static_cast<int>(kNoteLineDomain.hi)) == mrOk) {
             ec.Details->setPlainText(text);
             bearNotesChanged(end);
         }

@@ -20,6 +20,7 @@
 #include "notes/ui/ScriptEditor.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
+#include "project/FieldDomain.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
 #include <QApplication>
@@ -286,6 +287,8 @@ QWidget* TVTBeamEditDlg::buildLoadsPage()
     memLoadNotes_ = new QPlainTextEdit(pcLoadNotes_);
     memLoadNotes_->setObjectName(QStringLiteral("memLoadNotes"));
     memLoadNotes_->setPlaceholderText(QStringLiteral("Click here to enter notes or select script"));
+    ui::HoldTypedLineLength(memLoadNotes_, static_cast<int>(kNoteLineDomain.hi),
+                            QStringLiteral("Load notes"));
     vpLoadNoteOutput_ = new TOVViewPane(pcLoadNotes_);
     vpLoadNoteOutput_->setObjectName(QStringLiteral("vpLoadNoteOutput"));
     vpLoadNoteOutput_->SetBackground(QColor(255, 251, 240)); // cream
@@ -797,7 +800,8 @@ void TVTBeamEditDlg::notesEditorClicked()
                 EditScriptBuffer(QStringLiteral("Item ") + id, lines, model_.ItemId(), model_.Loads().What);
         } else {
             QString text = lines.join(QStringLiteral("\r\n"));
-            result = EditTextModal(QStringLiteral("Item ") + id + QStringLiteral(" beam load notes"), text);
+            result = EditTextModal(QStringLiteral("Item ") + id + QStringLiteral(" beam load notes"), text,
+                                   static_cast<int>(kNoteLineDomain.hi));
             if (result == mrOk)
                 lines = text.split(QStringLiteral("\r\n"));
         }

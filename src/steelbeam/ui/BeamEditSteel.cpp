@@ -7,6 +7,7 @@
 #include "core/ui/TypedChoices.h"
 #include "notes/ui/StdNotesCombo.h"
 #include "notes/ui/TextEditor.h"
+#include "project/FieldDomain.h"
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
 #include "project/ui/SectionPicker.h"
@@ -287,6 +288,8 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
 
     memStlNotes_ = new QPlainTextEdit(page);
     memStlNotes_->setToolTip(QStringLiteral("Notes relating to this calculation"));
+    ui::HoldTypedLineLength(memStlNotes_, static_cast<int>(kNoteLineDomain.hi),
+                            QStringLiteral("Steel notes"));
     btStlNotesEditor_ = new QPushButton(QStringLiteral("Editor"), page);
     btStlNotesEditor_->setToolTip(QStringLiteral("Use large window editor"));
     btStlNotesEditor_->setAutoDefault(false);
@@ -343,7 +346,8 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
         });
     connect(btStlNotesEditor_, &QPushButton::clicked, this, [this] {
         QString text = memStlNotes_->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
-        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text) == mrOk)
+        if (EditTextModal(windowTitle() + QStringLiteral(" notes"), text,
+                          static_cast<int>(kNoteLineDomain.hi)) == mrOk)
             memStlNotes_->setPlainText(text.split(QStringLiteral("\r\n")).join(QLatin1Char('\n')));
     });
     return page;
