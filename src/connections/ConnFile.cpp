@@ -516,8 +516,9 @@ bool TBaseConnect::ProcessKey(const QString& line)
                 Data.SupportSecGrade = *i == 1 ? TStlGrade::S355 : TStlGrade::S275;
             return true;
         case u'l': {
-            // A load that is not a number is never read as 0 kN: kept as read, the check fails. So
-            // is one beyond the loads the editor takes (either way: a negative load is upward).
+            // A load that is not a number is never read as 0 kN: kept as read and refused at the
+            // block's end (where no beam gives the load). So is one beyond the loads the editor
+            // takes (either way: a negative load is upward).
             const QString text = PrjValueText(line);
             const std::optional<double> v = PrjFileNumber(text);
             if (v && std::fabs(*v) <= kMaxConnLoad_kN) {
@@ -672,6 +673,17 @@ void TBaseConnect::FileBlockRead(const QStringList& lines, bool currentForm)
                  QStringLiteral("the section of item ") + Num(Data.SupportNo) + QStringLiteral(" is taken"));
         refuse("fug", "supported beam grade");
         refuse("fuh", "support grade");
+        if (has("ful") && (Data.BeamNo <= 0 || !has("fb")) && !Data.ConnLoadUnread.isEmpty()) {
+            // An entered load kept as read is refused in the read's one warning, with the editor's
+            // reason where it has one: the connection is not checked until it is corrected. (The
+            // writer writes a number: an empty line, which the writer never writes, is refused.)
+            const QString text = Data.ConnLoadUnread.trimmed();
+            QString why = text.isEmpty() ? QString() : ConnLoadEntryProblem(text);
+            if (why.isEmpty())
+                why = (text.isEmpty() ? QStringLiteral("is empty") : QStringLiteral("is not a number")) +
+                      ConnLoadRange();
+            RefuseFileValue(QStringLiteral("ful"), QStringLiteral("entered load"), text, why);
+        }
         if (!has("ful")) {
             if (Data.BeamNo <= 0 || !has("fb")) {
                 Data.ConnLoad = 0;

@@ -783,6 +783,40 @@ TEST_F(DamagedSample, AnOpeningPositionWithoutItsZeroReadsAsTheEditorTakesItAndS
 
 // Smaller faults of the messages: each names the load and item by its own number and quotes what the
 // file holds.
+// A stand-alone connection's entered load the editor would refuse is refused where the file is
+// read: named in the read's one warning, the connection not checked, the line saved as read. A
+// number within the editor's range is read silently; a connection whose load comes from a beam
+// takes the beam's reaction whatever its own line holds.
+TEST_F(DamagedSample, EnteredLoadIsRefusedInTheReadWarning)
+{
+    const QString sample = SampleLines().join(QStringLiteral("\r\n"));
+    const QString standAlone = WithItemLine(sample, 9, QStringLiteral("fb [supported beam]=5"),
+                                            QStringLiteral("fb [supported beam]=0"));
+    ASSERT_FALSE(standAlone.isEmpty());
+    struct Case {
+        const char* value;
+        bool refused;
+    };
+    for (const Case c : {Case{"forty", true}, Case{"", true}, Case{"2000000", true}, Case{"2*50", true},
+                         Case{"nan", true}, Case{"1,5", true}, Case{"-100", false}, Case{"1000000", false}}) {
+        const QString line = QStringLiteral("ful[load]=") + QString::fromLatin1(c.value);
+        const Outcome o = readCopy(WithItemLine(standAlone, 9, QStringLiteral("ful[load]=39.603"), line));
+        ASSERT_TRUE(o.read) << c.value;
+        const bool named = o.told.join(QLatin1Char('\n')).contains(QStringLiteral("item 9 \"ful\""));
+        EXPECT_EQ(named, c.refused) << c.value << "\n" << qPrintable(o.told.join(QLatin1Char('\n')));
+        if (c.refused) {
+            EXPECT_TRUE(failing(9)) << c.value; // not checked (a number may fail its check as well)
+        }
+        EXPECT_TRUE(o.saved.contains(line)) << c.value;
+    }
+    // Brought from a beam, the entered line is not the load: nothing to refuse.
+    const Outcome o = readCopy(
+        WithItemLine(sample, 9, QStringLiteral("ful[load]=39.603"), QStringLiteral("ful[load]=forty")));
+    ASSERT_TRUE(o.read);
+    EXPECT_FALSE(o.told.join(QLatin1Char('\n')).contains(QStringLiteral("item 9 \"ful\"")));
+    EXPECT_FALSE(failing(9));
+}
+
 TEST_F(DamagedSample, MessagesQuoteWhatTheFileHolds)
 {
     const QString sample = SampleLines().join(QStringLiteral("\r\n"));
@@ -796,7 +830,8 @@ TEST_F(DamagedSample, MessagesQuoteWhatTheFileHolds)
         EXPECT_TRUE(reportOf(1).join(QLatin1Char('\n')).contains(QStringLiteral("<B>boom")))
             << qPrintable(reportOf(1).join(QLatin1Char('\n')));
     }
-    // An empty entered load is quoted as read, not as the 0 kN taken meanwhile.
+    // An empty entered load (the writer always writes a number) is refused on reading, quoted as
+    // read, not as the 0 kN taken meanwhile.
     {
         QString text = WithItemLine(sample, 9, QStringLiteral("fb [supported beam]=5"),
                                     QStringLiteral("fb [supported beam]=0"));
@@ -805,7 +840,9 @@ TEST_F(DamagedSample, MessagesQuoteWhatTheFileHolds)
         ASSERT_TRUE(o.read);
         EXPECT_TRUE(failing(9));
         EXPECT_EQ(reportOf(9).last(),
-                  QStringLiteral("Member fails: Entered load \"\": empty: a value is needed"));
+                  QStringLiteral("Member fails: Entered load \"\" is empty"
+                                 " (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 "
+                                 "determines the capacity)"));
         EXPECT_TRUE(o.saved.contains(QStringLiteral("ful[load]=")));
     }
     // A column's third load is its load 3 (each load of the file is read as a pair).

@@ -258,8 +258,9 @@ TEST_P(UnreadInputCases, ItemFailsWithTheReasonAndNothingIsChecked)
 
 INSTANTIATE_TEST_SUITE_P(ItemKindsAndFields, UnreadInputCases, ::testing::ValuesIn(kCases));
 
-// A connection's entered load that is not a number is not checked as 0 kN: the connection fails
-// with the reason, and the text is saved back as read.
+// A connection's entered load that is not a number is not checked as 0 kN: it is refused on
+// reading (exit 3, named in the read's warning), the connection fails with the reason, and the
+// text is saved back as read.
 TEST_F(UnreadInput, ConnectionWithUnreadableEnteredLoadFails)
 {
     QString text = WithItemLine(ReadSample(), 9, QStringLiteral("fb [supported beam]=5"),
@@ -274,7 +275,10 @@ TEST_F(UnreadInput, ConnectionWithUnreadableEnteredLoadFails)
     EXPECT_TRUE(conn->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << qPrintable(conn->PrjMgrLine());
     const QStringList lines = report(9);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.last(), QStringLiteral("Member fails: Entered load \"forty\": not a number"));
+    // Refused where the file is read, in the read's one warning, with the editor's reason.
+    EXPECT_EQ(lines.last(), QStringLiteral("Member fails: Entered load \"forty\" not a number"
+                                           " (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 "
+                                           "determines the capacity)"));
     for (const QString& l : lines) {
         EXPECT_FALSE(l.startsWith(QStringLiteral("Connection capacity ="))) << qPrintable(l);
         EXPECT_FALSE(l.startsWith(QStringLiteral("Determine connection capacity"))) << qPrintable(l);
