@@ -2560,6 +2560,50 @@ TEST_F(SaveAsRead, AStartedLineIsSavedAsReadUntilItIsChanged)
     EXPECT_EQ(r.saved.at(3).left(today.size()), today);
 }
 
+// A beam with a padstone or plate at one end keeps the notes written under the other end, which has
+// no bearing: an empty note before or after them, or a note's text, is saved back as read (and not
+// printed on the sheet, which shows no bearing there). Fault pinned: the design cleared that end's
+// notes, so the save wrote a single empty "bb2/=" for them.
+TEST_F(SaveAsRead, NotesUnderAnEndWithNoBearingAreKeptBesideABearingAtTheOther)
+{
+    const struct {
+        const char* file;  // under the tests' data
+        const char* item;  // the beam's header line
+        const char* notes; // in place of its R2 notes' "bb2/=", lines split at "|"
+    } cases[] = {
+        {"numbers/forms.vt7", "Item 3=Steel beam: Grid F", "bb2/=|bb2/="},
+        {"numbers/forms.vt7", "Item 3=Steel beam: Grid F", "bb2/=|bb2/=Second"},
+        {"steelbeam/fail-modes.vt7", "Item 8=Steel beam: Web bearing", "bb2/=First|bb2/="},
+        {"steelbeam/fail-modes.vt7", "Item 9=Steel beam: Bearing", "bb2/=nan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.notes);
+        QFile f(QStringLiteral(VANTROSE_TEST_DATA_DIR "/") + QString::fromLatin1(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList copy = DecodeCp1252Lines(f.readAll());
+        const qsizetype item = copy.indexOf(QString::fromLatin1(c.item));
+        ASSERT_GE(item, 0);
+        const qsizetype at = copy.indexOf(QStringLiteral("bb2/="), item);
+        ASSERT_GT(at, item);
+        const QStringList notes = QString::fromLatin1(c.notes).split(QLatin1Char('|'));
+        copy.removeAt(at);
+        for (qsizetype k = notes.size() - 1; k >= 0; --k)
+            copy.insert(at, notes.at(k));
+        const Read r = readLines(Joined(copy, int(notes.size()) - 1).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        // The beam's block as saved: its R2 notes as read, in order.
+        const qsizetype from = r.saved.indexOf(QString::fromLatin1(c.item));
+        ASSERT_GE(from, 0);
+        QStringList saved;
+        for (qsizetype k = from + 1; k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item "));
+             ++k)
+            if (r.saved.at(k).startsWith(QStringLiteral("bb2/")))
+                saved << r.saved.at(k);
+        EXPECT_EQ(saved.join(QLatin1Char('|')), notes.join(QLatin1Char('|')));
+        EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    }
+}
+
 // A column's additional moment given as a share of its design load ("ampx=0.02W") is saved with its
 // worked value ("amx=8.400", 0.02 x 420 kN). A column that cannot be designed (a load refused, or
 // brought forward from an item refused its unique id or one the project does not hold) has no
