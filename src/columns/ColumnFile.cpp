@@ -939,10 +939,24 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
             RefuseFileValue(QStringLiteral("alo%1").arg(p.number),
                             QStringLiteral("offset of load %1").arg(p.number), p.dead->OffsetXP(),
                             QStringLiteral("is empty: a load at a face needs its offset"));
-        if (!p.keys.contains(QLatin1Char('o')))
-            NoteMissingFileLine(Id(), QStringLiteral("alo"),
-                                QStringLiteral("offset of load %1").arg(p.number),
-                                QStringLiteral("the load takes the offset an empty one gives"));
+        // A load at a face whose offset line is missing is refused as an empty one is: never
+        // designed at an offset of 0 mm (taken up to the least offset from a face) without a word.
+        // Its save writes the offset empty, which reads refused again until it is given.
+        if (!p.keys.contains(QLatin1Char('o'))) {
+            if (!p.dead->PosRefused && p.dead->IsFace()) {
+                RefuseFileValue(QStringLiteral("alo%1").arg(p.number),
+                                QStringLiteral("offset of load %1").arg(p.number), QString(),
+                                kMissingFromFile);
+                for (TBaseColLoad* both : {p.dead, p.live}) {
+                    both->SetOffsetXP(QString());
+                    both->OffsetAsRead = QString();
+                }
+            } else {
+                NoteMissingFileLine(
+                    Id(), QStringLiteral("alo"), QStringLiteral("offset of load %1").arg(p.number),
+                    QStringLiteral("the load is at no face of the column and takes no offset"));
+            }
+        }
         if (!p.keys.contains(QLatin1Char('p'))) {
             const QString key = QStringLiteral("alp%1").arg(p.number);
             RefuseFileValue(key, QStringLiteral("position of load %1").arg(p.number), QString(),

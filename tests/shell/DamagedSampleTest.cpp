@@ -2604,6 +2604,44 @@ TEST_F(SaveAsRead, NotesUnderAnEndWithNoBearingAreKeptBesideABearingAtTheOther)
     }
 }
 
+// A column load's offset line missing: at a face the load needs its offset, so it is refused as an
+// empty one is (the column is not designed, the save writes the offset empty, which reads refused
+// again); an axial load takes none, and the read says so. Fault pinned: the read said the load
+// "takes the offset an empty one gives", yet designed the face load at 0 mm (taken up to the least
+// offset from a face) and saved "alo [offset]=0", which reads without a word.
+TEST_F(SaveAsRead, AFaceLoadWithItsOffsetLineMissingIsNotDesignedAtAnOffsetOfItsOwn)
+{
+    const struct {
+        const char* load; // the load's name line in sample item 7, whose offset line is deleted
+        const char* told; // the line the read's warning names missing
+        bool designed;
+        const char* saved; // the load's offset line as saved
+    } cases[] = {
+        {"aln [load name]=Beam Grid A R1", "item 7 \"alo3\"", false, "alo [offset]="},
+        {"aln [load name]=From above", "item 7 \"alo\"", true, "alo [offset]="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        QStringList copy = SampleLines();
+        const qsizetype item = copy.indexOf(QStringLiteral("Item 7=A column: Grid A1"));
+        const qsizetype name = copy.indexOf(QString::fromLatin1(c.load), item);
+        ASSERT_GT(name, item);
+        ASSERT_TRUE(copy.at(name + 2).startsWith(QStringLiteral("alo [offset]=")));
+        copy.removeAt(name + 2);
+        const Read r = readLines(Joined(copy, -1).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        EXPECT_TRUE(r.warning.contains(QString::fromLatin1(c.told))) << qPrintable(r.warning);
+        EXPECT_EQ(items.ItemId(7)->PrjMgrLine().startsWith(QStringLiteral("!!! ")), !c.designed)
+            << qPrintable(items.ItemId(7)->PrjMgrLine());
+        const qsizetype at = r.saved.indexOf(QString::fromLatin1(c.load), r.saved.indexOf(copy.at(item)));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(r.saved.value(at + 2), QString::fromLatin1(c.saved));
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.saved, r.saved);
+        EXPECT_EQ(items.ItemId(7)->PrjMgrLine().startsWith(QStringLiteral("!!! ")), !c.designed);
+    }
+}
+
 // A column's additional moment given as a share of its design load ("ampx=0.02W") is saved with its
 // worked value ("amx=8.400", 0.02 x 420 kN). A column that cannot be designed (a load refused, or
 // brought forward from an item refused its unique id or one the project does not hold) has no
