@@ -208,7 +208,10 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         const TBaseColLoad& ld = *Loads->At(i);
         ts << QString();
         ts << QStringLiteral("{Load ") + QString::number(i + 1) + QLatin1Char('}');
-        ts << QStringLiteral("aln [load name]=") + PrjEscapeText(ld.LdName());
+        if (ld.NameLineAsRead && ld.LdName().isEmpty())
+            ts << *ld.NameLineAsRead; // its label does not close: as read, in its place
+        else
+            ts << QStringLiteral("aln [load name]=") + PrjEscapeText(ld.LdName());
         // A value refused when the file was read goes back as it was read.
         const QString value = ld.LoadAsRead.value_or(LoadDotText(ld.LoadXP()));
         if (ld.Dur() == duLive)
@@ -841,6 +844,20 @@ bool TBaseStanchion::FileLineRefusedWhole(const QString& line, const QString& ke
             ld->PosKey = QStringLiteral("alp%1").arg(fLoadBlocks);
         }
     }
+    return true;
+}
+
+bool TBaseStanchion::FileLineLabelOpen(const QString& line, const QString& key)
+{
+    // A load's description line begins its pair, as the writer writes it: one whose label does not
+    // close begins it all the same (the loads after it never join the load before), with no
+    // description read; the line goes back whole in its place.
+    if (!ReadingCurrentFormFile() || key != QLatin1String("aln"))
+        return false;
+    startLoadPair();
+    fReadPairs.back().keys += QLatin1Char('n');
+    fLastDeadLoad->NameLineAsRead = line;
+    fLastLiveLoad->NameLineAsRead = line;
     return true;
 }
 

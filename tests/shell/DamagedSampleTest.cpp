@@ -2604,6 +2604,51 @@ TEST_F(SaveAsRead, NotesUnderAnEndWithNoBearingAreKeptBesideABearingAtTheOther)
     }
 }
 
+// A column load's description line whose label does not close still begins its load: the line
+// is named and saved whole in its place, and the loads stay apart. Fault pinned: the line was kept
+// after the column's lines, the next load's lines joined the load before it, and the save wrote
+// "alo"/"alp" lines a second time.
+TEST_F(SaveAsRead, AColumnLoadWhoseDescriptionLabelDoesNotCloseKeepsItsPlace)
+{
+    const struct {
+        const char* heading; // the load's heading line in sample item 7
+        const char* line;    // its description line as the copy gives it
+    } cases[] = {
+        {"{Load 2}", "aln [description=From above"},
+        {"{Load 4}", "aln [load name=Beam Grid A R1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QStringList copy = SampleLines();
+        const qsizetype item = copy.indexOf(QStringLiteral("Item 7=A column: Grid A1"));
+        const qsizetype heading = copy.indexOf(QString::fromLatin1(c.heading), item);
+        ASSERT_GT(heading, item);
+        ASSERT_TRUE(copy.at(heading + 1).startsWith(QStringLiteral("aln [load name]=")));
+        copy[heading + 1] = QString::fromLatin1(c.line);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        EXPECT_FALSE(r.warning.isEmpty());
+        // Item 7's block as saved holds the line once, in its place, and each load's lines once.
+        const qsizetype from = r.saved.indexOf(copy.at(item));
+        ASSERT_GE(from, 0);
+        QStringList block, was;
+        for (qsizetype k = from + 1; k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item "));
+             ++k)
+            block << r.saved.at(k);
+        for (qsizetype k = item + 1; k < copy.size() && !copy.at(k).startsWith(QStringLiteral("Item ")); ++k)
+            was << copy.at(k);
+        const qsizetype at = block.indexOf(QString::fromLatin1(c.line));
+        ASSERT_GE(at, 1) << qPrintable(block.join(QLatin1Char('\n')));
+        EXPECT_EQ(block.at(at - 1), QString::fromLatin1(c.heading));
+        EXPECT_EQ(block.count(QString::fromLatin1(c.line)), 1);
+        for (const char* key : {"ald ", "all ", "alo ", "alp "})
+            EXPECT_EQ(block.filter(QRegularExpression(QLatin1Char('^') + QString::fromLatin1(key))),
+                      was.filter(QRegularExpression(QLatin1Char('^') + QString::fromLatin1(key))))
+                << key;
+        EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    }
+}
+
 // A column load's offset line missing: at a face the load needs its offset, so it is refused as an
 // empty one is (the column is not designed, the save writes the offset empty, which reads refused
 // again); an axial load takes none, and the read says so. Fault pinned: the read said the load
