@@ -265,7 +265,11 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("ao [sel min weight]=") + asRead("ao", QStringLiteral("1"));
         break;
     }
-    if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0)
+    // A section line missing from the file read is not added by the save: it is named missing
+    // when read, and again when its save is read, until a section is chosen.
+    const RefusedValue* sectionRefused = RefusedValueOf(QStringLiteral("an"));
+    const bool sectionMissing = sectionRefused && sectionRefused->why == kMissingFromFile;
+    if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0 && !sectionMissing)
         if (TStlSection* s = GetSection())
             ts << QStringLiteral("an [user size]=") + asRead("an", s->Name());
     ts << QStringLiteral("ap [printops]=") + asRead("ap", QString::number(PrtPrjOps));

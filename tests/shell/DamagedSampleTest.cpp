@@ -2604,6 +2604,45 @@ TEST_F(SaveAsRead, NotesUnderAnEndWithNoBearingAreKeptBesideABearingAtTheOther)
     }
 }
 
+// A check order of 0 ("check the section given") with no section line: the read names the section
+// missing and the item is not designed; the save adds no section line of its own (read again, the
+// section is named missing again). Fault pinned: the save added an empty "an [user size]=" or
+// "bn [use section]=", which read again as a section of no name.
+TEST_F(SaveAsRead, ACheckOrderWithNoSectionLineSavesNoSectionLine)
+{
+    const struct {
+        const char* item;  // the item's header line in the sample
+        const char* order; // its order line
+        const char* to;    // that line set to check order 0
+        const char* key;   // the section line's key
+    } cases[] = {
+        {"Item 7=A column: Grid A1", "ao [sel min weight]=1", "ao [sel min weight]=0", "an "},
+        {"Item 5=Steel beam: Grid E roof", "bo [check order]=1", "bo [check order]=0", "bn "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        QStringList copy = SampleLines();
+        const qsizetype item = copy.indexOf(QString::fromLatin1(c.item));
+        const qsizetype at = copy.indexOf(QString::fromLatin1(c.order), item);
+        ASSERT_GT(at, item);
+        copy[at] = QString::fromLatin1(c.to);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        EXPECT_TRUE(r.warning.contains(QStringLiteral("missing"))) << qPrintable(r.warning);
+        const qsizetype from = r.saved.indexOf(copy.at(item));
+        ASSERT_GE(from, 0);
+        QStringList block;
+        for (qsizetype k = from + 1; k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item "));
+             ++k)
+            block << r.saved.at(k);
+        EXPECT_EQ(block.filter(QRegularExpression(QLatin1Char('^') + QString::fromLatin1(c.key))),
+                  QStringList());
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.warning, r.warning);
+        EXPECT_EQ(again.saved, r.saved);
+    }
+}
+
 // A column load's description line whose label does not close still begins its load: the line
 // is named and saved whole in its place, and the loads stay apart. Fault pinned: the line was kept
 // after the column's lines, the next load's lines joined the load before it, and the save wrote
