@@ -159,6 +159,7 @@ public:
     // given a position "-" (acts nowhere) with a value is refused, never dropped; "ac" is made.
     void FileBlockRead(const QStringList& lines, bool currentForm) override;
     bool FileLineRefusedWhole(const QString& line, const QString& key) override;
+    bool FileLineLabelOpen(const QString& line, const QString& key) override;
     int FileLineDecides(const QString& line) const override;
     // The column's keys ("a"); each load's four lines repeat, load by load.
     FileKeyOfLine FileKeyOf(const QString& line) const override;

@@ -207,7 +207,10 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         const TBaseColLoad& ld = *Loads->At(i);
         ts << QString();
         ts << QStringLiteral("{Load ") + QString::number(i + 1) + QLatin1Char('}');
-        ts << QStringLiteral("aln [load name]=") + PrjEscapeText(ld.LdName());
+        if (ld.NameLineAsRead && ld.LdName().isEmpty())
+            ts << *ld.NameLineAsRead; // its label does not close: as read, in its place
+        else
+            ts << QStringLiteral("aln [load name]=") + PrjEscapeText(ld.LdName());
         // A value refused when the file was read goes back as it was read.
         const QString value = ld.LoadAsRead.value_or(LoadDotText(ld.LoadXP()));
         if (ld.Dur() == duLive)
@@ -261,7 +264,11 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         ts << QStringLiteral("ao [sel min weight]=") + asRead("ao", QStringLiteral("1"));
         break;
     }
-    if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0)
+    // A section line missing from the file read is not added by the save: it is named missing
+    // when read, and again when its save is read, until a section is chosen.
+    const RefusedValue* sectionRefused = RefusedValueOf(QStringLiteral("an"));
+    const bool sectionMissing = sectionRefused && sectionRefused->why == kMissingFromFile;
+    if (d.GetStlSort() == TStlOrder::soCheck && d.GetStlSecIdx() >= 0 && !sectionMissing)
         if (TStlSection* s = GetSection())
             ts << QStringLiteral("an [user size]=") + asRead("an", s->Name());
     ts << QStringLiteral("ap [printops]=") + asRead("ap", QString::number(PrtPrjOps));
@@ -853,6 +860,20 @@ bool TBaseStanchion::FileLineRefusedWhole(const QString& line, const QString& ke
     return true;
 }
 
+bool TBaseStanchion::FileLineLabelOpen(const QString& line, const QString& key)
+{
+    // A load's description line begins its pair, as the writer writes it: one whose label does not
+    // close begins it all the same (the loads after it never join the load before), with no
+    // description read; the line goes back whole in its place.
+    if (!ReadingCurrentFormFile() || key != QLatin1String("aln"))
+        return false;
+    startLoadPair();
+    fReadPairs.back().keys += QLatin1Char('n');
+    fLastDeadLoad->NameLineAsRead = line;
+    fLastLiveLoad->NameLineAsRead = line;
+    return true;
+}
+
 void TBaseStanchion::setLoadNameRead(const QString& line)
 {
     // The pair's description, kept whole (saved back as read); one longer than the grid's cell
@@ -948,10 +969,24 @@ void TBaseStanchion::FileBlockRead(const QStringList& lines, bool currentForm)
             RefuseFileValue(QStringLiteral("alo%1").arg(p.number),
                             QStringLiteral("offset of load %1").arg(p.number), p.dead->OffsetXP(),
                             FaceOffsetNeededReason());
-        if (!p.keys.contains(QLatin1Char('o')))
-            NoteMissingFileLine(Id(), QStringLiteral("alo"),
-                                QStringLiteral("offset of load %1").arg(p.number),
-                                QStringLiteral("the load takes the offset an empty one gives"));
+        // A load at a face whose offset line is missing is refused as an empty one is: never
+        // designed at an offset of 0 mm (taken up to the least offset from a face) without a word.
+        // Its save writes the offset empty, which reads refused again until it is given.
+        if (!p.keys.contains(QLatin1Char('o'))) {
+            if (!p.dead->PosRefused && p.dead->IsFace()) {
+                RefuseFileValue(QStringLiteral("alo%1").arg(p.number),
+                                QStringLiteral("offset of load %1").arg(p.number), QString(),
+                                kMissingFromFile);
+                for (TBaseColLoad* both : {p.dead, p.live}) {
+                    both->SetOffsetXP(QString());
+                    both->OffsetAsRead = QString();
+                }
+            } else {
+                NoteMissingFileLine(
+                    Id(), QStringLiteral("alo"), QStringLiteral("offset of load %1").arg(p.number),
+                    QStringLiteral("the load is at no face of the column and takes no offset"));
+            }
+        }
         if (!p.keys.contains(QLatin1Char('p'))) {
             const QString key = QStringLiteral("alp%1").arg(p.number);
             RefuseFileValue(key, QStringLiteral("position of load %1").arg(p.number), QString(),

@@ -143,6 +143,10 @@ public:
     // locale's decimal separator is ","): the text as read, saved back as read until the editor
     // gives the load anew.
     std::optional<QString> LoadAsRead, OffsetAsRead;
+    // The load's description line as the file gave it where its label does not close: its
+    // description is not read (empty), and the line is saved back whole in its place while the
+    // description is still empty.
+    std::optional<QString> NameLineAsRead;
 
 private:
     static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

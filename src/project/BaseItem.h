@@ -277,6 +277,16 @@ public:
         (void)key;
         return false;
     }
+    // A line of the item's block whose label does not close, of a key that begins an entry of a
+    // list the item holds (a column load's description line): true when the item takes it as the
+    // start of its entry and writes it back whole in its place, so that the entries after it stay
+    // apart. The reader names the line all the same; false leaves it to be kept after the block.
+    virtual bool FileLineLabelOpen(const QString& line, const QString& key)
+    {
+        (void)line;
+        (void)key;
+        return false;
+    }
     // True when a line of the key is held as read (its value refused whole).
     bool HoldsLineAsRead(const QString& key) const
     {

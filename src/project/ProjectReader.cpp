@@ -1049,6 +1049,19 @@ void ProcessCommandLines(TItemList& list)
                     }
                 };
                 if (k.use == FileKeyUse::NotOwn) {
+                    // A label that does not close on a line that begins an entry of the item's
+                    // (a column load): named, and kept whole by the item in its place.
+                    if (k.labelOpen) {
+                        const bool joined = !unsplit.isEmpty() && !s.queue.empty();
+                        const QString whole = joined ? unsplit : line;
+                        if (item->FileLineLabelOpen(whole, k.key)) {
+                            if (joined)
+                                s.queue.pop_front();
+                            nameUnreadLine(whole, QStringLiteral("its label does not close"));
+                            ++item->FileBlockLinesRead;
+                            continue;
+                        }
+                    }
                     keepWhole(k.labelOpen ? QStringLiteral("its label does not close")
                                           : QStringLiteral("no key of the item's"));
                     continue;

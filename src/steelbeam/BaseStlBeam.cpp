@@ -416,7 +416,7 @@ void TBaseStlBeam::AddSummaryLines(QStringList& ts)
             continue;
         ts << QStringLiteral("<!>Bearing R") + QString::number(b) + QStringLiteral(": ") + line;
         if (notes) {
-            QStringList details = Bearings().Data.DetailLinesOrEmpty(b);
+            QStringList details = Bearings().Data.ShownDetailLines(b);
             MergeNotes(&details, &ts, 2, false);
         }
     }

@@ -470,9 +470,8 @@ void TBearings::redoStages(int& stage)
     D.MinLen = wholeMm(static_cast<double>(B) * n, true);
     for (int end = 1; end <= 2; ++end) {
         const std::size_t i = TBearingData::idx(end);
-        if (D.BTyp[i] == kBearNone)
-            D.DetailLines(end).clear();
-        else if (D.BTyp[i] == kBearUser && detailTextEmpty(D, end))
+        // An end of no bearing keeps its notes as written (they are not printed).
+        if (D.BTyp[i] == kBearUser && detailTextEmpty(D, end))
             D.BTyp[i] = kBearNone;
     }
     DispLines << QString() << QStringLiteral("<e>Bearings");
@@ -1097,9 +1096,9 @@ void TBearings::redoStages(int& stage)
             }
         }
         stage = end == 1 ? 13 : 15;
-        if ((end == 1 || r2Shown) && !D.DetailLinesOrEmpty(end).isEmpty()) {
+        if ((end == 1 || r2Shown) && !D.ShownDetailLines(end).isEmpty()) {
             PrintLines << QString();
-            QStringList details = D.DetailLinesOrEmpty(end);
+            QStringList details = D.ShownDetailLines(end);
             MergeNotes(&details, &PrintLines, 0, false);
             MergeNotes(&details, &DispLines, 0, false);
         }

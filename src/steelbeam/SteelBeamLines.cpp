@@ -1289,7 +1289,11 @@ void TStlBeam::AddSaveLines(QStringList& ts)
     }
     // A beam set to check its section names it from the moment it is chosen, calculated or not:
     // the reader refuses a checked beam without it.
-    if ((Chk || d.SSort == TStlOrder::soCheck) && d.StlSecIdx() >= 0) {
+    // (A section line missing from the file read is not added: it is named missing when read, and
+    // again when its save is read, until a section is chosen.)
+    const FileRefusal* sectionRefused = d.Refused.Find(QStringLiteral("bn"));
+    const bool sectionMissing = sectionRefused && sectionRefused->why == kMissingFromFile;
+    if ((Chk || d.SSort == TStlOrder::soCheck) && d.StlSecIdx() >= 0 && !sectionMissing) {
         TStlSection* sec = ThisStl();
         ts << QStringLiteral("bn [use section]=") +
                   d.Refused.AsRead(QStringLiteral("bn"), sec ? sec->Name() : QString());

@@ -2597,6 +2597,172 @@ TEST_F(SaveAsRead, AStartedLineIsSavedAsReadUntilItIsChanged)
     EXPECT_EQ(r.saved.at(3).left(today.size()), today);
 }
 
+// A beam with a padstone or plate at one end keeps the notes written under the other end, which has
+// no bearing: an empty note before or after them, or a note's text, is saved back as read (and not
+// printed on the sheet, which shows no bearing there). Fault pinned: the design cleared that end's
+// notes, so the save wrote a single empty "bb2/=" for them.
+TEST_F(SaveAsRead, NotesUnderAnEndWithNoBearingAreKeptBesideABearingAtTheOther)
+{
+    const struct {
+        const char* file;  // under the tests' data
+        const char* item;  // the beam's header line
+        const char* notes; // in place of its R2 notes' "bb2/=", lines split at "|"
+    } cases[] = {
+        {"numbers/forms.vt7", "Item 3=Steel beam: Grid F", "bb2/=|bb2/="},
+        {"numbers/forms.vt7", "Item 3=Steel beam: Grid F", "bb2/=|bb2/=Second"},
+        {"steelbeam/fail-modes.vt7", "Item 8=Steel beam: Web bearing", "bb2/=First|bb2/="},
+        {"steelbeam/fail-modes.vt7", "Item 9=Steel beam: Bearing", "bb2/=nan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.notes);
+        QFile f(QStringLiteral(VANTROSE_TEST_DATA_DIR "/") + QString::fromLatin1(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList copy = DecodeCp1252Lines(f.readAll());
+        const qsizetype item = copy.indexOf(QString::fromLatin1(c.item));
+        ASSERT_GE(item, 0);
+        const qsizetype at = copy.indexOf(QStringLiteral("bb2/="), item);
+        ASSERT_GT(at, item);
+        const QStringList notes = QString::fromLatin1(c.notes).split(QLatin1Char('|'));
+        copy.removeAt(at);
+        for (qsizetype k = notes.size() - 1; k >= 0; --k)
+            copy.insert(at, notes.at(k));
+        const Read r = readLines(Joined(copy, int(notes.size()) - 1).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        // The beam's block as saved: its R2 notes as read, in order.
+        const qsizetype from = r.saved.indexOf(QString::fromLatin1(c.item));
+        ASSERT_GE(from, 0);
+        QStringList saved;
+        for (qsizetype k = from + 1; k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item "));
+             ++k)
+            if (r.saved.at(k).startsWith(QStringLiteral("bb2/")))
+                saved << r.saved.at(k);
+        EXPECT_EQ(saved.join(QLatin1Char('|')), notes.join(QLatin1Char('|')));
+        EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    }
+}
+
+// A check order of 0 ("check the section given") with no section line: the read names the section
+// missing and the item is not designed; the save adds no section line of its own (read again, the
+// section is named missing again). Fault pinned: the save added an empty "an [user size]=" or
+// "bn [use section]=", which read again as a section of no name.
+TEST_F(SaveAsRead, ACheckOrderWithNoSectionLineSavesNoSectionLine)
+{
+    const struct {
+        const char* item;  // the item's header line in the sample
+        const char* order; // its order line
+        const char* to;    // that line set to check order 0
+        const char* key;   // the section line's key
+    } cases[] = {
+        {"Item 7=A column: Grid A1", "ao [sel min weight]=1", "ao [sel min weight]=0", "an "},
+        {"Item 5=Steel beam: Grid E roof", "bo [check order]=1", "bo [check order]=0", "bn "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        QStringList copy = SampleLines();
+        const qsizetype item = copy.indexOf(QString::fromLatin1(c.item));
+        const qsizetype at = copy.indexOf(QString::fromLatin1(c.order), item);
+        ASSERT_GT(at, item);
+        copy[at] = QString::fromLatin1(c.to);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        EXPECT_TRUE(r.warning.contains(QStringLiteral("missing"))) << qPrintable(r.warning);
+        const qsizetype from = r.saved.indexOf(copy.at(item));
+        ASSERT_GE(from, 0);
+        QStringList block;
+        for (qsizetype k = from + 1; k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item "));
+             ++k)
+            block << r.saved.at(k);
+        EXPECT_EQ(block.filter(QRegularExpression(QLatin1Char('^') + QString::fromLatin1(c.key))),
+                  QStringList());
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.warning, r.warning);
+        EXPECT_EQ(again.saved, r.saved);
+    }
+}
+
+// A column load's description line whose label does not close still begins its load: the line
+// is named and saved whole in its place, and the loads stay apart. Fault pinned: the line was kept
+// after the column's lines, the next load's lines joined the load before it, and the save wrote
+// "alo"/"alp" lines a second time.
+TEST_F(SaveAsRead, AColumnLoadWhoseDescriptionLabelDoesNotCloseKeepsItsPlace)
+{
+    const struct {
+        const char* heading; // the load's heading line in sample item 7
+        const char* line;    // its description line as the copy gives it
+    } cases[] = {
+        {"{Load 2}", "aln [description=From above"},
+        {"{Load 4}", "aln [load name=Beam Grid A R1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QStringList copy = SampleLines();
+        const qsizetype item = copy.indexOf(QStringLiteral("Item 7=A column: Grid A1"));
+        const qsizetype heading = copy.indexOf(QString::fromLatin1(c.heading), item);
+        ASSERT_GT(heading, item);
+        ASSERT_TRUE(copy.at(heading + 1).startsWith(QStringLiteral("aln [load name]=")));
+        copy[heading + 1] = QString::fromLatin1(c.line);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        EXPECT_FALSE(r.warning.isEmpty());
+        // Item 7's block as saved holds the line once, in its place, and each load's lines once.
+        const qsizetype from = r.saved.indexOf(copy.at(item));
+        ASSERT_GE(from, 0);
+        QStringList block, was;
+        for (qsizetype k = from + 1; k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item "));
+             ++k)
+            block << r.saved.at(k);
+        for (qsizetype k = item + 1; k < copy.size() && !copy.at(k).startsWith(QStringLiteral("Item ")); ++k)
+            was << copy.at(k);
+        const qsizetype at = block.indexOf(QString::fromLatin1(c.line));
+        ASSERT_GE(at, 1) << qPrintable(block.join(QLatin1Char('\n')));
+        EXPECT_EQ(block.at(at - 1), QString::fromLatin1(c.heading));
+        EXPECT_EQ(block.count(QString::fromLatin1(c.line)), 1);
+        for (const char* key : {"ald ", "all ", "alo ", "alp "})
+            EXPECT_EQ(block.filter(QRegularExpression(QLatin1Char('^') + QString::fromLatin1(key))),
+                      was.filter(QRegularExpression(QLatin1Char('^') + QString::fromLatin1(key))))
+                << key;
+        EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    }
+}
+
+// A column load's offset line missing: at a face the load needs its offset, so it is refused as an
+// empty one is (the column is not designed, the save writes the offset empty, which reads refused
+// again); an axial load takes none, and the read says so. Fault pinned: the read said the load
+// "takes the offset an empty one gives", yet designed the face load at 0 mm (taken up to the least
+// offset from a face) and saved "alo [offset]=0", which reads without a word.
+TEST_F(SaveAsRead, AFaceLoadWithItsOffsetLineMissingIsNotDesignedAtAnOffsetOfItsOwn)
+{
+    const struct {
+        const char* load; // the load's name line in sample item 7, whose offset line is deleted
+        const char* told; // the line the read's warning names missing
+        bool designed;
+        const char* saved; // the load's offset line as saved
+    } cases[] = {
+        {"aln [load name]=Beam Grid A R1", "item 7 \"alo3\"", false, "alo [offset]="},
+        {"aln [load name]=From above", "item 7 \"alo\"", true, "alo [offset]="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        QStringList copy = SampleLines();
+        const qsizetype item = copy.indexOf(QStringLiteral("Item 7=A column: Grid A1"));
+        const qsizetype name = copy.indexOf(QString::fromLatin1(c.load), item);
+        ASSERT_GT(name, item);
+        ASSERT_TRUE(copy.at(name + 2).startsWith(QStringLiteral("alo [offset]=")));
+        copy.removeAt(name + 2);
+        const Read r = readLines(Joined(copy, -1).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        EXPECT_TRUE(r.warning.contains(QString::fromLatin1(c.told))) << qPrintable(r.warning);
+        EXPECT_EQ(items.ItemId(7)->PrjMgrLine().startsWith(QStringLiteral("!!! ")), !c.designed)
+            << qPrintable(items.ItemId(7)->PrjMgrLine());
+        const qsizetype at = r.saved.indexOf(QString::fromLatin1(c.load), r.saved.indexOf(copy.at(item)));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(r.saved.value(at + 2), QString::fromLatin1(c.saved));
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.saved, r.saved);
+        EXPECT_EQ(items.ItemId(7)->PrjMgrLine().startsWith(QStringLiteral("!!! ")), !c.designed);
+    }
+}
+
 // A column's additional moment given as a share of its design load ("ampx=0.02W") is saved with its
 // worked value ("amx=8.400", 0.02 x 420 kN). A column that cannot be designed (a load refused, or
 // brought forward from an item refused its unique id or one the project does not hold) has no
