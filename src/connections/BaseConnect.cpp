@@ -840,8 +840,6 @@ TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
     // One pass over the sheet: each check's block runs from its title to the next title. In a block, a
     // capacity in kN after "=", of the whole check or of one of two equal parts ("(x2)"), that is the
     // check's capacity as printed; the one marked as governing where there is one, else the last.
-    static const QRegularExpression figure(
-        QStringLiteral("= (-?[0-9][0-9,]*(?:\\.([0-9]+))?) kN( \\(x2\\))?"));
     PrintedCapacities found;
     int check = 0;
     for (const QString& line : PrintLines) {
@@ -863,11 +861,33 @@ TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
         if (!(u >= 0))
             continue;
         std::optional<PrintedCapacity>& at = found[static_cast<std::size_t>(check)];
-        for (QRegularExpressionMatchIterator it = figure.globalMatch(line); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const int decimals = static_cast<int>(m.capturedLength(2));
-            const double shares = m.capturedLength(3) > 0 ? 2.0 : 1.0;
-            QString text = m.captured(1);
+        // Each "= <figure> kN" (a figure: an optional "-", a digit, digits and commas, then an optional
+        // "." with digits), followed by " (x2)" where it is one of two equal parts.
+        const qsizetype n = line.size();
+        const auto digit = [&line, n](qsizetype i) { return i < n && line.at(i).isDigit(); };
+        for (qsizetype p = line.indexOf(QLatin1String("= ")); p >= 0;
+             p = line.indexOf(QLatin1String("= "), p + 1)) {
+            const qsizetype start = p + 2;
+            qsizetype k = start;
+            if (k < n && line.at(k) == QLatin1Char('-'))
+                ++k;
+            if (!digit(k))
+                continue;
+            ++k;
+            while (k < n && (line.at(k).isDigit() || line.at(k) == QLatin1Char(',')))
+                ++k;
+            int decimals = 0;
+            if (k < n && line.at(k) == QLatin1Char('.') && digit(k + 1)) {
+                const qsizetype from = ++k;
+                while (digit(k))
+                    ++k;
+                decimals = static_cast<int>(k - from);
+            }
+            if (!QStringView(line).sliced(k).startsWith(QLatin1String(" kN")))
+                continue;
+            const double shares =
+                QStringView(line).sliced(k + 3).startsWith(QLatin1String(" (x2)")) ? 2.0 : 1.0;
+            QString text = line.mid(start, k - start);
             text.remove(QLatin1Char(','));
             const double printed = text.toDouble() * shares;
             if (std::fabs(ConnPrintedFigure(u / shares, decimals) * shares - printed) >

@@ -48,13 +48,16 @@ QString NumberReason(const FieldDomain& d, const QString& text, const NumberLoca
 {
     const bool whole = d.form == FieldForm::WholeNumber;
     const TypedNumber n = ReadTypedNumber(text, whole, loc);
-    const QString allowed = QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    // Worked out only for a refusal: the range's text is no cost of a value taken.
+    const auto allowed = [&d] {
+        return QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    };
     if (!n.ok) {
         if (text.trimmed().isEmpty())
-            return QStringLiteral("is empty") + allowed;
+            return QStringLiteral("is empty") + allowed();
         const TypedNumber any = whole ? ReadTypedNumber(text, false, loc) : n;
         return (any.ok ? QStringLiteral("is not a whole number") : QStringLiteral("is not a number")) +
-               allowed;
+               allowed();
     }
     if (QString why = FieldValueProblem(d, n.value); !why.isEmpty())
         return why;
@@ -68,16 +71,19 @@ QString FieldValueProblem(const FieldDomain& d, double value)
 {
     if (d.form != FieldForm::WholeNumber && d.form != FieldForm::Number && d.form != FieldForm::Expression)
         return {};
-    const QString allowed = QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    // Worked out only for a refusal: the range's text is no cost of a value taken.
+    const auto allowed = [&d] {
+        return QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    };
     if (!std::isfinite(value))
-        return QStringLiteral("is not a number") + allowed;
+        return QStringLiteral("is not a number") + allowed();
     if (d.form == FieldForm::WholeNumber && value != std::floor(value))
-        return QStringLiteral("is not a whole number") + allowed;
+        return QStringLiteral("is not a whole number") + allowed();
     if (value >= d.lo && value <= d.hi)
         return {};
     // A 0 the domain refuses for what it would mean ("an opening needs a size") says so.
     if (value == 0.0 && *d.zero)
-        return QStringLiteral("is 0: ") + QString::fromLatin1(d.zero) + allowed;
+        return QStringLiteral("is 0: ") + QString::fromLatin1(d.zero) + allowed();
     return QStringLiteral("is outside ") + FieldRangeText(d);
 }
 
@@ -165,16 +171,20 @@ namespace
 {
 
 // The one reason for an expression; its range asked when `range`.
-QString ExprReason(const FieldDomain& d, const QString& text, const QString& evaluated, double* value, bool range)
+QString ExprReason(const FieldDomain& d, const QString& text, const QString& evaluated, double* value,
+                   bool range)
 {
-    const QString allowed = QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    // Worked out only for a refusal: the range's text is no cost of a value taken.
+    const auto allowed = [&d] {
+        return QStringLiteral(" (allowed: ") + FieldRangeText(d) + QLatin1Char(')');
+    };
     if (d.length > 0 && text.size() > d.length)
         return QStringLiteral("is longer than %1 characters").arg(d.length);
     const QString t = text.trimmed();
     if (t.isEmpty()) {
         if (!d.emptyIsZero)
-            return QStringLiteral("is empty") + (*d.zero ? QStringLiteral(": ") + QString::fromLatin1(d.zero) : QString()) +
-                   allowed;
+            return QStringLiteral("is empty") +
+                   (*d.zero ? QStringLiteral(": ") + QString::fromLatin1(d.zero) : QString()) + allowed();
         if (value)
             *value = 0.0;
         return {};
@@ -183,12 +193,12 @@ QString ExprReason(const FieldDomain& d, const QString& text, const QString& eva
     if (d.references && t.startsWith(QLatin1Char('#')))
         return {};
     if (const QString why = NumberFormProblem(t, FieldExprForm(d)); !why.isEmpty())
-        return why + allowed;
+        return why + allowed();
     const EvalResult e = TryEvaluateExpression(evaluated.trimmed());
     if (!e.ok)
-        return EvalRefusalReason(e) + allowed;
+        return EvalRefusalReason(e) + allowed();
     if (!std::isfinite(e.value))
-        return QStringLiteral("is not a number") + allowed;
+        return QStringLiteral("is not a number") + allowed();
     if (range && !d.beyondSupports)
         if (QString why = FieldValueProblem(d, e.value); !why.isEmpty())
             return why;
