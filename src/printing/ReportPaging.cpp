@@ -95,6 +95,12 @@ QStringList HtmlPageText(const QStringList& lines)
     if (!IsHtmlSource(lines))
         return lines;
     QTextDocument doc;
+    // Without a Gui application the default font has no size, and a heading's relative size
+    // (h1 to h6) would work out a negative one; the plain text does not depend on it.
+    if (QFont font = doc.defaultFont(); font.pointSizeF() <= 0 && font.pixelSize() <= 0) {
+        font.setPointSize(10);
+        doc.setDefaultFont(font);
+    }
     doc.setHtml(lines.join(QLatin1Char('\n')));
     // A non-breaking space prints as a space.
     return doc.toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')).split(QLatin1Char('\n'));
