@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vt
 {
@@ -60,35 +61,82 @@ std::vector<QString> WrapWords(QStringView text, const QFont& font, QPaintDevice
 {
     std::vector<QString> rows;
     const QFontMetrics fm(font, device);
-    QString row;
-    for (QStringView word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (fm.horizontalAdvance(word.toString()) > width) {
-            // Wider than a row: broken across rows of their own, the rest starting the next row.
-            if (!row.isEmpty())
-                rows.push_back(row);
-            QStringView rest = word;
-            while (rest.size() > 1 && fm.horizontalAdvance(rest.toString()) > width) {
-                const qsizetype n = FittingChars(rest, fm, width);
-                rows.push_back(rest.left(n).toString());
-                rest = rest.mid(n);
+    const QList<QStringView> words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype n = words.size();
+    // Pixels per character of the text last measured: where a row is first expected to end.
+    double perChar = std::max(1, fm.averageCharWidth());
+    const auto measure = [&](const QString& s) {
+        const int w = fm.horizontalAdvance(s);
+        if (!s.isEmpty() && w > 0)
+            perChar = static_cast<double>(w) / static_cast<double>(s.size());
+        return w;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        // A row starts with a whole word, or with the last part of a word wider than a row, which is
+        // broken across rows of their own.
+        QString row = words[i].toString();
+        if (measure(row) > width) {
+            QStringView rest = words[i];
+            bool wider = true;
+            while (rest.size() > 1 && wider) {
+                const qsizetype k = FittingChars(rest, fm, width);
+                rows.push_back(rest.left(k).toString());
+                rest = rest.mid(k);
+                wider = rest.size() > 1 && fm.horizontalAdvance(rest.toString()) > width;
             }
             row = rest.toString();
-            continue;
         }
-        if (row.isEmpty()) {
-            row = word.toString();
-            continue;
+        ++i;
+        if (row.isEmpty())
+            continue; // the word's last piece was a whole row of its own (a surrogate pair)
+        // Then as many of the next words as fit, each after one blank. A row with a word added is
+        // never narrower than without it, so the words that fit are the longest run whose row fits:
+        // found from a guess by the characters' mean width, then by doubling steps and halving,
+        // measuring a few rows rather than one per word.
+        const qsizetype m = n - i;
+        const auto rowOf = [&](qsizetype k) {
+            QString r = row;
+            for (qsizetype j = 0; j < k; ++j) {
+                r += QLatin1Char(' ');
+                r += words[i + j];
+            }
+            return r;
+        };
+        qsizetype lo = 0;     // a run of lo words is known to fit
+        qsizetype hi = m + 1; // a run of hi words is known not to fit (m + 1: none tried)
+        QString fitted = row;
+        const auto fits = [&](qsizetype k) {
+            QString r = rowOf(k);
+            if (measure(r) <= width) {
+                lo = k;
+                fitted = std::move(r);
+                return true;
+            }
+            hi = k;
+            return false;
+        };
+        if (m > 0) {
+            qsizetype guess = 0;
+            for (qsizetype chars = row.size(); guess < m; ++guess) {
+                chars += 1 + words[i + guess].size();
+                if (static_cast<double>(chars) * perChar > width)
+                    break;
+            }
+            guess = std::clamp<qsizetype>(guess, 1, m);
+            if (fits(guess)) {
+                for (qsizetype step = 1; lo + step < hi && fits(lo + step); step *= 2) {
+                }
+            } else {
+                for (qsizetype step = 1; hi - step > lo && !fits(hi - step); step *= 2) {
+                }
+            }
+            while (hi - lo > 1)
+                fits(lo + (hi - lo) / 2);
         }
-        const QString trial = row + QLatin1Char(' ') + word.toString();
-        if (fm.horizontalAdvance(trial) <= width) {
-            row = trial;
-        } else {
-            rows.push_back(row);
-            row = word.toString();
-        }
+        rows.push_back(std::move(fitted));
+        i += lo;
     }
-    if (!row.isEmpty())
-        rows.push_back(row);
     return rows;
 }
 

@@ -245,5 +245,58 @@ TEST(MarkupFit, WrappedWordsKeepToTheirWidth)
     EXPECT_EQ(words, kLongText.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
+// Rows are filled word by word: a row ends only where its next word, after one blank, would run
+// past the width, at every width from a few characters to the whole text, in a light and a bold
+// font, with a word wider than a row, letters outside the basic plane and runs of blanks in the
+// text. Every word, or the pieces of a word wider than a row, lands in order, and no row is empty.
+TEST(MarkupFit, WrappedRowsTakeEveryWordThatFits)
+{
+    QImage img = Picture(kWidth, 10);
+    QFont bold = TestStyle().font(MarkupFontSlot::Normal).font;
+    bold.setBold(true);
+    const QString texts[] = {
+        kLongText,
+        QStringLiteral("Bolts ") + QString(24, QLatin1Char('W')) + QStringLiteral(" M20  8.8   grade i l WW"),
+        QStringLiteral("   a  bb ccc   dddd eeeee ffffff ggggggg  "),
+        QString(QStringLiteral("a\U0001D400")).repeated(8) + QStringLiteral(" \U0001D400 x y"),
+    };
+    for (const QFont& font : {TestStyle().font(MarkupFontSlot::Normal).font, bold}) {
+        const QFontMetrics fm(font, &img);
+        for (const QString& text : texts) {
+            const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int width = 1; width <= 700; width += width < 30 ? 1 : 13) {
+                SCOPED_TRACE(qPrintable(
+                    QStringLiteral("width %1, bold %2: %3").arg(width).arg(font.bold()).arg(text.left(20))));
+                const std::vector<QString> rows = WrapWords(text, font, &img, width);
+                qsizetype word = 0;   // the word of the text the next piece comes from
+                qsizetype offset = 0; // and the characters of it already placed
+                for (std::size_t r = 0; r < rows.size(); ++r) {
+                    const QStringList pieces = rows[r].split(QLatin1Char(' '));
+                    ASSERT_FALSE(rows[r].isEmpty());
+                    if (pieces.size() > 1 || rows[r].toUcs4().size() > 1) { // one letter is never cut
+                        EXPECT_LE(fm.horizontalAdvance(rows[r]), width) << qPrintable(rows[r]);
+                    }
+                    if (r > 0 && offset == 0 && pieces.first() == words.value(word)) {
+                        // The row before ended between words: this row's first word did not fit it.
+                        EXPECT_GT(fm.horizontalAdvance(rows[r - 1] + QLatin1Char(' ') + pieces.first()),
+                                  width)
+                            << qPrintable(rows[r - 1]) << " | " << qPrintable(pieces.first());
+                    }
+                    for (const QString& piece : pieces) {
+                        ASSERT_LT(word, words.size()) << qPrintable(piece);
+                        ASSERT_EQ(words[word].mid(offset, piece.size()), piece);
+                        offset += piece.size();
+                        if (offset == words[word].size()) {
+                            ++word;
+                            offset = 0;
+                        }
+                    }
+                }
+                EXPECT_EQ(word, words.size());
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vt
