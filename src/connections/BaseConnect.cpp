@@ -79,7 +79,8 @@ QString BlockStart(int n)
 
 QString SpacerLine()
 {
-    return QStringLiteral("<") + QChar(0x00BD) + QStringLiteral(">");
+    static const QString spacer = QStringLiteral("<") + QChar(0x00BD) + QStringLiteral(">");
+    return spacer;
 }
 
 bool IsCheckTitleLine(QStringView line)
@@ -954,8 +955,9 @@ TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
                     return false;
             return true;
         };
-        for (qsizetype p = 0; p + 1 < n; ++p) {
-            if (c[p] != u'=' || c[p + 1] != u' ')
+        const QStringView view(line);
+        for (qsizetype p = view.indexOf(u'='); p >= 0 && p + 1 < n; p = view.indexOf(u'=', p + 1)) {
+            if (c[p + 1] != u' ')
                 continue;
             const qsizetype start = p + 2;
             qsizetype k = start;
