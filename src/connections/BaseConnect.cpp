@@ -14,6 +14,7 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -427,7 +428,37 @@ bool TBaseConnect::CheckSizesAsPrinted()
     // A pass begun from the results as reset is the one a pass after ResetResults would work.
     fvHeadWritten_ = false;
     bool fromReset = ResultsAsReset();
-    bool carries = CheckSizes();
+    bool carries = false;
+    if (!fromReset && FlagsAsReset() && FactLoad > 0) {
+        // The capacities of the last check stand: a pass that gives every check its capacity before
+        // any is read, and reaches the summary, works the sheet as a pass from the results as reset
+        // does. Each capacity is marked unassigned to tell; where one stays so, the pass is worked
+        // again from the capacities as they stood.
+        const std::array<double, 11> stood = Ult;
+        const double stoodLoad = UltLoad;
+        const int stoodGov = GovCheck;
+        for (std::size_t i = 1; i < Ult.size(); ++i)
+            Ult[i] = kUltUnassigned;
+        carries = CheckSizes();
+        if (fvHeadWritten_ && std::find(Ult.begin() + 1, Ult.end(), kUltUnassigned) == Ult.end()) {
+            fromReset = true;
+        } else {
+            Ult = stood;
+            UltLoad = stoodLoad;
+            GovCheck = stoodGov;
+            ok = true;
+            detailingFailed_ = false;
+            failLines_.clear();
+            undetermined_ = false;
+            FlagModes.clear();
+            fvShown_ = 0;
+            fvShownLeast_ = std::numeric_limits<int>::max();
+            fvHeadWritten_ = false;
+            carries = CheckSizes();
+        }
+    } else {
+        carries = CheckSizes();
+    }
     // Raising the decimals of a figure never asks fewer of another: two more passes at most settle.
     for (int pass = 0; pass < 2 && FactLoad > 0; ++pass) {
         const int most = std::max(fvShown_, fvDecimals_);
@@ -451,6 +482,11 @@ bool TBaseConnect::CheckSizesAsPrinted()
     }
     fvFloor_ = 0;
     return carries;
+}
+
+bool TBaseConnect::FlagsAsReset() const
+{
+    return ok && !detailingFailed_ && failLines_.isEmpty() && !undetermined_ && FlagModes.bits() == 0;
 }
 
 bool TBaseConnect::ResultsAsReset() const

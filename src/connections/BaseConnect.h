@@ -69,6 +69,7 @@ inline constexpr double kUltNotChecked = -3;   // not (yet) checked
 inline constexpr double kUltSatisfied = -4;    // passes without a capacity
 inline constexpr double kUltDetailing = -5;    // detailing requirements not met (check 1)
 inline constexpr double kUltFurtherCheck = -6; // outside the simple rules: further check required
+inline constexpr double kUltUnassigned = -7;   // (while a check is worked) not yet given by its check
 
 // The most decimals a capacity and the factored shear (or a moment and its capacity) take beyond
 // their styles to tell them apart: enough for two single-precision loads either side of a verdict.
@@ -607,6 +608,8 @@ private:
     // True when the results stand as ResetResults leaves them (a pass begun from them is one a
     // pass after ResetResults repeats).
     bool ResultsAsReset() const;
+    // True when the verdict flags stand as ResetResults leaves them (the capacities aside).
+    bool FlagsAsReset() const;
     // An upward end shear: kept in upwardLoad_ (negative), FactLoad takes its magnitude.
     void TakeUpwardLoad();
     // The line under the factored shear that says the end shear is upward, or can reverse.
