@@ -651,12 +651,12 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         }
         case u'o': {
-            const bool formRefused = NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
-                                                     QStringLiteral("offset of load %1").arg(fLoadBlocks), v,
-                                                     ColumnQuantity::Offset);
-            const QString key = QStringLiteral("alo%1").arg(fLoadBlocks);
+            const bool formRefused = NoteFormRefused(
+                Id(), QStringLiteral("alo") + QString::number(fLoadBlocks),
+                QStringLiteral("offset of load ") + QString::number(fLoadBlocks), v, ColumnQuantity::Offset);
+            const QString key = QStringLiteral("alo") + QString::number(fLoadBlocks);
             const QString xp =
-                ExprFromFile(*this, v, key, QStringLiteral("offset of load %1").arg(fLoadBlocks));
+                ExprFromFile(*this, v, key, QStringLiteral("offset of load ") + QString::number(fLoadBlocks));
             // Saved as read: a decimal comma or a form or range no offset takes (refused), and an
             // empty offset (taken as 0, as the load grid takes it), which the save keeps empty.
             const bool asRead = DecimalCommaRefusedOnRead(v) || formRefused || v.trimmed().isEmpty();
@@ -673,10 +673,10 @@ void TBaseStanchion::processLine(const QString& line)
             // load is kept with the text as read (never dropped as not acting) and saved back, and
             // the column is not designed.
             const QString text = PrjValueText(line);
-            const QString key = QStringLiteral("alp%1").arg(fLoadBlocks);
+            const QString key = QStringLiteral("alp") + QString::number(fLoadBlocks);
             const std::optional<int> i = FileCodeIndex(text, kPositionCodes);
             if (!i)
-                RefuseFileValue(key, QStringLiteral("position of load %1").arg(fLoadBlocks), text,
+                RefuseFileValue(key, QStringLiteral("position of load ") + QString::number(fLoadBlocks), text,
                                 FileCodeProblem(kPositionCodes));
             for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
                 if (ld) {
