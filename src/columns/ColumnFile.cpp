@@ -321,7 +321,8 @@ void TBaseStanchion::refuseMomentRead(int axis)
     evaluated.form = FieldForm::Number;
     double value = 0;
     if (read && !PrjFileNumber(*read))
-        if (QString why = FieldFileProblem(evaluated, *read, value); !why.isEmpty() || read->trimmed().isEmpty())
+        if (QString why = FieldFileProblem(evaluated, *read, value);
+            !why.isEmpty() || read->trimmed().isEmpty())
             RefuseFileValue(axis == 0 ? QStringLiteral("amx") : QStringLiteral("amy"),
                             QString::fromLatin1(evaluated.field), *read,
                             why.isEmpty() ? QStringLiteral("is not a number") : why);
@@ -454,8 +455,8 @@ void TBaseStanchion::processLine(const QString& line)
             ld->SetLdName(QStringLiteral("Axial load"));
             ld->SetDur(duDead);
             ld->SetActsAt(QLatin1Char('A'));
-            ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald%1").arg(Loads->Count()),
-                                       QStringLiteral("value of load %1").arg(Loads->Count())));
+            ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald") + QString::number(Loads->Count()),
+                                       QStringLiteral("value of load ") + QString::number(Loads->Count())));
             if (DecimalCommaRefusedOnRead(v))
                 ld->LoadAsRead = v;
         } else if (k2 == QLatin1Char('f')) {
@@ -463,8 +464,8 @@ void TBaseStanchion::processLine(const QString& line)
         } else if (k2 == QLatin1Char('l')) {
             TBaseColLoad* ld = LastLoad();
             ld->SetDur(duLive);
-            ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald%1").arg(Loads->Count()),
-                                       QStringLiteral("value of load %1").arg(Loads->Count())));
+            ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald") + QString::number(Loads->Count()),
+                                       QStringLiteral("value of load ") + QString::number(Loads->Count())));
             if (DecimalCommaRefusedOnRead(v))
                 ld->LoadAsRead = v;
         } else if (k2 == QLatin1Char('o')) {
@@ -472,9 +473,10 @@ void TBaseStanchion::processLine(const QString& line)
                 TBaseColLoad* ld = AddLoad();
                 ld->SetLdName(QStringLiteral("o.w."));
                 ld->SetActsAt(QLatin1Char('A'));
-                ld->SetLoadXP(ExprFromFile(*this, v, QStringLiteral("ald%1").arg(Loads->Count()),
-                                           QStringLiteral("value of load %1").arg(Loads->Count())) +
-                              QStringLiteral(" x L"));
+                ld->SetLoadXP(
+                    ExprFromFile(*this, v, QStringLiteral("ald") + QString::number(Loads->Count()),
+                                 QStringLiteral("value of load ") + QString::number(Loads->Count())) +
+                    QStringLiteral(" x L"));
                 if (DecimalCommaRefusedOnRead(v))
                     ld->LoadAsRead = v + QStringLiteral(" x L");
             }
@@ -622,19 +624,19 @@ void TBaseStanchion::processLine(const QString& line)
             if (ReadingCurrentFormFile() &&
                 (v.trimmed().isEmpty() ||
                  v.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0)) {
-                RefuseFileValue(QStringLiteral("ald%1").arg(fLoadBlocks),
-                                QStringLiteral("value of load %1").arg(fLoadBlocks), v,
+                RefuseFileValue(QStringLiteral("ald") + QString::number(fLoadBlocks),
+                                QStringLiteral("value of load ") + QString::number(fLoadBlocks), v,
                                 NoValueReason(kColumnLoad, v));
                 if (!fReadPairs.empty())
                     fReadPairs.back().refused += k2;
             } else
-                formRefused = NoteFormRefused(Id(), QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks),
-                                              QStringLiteral("value of load %1").arg(fLoadBlocks), v,
-                                              ColumnQuantity::Load);
+                formRefused = NoteFormRefused(Id(), QStringLiteral("al") + k2 + QString::number(fLoadBlocks),
+                                              QStringLiteral("value of load ") + QString::number(fLoadBlocks),
+                                              v, ColumnQuantity::Load);
             if (TBaseColLoad* ld = k2 == QLatin1Char('d') ? fLastDeadLoad : fLastLiveLoad) {
-                const QString key = QStringLiteral("al%1%2").arg(k2).arg(fLoadBlocks);
-                ld->SetLoadXP(
-                    ExprFromFile(*this, v, key, QStringLiteral("value of load %1").arg(fLoadBlocks)));
+                const QString key = QStringLiteral("al") + k2 + QString::number(fLoadBlocks);
+                ld->SetLoadXP(ExprFromFile(*this, v, key,
+                                           QStringLiteral("value of load ") + QString::number(fLoadBlocks)));
                 // A value of a form or range no load takes is saved as read (the calculation fails
                 // on it), never in the writer's form of the number it was read as.
                 if (formRefused)
@@ -649,12 +651,12 @@ void TBaseStanchion::processLine(const QString& line)
             break;
         }
         case u'o': {
-            const bool formRefused = NoteFormRefused(Id(), QStringLiteral("alo%1").arg(fLoadBlocks),
-                                                     QStringLiteral("offset of load %1").arg(fLoadBlocks), v,
-                                                     ColumnQuantity::Offset);
-            const QString key = QStringLiteral("alo%1").arg(fLoadBlocks);
+            const bool formRefused = NoteFormRefused(
+                Id(), QStringLiteral("alo") + QString::number(fLoadBlocks),
+                QStringLiteral("offset of load ") + QString::number(fLoadBlocks), v, ColumnQuantity::Offset);
+            const QString key = QStringLiteral("alo") + QString::number(fLoadBlocks);
             const QString xp =
-                ExprFromFile(*this, v, key, QStringLiteral("offset of load %1").arg(fLoadBlocks));
+                ExprFromFile(*this, v, key, QStringLiteral("offset of load ") + QString::number(fLoadBlocks));
             // Saved as read: a decimal comma or a form or range no offset takes (refused), and an
             // empty offset (taken as 0, as the load grid takes it), which the save keeps empty.
             const bool asRead = DecimalCommaRefusedOnRead(v) || formRefused || v.trimmed().isEmpty();
@@ -671,10 +673,10 @@ void TBaseStanchion::processLine(const QString& line)
             // load is kept with the text as read (never dropped as not acting) and saved back, and
             // the column is not designed.
             const QString text = PrjValueText(line);
-            const QString key = QStringLiteral("alp%1").arg(fLoadBlocks);
+            const QString key = QStringLiteral("alp") + QString::number(fLoadBlocks);
             const std::optional<int> i = FileCodeIndex(text, kPositionCodes);
             if (!i)
-                RefuseFileValue(key, QStringLiteral("position of load %1").arg(fLoadBlocks), text,
+                RefuseFileValue(key, QStringLiteral("position of load ") + QString::number(fLoadBlocks), text,
                                 FileCodeProblem(kPositionCodes));
             for (TBaseColLoad* ld : {fLastDeadLoad, fLastLiveLoad})
                 if (ld) {

@@ -47,10 +47,13 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
     const QString raw = shown ? *shown : text;
     const NumberForm form = ColumnNumberForm(q);
     // A form or reading refused names the range allowed, in the declaration's words as the editor
-    // and the project file's reader give them (FieldExprProblem).
-    const QString allowed = q == ColumnQuantity::Length
-                                ? QString()
-                                : QStringLiteral(" (allowed: ") + FieldRangeText(DomainOf(q)) + QLatin1Char(')');
+    // and the project file's reader give them (FieldExprProblem), worked out only for a refusal:
+    // the range's text is no cost of a value taken.
+    const auto allowed = [q] {
+        return q == ColumnQuantity::Length
+                   ? QString()
+                   : QStringLiteral(" (allowed: ") + FieldRangeText(DomainOf(q)) + QLatin1Char(')');
+    };
     const auto refuse = [&](const QString& why) {
         if (list)
             list->NoteInputError(field, raw, why);
@@ -59,17 +62,17 @@ double evalInput(TColLoadList* list, QString& text, int maxLength, const QString
         return 0.0;
     };
     if (const QString why = NumberFormProblem(raw, form); !why.isEmpty())
-        return refuse(why + allowed);
+        return refuse(why + allowed());
     ClearLastEvalError();
     const QString before = text;
     const double v = EvaluateExpression(text, maxLength);
     const EvalResult& err = LastEvalError();
     if (!err.ok)
-        return refuse(EvalRefusalReason(err) + allowed);
+        return refuse(EvalRefusalReason(err) + allowed());
     // A text corrected in the evaluator's dialog is held to the same form.
     if (text != before)
         if (const QString why = NumberFormProblem(text, form); !why.isEmpty())
-            return refuse(why + allowed);
+            return refuse(why + allowed());
     // A negative effective length is left to the calculation's own check, which names it.
     const double ranged = q == ColumnQuantity::EffectiveLength && v < 0.0 ? 0.0 : v;
     if (const QString why = ColumnRangeProblem(q, ranged); !why.isEmpty())

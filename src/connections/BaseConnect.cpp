@@ -14,8 +14,13 @@
 #include "project/ProjectValues.h"
 #include "project/SteelCatalogue.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 namespace vt
@@ -75,7 +80,8 @@ QString BlockStart(int n)
 
 QString SpacerLine()
 {
-    return QStringLiteral("<") + QChar(0x00BD) + QStringLiteral(">");
+    static const QString spacer = QStringLiteral("<") + QChar(0x00BD) + QStringLiteral(">");
+    return spacer;
 }
 
 bool IsCheckTitleLine(QStringView line)
@@ -382,15 +388,30 @@ QString TBaseConnect::FvHeadLine() const
         return QStringLiteral("Factored shear at support, F<\\>v</> = <e>not known<->");
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
+    // The head line is written again with the sheet's decimals once the checks are worked
+    // (WriteFvHeadLines): the decimals it is first written with are not among the fewest shown.
+    const int d = std::max(ConnForceDecimals(FactLoad), fvFloor_);
+    fvShown_ = std::max(fvShown_, d);
     return QStringLiteral("Factored shear at support, F<\\>v</> = ") +
-           ConnFixedStr(FactLoad, std::max(fvDecimals_, FvDecimals(ConnForceDecimals(FactLoad)))) +
-           QStringLiteral(" kN");
+           ConnFixedStr(FactLoad, std::max(fvDecimals_, d)) + QStringLiteral(" kN");
+}
+
+void TBaseConnect::WriteFvHeadLines()
+{
+    const bool print = fvPrintLine_ >= 0 && fvPrintLine_ < PrintLines.size();
+    const bool disp = fvDispLine_ >= 0 && fvDispLine_ < DispLines.size();
+    if (print)
+        PrintLines[fvPrintLine_] = FvHeadLine();
+    if (disp)
+        DispLines[fvDispLine_] = FvHeadLine();
+    fvHeadWritten_ = print && disp;
 }
 
 int TBaseConnect::FvDecimals(int own) const
 {
     const int d = std::max(own, fvFloor_);
     fvShown_ = std::max(fvShown_, d);
+    fvShownLeast_ = std::min(fvShownLeast_, d);
     return d;
 }
 
@@ -403,18 +424,80 @@ bool TBaseConnect::CheckSizesAsPrinted()
 {
     fvFloor_ = 0;
     fvShown_ = 0;
-    bool carries = CheckSizes();
+    fvShownLeast_ = std::numeric_limits<int>::max();
+    // A pass begun from the results as reset is the one a pass after ResetResults would work.
+    fvHeadWritten_ = false;
+    bool fromReset = ResultsAsReset();
+    bool carries = false;
+    if (!fromReset && FlagsAsReset() && FactLoad > 0) {
+        // The capacities of the last check stand: a pass that gives every check its capacity before
+        // any is read, and reaches the summary, works the sheet as a pass from the results as reset
+        // does. Each capacity is marked unassigned to tell; where one stays so, the pass is worked
+        // again from the capacities as they stood.
+        const std::array<double, 11> stood = Ult;
+        const double stoodLoad = UltLoad;
+        const int stoodGov = GovCheck;
+        for (std::size_t i = 1; i < Ult.size(); ++i)
+            Ult[i] = kUltUnassigned;
+        carries = CheckSizes();
+        if (fvHeadWritten_ && std::find(Ult.begin() + 1, Ult.end(), kUltUnassigned) == Ult.end()) {
+            fromReset = true;
+        } else {
+            Ult = stood;
+            UltLoad = stoodLoad;
+            GovCheck = stoodGov;
+            ok = true;
+            detailingFailed_ = false;
+            failLines_.clear();
+            undetermined_ = false;
+            FlagModes.clear();
+            fvShown_ = 0;
+            fvShownLeast_ = std::numeric_limits<int>::max();
+            fvHeadWritten_ = false;
+            carries = CheckSizes();
+        }
+    } else {
+        carries = CheckSizes();
+    }
     // Raising the decimals of a figure never asks fewer of another: two more passes at most settle.
     for (int pass = 0; pass < 2 && FactLoad > 0; ++pass) {
         const int most = std::max(fvShown_, fvDecimals_);
         if (most <= fvFloor_)
             break;
+        // Every line but the head printed Fv with `most` decimals or more: the floor raised to
+        // `most` changes no other line, so the pass again (from the results as reset) would print
+        // the same sheet with the head line written with `most`.
+        if (fromReset && fvHeadWritten_ && fvShownLeast_ >= most) {
+            // Only the head line printed Fv with fewer: it is written as the pass again would.
+            fvFloor_ = most;
+            WriteFvHeadLines();
+            break;
+        }
         fvFloor_ = most;
+        fvShownLeast_ = std::numeric_limits<int>::max();
+        fvHeadWritten_ = false;
         ResetResults();
+        fromReset = true;
         carries = CheckSizes();
     }
     fvFloor_ = 0;
     return carries;
+}
+
+bool TBaseConnect::FlagsAsReset() const
+{
+    return ok && !detailingFailed_ && failLines_.isEmpty() && !undetermined_ && FlagModes.bits() == 0;
+}
+
+bool TBaseConnect::ResultsAsReset() const
+{
+    if (!ok || detailingFailed_ || !failLines_.isEmpty() || undetermined_ || FlagModes.bits() != 0 ||
+        UltLoad != 0 || GovCheck != 2)
+        return false;
+    for (double u : Ult)
+        if (u != kUltNotChecked)
+            return false;
+    return true;
 }
 
 QString TBaseConnect::CapOKif(bool x) const
@@ -835,6 +918,39 @@ void TBaseConnect::KeepChecksTogether()
     }
 }
 
+namespace
+{
+
+// The value of a printed figure (an optional "-", digits with thousands commas, an optional "."
+// with digits), as the text without its commas reads. Plain ASCII digits are read in place.
+double FigureValue(QStringView figure)
+{
+    std::array<char, 64> buf{};
+    std::size_t len = 0;
+    bool plain = figure.size() < static_cast<qsizetype>(buf.size());
+    for (qsizetype i = 0; plain && i < figure.size(); ++i) {
+        const char16_t ch = figure.at(i).unicode();
+        if (ch == u',')
+            continue;
+        if (ch > 0x7F) {
+            plain = false;
+            break;
+        }
+        buf[len++] = static_cast<char>(ch);
+    }
+    if (plain) {
+        double v = 0;
+        const auto [end, ec] = std::from_chars(buf.data(), buf.data() + len, v);
+        if (ec == std::errc() && end == buf.data() + len)
+            return v;
+    }
+    QString text = figure.toString();
+    text.remove(QLatin1Char(','));
+    return text.toDouble();
+}
+
+} // namespace
+
 TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
 {
     // One pass over the sheet: each check's block runs from its title to the next title. In a block, a
@@ -855,41 +971,50 @@ TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
                 check = 0;
             continue;
         }
-        if (check == 0 || !line.contains(QLatin1String(" kN")))
+        if (check == 0)
             continue;
         const double u = Ult[static_cast<std::size_t>(check)];
         if (!(u >= 0))
             continue;
         std::optional<PrintedCapacity>& at = found[static_cast<std::size_t>(check)];
         // Each "= <figure> kN" (a figure: an optional "-", a digit, digits and commas, then an optional
-        // "." with digits), followed by " (x2)" where it is one of two equal parts.
+        // "." with digits), followed by " (x2)" where it is one of two equal parts. The characters are
+        // looked at in place; a figure of plain digits is read from them without a copy of its text.
+        const QChar* c = line.constData();
         const qsizetype n = line.size();
-        const auto digit = [&line, n](qsizetype i) { return i < n && line.at(i).isDigit(); };
-        for (qsizetype p = line.indexOf(QLatin1String("= ")); p >= 0;
-             p = line.indexOf(QLatin1String("= "), p + 1)) {
+        const auto digit = [c, n](qsizetype i) { return i < n && c[i].isDigit(); };
+        const auto follows = [c, n](qsizetype i, std::u16string_view what) {
+            if (i + static_cast<qsizetype>(what.size()) > n)
+                return false;
+            for (char16_t w : what)
+                if (c[i++] != w)
+                    return false;
+            return true;
+        };
+        const QStringView view(line);
+        for (qsizetype p = view.indexOf(u'='); p >= 0 && p + 1 < n; p = view.indexOf(u'=', p + 1)) {
+            if (c[p + 1] != u' ')
+                continue;
             const qsizetype start = p + 2;
             qsizetype k = start;
-            if (k < n && line.at(k) == QLatin1Char('-'))
+            if (k < n && c[k] == u'-')
                 ++k;
             if (!digit(k))
                 continue;
             ++k;
-            while (k < n && (line.at(k).isDigit() || line.at(k) == QLatin1Char(',')))
+            while (k < n && (c[k].isDigit() || c[k] == u','))
                 ++k;
             int decimals = 0;
-            if (k < n && line.at(k) == QLatin1Char('.') && digit(k + 1)) {
+            if (k < n && c[k] == u'.' && digit(k + 1)) {
                 const qsizetype from = ++k;
                 while (digit(k))
                     ++k;
                 decimals = static_cast<int>(k - from);
             }
-            if (!QStringView(line).sliced(k).startsWith(QLatin1String(" kN")))
+            if (!follows(k, u" kN"))
                 continue;
-            const double shares =
-                QStringView(line).sliced(k + 3).startsWith(QLatin1String(" (x2)")) ? 2.0 : 1.0;
-            QString text = line.mid(start, k - start);
-            text.remove(QLatin1Char(','));
-            const double printed = text.toDouble() * shares;
+            const double shares = follows(k + 3, u" (x2)") ? 2.0 : 1.0;
+            const double printed = FigureValue(QStringView(c + start, k - start)) * shares;
             if (std::fabs(ConnPrintedFigure(u / shares, decimals) * shares - printed) >
                 1e-9 * std::max(1.0, u))
                 continue;
@@ -950,10 +1075,7 @@ void TBaseConnect::AddSummaryBlock()
     }
     const qsizetype capacityLine = PrintLines.size() - 1;
     // The factored shear with the digits the capacities checked against it asked for.
-    if (fvPrintLine_ >= 0 && fvPrintLine_ < PrintLines.size())
-        PrintLines[fvPrintLine_] = FvHeadLine();
-    if (fvDispLine_ >= 0 && fvDispLine_ < DispLines.size())
-        DispLines[fvDispLine_] = FvHeadLine();
+    WriteFvHeadLines();
     QStringList further;
     for (int i = 6; i <= 7; ++i)
         if (Ult[static_cast<std::size_t>(i)] == kUltFurtherCheck)

@@ -69,6 +69,7 @@ inline constexpr double kUltNotChecked = -3;   // not (yet) checked
 inline constexpr double kUltSatisfied = -4;    // passes without a capacity
 inline constexpr double kUltDetailing = -5;    // detailing requirements not met (check 1)
 inline constexpr double kUltFurtherCheck = -6; // outside the simple rules: further check required
+inline constexpr double kUltUnassigned = -7;   // (while a check is worked) not yet given by its check
 
 // The most decimals a capacity and the factored shear (or a moment and its capacity) take beyond
 // their styles to tell them apart: enough for two single-precision loads either side of a verdict.
@@ -576,6 +577,10 @@ private:
     qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;
     int fvDecimals_ = 0;
     QString FvHeadLine() const;
+    // The head line written again in the print and display lines with the decimals settled on;
+    // fvHeadWritten_ tells that both were there to write.
+    void WriteFvHeadLines();
+    bool fvHeadWritten_ = false;
     // A check's capacity as its own working prints it (its figure, of the whole check or of one of
     // two equal parts, "(x2)"): the summary and the connection capacity print that figure (twice the
     // part's figure as printed), not another rounding of the capacity. None where the working
@@ -595,8 +600,16 @@ private:
     // with that many everywhere (CheckSizesAsPrinted).
     int fvFloor_ = 0;
     mutable int fvShown_ = 0;
+    // The fewest decimals any line printed Fv with in the pass being worked: where no line printed
+    // fewer than the sheet settles on, another pass would print every line the same again.
+    mutable int fvShownLeast_ = 0;
     // CheckSizes for the sheet shown: again, once or twice, until every line prints Fv alike.
     bool CheckSizesAsPrinted();
+    // True when the results stand as ResetResults leaves them (a pass begun from them is one a
+    // pass after ResetResults repeats).
+    bool ResultsAsReset() const;
+    // True when the verdict flags stand as ResetResults leaves them (the capacities aside).
+    bool FlagsAsReset() const;
     // An upward end shear: kept in upwardLoad_ (negative), FactLoad takes its magnitude.
     void TakeUpwardLoad();
     // The line under the factored shear that says the end shear is upward, or can reverse.

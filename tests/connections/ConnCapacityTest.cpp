@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace vt::test
 {
@@ -556,6 +558,62 @@ TEST_F(ConnTest, HalfThePrintedEndDistanceGivesThePrintedBearingLength)
                     agrees(web.match(text), e.captured(1));
                 }
     EXPECT_GE(halves, 6);
+}
+
+// A connection checked again over the results of its last check (another load, another support)
+// prints the sheet, and gives the capacities, that a connection checked once with the same input
+// gives: nothing of the last check's figures or of the digits its factored shear was printed with
+// stays. Swept over the three kinds, a column flange and a notched beam web, and loads across
+// every change of the factored shear's decimals (0.5, 25, 100 and 1000 kN) and near the capacities.
+TEST_F(ConnTest, ACheckOverTheLastOnesResultsGivesTheSheetOfAFirstCheck)
+{
+    const std::vector<float> loads = {0.0f,   0.3f,   0.7f,   12.5f,   24.99f, 25.0f,  60.0f,  63.31f,
+                                      99.95f, 100.0f, 180.0f, 250.04f, 400.0f, 999.9f, 1200.0f};
+    const auto make = [this](TItemTypes kind, bool web) -> std::unique_ptr<TBaseConnect> {
+        std::unique_ptr<TBaseConnect> c;
+        if (kind == WebCleat)
+            c = Cleats();
+        else if (kind == FinPlate)
+            c = Fin();
+        else
+            c = EndPlateCase();
+        if (web) {
+            c->Data.SupportSecName = QStringLiteral("406x178x54 UB");
+            c->Data.ConnTo = cnBeamWeb;
+            c->Data.TopCl = 40;
+        }
+        return c;
+    };
+    for (TItemTypes kind : {WebCleat, FinPlate, EndPlate})
+        for (bool web : {false, true})
+            for (std::size_t i = 0; i < loads.size(); ++i) {
+                const std::string where = std::to_string(int(kind)) + (web ? " web " : " flange ") +
+                                          std::to_string(loads[i]) + " kN";
+                auto first = make(kind, web);
+                first->Data.ConnLoad = loads[i];
+                const bool carries = first->Check();
+                // Checked first with another load (the one before in the list, or the last) and
+                // with the other support, then with the input of the first.
+                for (const bool otherSupport : {false, true}) {
+                    auto again = make(kind, otherSupport ? !web : web);
+                    again->Data.ConnLoad = loads[i == 0 ? loads.size() - 1 : i - 1];
+                    again->Check();
+                    if (otherSupport) {
+                        auto same = make(kind, web);
+                        again->Data.SupportSecName = same->Data.SupportSecName;
+                        again->Data.ConnTo = same->Data.ConnTo;
+                        again->Data.TopCl = same->Data.TopCl;
+                    }
+                    again->Data.ConnLoad = loads[i];
+                    EXPECT_EQ(again->Check(), carries) << where;
+                    EXPECT_EQ(again->PrintLines, first->PrintLines) << where;
+                    EXPECT_EQ(again->DispLines, first->DispLines) << where;
+                    EXPECT_EQ(again->UltLoad, first->UltLoad) << where;
+                    EXPECT_EQ(again->GovCheck, first->GovCheck) << where;
+                    for (std::size_t k = 1; k < first->Ult.size(); ++k)
+                        EXPECT_EQ(again->Ult[k], first->Ult[k]) << where << " check " << k;
+                }
+            }
 }
 
 } // namespace
