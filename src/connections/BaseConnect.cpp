@@ -382,9 +382,14 @@ QString TBaseConnect::FvHeadLine() const
         return QStringLiteral("Factored shear at support, F<\\>v</> = <e>not known<->");
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
-    return QStringLiteral("Factored shear at support, F<\\>v</> = ") +
-           ConnFixedStr(FactLoad, std::max(fvDecimals_, FvDecimals(ConnForceDecimals(FactLoad)))) +
-           QStringLiteral(" kN");
+    return QStringLiteral("Factored shear at support, F<\\>v</> = ") + FvFigure() + QStringLiteral(" kN");
+}
+
+QString TBaseConnect::FvFigure() const
+{
+    if (loadUnread_ || loadMissing_ || !(FactLoad > 0))
+        return {};
+    return ConnFixedStr(FactLoad, std::max(fvDecimals_, FvDecimals(ConnForceDecimals(FactLoad))));
 }
 
 int TBaseConnect::FvDecimals(int own) const
@@ -429,12 +434,14 @@ QString TBaseConnect::BeamGradeName() const
 
 QString TBaseConnect::LoadLine() const
 {
-    return QStringLiteral("Load carried by connection = ") + ConnLoadStr(FactLoad) + QStringLiteral(" kN");
+    return QStringLiteral("Load carried by connection = ") + (sheetFv_.isEmpty() ? ConnLoadStr(FactLoad) : sheetFv_) +
+           QStringLiteral(" kN");
 }
 
 QString TBaseConnect::CapacityLine() const
 {
-    QString line = QStringLiteral("Connection capacity = ") + ConnForceStr(UltLoad) + QStringLiteral(" kN");
+    QString line = QStringLiteral("Connection capacity = ") +
+                   (sheetCapacity_.isEmpty() ? ConnForceStr(UltLoad) : sheetCapacity_) + QStringLiteral(" kN");
     // A connection that fails its detailing says which requirements, as its sheet does.
     if (detailingFailed_)
         for (const QString& f : failLines_)
@@ -750,6 +757,8 @@ void TBaseConnect::AddBasisLines(const QString& title)
                       QStringLiteral(" P212, 2002 edition)");
     AddSpacedLine(QStringLiteral("Location: ") + ReportQuoted(Data.Location));
     fvDecimals_ = 0;
+    sheetCapacity_.clear();
+    sheetFv_ = FvFigure();
     AddSpacedLine(FvHeadLine());
     fvPrintLine_ = PrintLines.size() - 1;
     fvDispLine_ = DispLines.size() - 1;
@@ -942,14 +951,15 @@ void TBaseConnect::AddSummaryBlock()
     } else {
         AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
                       CheckName(GovCheck));
-        AddSpacedLine(QStringLiteral("Connection capacity = <e>") +
-                      (GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
-                           ? CapacityText(printed, GovCheck, dec)
-                           : FvCapStr(UltLoad, 1, dec)) +
-                      QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
+        sheetCapacity_ = GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
+                             ? CapacityText(printed, GovCheck, dec)
+                             : FvCapStr(UltLoad, 1, dec);
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + sheetCapacity_ + QStringLiteral(" kN<->") +
+                      (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
     const qsizetype capacityLine = PrintLines.size() - 1;
     // The factored shear with the digits the capacities checked against it asked for.
+    sheetFv_ = FvFigure();
     if (fvPrintLine_ >= 0 && fvPrintLine_ < PrintLines.size())
         PrintLines[fvPrintLine_] = FvHeadLine();
     if (fvDispLine_ >= 0 && fvDispLine_ < DispLines.size())
