@@ -434,14 +434,15 @@ QString TBaseConnect::BeamGradeName() const
 
 QString TBaseConnect::LoadLine() const
 {
-    return QStringLiteral("Load carried by connection = ") + (sheetFv_.isEmpty() ? ConnLoadStr(FactLoad) : sheetFv_) +
-           QStringLiteral(" kN");
+    return QStringLiteral("Load carried by connection = ") +
+           (sheetFv_.isEmpty() ? ConnLoadStr(FactLoad) : sheetFv_) + QStringLiteral(" kN");
 }
 
 QString TBaseConnect::CapacityLine() const
 {
     QString line = QStringLiteral("Connection capacity = ") +
-                   (sheetCapacity_.isEmpty() ? ConnForceStr(UltLoad) : sheetCapacity_) + QStringLiteral(" kN");
+                   (sheetCapacity_.isEmpty() ? ConnForceStr(UltLoad) : sheetCapacity_) +
+                   QStringLiteral(" kN");
     // A connection that fails its detailing says which requirements, as its sheet does.
     if (detailingFailed_)
         for (const QString& f : failLines_)
@@ -954,8 +955,8 @@ void TBaseConnect::AddSummaryBlock()
         sheetCapacity_ = GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
                              ? CapacityText(printed, GovCheck, dec)
                              : FvCapStr(UltLoad, 1, dec);
-        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + sheetCapacity_ + QStringLiteral(" kN<->") +
-                      (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + sheetCapacity_ +
+                      QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
     const qsizetype capacityLine = PrintLines.size() - 1;
     // The factored shear with the digits the capacities checked against it asked for.

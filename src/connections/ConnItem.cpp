@@ -203,7 +203,8 @@ void TBaseConnect::AddConnCapacLines(QStringList& ts) const
     else
         verdict = QStringLiteral("  OK");
     ts << QStringLiteral("<!>Connection capacity: ") +
-              (sheetCapacity_.isEmpty() ? ConnFixedStr(UltLoad, SummaryDecimals().capacity) : sheetCapacity_) +
+              (sheetCapacity_.isEmpty() ? ConnFixedStr(UltLoad, SummaryDecimals().capacity)
+                                        : sheetCapacity_) +
               QStringLiteral(" kN<->") + verdict;
 }
 

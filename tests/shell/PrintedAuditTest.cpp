@@ -1046,7 +1046,9 @@ TEST(PrintedTable, EachSpliceQuantityReadsWithOneFigure)
     } const cases[] = {
         {"2.5d as it was", {cross.arg(QStringLiteral("50")), vertical.arg(QStringLiteral("50.0"))}, 1},
         {"2.5d as it is", {cross.arg(QStringLiteral("50")), vertical.arg(QStringLiteral("50"))}, 0},
-        {"2.5d of two bolt sizes", {cross.arg(QStringLiteral("50")), vertical.arg(QStringLiteral("67.5"))}, 0},
+        {"2.5d of two bolt sizes",
+         {cross.arg(QStringLiteral("50")), vertical.arg(QStringLiteral("67.5"))},
+         0},
         {"Pt' twice alike", {pt.arg(QStringLiteral("171.5")), pt.arg(QStringLiteral("171.5"))}, 0},
         {"Pt' rounded again", {pt.arg(QStringLiteral("171.5")), pt.arg(QStringLiteral("172"))}, 1},
         {"a statement after \"; \"",
@@ -1055,7 +1057,9 @@ TEST(PrintedTable, EachSpliceQuantityReadsWithOneFigure)
         {"the section's capacity beside another's",
          {capacity.arg(QStringLiteral("93.23")), capacity.arg(QStringLiteral("171.3"))},
          0},
-        {"two rows' effective lengths", {leff.arg(QStringLiteral("207.88")), leff.arg(QStringLiteral("198.875"))}, 0},
+        {"two rows' effective lengths",
+         {leff.arg(QStringLiteral("207.88")), leff.arg(QStringLiteral("198.875"))},
+         0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpliceOneFigureFaults(c.sheet).size(), c.faults)

@@ -644,7 +644,8 @@ inline QStringList SpliceOneFigureFaults(const QStringList& plainLines)
             if (!l.hasMatch())
                 continue;
             QRegularExpressionMatch last;
-            for (QRegularExpressionMatchIterator it = result.globalMatch(st, l.capturedStart(1)); it.hasNext();)
+            for (QRegularExpressionMatchIterator it = result.globalMatch(st, l.capturedStart(1));
+                 it.hasNext();)
                 last = it.next();
             if (last.hasMatch())
                 note(l.captured(1) + QLatin1Char(' ') + last.captured(2), last.captured(1), line);

@@ -154,7 +154,8 @@ TEST_F(EPSpliceLines, WasherClearancesAreTakenToTheWholeMmInTheirSafeSense)
         const char* topLine;
         const char* botLine;
     } rows[] = {
-        {"whole: T 10.2, r_1 39, r_2 270", 10.2f, 39, 270, true, true, "(39 mm) >= 39 mm  OK", "(270 mm) <= 270 mm  OK"},
+        {"whole: T 10.2, r_1 39, r_2 270", 10.2f, 39, 270, true, true, "(39 mm) >= 39 mm  OK",
+         "(270 mm) <= 270 mm  OK"},
         {"r_1 39.7 against a row at 39", 10.9f, 39, 269, false, true,
          "(39 mm) < 39.7 mm taken up to the whole mm = 40 mm  <e>FAIL<->",
          "(269 mm) <= 269.3 mm taken down to the whole mm = 269 mm  OK"},
@@ -175,7 +176,8 @@ TEST_F(EPSpliceLines, WasherClearancesAreTakenToTheWholeMmInTheirSafeSense)
         const QStringList ts = EPDetailingLines(in, d);
         EXPECT_TRUE(ts.filter(QStringLiteral("top flange weld")).join("").contains(QLatin1String(r.topLine)))
             << ts.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(ts.filter(QStringLiteral("bottom flange weld")).join("").contains(QLatin1String(r.botLine)))
+        EXPECT_TRUE(
+            ts.filter(QStringLiteral("bottom flange weld")).join("").contains(QLatin1String(r.botLine)))
             << ts.join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -47,9 +47,8 @@ int envNumber(const char* name, int fallback)
 // What is wrong with a splice sheet's printed working (plain lines); empty when all follows.
 QStringList sheetFaults(const QStringList& plain)
 {
-    QStringList faults =
-        EPWorkingFaults(plain) + EPPositionFaults(plain) + EPRowMarkFaults(plain) + EPTurnedOverFaults(plain) +
-        SpliceOneFigureFaults(plain);
+    QStringList faults = EPWorkingFaults(plain) + EPPositionFaults(plain) + EPRowMarkFaults(plain) +
+                         EPTurnedOverFaults(plain) + SpliceOneFigureFaults(plain);
     for (const PrintedRowTable& t : PrintedRowTables(plain))
         faults += RowTableFaults(t);
     for (const QString& line : plain) {

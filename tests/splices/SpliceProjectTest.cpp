@@ -672,7 +672,8 @@ TEST_F(SpliceProject, SampleItem16FromZeroIsLaidOutToCarryItsMoment)
           "Bolts are at 60 mm cross centres; top of plate to top row of bolts: 45 mm; second row: 295 mm; "
           "rows "
           "3- spaced at 70 mm",
-          "Check top bolt washer clears top flange weld: top of plate to top bolt (45 mm) >= 44.6 mm taken up "
+          "Check top bolt washer clears top flange weld: top of plate to top bolt (45 mm) >= 44.6 mm taken "
+          "up "
           "to the whole mm = 45 mm  OK",
           "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (365 mm) <= 369.4 "
           "mm taken down to the whole mm = 369 mm  OK",
