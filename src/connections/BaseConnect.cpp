@@ -388,12 +388,18 @@ QString TBaseConnect::FvHeadLine() const
         return QStringLiteral("Factored shear at support, F<\\>v</> = <e>not known<->");
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
+    return QStringLiteral("Factored shear at support, F<\\>v</> = ") + FvFigure() + QStringLiteral(" kN");
+}
+
+QString TBaseConnect::FvFigure() const
+{
+    if (loadUnread_ || loadMissing_ || !(FactLoad > 0))
+        return {};
     // The head line is written again with the sheet's decimals once the checks are worked
     // (WriteFvHeadLines): the decimals it is first written with are not among the fewest shown.
     const int d = std::max(ConnForceDecimals(FactLoad), fvFloor_);
     fvShown_ = std::max(fvShown_, d);
-    return QStringLiteral("Factored shear at support, F<\\>v</> = ") +
-           ConnFixedStr(FactLoad, std::max(fvDecimals_, d)) + QStringLiteral(" kN");
+    return ConnFixedStr(FactLoad, std::max(fvDecimals_, d));
 }
 
 void TBaseConnect::WriteFvHeadLines()
@@ -405,6 +411,8 @@ void TBaseConnect::WriteFvHeadLines()
     if (disp)
         DispLines[fvDispLine_] = FvHeadLine();
     fvHeadWritten_ = print && disp;
+    // The summary and the hint print the factored shear as the head line does.
+    sheetFv_ = FvFigure();
 }
 
 int TBaseConnect::FvDecimals(int own) const
@@ -512,12 +520,15 @@ QString TBaseConnect::BeamGradeName() const
 
 QString TBaseConnect::LoadLine() const
 {
-    return QStringLiteral("Load carried by connection = ") + ConnLoadStr(FactLoad) + QStringLiteral(" kN");
+    return QStringLiteral("Load carried by connection = ") +
+           (sheetFv_.isEmpty() ? ConnLoadStr(FactLoad) : sheetFv_) + QStringLiteral(" kN");
 }
 
 QString TBaseConnect::CapacityLine() const
 {
-    QString line = QStringLiteral("Connection capacity = ") + ConnForceStr(UltLoad) + QStringLiteral(" kN");
+    QString line = QStringLiteral("Connection capacity = ") +
+                   (sheetCapacity_.isEmpty() ? ConnForceStr(UltLoad) : sheetCapacity_) +
+                   QStringLiteral(" kN");
     // A connection that fails its detailing says which requirements, as its sheet does.
     if (detailingFailed_)
         for (const QString& f : failLines_)
@@ -833,6 +844,8 @@ void TBaseConnect::AddBasisLines(const QString& title)
                       QStringLiteral(" P212, 2002 edition)");
     AddSpacedLine(QStringLiteral("Location: ") + ReportQuoted(Data.Location));
     fvDecimals_ = 0;
+    sheetCapacity_.clear();
+    sheetFv_ = FvFigure();
     AddSpacedLine(FvHeadLine());
     fvPrintLine_ = PrintLines.size() - 1;
     fvDispLine_ = DispLines.size() - 1;
@@ -1067,10 +1080,10 @@ void TBaseConnect::AddSummaryBlock()
     } else {
         AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
                       CheckName(GovCheck));
-        AddSpacedLine(QStringLiteral("Connection capacity = <e>") +
-                      (GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
-                           ? CapacityText(printed, GovCheck, dec)
-                           : FvCapStr(UltLoad, 1, dec)) +
+        sheetCapacity_ = GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
+                             ? CapacityText(printed, GovCheck, dec)
+                             : FvCapStr(UltLoad, 1, dec);
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + sheetCapacity_ +
                       QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
     }
     const qsizetype capacityLine = PrintLines.size() - 1;

@@ -581,6 +581,11 @@ private:
     // fvHeadWritten_ tells that both were there to write.
     void WriteFvHeadLines();
     bool fvHeadWritten_ = false;
+    // The factored shear and the connection capacity as the sheet last printed them (empty where it
+    // printed no figure of them): the project summary and the hint print these figures, so that one
+    // quantity reads alike on every page that prints it.
+    QString sheetFv_, sheetCapacity_;
+    QString FvFigure() const;
     // A check's capacity as its own working prints it (its figure, of the whole check or of one of
     // two equal parts, "(x2)"): the summary and the connection capacity print that figure (twice the
     // part's figure as printed), not another rounding of the capacity. None where the working

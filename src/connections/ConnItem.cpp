@@ -168,7 +168,9 @@ void TBaseConnect::AddSummaryHead(QStringList& ts) const
         beam += QStringLiteral(" [Item ") + Num(Data.SupportNo) + QLatin1Char(']');
     ts << beam + QStringLiteral(": ") + SupportName();
     ts << QStringLiteral("<!>Factored load carried by connection = ") +
-              (FactLoad == 0 ? ConnLoadStr(FactLoad) : SteelNumberStr(FactLoad, SummaryDecimals().demand)) +
+              (!sheetFv_.isEmpty() ? sheetFv_
+               : FactLoad == 0     ? ConnLoadStr(FactLoad)
+                                   : SteelNumberStr(FactLoad, SummaryDecimals().demand)) +
               (UpwardLoad() ? QStringLiteral(" kN upward") : QStringLiteral(" kN"));
 }
 
@@ -200,7 +202,9 @@ void TBaseConnect::AddConnCapacLines(QStringList& ts) const
         verdict = QStringLiteral("  OK - further check required");
     else
         verdict = QStringLiteral("  OK");
-    ts << QStringLiteral("<!>Connection capacity: ") + ConnFixedStr(UltLoad, SummaryDecimals().capacity) +
+    ts << QStringLiteral("<!>Connection capacity: ") +
+              (sheetCapacity_.isEmpty() ? ConnFixedStr(UltLoad, SummaryDecimals().capacity)
+                                        : sheetCapacity_) +
               QStringLiteral(" kN<->") + verdict;
 }
 

@@ -78,6 +78,21 @@ bool EPFillDefaults(EPSpliceInput& in)
     return changed;
 }
 
+double HundredthsMm(float mm)
+{
+    return std::round(double(mm) * 100.0) / 100.0;
+}
+
+int WholeMmUp(float mm)
+{
+    return static_cast<int>(std::ceil(HundredthsMm(mm) - 1e-9));
+}
+
+int WholeMmDown(float mm)
+{
+    return static_cast<int>(std::floor(HundredthsMm(mm) + 1e-9));
+}
+
 EPDetailing EPCheckDetailing(const EPSpliceInput& in)
 {
     EPDetailing r;
@@ -93,13 +108,17 @@ EPDetailing EPCheckDetailing(const EPSpliceInput& in)
     r.widthOK = r.width0 <= in.plateWid;
 
     // The washers of the outer rows must clear the flange welds.
-    r.topClear = static_cast<int>(std::trunc(f32(double(r.ep) + 1.0 + in.T + in.tfWeld + halfWasher)));
+    // The top row's least distance is taken up to the whole mm (taken down, a row 0.8 mm short of it
+    // passed); the bottom row's greatest position down.
+    r.topClearAt = f32(double(r.ep) + 1.0 + in.T + in.tfWeld + halfWasher);
+    r.topClear = WholeMmUp(r.topClearAt);
     r.flangeWeldsReached = r.heightOK;
     r.topOK = r.flangeWeldsReached && r.topClear <= in.bolt1Down;
-    r.botClear =
-        static_cast<int>(std::trunc(f32(double(in.D) + r.ep - (in.bfWeld + double(in.T) + halfWasher))));
+    r.botClearAt = f32(double(in.D) + r.ep - (in.bfWeld + double(in.T) + halfWasher));
+    r.botClear = WholeMmDown(r.botClearAt);
     r.botOK = r.flangeWeldsReached && r.yBot <= r.botClear;
-    r.webClear = static_cast<int>(std::ceil(f32(double(in.t) + 2.0 * in.webWeld + r.washer)));
+    r.webClearAt = f32(double(in.t) + 2.0 * in.webWeld + r.washer);
+    r.webClear = WholeMmUp(r.webClearAt);
     r.webOK = r.webClear <= in.hPitch;
 
     // BS 5950-1 6.2.1.1: spacing at least 2.5d.

@@ -61,11 +61,17 @@ struct EPDetailing {
     // The plate covers the section depth, so that the flanges are welded to it and the washer
     // clearances below are measured from their welds; a shorter plate fails both clearances.
     bool flangeWeldsReached = false;
-    int topClear = 0; // r_1: top of plate to the top bolt clear of the top flange weld
+    // Each washer clearance as worked (in single precision) and taken to the whole mm in its safe
+    // sense: a least distance up, a greatest position down. The bolt positions are whole mm, so each
+    // verdict is the one the unrounded clearance gives.
+    float topClearAt = 0; // r_1 as worked
+    int topClear = 0;     // r_1 taken up: top of plate to the top bolt clear of the top flange weld
     bool topOK = false;
-    int botClear = 0; // r_2: lowest bolt position clear of the bottom flange weld
+    float botClearAt = 0; // r_2 as worked
+    int botClear = 0;     // r_2 taken down: lowest bolt position clear of the bottom flange weld
     bool botOK = false;
-    int webClear = 0; // r_3: cross centres clear of the web welds
+    float webClearAt = 0; // r_3 as worked
+    int webClear = 0;     // r_3 taken up: cross centres clear of the web welds
     bool webOK = false;
     float cross = 0;      // 2.5d
     bool crossOK = false; // 2.5d <= g
@@ -89,6 +95,13 @@ struct EPDetailing {
                botEndOK && maxEdgeOK && pairsOK;
     }
 };
+
+// A clearance worked in single precision as the figure it is, to the hundredth of a mm its
+// dimensions are given to (a sum of 39 read in single precision as 39.000004 is 39), and taken to
+// the whole mm from that figure: a least distance up, a greatest position down.
+double HundredthsMm(float mm);
+int WholeMmUp(float mm);
+int WholeMmDown(float mm);
 
 // Default plate and bolt dimensions of a record whose entries are 0, from the section (mm). Each
 // zero entry of `in` is replaced; answers whether any was.

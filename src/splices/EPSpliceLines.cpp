@@ -328,11 +328,18 @@ EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in)
 
 QString EPWholeMmBelowText(float dim, int whole)
 {
-    const double given = SingleFigureValue(dim);
+    return EPWholeMmText(dim, whole);
+}
+
+QString EPWholeMmText(float dim, int whole)
+{
+    const double given = HundredthsMm(dim);
     if (given == double(whole))
         return I(whole) + QStringLiteral(" mm");
-    return FloatToStrTrim(2, false, given) + QStringLiteral(" mm taken down to the whole mm = ") + I(whole) +
-           QStringLiteral(" mm");
+    return FloatToStrTrim(2, false, given) +
+           (double(whole) > given ? QStringLiteral(" mm taken up to the whole mm = ")
+                                  : QStringLiteral(" mm taken down to the whole mm = ")) +
+           I(whole) + QStringLiteral(" mm");
 }
 
 QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
@@ -364,30 +371,30 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
     if (d.flangeWeldsReached && in.bolt1Down < 0)
         ts << QStringLiteral(
                   "Check top bolt washer clears top flange weld: the top bolts fall above the plate by ") +
-                  I(-in.bolt1Down) + QStringLiteral(" mm (") + I(d.topClear) +
-                  QStringLiteral(" mm required) ") + Verdict(d.topOK);
+                  I(-in.bolt1Down) + QStringLiteral(" mm (") + EPWholeMmText(d.topClearAt, d.topClear) +
+                  QStringLiteral(" required) ") + Verdict(d.topOK);
     else if (d.flangeWeldsReached)
         ts << QStringLiteral("Check top bolt washer clears top flange weld: top of plate to top bolt (") +
-                  I(in.bolt1Down) + QStringLiteral(" mm) ") + atLeast(d.topOK) + I(d.topClear) +
-                  QStringLiteral(" mm ") + Verdict(d.topOK);
+                  I(in.bolt1Down) + QStringLiteral(" mm) ") + atLeast(d.topOK) +
+                  EPWholeMmText(d.topClearAt, d.topClear) + QStringLiteral(" ") + Verdict(d.topOK);
     else
         ts << QStringLiteral("Check top bolt washer clears top flange weld: ") + shortPlate + Verdict(false);
     if (d.flangeWeldsReached)
         ts << QStringLiteral(
                   "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (") +
                   I(d.yBot) + QStringLiteral(" mm)") +
-                  (d.botOK ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + I(d.botClear) +
-                  QStringLiteral(" mm ") + Verdict(d.botOK);
+                  (d.botOK ? QStringLiteral(" <= ") : QStringLiteral(" > ")) +
+                  EPWholeMmText(d.botClearAt, d.botClear) + QStringLiteral(" ") + Verdict(d.botOK);
     else
         ts << QStringLiteral("Check bottom bolt washer clears bottom flange weld: ") + shortPlate +
                   Verdict(false);
     ts << QStringLiteral("Check bolt washers clear web welds: bolt cross centres (") + I(in.hPitch) +
-              QStringLiteral(" mm) ") + atLeast(d.webOK) + I(d.webClear) + QStringLiteral(" mm") +
+              QStringLiteral(" mm) ") + atLeast(d.webOK) + EPWholeMmText(d.webClearAt, d.webClear) +
               Verdict(d.webOK);
     ts << QStringLiteral("Check bolt cross centres ") + atLeast(d.crossOK) + QStringLiteral("2.5D (") +
               T(d.cross) + QStringLiteral(" mm) ") + Verdict(d.crossOK);
     ts << QStringLiteral("Check bolt vertical centres (") + I(d.vCentres) + QStringLiteral(" mm) ") +
-              atLeast(d.vertOK) + QStringLiteral("2.5D (") + F(d.cross, 1) + QStringLiteral(" mm) ") +
+              atLeast(d.vertOK) + QStringLiteral("2.5D (") + T(d.cross) + QStringLiteral(" mm) ") +
               Verdict(d.vertOK);
     // BS 5950-1 Table 29: edge and end distances against the hole diameter.
     const QString limit = QStringLiteral("1.25D<\\>h</>");

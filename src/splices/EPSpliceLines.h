@@ -90,6 +90,9 @@ EPWorkingDigits EPWorkingDigitsOf(const EPSpliceInput& in);
 // A section dimension as the plate rules compare it, taken down to the whole millimetre: "406 mm"
 // where it is whole, else "406.4 mm taken down to the whole mm = 406 mm".
 QString EPWholeMmBelowText(float dim, int whole);
+// A figure taken to the whole mm, up or down: "57.3 mm taken up to the whole mm = 58 mm" (the whole
+// figure alone where the figure is whole).
+QString EPWholeMmText(float dim, int whole);
 // Detailing block: heading, the bolt line and one line per rule (without the position rules).
 QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d);
 

@@ -5,6 +5,7 @@
 #include "loads/LoadMessages.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
+#include "splices/EPSpliceLines.h"
 #include "splices/FPSpliceCalc.h"
 #include "splices/FPSpliceText.h"
 #include "splices/SpliceFormats.h"
@@ -223,13 +224,15 @@ bool TVTFPSplice::CheckDetailingOK()
 
     // 1. The washer clears the web and its root radii.
     {
-        const float lw = std::ceil(sec->WebT + 2.0f * sec->RootRad + static_cast<float>(washer));
+        // The least pitch as worked, taken up to the whole mm the pitch is given in.
+        const float at = sec->WebT + 2.0f * sec->RootRad + static_cast<float>(washer);
+        const float lw = static_cast<float>(WholeMmUp(at));
         const float v = static_cast<float>(d.FPBoltHPitch);
         const bool pass = v >= lw;
         ok = ok && pass;
         PrintLines << QStringLiteral("Check flange bolt washer clear beam web: pitch (") + splfmt::F0(v) +
                           QStringLiteral(" mm) ") + (pass ? QStringLiteral(">= ") : QStringLiteral("< ")) +
-                          splfmt::F0(lw) + QStringLiteral(" mm ") + OKFailText(pass);
+                          EPWholeMmText(at, static_cast<int>(lw)) + QStringLiteral(" ") + OKFailText(pass);
     }
 
     // 2-5. Edge and end distances, at least 1.25 x the hole diameter (Table 29, rolled edges).

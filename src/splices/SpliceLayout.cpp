@@ -228,7 +228,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
     const int flangeWide = 5 * ceilf32(c.B / 5.0f) + 5;
     // The top row as close under the top flange's weld as its washer lets it be.
     const double topRow =
-        std::max<double>(std::trunc(ToSingle(ep + 1.0 + c.T + c.tfWeld + washer / 2.0)), double(endLimit));
+        std::max<double>(WholeMmUp(ToSingle(ep + 1.0 + c.T + c.tfWeld + washer / 2.0)), double(endLimit));
     // Rows 3- at 70 mm, or closer (not under 2.5d) where more rows must fit between the flanges.
     std::vector<int> pitches;
     const int leastPitch = ceilTo(2.5 * d, 5);

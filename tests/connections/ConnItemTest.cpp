@@ -71,7 +71,9 @@ TEST_F(ConnTest, CaptionAndProjectManagerMarks)
     EXPECT_EQ(end->GetCaption(), QStringLiteral("9: END PLATE CONNECTION [0-0]"));
 }
 
-// The first case's cleats at 50 kN (capacity 63.31 kN, hand calculation in ConnCapacityTest).
+// The first case's cleats at 50 kN (capacity 63.31 kN, hand calculation in ConnCapacityTest). The
+// load and the capacity read as the sheet prints them ("Fv = 50.0 kN", "Connection capacity =
+// 63.3 kN"); the summary printed "50.00" of its own.
 TEST_F(ConnTest, ProjectSummaryBlocks)
 {
     SetNumberLocale(NumberLocale::english());
@@ -84,7 +86,7 @@ TEST_F(ConnTest, ProjectSummaryBlocks)
         QStringLiteral("before"),
         BlockStart(5) + QStringLiteral("  9:<!>Web cleat connection"),
         QStringLiteral("<]><@>Beam: 254x146x31 UB connects to flange of column: 203x203x46 UC"),
-        QStringLiteral("<!>Factored load carried by connection = 50.00 kN"),
+        QStringLiteral("<!>Factored load carried by connection = 50.0 kN"),
         QStringLiteral("<!>Use 160mm long S275 angle cleats with 2 rows of M20 8.8 bolts at 70 c/s"),
         QStringLiteral("<!>Connection capacity: 63.3 kN<->  OK"),
     };

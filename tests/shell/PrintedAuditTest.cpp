@@ -578,6 +578,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
         for (const QString& fault : EPWorkingFaults(sheet) + EPPositionFaults(sheet) +
                                         EPRowMarkFaults(sheet) + EPTurnedOverFaults(sheet))
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
+        for (const QString& fault : SpliceOneFigureFaults(sheet))
+            findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
     }
     for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines) +
                                     OneFigureFaults(item.lines.mid(0, spliceFrom)))
@@ -1021,6 +1023,47 @@ TEST(PrintedTable, EachQuantityReadsWithOneFigure)
     for (const Case& c : cases)
         EXPECT_EQ(audit::OneFigureFaults(c.sheet).size(), c.faults)
             << c.name << ": " << qPrintable(audit::OneFigureFaults(c.sheet).join(" | "));
+}
+
+// The one-figure rule read back from splice sheets: the sample's end-plate splice printed 2.5d as
+// "2.5D (50 mm)" for the cross centres and "2.5D (50.0 mm)" for the vertical centres; a bolt's
+// tension capacity and a statement after "; " are read by their own names; different values of one
+// name (two rows' effective lengths) are no fault.
+TEST(PrintedTable, EachSpliceQuantityReadsWithOneFigure)
+{
+    const QString cross = QStringLiteral("Check bolt cross centres >= 2.5D (%1 mm)  OK");
+    const QString vertical = QStringLiteral("Check bolt vertical centres (50 mm) >= 2.5D (%1 mm)  OK");
+    const QString pt = QStringLiteral("Enhanced bolt tension capacity, Pt' = 245 x 700/1000 = %1 kN");
+    const QString capacity =
+        QStringLiteral("Section ultimate moment capacity = pySx = 171.3 kNm; Splice moment capacity = %1 kNm "
+                       "(54.4%)");
+    const QString leff = QStringLiteral("Leff for bolts acting alone (Table 2.5) Bottom row: Leff = "
+                                        "min{max([ii+iii]/2,ii),i} = %1 mm");
+    struct Case {
+        const char* name;
+        QStringList sheet;
+        int faults;
+    } const cases[] = {
+        {"2.5d as it was", {cross.arg(QStringLiteral("50")), vertical.arg(QStringLiteral("50.0"))}, 1},
+        {"2.5d as it is", {cross.arg(QStringLiteral("50")), vertical.arg(QStringLiteral("50"))}, 0},
+        {"2.5d of two bolt sizes",
+         {cross.arg(QStringLiteral("50")), vertical.arg(QStringLiteral("67.5"))},
+         0},
+        {"Pt' twice alike", {pt.arg(QStringLiteral("171.5")), pt.arg(QStringLiteral("171.5"))}, 0},
+        {"Pt' rounded again", {pt.arg(QStringLiteral("171.5")), pt.arg(QStringLiteral("172"))}, 1},
+        {"a statement after \"; \"",
+         {capacity.arg(QStringLiteral("93.23")), capacity.arg(QStringLiteral("93.2"))},
+         1},
+        {"the section's capacity beside another's",
+         {capacity.arg(QStringLiteral("93.23")), capacity.arg(QStringLiteral("171.3"))},
+         0},
+        {"two rows' effective lengths",
+         {leff.arg(QStringLiteral("207.88")), leff.arg(QStringLiteral("198.875"))},
+         0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpliceOneFigureFaults(c.sheet).size(), c.faults)
+            << c.name << ": " << qPrintable(SpliceOneFigureFaults(c.sheet).join(" | "));
 }
 
 // ---- the audit -----------------------------------------------------------------------------------

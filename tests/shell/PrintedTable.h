@@ -611,4 +611,64 @@ inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
     return faults;
 }
 
+// One quantity, one figure, on a splice sheet (plain lines): every quantity a line names and gives a
+// figure for, "Pt' = 245 x 700/1000 = 171.5 kN" (named by the label before its first "=", its
+// figure the last "= figure unit" of its statement; statements on one line stand apart by two
+// spaces or more, or by "; ") or "2.5D (50 mm)" (a multiple of a bolt or hole diameter and its figure), is
+// printed alike wherever it appears. Two figures of one name and unit that are two roundings of one
+// value (within the coarser of their half units, yet not the same figure: "2.5D (50 mm)" above
+// "2.5D (50.0 mm)", "171.5" beside "171") are faults; figures of one name that are plainly
+// different values (the effective lengths of two rows) are not. Each fault names the quantity and
+// both figures with their lines.
+inline QStringList SpliceOneFigureFaults(const QStringList& plainLines)
+{
+    using table_detail::Number;
+    using table_detail::Unit;
+    static const QRegularExpression statements(QStringLiteral("\\s{2,}|;\\s"));
+    static const QRegularExpression label(QStringLiteral("^(\\pL[^=]*?) = "));
+    static const QRegularExpression result(QStringLiteral(
+        "= (-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s?(kNmm|kNm|kN/mm|kN|N/mm²|mm²|mm)?(?=$|[\\s;,)])"));
+    static const QRegularExpression diameters(
+        QStringLiteral("(?:^|[\\s(])([0-9.]+Dh?) \\(([0-9][0-9,]*(?:\\.[0-9]+)?) mm\\)"));
+    struct Seen {
+        QString figure, line;
+    };
+    std::map<QString, std::vector<Seen>> byName;
+    const auto note = [&byName](const QString& name, const QString& figure, const QString& line) {
+        byName[name].push_back({figure, line});
+    };
+    for (const QString& raw : plainLines) {
+        const QString line = raw.trimmed();
+        for (const QString& st : line.split(statements, Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch l = label.match(st);
+            if (!l.hasMatch())
+                continue;
+            QRegularExpressionMatch last;
+            for (QRegularExpressionMatchIterator it = result.globalMatch(st, l.capturedStart(1));
+                 it.hasNext();)
+                last = it.next();
+            if (last.hasMatch())
+                note(l.captured(1) + QLatin1Char(' ') + last.captured(2), last.captured(1), line);
+        }
+        for (QRegularExpressionMatchIterator it = diameters.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            note(m.captured(1) + QStringLiteral(" mm"), m.captured(2), line);
+        }
+    }
+    QStringList faults;
+    for (const auto& [name, seen] : byName)
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            for (std::size_t k = i + 1; k < seen.size(); ++k) {
+                const QString& a = seen[i].figure;
+                const QString& b = seen[k].figure;
+                if (a == b)
+                    continue;
+                const double half = 0.5 * std::max(Unit(a), Unit(b));
+                if (std::fabs(Number(a) - Number(b)) <= half * (1 + 1e-9))
+                    faults << QStringLiteral("%1 printed %2 in \"%3\" and %4 in \"%5\"")
+                                  .arg(name, a, seen[i].line, b, seen[k].line);
+            }
+    return faults;
+}
+
 } // namespace vt::test

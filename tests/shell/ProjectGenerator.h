@@ -552,22 +552,44 @@ private:
         return b;
     }
 
+    // An end plate a splice can be made with: the draws of its sizes (in the same order whatever is
+    // drawn, so the rest of a project draws alike), then the rows brought onto the plate. Row 2 lies
+    // at least 2.5d below row 1 and the rows below it at least 2.5d apart (BS 5950-1 6.2.1.1,
+    // rounded up to 10 mm), and the last row no nearer
+    // the plate's bottom edge than row 1 is to its top; a pair that does not fit is left out, and a
+    // plate too short for two rows is made tall enough for them. Drawn freely, a 127x76x13 UB took
+    // row 2 at 127 - 70 - 60 = -3 mm, above the plate's top, and a plate 40 mm short of the beam
+    // took rows below its bottom edge.
     void EndPlateSizes(GeneratorDraw& draw, QStringList& b, const GeneratedSection& sec)
     {
         static const int heightDelta[] = {10, 0, -40};
-        SetKeyValue(b, QStringLiteral("ceh"), QString::number(int(sec.D) + heightDelta[draw.below(3)]));
-        SetKeyValue(b, QStringLiteral("cew"), QString::number(int(sec.B) + (draw.chance(50) ? 0 : 20)));
+        int height = int(sec.D) + heightDelta[draw.below(3)];
+        const int width = int(sec.B) + (draw.chance(50) ? 0 : 20);
         static const std::vector<int> thk{10, 12, 15, 20, 25};
-        SetKeyValue(b, QStringLiteral("cet"), QString::number(draw.of(thk)));
-        SetKeyValue(b, QStringLiteral("cne"), QString::number(2 + draw.below(3)));
-        SetKeyValue(b, QStringLiteral("cde"), QString::number(draw.of(tables_.boltDiams)));
+        const int thickness = draw.of(thk);
+        int pairs = 2 + draw.below(3);
+        const int diam = draw.of(tables_.boltDiams);
         static const std::vector<int> cross{60, 90, 100, 140};
-        SetKeyValue(b, QStringLiteral("che"), QString::number(draw.of(cross)));
-        SetKeyValue(b, QStringLiteral("cve"), QString::number(draw.of(tables_.pitches)));
+        const int across = draw.of(cross);
+        const int gap = (int(std::ceil(2.5 * diam)) + 9) / 10 * 10;
+        const int pitch = std::max(draw.of(tables_.pitches), gap);
         static const std::vector<int> down{40, 60, 70};
         const int first = draw.of(down);
+        const int drawn = int(sec.D) - first - draw.below(3) * 30;
+        height = std::max(height, 2 * first + gap);
+        const auto second = [&](int n) { return std::min(drawn, height - first - (n - 2) * pitch); };
+        while (pairs > 2 && second(pairs) < first + gap)
+            --pairs;
+        const int row2 = std::max(second(pairs), first + gap);
+        SetKeyValue(b, QStringLiteral("ceh"), QString::number(height));
+        SetKeyValue(b, QStringLiteral("cew"), QString::number(width));
+        SetKeyValue(b, QStringLiteral("cet"), QString::number(thickness));
+        SetKeyValue(b, QStringLiteral("cne"), QString::number(pairs));
+        SetKeyValue(b, QStringLiteral("cde"), QString::number(diam));
+        SetKeyValue(b, QStringLiteral("che"), QString::number(across));
+        SetKeyValue(b, QStringLiteral("cve"), QString::number(pitch));
         SetKeyValue(b, QStringLiteral("co1"), QString::number(first));
-        SetKeyValue(b, QStringLiteral("co2"), QString::number(int(sec.D) - first - draw.below(3) * 30));
+        SetKeyValue(b, QStringLiteral("co2"), QString::number(row2));
     }
 
     QStringList Column(GeneratorDraw& draw, int project, int n, GeneratedItem& item)

@@ -104,7 +104,7 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
     EXPECT_EQ(ts.at(7),
               QStringLiteral("Check bolt washers clear web welds: bolt cross centres (90 mm) >= 53 mm OK"));
     EXPECT_EQ(ts.at(8), QStringLiteral("Check bolt cross centres >= 2.5D (50 mm)  OK"));
-    EXPECT_EQ(ts.at(9), QStringLiteral("Check bolt vertical centres (50 mm) >= 2.5D (50.0 mm)  OK"));
+    EXPECT_EQ(ts.at(9), QStringLiteral("Check bolt vertical centres (50 mm) >= 2.5D (50 mm)  OK"));
     EXPECT_EQ(ts.at(10), QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(11), QStringLiteral("Top bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(12), QStringLiteral("Bottom bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
@@ -139,6 +139,49 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
         EXPECT_FALSE(line.contains(QStringLiteral("(-"))) << line.toStdString();
 }
 
+// The washer clearances at their edges, each taken to the whole mm in its safe sense and named so:
+// a top row's least distance up, the bottom row's greatest position down. By hand (305x165x40 UB,
+// 310 plate, e_p = (310 - 303.4)/2 = 3.3, M20: washer 37): r_1 = 3.3 + 1 + T + 6 + 18.5, r_2 =
+// 303.4 + 3.3 - (8 + T + 18.5). With T = 10.9, r_1 = 39.7: a top row at 39 mm was passed as
+// clearing "39 mm" (39.7 taken down); it is 0.7 mm short. r_2 = 269.3: a bottom row at 269 clears.
+TEST_F(EPSpliceLines, WasherClearancesAreTakenToTheWholeMmInTheirSafeSense)
+{
+    struct Row {
+        const char* source;
+        float T;
+        int top, bottom; // the top and bottom rows, mm below the plate's top
+        bool topOK, botOK;
+        const char* topLine;
+        const char* botLine;
+    } rows[] = {
+        {"whole: T 10.2, r_1 39, r_2 270", 10.2f, 39, 270, true, true, "(39 mm) >= 39 mm  OK",
+         "(270 mm) <= 270 mm  OK"},
+        {"r_1 39.7 against a row at 39", 10.9f, 39, 269, false, true,
+         "(39 mm) < 39.7 mm taken up to the whole mm = 40 mm  <e>FAIL<->",
+         "(269 mm) <= 269.3 mm taken down to the whole mm = 269 mm  OK"},
+        {"r_1 39.7 against a row at 40", 10.9f, 40, 270, true, false,
+         "(40 mm) >= 39.7 mm taken up to the whole mm = 40 mm  OK",
+         "(270 mm) > 269.3 mm taken down to the whole mm = 269 mm  <e>FAIL<->"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.source);
+        EPSpliceInput in = defaultLinesSplice();
+        in.T = r.T;
+        in.bolt1Down = r.top;
+        in.pairs = 3; // rows at bolt1Down, bolt2Down and bolt2Down + 50
+        in.bolt2Down = r.bottom - 50;
+        const EPDetailing d = EPCheckDetailing(in);
+        EXPECT_EQ(d.topOK, r.topOK);
+        EXPECT_EQ(d.botOK, r.botOK);
+        const QStringList ts = EPDetailingLines(in, d);
+        EXPECT_TRUE(ts.filter(QStringLiteral("top flange weld")).join("").contains(QLatin1String(r.topLine)))
+            << ts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(
+            ts.filter(QStringLiteral("bottom flange weld")).join("").contains(QLatin1String(r.botLine)))
+            << ts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
 {
     struct Row {
@@ -148,7 +191,8 @@ TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
         const char* vertical;
     } rows[] = {
         {"M27: 2.5 x 27 = 67.5 in both lines", 27, 140, 90, "(67.5 mm)", "2.5D (67.5 mm)"},
-        {"M16: 2.5 x 16 = 40, trimmed and with one decimal", 16, 90, 50, "(40 mm)", "2.5D (40.0 mm)"},
+        // One quantity, one figure: 2.5d read "(40 mm)" above "2.5D (40.0 mm)".
+        {"M16: 2.5 x 16 = 40, one figure in both lines", 16, 90, 50, "(40 mm)", "2.5D (40 mm)"},
     };
     for (const Row& r : rows) {
         EPSpliceInput in = defaultLinesSplice();
@@ -307,7 +351,7 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          "Check plate height (300 mm) < section depth (303.4 mm taken down to the whole mm = 303 mm)  "
          "<e>FAIL<->"},
         {"M24 at 50 mm vertical centres: 2.5 x 24 = 60", [](EPSpliceInput& in) { in.boltDiam = 24; }, 9,
-         "Check bolt vertical centres (50 mm) < 2.5D (60.0 mm)  <e>FAIL<->"},
+         "Check bolt vertical centres (50 mm) < 2.5D (60 mm)  <e>FAIL<->"},
         {"M24 at 55 mm cross centres: 2.5 x 24 = 60",
          [](EPSpliceInput& in) {
              in.boltDiam = 24;

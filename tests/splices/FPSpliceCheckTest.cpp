@@ -163,7 +163,10 @@ TEST_F(FPSpliceCheck, ZeroDimensionsTakeTheirDefaultsAndTheClearancesFollow)
     EXPECT_FLOAT_EQ(s.EndClrFlange, 40);
     EXPECT_FLOAT_EQ(s.EdgeClrPlate, 52.5f);
     EXPECT_FLOAT_EQ(s.EdgeClrFlange, 54);
-    EXPECT_TRUE(Has(s.PrintLines, "Check flange bolt washer clear beam web: pitch (65 mm) >= 65 mm  OK"));
+    // t + 2r + washer = 7.0 + 2 x 10.2 + 37 = 64.4, taken up to the whole mm of the pitch.
+    EXPECT_TRUE(Has(s.PrintLines,
+                    "Check flange bolt washer clear beam web: pitch (65 mm) >= 64.4 mm taken up "
+                    "to the whole mm = 65 mm  OK"));
     EXPECT_TRUE(
         Has(s.PrintLines, "Flange/Flange Plates: Using M20 bolts (22 mm holes), washer diameter 37 mm"));
     EXPECT_TRUE(Has(s.PrintLines, "Flange bolt edge distance (54 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));

@@ -1,8 +1,9 @@
 // Generated spliced beams re-read from their printed sheets: every "figures = result" working of an
 // end-plate or flange-plate splice gives its result from its printed figures to the last digit, every
 // row table adds up and multiplies out as printed, every relation a line states is true of its
-// figures, every verdict follows from them (or its note says which side a tie takes), and the
-// turned-over (hogging) rows follow from theirs. Beams over 8 m of a sample of the catalogue's
+// figures, every verdict follows from them (or its note says which side a tie takes), the
+// turned-over (hogging) rows follow from theirs, and every quantity reads with one figure wherever
+// the sheet prints it. Beams over 8 m of a sample of the catalogue's
 // I-sections, in S275 and S355, each with a splice of either kind laid out from 0 or as a new splice
 // gives it, bolts of 8.8 or 10.9, under loads that sag, hog or both, sized to a share of the
 // section's moment capacity from a little to beyond it.
@@ -46,8 +47,8 @@ int envNumber(const char* name, int fallback)
 // What is wrong with a splice sheet's printed working (plain lines); empty when all follows.
 QStringList sheetFaults(const QStringList& plain)
 {
-    QStringList faults =
-        EPWorkingFaults(plain) + EPPositionFaults(plain) + EPRowMarkFaults(plain) + EPTurnedOverFaults(plain);
+    QStringList faults = EPWorkingFaults(plain) + EPPositionFaults(plain) + EPRowMarkFaults(plain) +
+                         EPTurnedOverFaults(plain) + SpliceOneFigureFaults(plain);
     for (const PrintedRowTable& t : PrintedRowTables(plain))
         faults += RowTableFaults(t);
     for (const QString& line : plain) {

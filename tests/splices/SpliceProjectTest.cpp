@@ -640,7 +640,8 @@ TEST_F(SpliceProject, ABeamSpliceLaidOutFromZeroKeepsItsAccountThroughASave)
 // Welds: top flange 8 (T > 12), bottom 12.8/1.4 -> 10, web 7.9/1.4 -> 6. Plate 5 x ceil(406.4/5) + 5 =
 // 415 high (projection 4.3), 15 thick (least plate not thinner than T); M20 (washer 37, holes 22):
 // cross centres ceil(7.9 + 12 + 37) = 57 -> 60, width max(185, 60 + 2 x 27.5) = 185; top row
-// trunc(4.3 + 1 + 12.8 + 8 + 18.5) = 44 -> 45; lowest row trunc(410.7 - (10 + 12.8 + 18.5)) = 369 -> 365.
+// 4.3 + 1 + 12.8 + 8 + 18.5 = 44.6, up to 45; lowest row 410.7 - (10 + 12.8 + 18.5) = 369.4, down to
+// 369 -> 365.
 // T-stub: m1 = (60 - (7.9 + 1.6 x 6))/2 = 21.25, e = (185 - 60)/2 = 62.5, n = 1.25 m1 = 26.56,
 // m2 = 410.7 - (12.8 + 8) - 365 = 24.9; lambda1 = 0.254 <= L(0.297) = 0.488 so alpha = 2 pi;
 // Leff = min(2 pi m1 = 133.5, max(4 m1 + 1.25 e = 163.1, 133.5)) = 133.5 mm;
@@ -671,10 +672,11 @@ TEST_F(SpliceProject, SampleItem16FromZeroIsLaidOutToCarryItsMoment)
           "Bolts are at 60 mm cross centres; top of plate to top row of bolts: 45 mm; second row: 295 mm; "
           "rows "
           "3- spaced at 70 mm",
-          "Check top bolt washer clears top flange weld: top of plate to top bolt (45 mm) >= 44 mm  OK",
-          "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (365 mm) <= 369 "
-          "mm  "
-          "OK",
+          "Check top bolt washer clears top flange weld: top of plate to top bolt (45 mm) >= 44.6 mm taken "
+          "up "
+          "to the whole mm = 45 mm  OK",
+          "Check bottom bolt washer clears bottom flange weld: top of plate to bottom bolt (365 mm) <= 369.4 "
+          "mm taken down to the whole mm = 369 mm  OK",
           "All dimensional checks satisfied"})
         EXPECT_TRUE(sheet.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Splice moment capacity = 139.11 kNm"))) << text.toStdString();
