@@ -9,6 +9,7 @@
 #include "loads/LoadLines.h"
 #include "loads/LoadMessages.h"
 #include "loads/ReactionSource.h"
+#include "project/ProjectReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,10 @@ void TCustomBeamLoad::SetFromXP(const QString& t)
 {
     if (t != fData.FromXP) {
         fData.FromXP = t;
+        // An own weight laid out anew (not a file's own line giving it) is no longer at the
+        // positions its header was read with.
+        if (!ReadingProjectFile())
+            fData.OWFormAsRead = QChar();
         SetEdited(true);
     }
 }
@@ -121,6 +126,10 @@ void TCustomBeamLoad::SetThruXP(const QString& t)
 {
     if (t != fData.ThruXP) {
         fData.ThruXP = t;
+        // An own weight laid out anew (not a file's own line giving it) is no longer at the
+        // positions its header was read with.
+        if (!ReadingProjectFile())
+            fData.OWFormAsRead = QChar();
         SetEdited(true);
     }
 }

@@ -329,14 +329,15 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
         if (ld.Data().DurAsRead && !ld.Data().HeaderAsRead.isEmpty()) {
             ts << ldn + ld.Data().HeaderAsRead; // a refused header goes back whole, as read
         } else if (ld.GetIsOWLoad()) {
-            // An own weight laid out over the member takes the form the span gives; one that keeps
-            // its positions as read keeps the form its header was read with (or, made by the
-            // program, the form its positions show).
+            // An own weight laid out over the member takes the form the span gives. One still at
+            // the positions a file gave it keeps the form its header was read with, whatever the
+            // other loads now reach (a save writes back the header it read); one that keeps
+            // positions the program gave it, the form its positions show.
             QChar form = simpleSpan ? QLatin1Char('U') : QLatin1Char('R');
-            if (OWKeepsPositionsAsRead(*up))
-                form = !ld.Data().OWFormAsRead.isNull() ? ld.Data().OWFormAsRead
-                       : ld.FromXP().trimmed() == QLatin1String("0") &&
-                               ld.ThruXP().trimmed() == QLatin1String("L")
+            if (!ld.Data().OWFormAsRead.isNull())
+                form = ld.Data().OWFormAsRead;
+            else if (OWKeepsPositionsAsRead(*up))
+                form = ld.FromXP().trimmed() == QLatin1String("0") && ld.ThruXP().trimmed() == QLatin1String("L")
                            ? QLatin1Char('U')
                            : QLatin1Char('R');
             ts << ldn + form + dur + QStringLiteral(" [ow load]");

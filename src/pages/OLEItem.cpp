@@ -267,6 +267,7 @@ void TOLEItem::ForgetReadNumber()
 {
     fKeptCodes.Accept(QStringLiteral("xn"));
     fKeptCodes.Accept(QStringLiteral("xm"));
+    fNumberMissing = false;
 }
 
 QString TOLEItem::DocName() const
@@ -716,7 +717,7 @@ void TOLEItem::AddSaveLines(QStringList& ts)
         HoldsLineAsRead(QStringLiteral("xn")))
         ts << QStringLiteral("xn [stored object number]=") +
                   fKeptCodes.AsRead(QStringLiteral("xn"), QString::number(OLEId));
-    else
+    else if (!fNumberMissing)
         ts << QStringLiteral("xm [no object]=") +
                   fKeptCodes.AsRead(QStringLiteral("xm"), QString::number(OLEId));
     // A value that was none of its codes in the file goes back as it was read.
@@ -878,7 +879,8 @@ void TOLEItem::FileBlockRead(const QStringList& lines, bool currentForm)
     };
     said("x#", "unique ID", QStringLiteral("the page is given a new one"));
     said("xj", "description", QStringLiteral("the page has none"));
-    if (!keys.contains(QStringLiteral("xn")) && !keys.contains(QStringLiteral("xm")))
+    fNumberMissing = !keys.contains(QStringLiteral("xn")) && !keys.contains(QStringLiteral("xm"));
+    if (fNumberMissing)
         NoteMissingFileLine(Id(), QStringLiteral("xn"), QStringLiteral("stored object number"),
                             QStringLiteral("the page holds no document"));
     said("xh", "print heading flag",

@@ -207,6 +207,10 @@ private:
     // The file names a linked file that does not exist ("xf"): the page is a link waiting for its
     // file, shows no document, reads no stream under its number, and writes the name back as read.
     bool fLinkMissing = false;
+    // The file gave neither the stored object number nor the number of a removed object ("xn",
+    // "xm"): named missing when read, and written by neither line until the page is given a
+    // document of its own, so that the save read again names it missing again.
+    bool fNumberMissing = false;
     // A document of the page's own (inserted, linked or removed) replaces an object number kept
     // as read from the file.
     void ForgetReadNumber();

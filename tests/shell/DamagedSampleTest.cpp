@@ -2535,6 +2535,61 @@ TEST_F(SaveAsRead, ALoadPositionRefusedWholeLeavesTheOwnWeightAsRead)
     }
 }
 
+// An own weight still at the positions its file gave keeps the header it was read with, whatever
+// the other loads now reach: sample item 5's point load at the cantilever's tip moved into the span
+// (read without a word) leaves "ld1RD" and its positions as read. Fault pinned: the header was
+// written in the form a span without cantilevers gives ("ld1UD") beside the positions as read.
+TEST_F(SaveAsRead, AnOwnWeightAtThePositionsReadKeepsItsHeaderAsRead)
+{
+    QStringList copy = SampleLines();
+    const qsizetype at = copy.indexOf(QStringLiteral("ld4x1 [start pos]=7.5"));
+    ASSERT_GE(at, 0);
+    for (const char* value : {"0", "-0", "3"}) {
+        SCOPED_TRACE(value);
+        copy[at] = QStringLiteral("ld4x1 [start pos]=") + QString::fromLatin1(value);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        const qsizetype first = r.saved.indexOf(QStringLiteral("Item 5=Steel beam: Grid E roof"));
+        ASSERT_GE(first, 0);
+        QStringList block;
+        for (qsizetype k = first + 1; k < r.saved.size() && !r.saved.at(k).startsWith(QStringLiteral("Item ")); ++k)
+            block << r.saved.at(k);
+        EXPECT_EQ(block.filter(QStringLiteral("[ow load]")), QStringList{QStringLiteral("ld1RD [ow load]")});
+        EXPECT_TRUE(block.contains(QStringLiteral("ld1x2 [end pos]=7.500")))
+            << qPrintable(block.filter(QStringLiteral("ld1x")).join(' '));
+        EXPECT_EQ(readLines(r.saved).saved, r.saved);
+    }
+}
+
+// A document page whose file gives neither its stored object number nor the number of a removed
+// object (the line deleted, or its label left open) is named missing, and its save writes neither
+// line of its own: read again it is named missing again. Fault pinned: the save added
+// "xm [no object]=<n>", a page declared without a document, read without a word.
+TEST_F(SaveAsRead, ADocumentPageWithoutItsNumberLineSavesNoNumberOfItsOwn)
+{
+    const QStringList sample = SampleLines();
+    const qsizetype at = sample.indexOf(QStringLiteral("xn [stored object number]=2"));
+    ASSERT_GE(at, 0);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "label open" : "line deleted");
+        QStringList copy = sample;
+        if (open)
+            copy[at] = QStringLiteral("xn [stored object number=2");
+        else
+            copy.removeAt(at);
+        const Read r = readLines(copy);
+        ASSERT_TRUE(r.read);
+        EXPECT_TRUE(r.warning.contains(QStringLiteral("missing"))) << qPrintable(r.warning);
+        EXPECT_EQ(r.saved.filter(QRegularExpression(QStringLiteral("^x[mn] \\[.*\\]="))), QStringList());
+        if (open) {
+            EXPECT_TRUE(r.saved.contains(copy.at(at))) << "the line kept as read";
+        }
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.saved, r.saved);
+        EXPECT_TRUE(again.warning.contains(QStringLiteral("missing"))) << qPrintable(again.warning);
+    }
+}
+
 // When the project was started is a line read as any other: an empty started line is saved empty
 // and one whose label does not close is named and saved whole in its place (the fourth line, where
 // the project file catalogue looks), never with today's date put in; a second started line is named

@@ -384,7 +384,8 @@ bool GridEditKeys::pasteIntoCurrent()
     }
     if (!cellTakesInput(index, QStringLiteral("this cell is set by its own keys: type them, not a paste")))
         return true;
-    EditCurrent(text);
+    if (const QString kept = ui::KeptOfTyped(grid_, text); !kept.isEmpty())
+        EditCurrent(kept);
     return true;
 }
 
@@ -479,7 +480,10 @@ bool GridEditKeys::gridKey(QEvent* event)
         if (!cellTakesInput(index, QStringLiteral("\"%1\" is not taken here").arg(key->text()),
                             QStringLiteral("\"%1\" is not taken: this cell holds no input").arg(key->text())))
             return true;
-        EditCurrent(key->text());
+        // A character the project file cannot hold is refused as in the open cell: a key of
+        // nothing else leaves the cell closed, its text and the editor's changes as they were.
+        if (const QString kept = ui::KeptOfTyped(grid_, key->text()); !kept.isEmpty())
+            EditCurrent(kept);
         return true;
     }
     return false;

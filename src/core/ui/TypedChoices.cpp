@@ -3,10 +3,14 @@
 #include "core/UserPrompts.h"
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace vt::ui
 {
@@ -98,6 +103,71 @@ private:
     QLineEdit* edit_;
 };
 
+// Says that a notes box held to a length of line did not take a key or a text put in.
+void SayLineTooLong(const QString& field, int chars)
+{
+    Prompts().flashMessage(QStringLiteral("Not taken"),
+                           field + QStringLiteral(": a line holds at most %1 characters - the key or text "
+                                                  "put in would make a line longer, and is not taken "
+                                                  "(Enter starts a new line)")
+                                       .arg(chars),
+                           0);
+}
+
+// A key or a paste that would make a line of the notes box longer than it takes is refused
+// before the box sees it: the text, its undo and the editor's record of changes stay as they
+// were. (Other ways in, a drop or the context menu's paste, are put back once they are in.)
+class LineLengthKeys : public QObject
+{
+public:
+    LineLengthKeys(QPlainTextEdit* memo, int chars, QString field)
+        : QObject(memo), memo_(memo), chars_(chars), field_(std::move(field))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || memo_->isReadOnly())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        QString put;
+        if (key->matches(QKeySequence::Paste)) {
+            const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+            put = mime && mime->hasText() ? mime->text() : QString();
+        } else if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !key->text().isEmpty() &&
+                   key->text().at(0).isPrint()) {
+            put = key->text();
+        }
+        const QString text = memo_->document()->toRawText();
+        const QTextCursor c = memo_->textCursor();
+        int from = std::min(c.position(), c.anchor()), to = std::max(c.position(), c.anchor());
+        // Backspace and Delete take the selection, or the character before or after the caret: a
+        // line break taken out joins two lines.
+        const bool erase = (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        if (erase && from == to) {
+            if (key->key() == Qt::Key_Backspace)
+                from = std::max(0, from - 1);
+            else
+                to = std::min(static_cast<int>(text.size()), to + 1);
+        }
+        if (put.isEmpty() && !erase)
+            return false;
+        QString after = text;
+        after.replace(from, to - from, put);
+        if (CharsPastLineLength(after, chars_) <= CharsPastLineLength(text, chars_))
+            return false;
+        SayLineTooLong(field_, chars_);
+        return true;
+    }
+
+private:
+    QPlainTextEdit* memo_;
+    int chars_;
+    QString field_;
+};
+
 } // namespace
 
 void KeepTypedChoice(QComboBox* box)
@@ -172,14 +242,9 @@ void HoldTypedLineLength(QPlainTextEdit* memo, int chars, const QString& field)
         c.setPosition(std::clamp(*changedAt, 0, static_cast<int>(held->size())));
         memo->setTextCursor(c);
         memo->setProperty("vtPuttingLinesBack", false);
-        Prompts().flashMessage(QStringLiteral("Not taken"),
-                               field +
-                                   QStringLiteral(": a line holds at most %1 characters - the key or text "
-                                                  "put in would make a line longer, and is not taken "
-                                                  "(Enter starts a new line)")
-                                       .arg(chars),
-                               0);
+        SayLineTooLong(field, chars);
     });
+    memo->installEventFilter(new LineLengthKeys(memo, chars, field));
 }
 
 void HoldTypedRange(QAbstractSpinBox* box, const QString& field)

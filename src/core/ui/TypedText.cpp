@@ -6,7 +6,13 @@
 
 #include <QAbstractItemView>
 #include <QChildEvent>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +110,69 @@ QString WithoutOutside(const QString& text, int& cursor, FileTextForm form)
     return out;
 }
 
+// The text without the characters a project file cannot hold.
+QString Stripped(const QString& text, FileTextForm form)
+{
+    int cursor = 0;
+    return WithoutOutside(text, cursor, form);
+}
+
+// Puts text in at the input's caret as typed text (replacing its selection), as a key would.
+void InsertTyped(QWidget* w, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->insert(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->insertPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+        rich->insertPlainText(text);
+}
+
+// A key, a composed text or a paste holding a character the project file cannot hold is refused
+// before the input sees it: the rest of it goes in as typed, and nothing else changes. An editor
+// that counts each edit of its texts as a change (Apply, Undo, the question at Close) is then
+// never marked by a key that stored nothing. (What arrives by other ways, a drop or the context
+// menu's paste, is taken out once it is in the text: see KeepProjectTexts.)
+class RefuseKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod))
+            return false;
+        if (auto* line = qobject_cast<QLineEdit*>(w); line && line->isReadOnly())
+            return false;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w); plain && plain->isReadOnly())
+            return false;
+        if (auto* rich = qobject_cast<QTextEdit*>(w); rich && rich->isReadOnly())
+            return false;
+        const FileTextForm form = FormOf(w);
+        QString text;
+        if (event->type() == QEvent::InputMethod) {
+            text = static_cast<QInputMethodEvent*>(event)->commitString();
+        } else {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
+                const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+                text = mime && mime->hasText() ? mime->text() : QString();
+            } else if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+                text = key->text();
+            }
+        }
+        const QList<char32_t> bad = CharsFileCannotHold(text, form);
+        if (bad.isEmpty())
+            return false;
+        if (const QString rest = Stripped(text, form); !rest.isEmpty())
+            InsertTyped(w, rest);
+        SayRefused(bad, form);
+        return true;
+    }
+};
+
 // A document edit: each refused character removed where it stands, as one more edit of the text.
 template <class Edit> void GuardDocument(Edit* e)
 {
@@ -150,6 +219,7 @@ void KeepProjectTexts(QWidget* root)
     for (QLineEdit* e : lines) {
         if (Guarded(e))
             continue;
+        e->installEventFilter(new RefuseKeys(e));
         // textEdited: what the user typed or pasted, not what the program set.
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
             const FileTextForm form = FormOf(e);
@@ -166,14 +236,18 @@ void KeepProjectTexts(QWidget* root)
     if (auto* self = qobject_cast<QPlainTextEdit*>(root))
         plains.prepend(self);
     for (QPlainTextEdit* e : plains)
-        if (!Guarded(e))
+        if (!Guarded(e)) {
+            e->installEventFilter(new RefuseKeys(e));
             GuardDocument(e);
+        }
     QList<QTextEdit*> riches = root->findChildren<QTextEdit*>();
     if (auto* self = qobject_cast<QTextEdit*>(root))
         riches.prepend(self);
     for (QTextEdit* e : riches)
-        if (!Guarded(e))
+        if (!Guarded(e)) {
+            e->installEventFilter(new RefuseKeys(e));
             GuardDocument(e);
+        }
     QList<QAbstractItemView*> views = root->findChildren<QAbstractItemView*>();
     if (auto* self = qobject_cast<QAbstractItemView*>(root))
         views.prepend(self);
@@ -190,6 +264,16 @@ void SetFileTextForm(QWidget* input, FileTextForm form)
 {
     if (input)
         input->setProperty(kFormProperty, static_cast<int>(form));
+}
+
+QString KeptOfTyped(const QWidget* input, const QString& text)
+{
+    const FileTextForm form = input ? FormOf(input) : FileTextForm::Free;
+    const QList<char32_t> bad = CharsFileCannotHold(text, form);
+    if (bad.isEmpty())
+        return text;
+    SayRefused(bad, form);
+    return Stripped(text, form);
 }
 
 QString PlainToolTip(const QString& text)

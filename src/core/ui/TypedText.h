@@ -37,6 +37,11 @@ inline constexpr const char* kAnyTextProperty = "vtAnyText";
 void KeepProjectTexts(QWidget* root);
 // The form the input's text takes in the project file (free text when not set).
 void SetFileTextForm(QWidget* input, FileTextForm form);
+// What an input keeps of a text typed or pasted into it: the text without the characters the
+// project file cannot hold, those named in the same notice a key typed into the input gives. For
+// a text the program puts in on a key's behalf (a grid cell opened by the key typed on it), so
+// that a refused key changes nothing there either.
+QString KeptOfTyped(const QWidget* input, const QString& text);
 
 // A tool tip's text that shows as it is: unchanged when Qt would show it as plain text anyway,
 // otherwise escaped into rich text that keeps every character, blank and line break.

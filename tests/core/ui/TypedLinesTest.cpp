@@ -7,9 +7,11 @@
 #include "fakes/RecordingPrompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,56 @@ TEST(TypedLines, ALineIsHeldToItsLengthWhereTypedPastedOrJoined)
             press(&memo, Qt::Key_Return, QStringLiteral("\r"));
             EXPECT_EQ(memo.toPlainText(), QLatin1Char('\n') + c.after);
         }
+    }
+}
+
+// A key refused for the length of a line never reaches the box: the text, its undo and its
+// changed signal stay as they were, so that an editor counting each edit of its notes as a change
+// (Apply, Undo, the question at Close) is not marked by a key that stored nothing. Fault pinned: the
+// key went in and was taken out again, two edits of an unchanged text, and the editor asked about
+// changes at Close.
+TEST(TypedLines, AKeyRefusedForItsLineLengthLeavesTheBoxUntouched)
+{
+    const QString most(kChars, QLatin1Char('W'));
+    const QString beyond(kChars + 45, QLatin1Char('W'));
+    const struct {
+        const char* what;
+        QString given;
+        int caret;
+        int key;
+        QString text;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+    } cases[] = {
+        {"a letter at the end of a line of the longest length", QStringLiteral("a\n") + most, kChars + 2,
+         Qt::Key_X, QStringLiteral("x")},
+        {"a blank in a line given longer", beyond, 10, Qt::Key_Space, QStringLiteral(" ")},
+        {"Backspace joining two lines past it", most.left(200) + QLatin1Char('\n') + most.left(100), 201,
+         Qt::Key_Backspace, {}},
+        {"Delete joining two lines past it", most.left(200) + QLatin1Char('\n') + most.left(100), 200,
+         Qt::Key_Delete, {}},
+        {"a paste of a line longer than it takes", QStringLiteral("keep"), 4, Qt::Key_V, {},
+         Qt::ControlModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RecordingPrompts prompts;
+        QApplication::clipboard()->setText(QLatin1Char('\n') + beyond);
+        QPlainTextEdit memo;
+        ui::HoldTypedLineLength(&memo, kChars, QStringLiteral("Steel notes"));
+        memo.setPlainText(c.given);
+        memo.show();
+        memo.setFocus();
+        caretAt(memo, c.caret);
+        int changed = 0;
+        QObject::connect(&memo, &QPlainTextEdit::textChanged, [&changed] { ++changed; });
+        press(&memo, c.key, c.text, c.mods);
+        EXPECT_EQ(memo.toPlainText(), c.given);
+        EXPECT_EQ(changed, 0);
+        EXPECT_FALSE(memo.document()->isUndoAvailable());
+        EXPECT_FALSE(memo.document()->isModified());
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown.front().text.startsWith(
+            QStringLiteral("Steel notes: a line holds at most 255 characters")));
     }
 }
 

@@ -358,6 +358,90 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterTakesNoKeyThatFollowsIt)
     }
 }
 
+// A refused character stores nothing, so it changes nothing: typed alone into every text input and
+// every grid cell of every item editor, the text, the input's undo and the editor's record of
+// changes stay as they were, and Close asks nothing. Fault pinned: the character went into the
+// text and was taken out again, so the editor counted two edits of an unchanged text as a change
+// (Apply and the question at Close, as if something had been typed).
+TEST_F(TypedTextsOnScreen, ARefusedCharacterAloneLeavesTheEditorUnchanged)
+{
+    ASSERT_TRUE(ok);
+    const QString omega = QStringLiteral("\u03A9");
+    for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
+        SCOPED_TRACE(id);
+        GetItemList().ItemId(id)->Edit();
+        settle();
+        ItemEditor* ed = Editors().Last();
+        ASSERT_NE(ed, nullptr);
+        QWidget* form = ed->Form();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ed->CanClose()) << "opened unchanged";
+        int tried = 0;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly() || e->inputMask().size() ||
+                e->property(ui::kAnyTextProperty).toBool())
+                continue;
+            SCOPED_TRACE(qPrintable(e->objectName()));
+            e->setFocus();
+            e->end(false);
+            const QString was = e->text();
+            const bool undo = e->isUndoAvailable();
+            TypeKeys(e, omega);
+            EXPECT_EQ(e->text(), was);
+            EXPECT_EQ(e->isUndoAvailable(), undo);
+            EXPECT_TRUE(ed->CanClose());
+            ++tried;
+        }
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly() || e->property(ui::kAnyTextProperty).toBool())
+                continue;
+            SCOPED_TRACE(qPrintable(e->objectName()));
+            e->setFocus();
+            e->moveCursor(QTextCursor::End);
+            const QString was = e->toPlainText();
+            const bool undo = e->document()->isUndoAvailable();
+            TypeKeys(e, omega);
+            EXPECT_EQ(e->toPlainText(), was);
+            EXPECT_EQ(e->document()->isUndoAvailable(), undo);
+            EXPECT_TRUE(ed->CanClose());
+            ++tried;
+        }
+        // Every cell of a grid's first row that takes a typed text: the key leaves the cell
+        // closed (Escape would close the editor).
+        for (QTableWidget* grid : form->findChildren<QTableWidget*>()) {
+            if (!grid->isVisibleTo(form))
+                continue;
+            for (int col = 0; col < grid->columnCount(); ++col) {
+                const QTableWidgetItem* item = grid->item(0, col);
+                if (grid->isColumnHidden(col) || !item || !item->flags().testFlag(Qt::ItemIsEditable))
+                    continue;
+                SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column "
+                                                << col);
+                const QString was = item->text();
+                grid->setFocus();
+                test::ClickCell(grid, 0, col);
+                test::KeyToFocus(grid, Qt::Key_unknown, omega);
+                settle();
+                EXPECT_EQ(test::OpenCellLine(grid), nullptr) << "a cell opened by the key";
+                EXPECT_EQ(grid->item(0, col)->text(), was);
+                EXPECT_TRUE(ed->CanClose());
+                ++tried;
+            }
+        }
+        EXPECT_GE(tried, 1) << "a text input of the editor";
+        bool asked = false;
+        prompts.confirmChangesBy = [&asked](const QString&, const QString&, int) {
+            asked = true;
+            return int(mrNo);
+        };
+        win->Children().CloseEditors();
+        settle();
+        prompts.confirmChangesBy = nullptr;
+        EXPECT_FALSE(asked) << "asked about changes at Close";
+    }
+    EXPECT_FALSE(win->Modified());
+}
+
 // Project details refuse where typed what the project file cannot give back: a field (written with
 // ";" as "\u00AC") refuses "\u00AC" and the characters Windows-1252 has none for, and keeps a
 // backtick; the started text (written as typed) refuses ";"; the notes refuse "\u03A9"; the
