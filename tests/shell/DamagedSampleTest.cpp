@@ -840,9 +840,8 @@ TEST_F(DamagedSample, MessagesQuoteWhatTheFileHolds)
         ASSERT_TRUE(o.read);
         EXPECT_TRUE(failing(9));
         EXPECT_EQ(reportOf(9).last(),
-                  QStringLiteral("Member fails: Entered load \"\" is empty"
-                                 " (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 "
-                                 "determines the capacity)"));
+                  QStringLiteral("Member fails: Entered load \"\" is empty: no load is entered (0 "
+                                 "determines the capacity) (allowed: -1000000 to 1000000 kN)"));
         EXPECT_TRUE(o.saved.contains(QStringLiteral("ful[load]=")));
     }
     // A column's third load is its load 3 (each load of the file is read as a pair).

@@ -288,7 +288,7 @@ TEST_P(NumberFormsOfAField, EachFormIsReadOrRefusedAsItsEditorDoes)
                           : QStringLiteral(": this field takes no unit)");
         // A deflection limit is more than 0.
         if (reason.isEmpty() && fd.field == Field::DeflectionLimit && c.value == 0)
-            reason = QStringLiteral("must be more than 0");
+            reason = QStringLiteral("is 0 or less: no deflection limit");
         // A column's effective length of 0 would take away its flexural buckling.
         if (reason.isEmpty() && fd.field == Field::ColumnEffLength && c.value == 0)
             reason = QStringLiteral("0 m or less");
@@ -425,9 +425,11 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
 // makes of it ("1000*1.000/1,5").
 TEST_F(NumberForms, ADeflectionLimitRefusalShowsNoInnerExpression)
 {
+    // In the words of the limit's declared domain, its range after the reason.
+    const QString allowed = QStringLiteral(" (allowed: 0 to 1000000 mm)");
     const QString reason = QStringLiteral("a decimal comma (decimals are written with \".\")");
     ASSERT_TRUE(open(kFixture));
-    EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/1,5")), reason);
+    EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/1,5")), reason + allowed);
     ASSERT_TRUE(openWith(kSteel, QStringLiteral("bl [span max def]=L/360"),
                          QStringLiteral("bl [span max def]=L/1,5")));
     EXPECT_TRUE(failMsg(kSteel).contains(QStringLiteral("\"L/1,5\"")) && failMsg(kSteel).contains(reason))
@@ -435,9 +437,9 @@ TEST_F(NumberForms, ADeflectionLimitRefusalShowsNoInnerExpression)
     EXPECT_FALSE(failMsg(kSteel).contains(QStringLiteral("1000*"))) << qPrintable(failMsg(kSteel));
     // An evaluator refusal of the limit names no inner form either.
     EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/0")),
-              QStringLiteral("Division by zero"));
+              QStringLiteral("Division by zero") + allowed);
     EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/3.6.0")),
-              QStringLiteral("not a number (more than one decimal point)"));
+              QStringLiteral("not a number (more than one decimal point)") + allowed);
 }
 
 // The column's section types in a file of the current form: the letters of the section tables; any

@@ -276,9 +276,8 @@ TEST_F(UnreadInput, ConnectionWithUnreadableEnteredLoadFails)
     const QStringList lines = report(9);
     ASSERT_FALSE(lines.isEmpty());
     // Refused where the file is read, in the read's one warning, with the editor's reason.
-    EXPECT_EQ(lines.last(), QStringLiteral("Member fails: Entered load \"forty\" not a number"
-                                           " (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 "
-                                           "determines the capacity)"));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("Member fails: Entered load \"forty\" not a number (allowed: -1000000 to 1000000 kN)"));
     for (const QString& l : lines) {
         EXPECT_FALSE(l.startsWith(QStringLiteral("Connection capacity ="))) << qPrintable(l);
         EXPECT_FALSE(l.startsWith(QStringLiteral("Determine connection capacity"))) << qPrintable(l);
@@ -592,13 +591,14 @@ const SteelExprCase kSteelExprCases[] = {
     {"span deflection limit not a number", 4, "bl [span max def]=L/360", "bl [span max def]=L/abc",
      "bl [span max def]=L/abc", "Member fails: The span deflection limit \"L/abc\": "},
     {"span deflection limit zero", 6, "bl [span max def]=L/360", "bl [span max def]=0", "bl [span max def]=0",
-     "Member fails: The span deflection limit \"0\": must be more than 0"},
+     "Member fails: The span deflection limit \"0\": is 0 or less: no deflection limit"},
     {"R1 cantilever effective length marked for correction", 4, "bf1 [R1 cant eff len]=2.5L",
      "bf1 [R1 cant eff len]=?2.5L", "bf1 [R1 cant eff len]=?2.5L",
      "Member fails: The R1 cantilever effective length \"?2.5L\": value marked \"?\" is not read: correct "
      "it"},
     {"R2 cantilever effective length negative", 4, "bf2 [R2 cant eff len]=2.5L", "bf2 [R2 cant eff len]=-1L",
-     "bf2 [R2 cant eff len]=-1L", "Member fails: The R2 cantilever effective length \"-1L\": less than 0"},
+     "bf2 [R2 cant eff len]=-1L",
+     "Member fails: The R2 cantilever effective length \"-1L\": is outside 0 to "},
     {"R1 cantilever deflection limit divides by zero", 4, "bm1 [R1 cant max def]=L/180",
      "bm1 [R1 cant max def]=1/0", "bm1 [R1 cant max def]=1/0",
      "Member fails: The R1 cantilever deflection limit \"1/0\": "},
@@ -610,11 +610,11 @@ const SteelExprCase kSteelExprCases[] = {
     {"restraint position beyond the span", 5, "bi2[restraint 2]=4", "bi2[restraint 2]=40",
      "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": more than "},
     {"user effective length zero", 4, "bif[fully restrained]", "biu[user-entered LEff]\r\nbil[eff len]=0",
-     "bil[eff len]=0", "Member fails: The effective length \"0\": must be more than 0"},
+     "bil[eff len]=0", "Member fails: The effective length \"0\": is 0 or less: no effective length"},
     // Worked with the beam's own span (7.000 m): 7 - 1 x 7.000 = 0 m, no effective length.
     {"user effective length zero with the span", 4, "bif[fully restrained]",
      "biu[user-entered LEff]\r\nbil[eff len]=7-1L", "bil[eff len]=7-1L",
-     "Member fails: The effective length \"7-1L\": must be more than 0"},
+     "Member fails: The effective length \"7-1L\": is 0 or less: no effective length"},
     {"user effective length not finite", 4, "bif[fully restrained]",
      "biu[user-entered LEff]\r\nbil[eff len]=9^999", "bil[eff len]=9^999",
      "Member fails: The effective length \"9^999\": "},
@@ -799,7 +799,7 @@ TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
          "Member fails: Load 3 (Floor live): invalid load expression: not a number\n", false},
         {"bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=x/",
          "Input cannot be read: the R1 cantilever effective length \"x/\": not a number",
-         "Member fails: The R1 cantilever effective length \"x/\": not a number\n", true},
+         "Member fails: The R1 cantilever effective length \"x/\": not a number (allowed: 0 to 1000 m)\n", true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.to);
