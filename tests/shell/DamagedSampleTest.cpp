@@ -1285,7 +1285,7 @@ TEST_F(DamagedSample, AValueRefusedOnReadingIsToldOnceAndSavedAsTheFileHeldIt)
         {7, "aex [eff length x]=0.85L", "aex [eff length x]=abc", "not a number (allowed: 0 to 500 m)"},
         {7, "ald [dead]=150", "ald [dead]=1e2", "not a number (an exponent form"},
         {7, "alo [offset]=100", "alo [offset]=1e9", "not a number (an exponent form"},
-        {6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825", "is not a number"},
+        {6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825", "has a decimal comma"},
         {9, "fl [plate/cleat length]=160", "fl [plate/cleat length]=abc",
          "is not a number (allowed: 0 to 9999 mm)"},
         {14, "co1 [Bolt 1 down]=60", "co1 [Bolt 1 down]=6x0", "is not a number (allowed: 0 to 9999 mm)"},

@@ -13,6 +13,7 @@
 #include "ProjectGenerator.h"
 #include "SampleReadFixture.h"
 
+#include "core/NumberLocale.h"
 #include "fakes/ShippedSample.h"
 #include "project/FieldDomain.h"
 #include "project/ItemList.h"
@@ -130,6 +131,23 @@ inline std::vector<FieldProbe> FieldProbes(const FieldDomain& d)
         break;
     }
     return p;
+}
+
+// A number written in a form no field reads is refused by its declared domain with the form's
+// own reason, whichever path asks (an engineer is told why, not only "not a number"): the decimal
+// comma probe "1,5" names the comma, "1e308" the exponent form. Other probes: no expectation here.
+inline void ExpectNumberFormNamed(const FieldDomain& d, const FieldProbe& p, const QString& reason)
+{
+    // (A text longer than the field takes is refused for its length first.)
+    if (d.form == FieldForm::Text || d.form == FieldForm::Codes || reason.isEmpty() ||
+        reason.startsWith(QLatin1String("is longer than")))
+        return;
+    if (p.text == QLatin1String("1,5") && CurrentNumberLocale().decimalSeparator == QLatin1Char('.')) {
+        EXPECT_TRUE(reason.contains(DecimalCommaReason())) << qPrintable(reason);
+    }
+    if (p.text == QLatin1String("1e308")) {
+        EXPECT_TRUE(reason.contains(ExponentFormReason().mid(13))) << qPrintable(reason);
+    }
 }
 
 // A kind of item under the sweep.
@@ -381,6 +399,7 @@ protected:
                 // never in a file).
                 double v = 0;
                 const QString declaredTyped = FieldTypedProblem(d, p.text);
+                ExpectNumberFormNamed(d, p, declaredTyped);
                 if (p.file && !p.text.contains(QLatin1Char(';')) && d.form != FieldForm::Text) {
                     EXPECT_EQ(declaredTyped, FieldFileProblem(d, p.text, v));
                 }
@@ -467,6 +486,7 @@ protected:
                 const QString typed = k.typed(items, f, p.text);
                 typedAll[fi] << typed;
                 const QString declared = FieldTypedProblem(*f.domain, p.text);
+                ExpectNumberFormNamed(*f.domain, p, declared);
                 if (declared.isEmpty() && k.ownRule && k.ownRule(f, p.text)) {
                     EXPECT_FALSE(typed.isEmpty());
                     continue;

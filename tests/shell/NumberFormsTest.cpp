@@ -370,11 +370,18 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         double span;
         bool fileRefused = false; // typed, a 0 is taken; a file's hand-written 0 is named
     } cases[] = {
-        {"abc", "is not a number", 0},    {"-3", "is outside 0 to 1000 m", 0},
-        {"1,5", "is not a number", 0},    {"1e3", "is not a number", 0},
-        {"6.0.0", "is not a number", 0},  {"+5", nullptr, 5},
-        {"0x10", "is not a number", 0},   {"NaN", "is not a number", 0},
-        {"\u0665", "is not a number", 0}, {" 5 ", nullptr, 5},
+        {"abc", "is not a number", 0},
+        {"-3", "is outside 0 to 1000 m", 0},
+        // The form that is no number named, as an expression field names it.
+        {"1,5", "has a decimal comma (decimals are written with \".\")", 0},
+        {"1e3", "is not a number (an exponent form such as 1e3 is not read: write the number out)", 0},
+        {"6m", "is not a number (\"m\" is not read: this field takes no unit)", 0},
+        {"6.0.0", "is not a number", 0},
+        {"+5", nullptr, 5},
+        {"0x10", "is not a number", 0},
+        {"NaN", "is not a number", 0},
+        {"\u0665", "is not a number (digits are written 0 to 9)", 0},
+        {" 5 ", nullptr, 5},
         {"-0", nullptr, 0, true},         {"0", nullptr, 0, true},
         {"7.25", nullptr, 7.25},
     };

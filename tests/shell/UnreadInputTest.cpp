@@ -303,7 +303,8 @@ struct RefusedFieldCase {
 
 const RefusedFieldCase kRefusedFields[] = {
     {"column, base plate thickness not a number", 7, "at [plate thick]=0", "at [plate thick]=2O",
-     "Member fails: Base plate thickness \"2O\" is not a number (allowed: 0 to 200 mm)"},
+     "Member fails: Base plate thickness \"2O\" is not a number (\"O\" is not read: this field takes no unit) "
+     "(allowed: 0 to 200 mm)"},
     {"column, base plate B beyond 10 m", 7, "ax [base dim1]=0", "ax [base dim1]=10001",
      "Member fails: Base plate dimension B \"10001\" is outside 0 to 10000 mm"},
     {"column, base plate D negative", 7, "ay [base dim2]=0", "ay [base dim2]=-5",
@@ -311,13 +312,14 @@ const RefusedFieldCase kRefusedFields[] = {
     {"column, length beyond 100 m", 7, "alb [length]=3.600", "alb [length]=100.001",
      "Member fails: Length \"100.001\" is outside 0 to 100 m"},
     {"column, length not a number", 7, "alb [length]=3.600", "alb [length]=3,6",
-     "Member fails: Length \"3,6\" is not a number (allowed: 0 to 100 m)"},
+     "Member fails: Length \"3,6\" has a decimal comma (decimals are written with \".\") (allowed: 0 to 100 m)"},
     {"column, length above negative", 7, "amj [additional moment desc]=", "ala [length above]=-3",
      "Member fails: Length above \"-3\" is outside 0 to 100 m"},
     {"column, flag percentage beyond 100", 7, "a? [flag %]=0", "a? [flag %]=101",
      "Member fails: Flag percentage \"101\" is outside 0 to 100 %"},
     {"column, concrete cube strength not a number", 7, "af [conc fcu]=20", "af [conc fcu]=2O",
-     "Member fails: Concrete cube strength \"2O\" is not a number (allowed: 0 to 100 N/mm2)"},
+     "Member fails: Concrete cube strength \"2O\" is not a number (\"O\" is not read: this field takes no "
+     "unit) (allowed: 0 to 100 N/mm2)"},
     {"column, print options not a whole number", 7, "ap [printops]=64", "ap [printops]=6.4",
      "Member fails: Print options \"6.4\" is not a whole number"},
     {"column, print options beyond any whole number of the file", 7, "ap [printops]=64",

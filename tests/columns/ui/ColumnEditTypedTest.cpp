@@ -79,11 +79,13 @@ const std::vector<FieldCase>& cases()
     const std::vector<Bad> length = {{"", "is empty (allowed: 0 to 100 m)"},
                                      {"abc", "is not a number (allowed: 0 to 100 m)"},
                                      {"-1", "is outside 0 to 100 m"},
-                                     {"2,5", "is not a number (allowed: 0 to 100 m)"},
-                                     {"1e1", "is not a number (allowed: 0 to 100 m)"},
+                                     {"2,5", "has a decimal comma (decimals are written with \".\") (allowed: 0 to 100 m)"},
+                                     {"1e1", "is not a number (an exponent form such as 1e3 is not read: write the "
+                                             "number out) (allowed: 0 to 100 m)"},
                                      {"101", "is outside 0 to 100 m"},
                                      {"99999", "is outside 0 to 100 m"},
-                                     {"3.6m", "is not a number (allowed: 0 to 100 m)"}};
+                                     {"3.6m", "is not a number (\"m\" is not read: this field takes no unit) "
+                                              "(allowed: 0 to 100 m)"}};
     // The loads page's expressions are refused in their declaration's words, as the project file's
     // reader refuses them (an effective length of 0 is the column's rule).
     const std::vector<Bad> effective = {{"", "is empty: no effective length (0.85L, 1.0L, ...) (allowed: 0 to 500 m)"},
