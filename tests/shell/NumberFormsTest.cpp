@@ -399,12 +399,12 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         if (c.reason) {
             EXPECT_FALSE(typed) << c.text;
             // The span's one reason, from its declared domain (the range follows a reason that does
-            // not give it).
+            // not give it: all but "is outside ...").
             const QString reason = QString::fromUtf8(c.reason);
             EXPECT_EQ(SpanRefusalText(QString::fromUtf8(c.text)),
                       QStringLiteral("Invalid span entered. Span \"") + QString::fromUtf8(c.text).trimmed() +
                           QStringLiteral("\": ") + reason +
-                          (reason.contains(QStringLiteral(" to ")) ? QString() : range))
+                          (reason.startsWith(QStringLiteral("is outside ")) ? QString() : range))
                 << c.text;
             if (!fileHolds)
                 continue;

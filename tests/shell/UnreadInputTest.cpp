@@ -362,7 +362,8 @@ const RefusedFieldCase kRefusedFields[] = {
     {"end plate splice, bolt pairs beyond 100", 14, "cne [Bolt pairs]=3", "cne [Bolt pairs]=1000",
      "Member fails: Bolt pairs \"1000\" is outside 0 to 99"},
     {"end plate splice, bolt 2 down not a number", 14, "co2 [Bolt 2 down]=200", "co2 [Bolt 2 down]=2OO",
-     "Member fails: Top of plate to bolt 2 \"2OO\" is not a number (allowed: 0 to 9999 mm)"},
+     "Member fails: Top of plate to bolt 2 \"2OO\" is not a number (\"OO\" is not read: this field takes no "
+     "unit) (allowed: 0 to 9999 mm)"},
     {"flange plate splice, plate thickness beyond 100 mm", 15, "cft [FP thick]=15", "cft [FP thick]=150",
      "Member fails: Flange plate thickness \"150\" is outside 0 to 100 mm"},
     {"end plate splice, print options not a whole number", 14, "cg [Section grade]=S275",
@@ -417,12 +418,14 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         const char* named;
     } rows[] = {
         {"ol [length]=400", "ol [length]=4OO",
-         "opening 1 length (mm) \"4OO\": is not a number (allowed: 1 to 10000 mm)"},
+         "opening 1 length (mm) \"4OO\": is not a number (\"OO\" is not read: this field takes no unit) "
+         "(allowed: 1 to 10000 mm)"},
         {"od [depth]=250", "od [depth]=25000", "opening 2 depth (mm) \"25000\": is outside 1 to 10000 mm"},
-        {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": is not a number"},
+        {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": has a decimal comma"},
         // An exponent is no number of the file's own form (it was read as 1,000,000,000 m).
         {"ox [xpos]=2.500", "ox [xpos]=1e9",
-         "opening 1 position (m from R1) \"1e9\": is not a number (allowed: 0 to 1000 m)"},
+         "opening 1 position (m from R1) \"1e9\": is not a number (an exponent form such as 1e3 is not "
+         "read: write the number out) (allowed: 0 to 1000 m)"},
         {"ox [xpos]=2.500", "ox [xpos]=1001",
          "opening 1 position (m from R1) \"1001\": is outside 0 to 1000 m"},
     };
@@ -448,7 +451,8 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     expectMarkedFailing(16, "end plate height");
     const QString body = report(16).join(QLatin1Char('\n'));
     EXPECT_TRUE(
-        body.contains(QStringLiteral("end plate height \"42O\" is not a number (allowed: 0 to 9999 mm)")))
+        body.contains(QStringLiteral("end plate height \"42O\" is not a number (\"O\" is not read: this field "
+                                     "takes no unit) (allowed: 0 to 9999 mm)")))
         << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
     EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << "no capacity is checked";
@@ -624,13 +628,13 @@ const SteelExprCase kSteelExprCases[] = {
     // ("2.3456789" was read as "2.3456"; "L/360.0001" as "L/360.00").
     {"restraint position longer than the file keeps", 5, "bi1[restraint 1]=2", "bi1[restraint 1]=2.3456789",
      "bi1[restraint 1]=2.3456789",
-     "Member fails: The restraint position 1 \"2.3456789\": longer than 6 characters"},
+     "Member fails: The restraint position 1 \"2.3456789\": is longer than 6 characters"},
     {"span deflection limit longer than the file keeps", 4, "bl [span max def]=L/360",
      "bl [span max def]=L/360.0001", "bl [span max def]=L/360.0001",
-     "Member fails: The span deflection limit \"L/360.0001\": longer than 8 characters"},
+     "Member fails: The span deflection limit \"L/360.0001\": is longer than 8 characters"},
     {"cantilever effective length longer than the file keeps", 4, "bf1 [R1 cant eff len]=2.5L",
      "bf1 [R1 cant eff len]=2.5L+0.00000001", "bf1 [R1 cant eff len]=2.5L+0.00000001",
-     "Member fails: The R1 cantilever effective length \"2.5L+0.00000001\": longer than 14 characters"},
+     "Member fails: The R1 cantilever effective length \"2.5L+0.00000001\": is longer than 14 characters"},
 };
 
 class SteelExprCases : public UnreadInput, public ::testing::WithParamInterface<SteelExprCase>
