@@ -444,18 +444,11 @@ QString exprProblem(const QString& text, ColumnQuantity q, const QString* evalua
     return FieldExprProblem(DomainOf(q), text, evaluated ? *evaluated : text);
 }
 
-// Why a length box's text cannot be read: a plain number of metres in the field's domain (0 up to
-// the longest column); the reason (a decimal comma, an exponent form, a negative) and the range
-// allowed, as the beam's span says them.
+// Why a length box's text cannot be read: a plain number of metres in the field's declared domain
+// (0 up to the longest column), in the words the project file's reader gives for the same value.
 QString lengthProblem(const QString& text, const FieldDomain& r)
 {
-    const QString unit = QString::fromLatin1(r.unit);
-    if (const QString why = PlainNumberProblem(text); !why.isEmpty())
-        return why + AllowedText(r.lo, r.hi, unit);
-    const TypedNumber n = ReadTypedNumber(text, false);
-    if (!n.ok)
-        return n.why + AllowedText(r.lo, r.hi, unit);
-    return RangeReason(n.value, r.lo, r.hi, unit);
+    return FieldTypedProblem(r, text);
 }
 
 } // namespace
@@ -560,22 +553,10 @@ ColumnEditModel::FieldRefusal ColumnEditModel::FirstUnreadableField() const
             {f_.BaseD, QStringLiteral("Base plate D"), kColumnBaseD},
             {f_.BaseT, QStringLiteral("Base plate thickness"), kColumnBaseT}};
         for (const auto& [text, field, domain] : sizes) {
-            const QString t = text.trimmed();
-            // 0 asks the calculation for the least size; empty is no size.
-            const TypedNumber n = ReadTypedNumber(t, true);
-            if (!n.ok)
-                return {cpBase,
-                        field,
-                        -1,
-                        0,
-                        n.why == QLatin1String("a value is needed")
-                            ? QStringLiteral("a value is needed (0 for the least size needed)")
-                            : n.why + QStringLiteral(" of mm"),
-                        t};
-            if (const QString why =
-                    RangeReason(n.value, domain.lo, domain.hi, QString::fromLatin1(domain.unit));
-                !why.isEmpty())
-                return {cpBase, field, -1, 0, why, t};
+            // The size's declared domain (0 asks the calculation for the least size), in the words
+            // the project file's reader gives for the same value.
+            if (const QString why = FieldTypedProblem(domain, text); !why.isEmpty())
+                return {cpBase, field, -1, 0, why, text.trimmed()};
         }
     }
     return {};

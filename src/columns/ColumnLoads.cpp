@@ -564,6 +564,9 @@ void TBaseColLoad::RedoColText(int loadDec, int momDec)
     }
     for (std::size_t i = 0; i < ColText.size(); ++i)
         ColWid[i] = int(ColText[i].size());
+    // The name as it prints (its quoting for the report is no width), in the proportional font's
+    // widths: the longest name taken keeps the columns after it in place.
+    ColWid[2] = PrintedWidthInChars(ShowControlChars(fData.LdName));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "connections/BaseConnect.h"
+#include "connections/ConnFields.h"
 
 #include <QRegularExpression>
 
@@ -803,12 +804,15 @@ QString TBaseConnect::LengthLaidOutNote() const
 
 QString TBaseConnect::UnreadLoadWhy() const
 {
-    // A number beyond the loads the editor takes is kept as read as well: named by its range.
-    const std::optional<double> v = PrjFileNumber(Data.ConnLoadUnread.trimmed());
-    if (!Data.ConnLoadUnread.isEmpty() && Data.ConnLoadUnread.trimmed().isEmpty())
-        return QStringLiteral("empty: a value is needed");
-    return v && std::isfinite(*v) ? QStringLiteral("outside -1000000 to 1000000 kN")
-                                  : QStringLiteral("not a number");
+    // The reader's reason, from the load's declared domain (a number beyond the loads the editor
+    // takes is kept as read as well, named by its range).
+    // (A load the program holds as no number, with no text read, is not a number.)
+    QString why = Data.ConnLoadUnread.isEmpty() ? QStringLiteral("is not a number (allowed: ") +
+                                                      FieldRangeText(kConnLoad) + QLatin1Char(')')
+                                                : ConnLoadFileProblem(Data.ConnLoadUnread);
+    if (why.startsWith(QLatin1String("is ")))
+        why.remove(0, 3);
+    return why;
 }
 
 QString TBaseConnect::UnreadLoadFailMsg() const

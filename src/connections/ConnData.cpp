@@ -1,7 +1,9 @@
 #include "connections/ConnData.h"
 
+#include "connections/ConnFields.h"
 #include "core/Evaluator.h"
 #include "core/NumberForm.h"
+#include "project/ProjectValues.h"
 
 #include <cmath>
 
@@ -147,33 +149,24 @@ QString TConnData::BoltGradeName() const
     return Bolt.Grade == TBoltGrade::bg109 ? QStringLiteral("10.9") : QStringLiteral("8.8");
 }
 
-QString ConnLoadRange()
-{
-    return QStringLiteral(" (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 determines the "
-                          "capacity)");
-}
-
 QString ConnLoadEntryProblem(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    const QString range = ConnLoadRange();
     // Held to the form every number field shares (an exponent, a letter that is no kN, a decimal
     // comma are refused with their reason), then evaluated; the reason never shows the
     // evaluator's inner form of the text.
-    static const NumberForm kConnLoadForm{QStringLiteral("kN"), QString(), false};
-    if (const QString why = NumberFormProblem(t, kConnLoadForm); !why.isEmpty())
-        return why + range;
-    const EvalResult e = TryEvaluateExpression(t);
-    if (!e.ok)
-        return EvalRefusalReason(e) + range;
-    if (!std::isfinite(e.value))
-        return QStringLiteral("too large") + range;
-    // A load beyond any member's (as every load of the program), either way.
-    if (std::fabs(e.value) > kMaxConnLoad_kN)
-        return QStringLiteral("outside -1000000 to 1000000 kN") + range;
-    return {};
+    return FieldExprProblem(kConnLoad, text);
+}
+
+QString ConnLoadFileProblem(const QString& text)
+{
+    // The writer's number, within the range, is read at once.
+    if (const std::optional<double> v = PrjFileNumber(text.trimmed());
+        v && FieldValueProblem(kConnLoad, *v).isEmpty())
+        return {};
+    if (QString why = ConnLoadEntryProblem(text); !why.isEmpty())
+        return why;
+    // A formula the editor would work out is not the file's form: the file writes a number.
+    return QStringLiteral("is not a number (allowed: ") + FieldRangeText(kConnLoad) + QLatin1Char(')');
 }
 
 } // namespace vt

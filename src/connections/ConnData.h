@@ -172,12 +172,13 @@ QString ConnLengthLaidOutNote(const TConnData& d);
 // The largest load the editor takes, kN (the limit of every load of the program).
 inline constexpr double kMaxConnLoad_kN = 1.0e6;
 
-// Why the load typed in the connection editor cannot be applied: "not a number" or beyond
-// kMaxConnLoad_kN either way, each followed by the range allowed; empty when it can (a blank load
-// is 0 kN: the connection's capacity is determined). A negative load is an upward end shear,
-// checked for its magnitude, as the project file's reader and the check take it.
+// Why the load typed in the connection editor cannot be applied, in the words of its declared
+// domain (kConnLoad): empty (no load entered), not a number, or beyond kMaxConnLoad_kN either way;
+// empty when it can. A negative load is an upward end shear, checked for its magnitude, as the
+// project file's reader and the check take it; 0 determines the connection's capacity.
 QString ConnLoadEntryProblem(const QString& text);
-// The range of the load as the refusals name it.
-QString ConnLoadRange();
+// Why a project file's entered load cannot be read: the same reasons, and a formula (the writer
+// writes a number) is "not a number"; empty when it is read.
+QString ConnLoadFileProblem(const QString& text);
 
 } // namespace vt

@@ -56,6 +56,20 @@ inline constexpr FieldDomain kConnCleatWeld{"connection", "fw", "weld size", Fie
 inline constexpr FieldDomain kConnBoltDiam{"connection", "fd", "bolt diameter", FieldForm::WholeNumber, 0,
                                            100,          "mm"};
 
+// The factored end shear entered for a supported beam given by section name (kN): a number or a
+// formula, with "kN" after it where typed; a negative load is an upward end shear, checked for its
+// magnitude. 0 asks for the connection's capacity; an empty text is no load entered, refused on
+// every path (never taken as the 0 that asks for the capacity). The project file writes a number.
+inline constexpr FieldDomain kConnLoad{.kind = "connection",
+                                       .key = "ful",
+                                       .field = "entered load",
+                                       .form = FieldForm::Expression,
+                                       .lo = -1.0e6,
+                                       .hi = 1.0e6,
+                                       .unit = "kN",
+                                       .zero = "no load is entered (0 determines the capacity)",
+                                       .unitTyped = true};
+
 // Every declared field, for the checks that sweep them.
 inline constexpr std::array<const FieldDomain*, 15> kConnFieldDomains{
     &kConnTopCl,    &kConnNotchTop, &kConnNotchBottom, &kConnNotchLen,  &kConnBolts,

@@ -520,9 +520,8 @@ bool TBaseConnect::ProcessKey(const QString& line)
             // block's end (where no beam gives the load). So is one beyond the loads the editor
             // takes (either way: a negative load is upward).
             const QString text = PrjValueText(line);
-            const std::optional<double> v = PrjFileNumber(text);
-            if (v && std::fabs(*v) <= kMaxConnLoad_kN) {
-                Data.ConnLoad = static_cast<float>(*v);
+            if (ConnLoadFileProblem(text).isEmpty()) {
+                Data.ConnLoad = static_cast<float>(*PrjFileNumber(text.trimmed()));
                 Data.ConnLoadUnread.clear();
             } else {
                 Data.ConnLoad = 0;
@@ -678,10 +677,7 @@ void TBaseConnect::FileBlockRead(const QStringList& lines, bool currentForm)
             // reason where it has one: the connection is not checked until it is corrected. (The
             // writer writes a number: an empty line, which the writer never writes, is refused.)
             const QString text = Data.ConnLoadUnread.trimmed();
-            QString why = text.isEmpty() ? QString() : ConnLoadEntryProblem(text);
-            if (why.isEmpty())
-                why = (text.isEmpty() ? QStringLiteral("is empty") : QStringLiteral("is not a number")) +
-                      ConnLoadRange();
+            const QString why = ConnLoadFileProblem(text);
             RefuseFileValue(QStringLiteral("ful"), QStringLiteral("entered load"), text, why);
         }
         if (!has("ful")) {

@@ -200,6 +200,31 @@ bool HoldsControlOrAngle(const QString& s)
 }
 } // namespace
 
+int PrintedWidthInChars(QStringView text)
+{
+    // Arial's advances (per 1000 em) of the printable ASCII characters, from the blank on.
+    static constexpr int kAdvance[95] = {
+        278, 278, 355, 556, 556, 889, 667,  191, 333, 333, 389, 584, 278, 333, 278, 278, // " " to "/"
+        556, 556, 556, 556, 556, 556, 556,  556, 556, 556,                               // digits
+        278, 278, 584, 584, 584, 556, 1015,                                              // ":" to "@"
+        667, 667, 722, 722, 667, 611, 778,  722, 278, 500, 667, 556, 833,                // "A" to "M"
+        722, 778, 667, 778, 722, 667, 611,  722, 667, 944, 667, 667, 611,                // "N" to "Z"
+        278, 278, 278, 469, 556, 333,                                                    // "[" to "`"
+        556, 556, 500, 556, 556, 278, 556,  556, 222, 222, 500, 222, 833,                // "a" to "m"
+        556, 556, 556, 556, 333, 500, 278,  556, 500, 722, 500, 500, 500,                // "n" to "z"
+        334, 260, 334, 584};                                                             // "{" to "~"
+    // The character width of the tab stops: the mean advance of "1234567890eettaaooiinshrl".
+    static constexpr int kCharWidth25 = 12063; // 25 x the mean
+    constexpr int kWidest = 944;               // "W"
+    long long sum = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        sum += u >= 32 && u <= 126 ? kAdvance[u - 32] : kWidest;
+    }
+    // Rounded up: sum x 25 / 12063 character widths.
+    return static_cast<int>((sum * 25 + kCharWidth25 - 1) / kCharWidth25);
+}
+
 QString ReportQuoted(const QString& s)
 {
     // Most texts (a load's name, its expressions) hold neither: they print as they are, uncopied.

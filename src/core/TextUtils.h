@@ -58,6 +58,13 @@ QString ShowControlChars(const QString& s);
 // width; the plain-text reducer drops it again.
 inline constexpr char16_t kMarkupBreak = 0x2060; // WORD JOINER
 QString ReportQuoted(const QString& s);
+// The width a text of the engineer's takes on a printed sheet, in the report's character widths
+// (the tab stops' unit: the mean advance of "1234567890eettaaooiinshrl"), rounded up: each
+// character at its advance in the report's proportional font (Arial, whose advances Liberation
+// Sans shares), a character outside printable ASCII at the widest letter's ("W"). A table column
+// of texts takes the widest of them, so that a text of the longest its field takes ("WWW...") never
+// runs into the next column. `text` as the engineer typed it (not quoted for the report).
+int PrintedWidthInChars(QStringView text);
 // Left-pads with c to width; unchanged when already as long.
 QString PadLeft(const QString& s, int width, QChar c);
 // Keeps only 0-9, A-Z and a-z, in order.

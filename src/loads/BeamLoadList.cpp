@@ -620,7 +620,7 @@ int TBeamLoadList::LoadNameMaxLength() const
 {
     int n = 9;
     for (const auto& ld : fLoads)
-        n = std::max(n, static_cast<int>(ld->LdName().size()));
+        n = std::max(n, PrintedWidthInChars(ShowControlChars(ld->LdName())));
     return n;
 }
 

@@ -352,6 +352,7 @@ public:
     double PLLiveAt(double p);
     bool HasPLBetween(double x1, double x2);
     double PLpercent();
+    // The widest load name as printed (PrintedWidthInChars), at least 9 character widths.
     int LoadNameMaxLength() const;
 
     // ---- own weight ----

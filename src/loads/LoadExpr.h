@@ -85,6 +85,14 @@ inline constexpr FieldDomain kBeamLoadPosition{.kind = "beam",
                                                .length = 14,
                                                .beyondSupports = true};
 
+// A load's description ("ld3de"), printed in the load table and the load lines: free text, written
+// with "`" for ";" as a location is, of at most 25 characters (what a reaction brought forward
+// takes from its source, BringForwardDesc, as a column load's). The grid holds a typed or pasted
+// one to it; a longer one a file gives is kept whole, named in the read's warning and saved back
+// as read. A description does not enter the design.
+inline constexpr FieldDomain kBeamLoadName{"beam", "ld#de", "load description", FieldForm::Text, 0, 25, "",
+                                           "",     "",      FileTextForm::Free};
+
 // The lengths of the engineer's texts: load values 24, positions 14 (the load grid's Apply and the
 // project file's reader refuse a longer one; a correction is cut to them).
 inline constexpr int kLoadValueMaxLength = kBeamLoadValue.length;

@@ -164,6 +164,10 @@ LoadCellProblem TLoadGrid::FirstUnreadableCell(double span, int ownerId) const
                     text.isEmpty() ? QStringLiteral("a value is needed")
                                    : FileCodeProblem(LoadDurationCodes())};
         }
+        // The description in its declared domain (its length, the characters the file gives
+        // back), as the project file's reader names it.
+        if (const QString why = FieldTypedProblem(kBeamLoadName, Cell(3, r)); !why.isEmpty())
+            return {r, 3, QStringLiteral("Description"), Cell(3, r), why};
         if (t == u'O')
             continue;
         for (int c = 4; c <= 7; ++c) {

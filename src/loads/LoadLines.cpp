@@ -617,6 +617,8 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
         name = name.mid(b);
         name.replace(QLatin1Char('`'), QLatin1Char(';'));
         ld.SetLdName(name);
+        // One longer than its domain is named in the read's warning (kept whole, saved as read).
+        CheckTextRead(kBeamLoadName, FileLineKey(line), name);
     } else if (c0 == QLatin1Char('w')) {
         const LoadFileValue fv = LoadValueFromFile(v, kBeamLoadValue.length, fOwnerId, loadNo);
         if (c1 == QLatin1Char('1'))

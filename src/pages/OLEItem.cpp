@@ -780,6 +780,7 @@ void TOLEItem::Process(QString& lcm)
     }
     case u'j':
         fObjDesc = PrjValueText(line);
+        CheckTextRead(kOleDescDomain, QStringLiteral("xj"), fObjDesc);
         break;
     case u'm': {
         // The number of a page without a document ("-1" after a delete); any other text is kept

@@ -21,6 +21,7 @@
 // This is the headless half; the page window goes through OLEWindowPort.
 
 #include "project/BaseItem.h"
+#include "project/FieldDomain.h"
 #include "project/FileValues.h"
 
 #include <QByteArray>
@@ -31,6 +32,14 @@
 
 namespace vt
 {
+
+// The description of an embedded or linked object ("xj"), shown in the page's caption, the project
+// manager and the printed list: one line of at most 60 characters, as a location. The file writes
+// it as typed, so a ";" (which would split the line) cannot be held. Typed where "Change
+// Description" asks for it, a text outside this is refused with its reason and the description is
+// kept; a longer one a file gives is kept whole, named in the read's warning and saved as read.
+inline constexpr FieldDomain kOleDescDomain{"OLE object", "xj", "description",    FieldForm::Text, 0, 60, "",
+                                            "",           "",   FileTextForm::Raw};
 
 class TOLEItem;
 class ItemKindRegistry;

@@ -56,8 +56,20 @@ QString NumberReason(const FieldDomain& d, const QString& text, const NumberLoca
         if (text.trimmed().isEmpty())
             return QStringLiteral("is empty") + allowed();
         const TypedNumber any = whole ? ReadTypedNumber(text, false, loc) : n;
-        return (any.ok ? QStringLiteral("is not a whole number") : QStringLiteral("is not a number")) +
-               allowed();
+        if (any.ok)
+            return QStringLiteral("is not a whole number") + allowed();
+        // Why it is no number, as an expression field says it: a decimal comma, an exponent form,
+        // a unit the box does not take, a digit that is not 0 to 9, a reaction brought forward.
+        // (A plain number box takes no unit and no symbol; a text whose form the expression
+        // reading takes, "2+3", is still no plain number.)
+        QString why = NumberFormProblem(text, NumberForm{});
+        if (why.isEmpty())
+            why = QStringLiteral("not a number");
+        if (why.startsWith(QLatin1String("not ")))
+            why.prepend(QStringLiteral("is "));
+        else if (why == DecimalCommaReason())
+            why.prepend(QStringLiteral("has "));
+        return why + allowed();
     }
     if (QString why = FieldValueProblem(d, n.value); !why.isEmpty())
         return why;

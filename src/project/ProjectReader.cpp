@@ -793,6 +793,21 @@ void CheckNoteLineRead(const QString& key, qsizetype lineNo, const QString& text
                              .arg(Shown(ShowControlChars(text)), why);
 }
 
+void CheckTextRead(const FieldDomain& d, const QString& key, const QString& text)
+{
+    ReaderState& s = state();
+    if (!s.loading || !s.check.fromFile)
+        return;
+    const QString why = FieldTextProblem(d, text);
+    if (why.isEmpty())
+        return;
+    const QString where =
+        s.blockItemId > 0 ? QStringLiteral("item %1").arg(s.blockItemId) : QStringLiteral("the project's");
+    s.check.textsKept << QStringLiteral("%1 \"%2\" \"%3\": the %4 %5")
+                             .arg(where, ShowControlChars(key), Shown(ShowControlChars(text)),
+                                  QString::fromLatin1(d.field), why);
+}
+
 void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
 {
     item.KeptFileLines << line;

@@ -24,6 +24,8 @@
 namespace vt
 {
 
+struct FieldDomain;
+
 class TBaseItem;
 class TItemList;
 
@@ -153,6 +155,11 @@ bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QStri
 // reason (ProjectReadCheck::textsKept). The line is kept whole by its reader and saved back as
 // read; the item is designed as ever. Outside the read of a file nothing is noted.
 void CheckNoteLineRead(const QString& key, qsizetype lineNo, const QString& text);
+// A text of a field declared with a length (a load's description, an embedded object's
+// description) read for the item whose block is being read: one outside its domain is named in the
+// read's warning with its reason, as a note line is; its reader keeps it whole and saves it back as
+// read. Outside the read of a file nothing is noted.
+void CheckTextRead(const FieldDomain& d, const QString& key, const QString& text);
 // True while the lines of a project file are read: a value refused then is told in the read's
 // warning (NoteValueRefusedOnRead).
 bool ReadingProjectFile();

@@ -95,15 +95,6 @@ PageFieldProblem floatField(const TypedTexts& typed, const QString& key, const Q
     return numberField(typed, key, field, v, false, lo, hi, unit, source);
 }
 
-// A text the project file keeps to `chars` characters: a longer one would not come back as typed.
-PageFieldProblem lengthField(const QString& key, const QString& field, const QString& text, int chars)
-{
-    if (text.trimmed().size() <= chars)
-        return {};
-    return problem(key, field, text,
-                   QStringLiteral("longer than %1 characters (the most the project file keeps)").arg(chars));
-}
-
 // An effective-length text with "L" (and "D") put in as the calculation puts them in. A span's
 // text takes the span where it is known (3.000 m makes "3-1L" 0 m, no effective length), else
 // 1 m; a cantilever's takes 1 m (its length is the calculation's).
@@ -147,6 +138,29 @@ PageFieldProblem firstOf(std::initializer_list<PageFieldProblem> list)
     for (const PageFieldProblem& p : list)
         if (p.Refused())
             return p;
+    return {};
+}
+
+// An expression field of the steel page in its declared domain: its length, form, reading and
+// range in the declaration's words, as the project file's reader gives them (FieldExprProblem,
+// with the page's probe standing for its symbols). `moreThanLo`: a length or a limit, whose value
+// at the domain's least (0) is none: named by what 0 would mean.
+PageFieldProblem declaredExprField(const QString& key, const QString& field, const QString& text,
+                                   const QString& probe, const FieldDomain& d, bool moreThanLo,
+                                   double* value = nullptr)
+{
+    // A value kept marked "?" for correction (the evaluator would drop the mark as a unit letter).
+    if (text.contains(QLatin1Char('?')))
+        return problem(key, field, text, QStringLiteral("value marked \"?\" is not read: correct it"));
+    double v = 0;
+    if (const QString why = FieldExprProblem(d, text, probe.isEmpty() ? text : probe, &v); !why.isEmpty())
+        return problem(key, field, text, why);
+    if (moreThanLo && v <= d.lo)
+        return problem(key, field, text,
+                       QStringLiteral("is 0 or less: ") + QString::fromLatin1(d.zero) +
+                           QStringLiteral(" (allowed: more than ") + FieldRangeText(d) + QLatin1Char(')'));
+    if (value)
+        *value = v;
     return {};
 }
 
@@ -277,12 +291,7 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
         }
         if (t.trimmed().isEmpty())
             continue;
-        if (PageFieldProblem p = lengthField(key, cantNames[i], t, kCantEffLChars); p.Refused()) {
-            add(std::move(p));
-            continue;
-        }
-        add(exprField(key, cantNames[i], t, effLengthProbe(t, true), &CantEffLengthForm(), kBeamCantEffLength.lo,
-                      kBeamCantEffLength.hi, {}, false));
+        add(declaredExprField(key, cantNames[i], t, effLengthProbe(t, true), kBeamCantEffLength, false));
     }
     // Restraint positions: on the span. Typed, each is an intermediate restraint (BS 5950-1:2000
     // 4.3.5: the segment lengths between restraints): inside the span, at least one, none twice.
@@ -298,26 +307,19 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
             ++given;
             const QString key = QStringLiteral("RestPos%1").arg(i);
             const QString name = QStringLiteral("Restraint position %1").arg(i);
-            if (PageFieldProblem p = lengthField(key, name, t, kRestPosChars); p.Refused()) {
-                add(std::move(p));
-                continue;
-            }
             // The calculation takes a restraint between the supports only; one at or beyond either
             // is dropped.
             const QString allowed =
                 QStringLiteral(" (allowed: more than 0 and less than %1 m%2)")
                     .arg(QString::number(hi), spanKnown ? QStringLiteral(", the span") : QString());
-            PageFieldProblem p;
-            if (const QString why = ExprTextProblem(t, &RestraintPositionForm()); !why.isEmpty()) {
-                p = problem(key, name, t, why);
-            } else {
-                // Compared as the calculation compares them, in single precision. The text has
-                // passed its checks above: only its value is read.
-                const double v = TryEvaluateExpression(t.trimmed()).value;
+            // Its length, form, reading and range: the declaration's.
+            double v = 0;
+            PageFieldProblem p = declaredExprField(key, name, t, {}, kBeamRestraintPosition, false, &v);
+            if (!p.Refused()) {
+                // Compared as the calculation compares them, in single precision: the span's
+                // limits are the beam's.
                 const float vf = static_cast<float>(v), hf = static_cast<float>(hi);
-                if (v < 0.0)
-                    p = problem(key, name, t, QStringLiteral("less than 0 m") + allowed);
-                else if (vf > hf)
+                if (vf > hf)
                     p = problem(key, name, t,
                                 QStringLiteral("more than %1 m").arg(QString::number(hi)) + allowed);
                 else if (typed && vf == 0.0f)
@@ -349,9 +351,8 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
             add(problem(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
                         SteelExprNeededReason(QStringLiteral("UserEffL"))));
         else if (!f.UserEffL.trimmed().isEmpty())
-            add(exprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
-                          effLengthProbe(f.UserEffL, false, spanM), &UserEffLengthForm(), kBeamUserEffLength.lo,
-                          kBeamUserEffLength.hi, QString::fromLatin1(kBeamUserEffLength.unit), true));
+            add(declaredExprField(QStringLiteral("UserEffL"), QStringLiteral("Effective length"), f.UserEffL,
+                                  effLengthProbe(f.UserEffL, false, spanM), kBeamUserEffLength, true));
     }
     // Deflection limits ("L/360", "20"; empty takes the default).
     const struct {
@@ -371,15 +372,10 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
         }
         if (t.isEmpty())
             continue;
-        if (PageFieldProblem p = lengthField(key, name, t, kDeflLimitChars); p.Refused()) {
-            add(std::move(p));
-            continue;
-        }
         QString probe = t;
         probe.replace(QLatin1Char('l'), QLatin1Char('L'));
         probe = probe.contains(QLatin1Char('L')) ? DeflectionLimitExpr(probe, 1.0f) : probe;
-        PageFieldProblem p = exprField(key, name, t, probe, &DeflectionLimitForm(), kBeamDeflectionLimit.lo,
-                                       kBeamDeflectionLimit.hi, QString::fromLatin1(kBeamDeflectionLimit.unit), true);
+        PageFieldProblem p = declaredExprField(key, name, t, probe, kBeamDeflectionLimit, true);
         if (!p.Refused() && !DeflectionLimitMm(t, 1.0f))
             p = problem(key, name, t, QStringLiteral("cannot be read"));
         add(std::move(p));

@@ -82,24 +82,27 @@ inline constexpr FieldDomain kBeamRestraintPosition{.kind = "beam",
                                                     .unitTyped = true,
                                                     .length = 6};
 // The user's effective length ("1.0L", "0.9L+2D", m; "L" the span, "D" the section's depth): more
-// than 0.
+// than 0. (An older file's "be", the span's effective length, is read and copied only.)
 inline constexpr FieldDomain kBeamUserEffLength{.kind = "beam",
-                                                .key = "be",
+                                                .key = "bil",
                                                 .field = "effective length",
                                                 .form = FieldForm::Expression,
                                                 .lo = 0,
                                                 .hi = kMaxLoadReach_m,
                                                 .unit = "m",
+                                                .zero = "no effective length (1.0L is the span)",
                                                 .symbols = "LD",
                                                 .unitTyped = true};
-// A deflection limit ("L/360", "20" mm): more than 0.
+// A deflection limit ("L/360", "20" mm): more than 0, and no more than the longest span a beam
+// takes (L/1 of it).
 inline constexpr FieldDomain kBeamDeflectionLimit{.kind = "beam",
                                                   .key = "bl|bm#",
                                                   .field = "deflection limit",
                                                   .form = FieldForm::Expression,
                                                   .lo = 0,
-                                                  .hi = std::numeric_limits<double>::max(),
+                                                  .hi = kMaxLoadReach_m * 1000.0,
                                                   .unit = "mm",
+                                                  .zero = "no deflection limit (L/360, 20 mm, ...)",
                                                   .symbols = "L",
                                                   .unitTyped = true,
                                                   .length = 8};

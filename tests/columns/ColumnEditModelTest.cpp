@@ -506,12 +506,8 @@ TEST_F(ColumnEditModelTest, EmptiedFieldsAreRefused)
         prompts.shown.clear();
         EXPECT_FALSE(model.Apply()) << c.what;
         EXPECT_EQ(model.LastRefusal().field, QString::fromLatin1(c.field)) << c.what;
-        // The declaration's words for an empty expression, as the project file's reader gives them
-        // (a base plate size: the base page's own).
-        const QString start = model.LastRefusal().field.startsWith(QLatin1String("Base"))
-                                  ? QStringLiteral("a value is needed")
-                                  : QStringLiteral("is empty");
-        EXPECT_TRUE(model.LastRefusal().reason.startsWith(start))
+        // The declaration's words for an empty value, as the project file's reader gives them.
+        EXPECT_TRUE(model.LastRefusal().reason.startsWith(QStringLiteral("is empty")))
             << c.what << " " << qPrintable(model.LastRefusal().reason);
         EXPECT_EQ(changedCount, 0) << c.what;
     }

@@ -3,7 +3,9 @@
 
 #include "ColumnTestSupport.h"
 
+#include "columns/ColumnFields.h"
 #include "core/Evaluator.h"
+#include "core/TextUtils.h"
 #include "loads/ReactionSource.h"
 
 #include <cmath>
@@ -288,6 +290,52 @@ TEST(ColumnLoadsTest, LoadTableOfOneAxialLoad)
     EXPECT_EQ(lines[7], QStringLiteral("<e><!>Total load  <!><e><O>100<o><!><e><O>140<o><!><!>"));
     EXPECT_EQ(lines[8], QStringLiteral("<!>Dead:<!>100<!>140"));
     EXPECT_EQ(lines[9], QStringLiteral("<!>Live:<!>0<!>0"));
+}
+
+// A load name of the longest its field takes keeps the columns after it in place on the printed
+// sheet, whatever its letters: the name column is as wide as the name prints in the report's
+// proportional font (25 "W" take 25 x 944/482.52 = 48.9, so 49 character widths; the tab stops'
+// unit is the mean advance of "1234567890eettaaooiinshrl", 12063/25 = 482.52 of Arial's 1000),
+// and a name's quoting for the report ("<" doubled by a break) is no width. Fault pinned: 25 "W"
+// ran into the kN and Fact columns, pushing their figures to the right of their stops.
+TEST(ColumnLoadsTest, ALoadNameOfTheLongestLengthKeepsTheColumnsInPlace)
+{
+    EXPECT_EQ(PrintedWidthInChars(u"1234567890eettaaooiinshrl"), 25);
+    EXPECT_EQ(PrintedWidthInChars(QString(25, QLatin1Char('W'))), 49);
+    const auto most = static_cast<qsizetype>(kColumnLoadName.hi);
+    const QString names[] = {QString(most, QLatin1Char('W')),
+                             QString(most, QLatin1Char('@')),
+                             QString(most, QLatin1Char('<')),
+                             QString(most, QLatin1Char('i')),
+                             QStringLiteral("Load <b> & x<y 1234567890").left(most),
+                             QString(most, QChar(0x00C6))}; // a Windows-1252 letter beyond ASCII
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(FieldTypedProblem(kColumnLoadName, name), QString());
+        TColLoadList list;
+        list.OffDim12 = 100;
+        add(list, 'A', duDead, "250")->SetLdName(name);
+        add(list, '1', duLive, "40", "100")->SetLdName(QStringLiteral("Short"));
+        QStringList lines;
+        list.AddLoadLines(lines);
+        ASSERT_GE(lines.size(), 6);
+        // The stops: "!1002,1006,10,-a,-b,...": the name from 10, the unfactored load right-aligned
+        // at a, the factored load at b.
+        const QStringList stops = lines[0].mid(1).split(QLatin1Char(','));
+        ASSERT_GE(stops.size(), 5);
+        const int nameAt = stops[2].toInt();
+        const int loadAt = -stops[3].toInt();
+        const int factAt = -stops[4].toInt();
+        for (const QString& row : {lines[4], lines[5]}) {
+            const QStringList cells = row.split(QStringLiteral("<!>"));
+            ASSERT_GE(cells.size(), 6) << qPrintable(row);
+            QString shownName = cells[3];
+            // The name's end lies before the load's figure begins, and that before the factored one.
+            const int nameEnd = nameAt + PrintedWidthInChars(shownName.remove(QChar(kMarkupBreak)));
+            EXPECT_LT(nameEnd, loadAt - PrintedWidthInChars(cells[4])) << qPrintable(lines[0]);
+            EXPECT_LT(loadAt, factAt - PrintedWidthInChars(cells[5])) << qPrintable(lines[0]);
+        }
+    }
 }
 
 // Hand layout: W7 at least len("W*0.05 = ") + 5 = 14, W6 >= 6, W9 >= 8, W4 + 2; sum 77, gap

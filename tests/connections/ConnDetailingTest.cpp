@@ -606,11 +606,11 @@ TEST_F(ConnTest, LoadFollowsTheBeamReaction)
     EXPECT_FALSE(asRead->Check());
     EXPECT_TRUE(
         Contains(asRead->DispLines, QStringLiteral("Member fails: Entered load \"12kN.\": not a number")));
-    // What the editor's Apply refuses (blank is 0 kN: the capacity is determined; a negative load is
-    // upward, as the reader takes it).
-    for (const char* bad : {"abc", "1/0", "12..5", "1000001", "-1000001"})
+    // What the editor's Apply refuses (blank is no load entered, refused as the reader refuses it;
+    // 0 determines the capacity; a negative load is upward, as the reader takes it).
+    for (const char* bad : {"", " ", "abc", "1/0", "12..5", "1000001", "-1000001"})
         EXPECT_FALSE(ConnLoadEntryProblem(QString::fromLatin1(bad)).isEmpty()) << bad;
-    for (const char* good : {"", "55", "2*27.5", "55 kN", "-5"})
+    for (const char* good : {"0", "55", "2*27.5", "55 kN", "-5", "1000000", "-1000000"})
         EXPECT_TRUE(ConnLoadEntryProblem(QString::fromLatin1(good)).isEmpty()) << good;
     // Each refused with its reason, never with the evaluator's inner form of the text.
     const struct {

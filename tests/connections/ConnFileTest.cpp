@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vt::test
@@ -516,6 +517,49 @@ TEST_F(ConnProject, LoadThatIsNoNumberIsSavedExactlyAsRead)
         EXPECT_TRUE(saved.contains(line)) << text << "\n"
                                           << saved.filter(QStringLiteral("ful")).join('|').toStdString();
     }
+}
+
+// The entered load is asked of its one declared domain by the editor's Apply and by the project
+// file's reader: a probe is taken by both, as the same value, or refused by both in the same words.
+// An empty load is no load entered on both paths (0 asks for the capacity). A formula the editor
+// works out is not the file's form: the writer writes a number.
+TEST_F(ConnProject, TheEnteredLoadIsReadInTheDomainTheEditorTakes)
+{
+    const struct {
+        const char* text;
+        bool taken;
+        float value;
+    } probes[] = {{"0", true, 0.0f},        {"-0", true, 0.0f},        {"55.5", true, 55.5f},
+                  {"-100", true, -100.0f},  {"1000000", true, 1.0e6f}, {"-1000000", true, -1.0e6f},
+                  {"", false, 0},           {" ", false, 0},           {"1000001", false, 0},
+                  {"-1000000.5", false, 0}, {"1e308", false, 0},       {"nan", false, 0},
+                  {"inf", false, 0},        {"1,5", false, 0},         {"abc", false, 0}};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(p.text);
+        items.ZapItems();
+        ClearPrjLines();
+        AppendPrjLine(QStringLiteral("Item 1=Fin plate connection: x"));
+        AppendPrjLine(QStringLiteral("ful[load]=") + QString::fromLatin1(p.text));
+        AppendPrjLine(QStringLiteral("fv [recalculate]"));
+        ProcessCommandLines(items);
+        ASSERT_EQ(items.ItemCount(), 1);
+        const TConnData& d = conn(0)->Data;
+        const QString typed = ConnLoadEntryProblem(QString::fromLatin1(p.text));
+        EXPECT_EQ(typed.isEmpty(), p.taken) << qPrintable(typed);
+        // Kept as read (never read as 0 kN), refused on the sheet in the editor's words.
+        EXPECT_EQ(d.ConnLoadUnread.isEmpty(), p.taken) << qPrintable(d.ConnLoadUnread);
+        if (p.taken) {
+            EXPECT_EQ(d.ConnLoad, p.value);
+            continue;
+        }
+        EXPECT_EQ(ConnLoadFileProblem(QString::fromLatin1(p.text)), typed);
+        EXPECT_TRUE(typed.endsWith(conn(0)->UnreadLoadWhy()))
+            << qPrintable(typed) << " | " << qPrintable(conn(0)->UnreadLoadWhy());
+    }
+    // Worked out by the editor; the file writes the number it gives.
+    EXPECT_EQ(ConnLoadEntryProblem(QStringLiteral("2*50")), QString());
+    EXPECT_EQ(ConnLoadFileProblem(QStringLiteral("2*50")),
+              QStringLiteral("is not a number (allowed: -1000000 to 1000000 kN)"));
 }
 
 // Sections the connection names itself that the tables do not hold were replaced by the default

@@ -7,6 +7,7 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "fakes/SavedSettings.h"
+#include "loads/LoadExpr.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -136,6 +137,38 @@ TEST_F(LoadGridTest, DurationKeptFromTheFileIsShownAndRefused)
     ASSERT_EQ(g.Records().size(), 1u);
     EXPECT_EQ(g.Records()[0].Dur, duDead);
     EXPECT_FALSE(g.Records()[0].DurAsRead);
+}
+
+// A load's description is asked of its declared domain at Apply, in the words the project file's
+// reader names it with: its length (the longest a reaction brought forward takes), and the
+// characters the file cannot give back (the backtick, which the file writes for ";"). A ";" is
+// the file's to write: taken.
+TEST_F(LoadGridTest, ADescriptionIsAppliedInItsDeclaredDomain)
+{
+    const auto most = static_cast<qsizetype>(kBeamLoadName.hi);
+    const struct {
+        QString desc;
+        QString why; // empty: applied
+    } cases[] = {
+        {QString(), QString()},
+        {QString(most, QLatin1Char('d')), QString()},
+        {QStringLiteral("Plant; roof"), QString()},
+        {QString(most + 1, QLatin1Char('d')), QStringLiteral("is longer than %1 characters").arg(most)},
+        {QStringLiteral("Plant `roof"), QStringLiteral("cannot be saved: ")},
+        {QStringLiteral("Plant \u03A9"), QStringLiteral("cannot be saved: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desc.toStdString());
+        const TLoadGrid g =
+            gridOf({{QStringLiteral("U"), QStringLiteral("D"), c.desc, QStringLiteral("10")}});
+        const LoadCellProblem p = g.FirstUnreadableCell(6.0, 0);
+        EXPECT_EQ(p.row == 0, c.why.isEmpty()) << qPrintable(p.Message());
+        if (c.why.isEmpty())
+            continue;
+        EXPECT_EQ(p.col, 3);
+        EXPECT_TRUE(p.reason.startsWith(c.why)) << qPrintable(p.reason);
+        EXPECT_EQ(p.reason, FieldTypedProblem(kBeamLoadName, c.desc));
+    }
 }
 
 // Deleting moves the rows below up; deleting the own-weight row says so.

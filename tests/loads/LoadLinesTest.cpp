@@ -139,6 +139,30 @@ const RoundTripCase kRoundTrips[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndDuration, LoadLinesRoundTrip, ::testing::ValuesIn(kRoundTrips));
 
+// The load table's name column takes the width the names print in (the report font's advances
+// in its character widths, PrintedWidthInChars), not their count: 25 "W" take 25 x 944/482.52 =
+// 48.9, so 49; 25 "<" print as 25 (their quoting for the report, a break after each, is no
+// width): 25 x 584/482.52 = 30.3, so 31; the column is never narrower than 9.
+TEST(LoadLines, TheNameColumnTakesTheWidthTheNamesPrintIn)
+{
+    const struct {
+        QString name;
+        int width;
+    } cases[] = {{QString(25, QLatin1Char('W')), 49},
+                 {QString(25, QLatin1Char('<')), 31},
+                 {QStringLiteral("Roof"), 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        TBeamLoadList l;
+        l.SetSpan(6.0);
+        l.AddLoad(Rec('U', duDead, "Roof", "2.5"));
+        TBeamLoadRec r = Rec('P', duDead, "Wall", "10", "L/3");
+        r.LdName = c.name;
+        l.AddLoad(r);
+        EXPECT_EQ(l.LoadNameMaxLength(), c.width);
+    }
+}
+
 TEST(LoadLines, UdlAndPointLoadWriteTenLines)
 {
     TBeamLoadList l;

@@ -175,25 +175,42 @@ struct BeamTextLine {
     BeamPage page;
     const char* pageKey; // the page's key of the field; a load cell: its grid column's
     int gridCol;         // the load grid's column (4 w1, 5 x1, 7 x2); 0 on the other pages
+    // A field the sample's beams do not use: the item's lines `from` made `to` first (the line then
+    // among them).
+    const char* from = nullptr;
+    const char* to = nullptr;
 };
 const BeamTextLine kBeamTextLines[] = {
-    {&kBeamDeflectionLimit, 4, "bl [span max def]=L/360", "bl", BeamPage::Steel, "SpanMaxDef", 0},
-    {&kBeamCantEffLength, 4, "bf1 [R1 cant eff len]=2.5L", "bf1", BeamPage::Steel, "CantEffL1", 0},
-    {&kBeamDeflectionLimit, 4, "bm2 [R2 cant max def]=L/180", "bm2", BeamPage::Steel, "CantMaxDef2", 0},
-    {&kBeamRestraintPosition, 5, "bi2[restraint 2]=4", "bi2", BeamPage::Steel, "RestPos2", 0},
-    {&kBeamLoadValue, 4, "ld2w1 [load]=12", "load 2|ld2w1", BeamPage::Loads, "", 4},
-    {&kBeamLoadPosition, 5, "ld4x1 [start pos]=7.5", "load 4 start position|load 4|ld4x1", BeamPage::Loads, "",
-     5},
-    {&kBeamBearingAddLoad, 6, "bb1+dead [add dead]=#3R2D", "bb1+dead", BeamPage::Bearings, "R1.AddDead", 0},
-    {&kBeamOpeningLevel, 11, "oy [ypos]==", "oy", BeamPage::Openings, "VPos", 0},
+    {&kBeamDeflectionLimit, 4, "bl [span max def]=L/360", "bl", BeamPage::Steel, "SpanMaxDef", 0, nullptr,
+     nullptr},
+    {&kBeamCantEffLength, 4, "bf1 [R1 cant eff len]=2.5L", "bf1", BeamPage::Steel, "CantEffL1", 0, nullptr,
+     nullptr},
+    {&kBeamDeflectionLimit, 4, "bm2 [R2 cant max def]=L/180", "bm2", BeamPage::Steel, "CantMaxDef2", 0,
+     nullptr, nullptr},
+    {&kBeamRestraintPosition, 5, "bi2[restraint 2]=4", "bi2", BeamPage::Steel, "RestPos2", 0, nullptr,
+     nullptr},
+    {&kBeamLoadValue, 4, "ld2w1 [load]=12", "load 2|ld2w1", BeamPage::Loads, "", 4, nullptr, nullptr},
+    {&kBeamLoadPosition, 5, "ld4x1 [start pos]=7.5", "load 4 start position|load 4|ld4x1", BeamPage::Loads,
+     "", 5, nullptr, nullptr},
+    {&kBeamBearingAddLoad, 6, "bb1+dead [add dead]=#3R2D", "bb1+dead", BeamPage::Bearings, "R1.AddDead", 0,
+     nullptr, nullptr},
+    {&kBeamOpeningLevel, 11, "oy [ypos]==", "oy", BeamPage::Openings, "VPos", 0, nullptr, nullptr},
+    {&kBeamUserEffLength, 4, "bil[eff len]=1.0L", "bil", BeamPage::Steel, "UserEffL", 0,
+     "\r\nbif[fully restrained]\r\n", "\r\nbiu[user-entered LEff]\r\nbil[eff len]=1.0L\r\n"},
 };
+
+// The sample as the field's line stands in it.
+QString SampleWithLine(const QString& sample, const BeamTextLine& f)
+{
+    if (!f.from)
+        return sample;
+    return WithItemLine(sample, f.item, QString::fromLatin1(f.from), QString::fromLatin1(f.to));
+}
 
 // Every declared expression field of a beam has a line in the sweep.
 TEST(FieldDomainsBeamExpressions, EveryDeclaredExpressionFieldIsSwept)
 {
     for (const FieldDomain* d : kBeamExprDomains) {
-        if (d == &kBeamUserEffLength)
-            continue; // the sample's beams are restrained otherwise: pinned by the steel page's own tests
         EXPECT_TRUE(std::any_of(std::begin(kBeamTextLines), std::end(kBeamTextLines),
                                 [d](const BeamTextLine& f) { return f.domain == d; }))
             << d->key << " " << d->field;
@@ -241,6 +258,7 @@ QString TypedTextOnBeamPage(const BeamTextLine& f, const QString& typed)
         QString* text = key == QLatin1String("SpanMaxDef")    ? &s.SpanMaxDef
                         : key == QLatin1String("CantEffL1")   ? &s.CantR1EffL
                         : key == QLatin1String("CantMaxDef2") ? &s.CantR2MaxDef
+                        : key == QLatin1String("UserEffL")    ? &s.UserEffL
                                                               : &s.RestPos[2];
         *text = typed;
         QString span = QString();
@@ -298,9 +316,10 @@ using FieldDomainsBeamTexts = FieldDomainSweep;
 
 TEST_F(FieldDomainsBeamTexts, EveryExpressionFieldIsReadAsItsPageTakesItTyped)
 {
-    const QString sample = ReadShippedSample();
-    ASSERT_FALSE(sample.isEmpty());
+    const QString shipped = ReadShippedSample();
+    ASSERT_FALSE(shipped.isEmpty());
     for (const BeamTextLine& f : kBeamTextLines) {
+        const QString sample = SampleWithLine(shipped, f);
         const QString line = QString::fromUtf8(f.line);
         const QString head = line.left(line.indexOf(QLatin1Char('=')) + 1);
         const QStringList warnKeys = QString::fromLatin1(f.warnKey).split(QLatin1Char('|'));

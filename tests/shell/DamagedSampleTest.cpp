@@ -840,9 +840,8 @@ TEST_F(DamagedSample, MessagesQuoteWhatTheFileHolds)
         ASSERT_TRUE(o.read);
         EXPECT_TRUE(failing(9));
         EXPECT_EQ(reportOf(9).last(),
-                  QStringLiteral("Member fails: Entered load \"\" is empty"
-                                 " (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 "
-                                 "determines the capacity)"));
+                  QStringLiteral("Member fails: Entered load \"\" is empty: no load is entered (0 "
+                                 "determines the capacity) (allowed: -1000000 to 1000000 kN)"));
         EXPECT_TRUE(o.saved.contains(QStringLiteral("ful[load]=")));
     }
     // A column's third load is its load 3 (each load of the file is read as a pair).
@@ -1286,7 +1285,7 @@ TEST_F(DamagedSample, AValueRefusedOnReadingIsToldOnceAndSavedAsTheFileHeldIt)
         {7, "aex [eff length x]=0.85L", "aex [eff length x]=abc", "not a number (allowed: 0 to 500 m)"},
         {7, "ald [dead]=150", "ald [dead]=1e2", "not a number (an exponent form"},
         {7, "alo [offset]=100", "alo [offset]=1e9", "not a number (an exponent form"},
-        {6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825", "is not a number"},
+        {6, "bb1s [masonry strength]=2.825", "bb1s [masonry strength]=2,825", "has a decimal comma"},
         {9, "fl [plate/cleat length]=160", "fl [plate/cleat length]=abc",
          "is not a number (allowed: 0 to 9999 mm)"},
         {14, "co1 [Bolt 1 down]=60", "co1 [Bolt 1 down]=6x0", "is not a number (allowed: 0 to 9999 mm)"},

@@ -13,6 +13,7 @@
 #include "ProjectGenerator.h"
 #include "SampleReadFixture.h"
 
+#include "core/NumberLocale.h"
 #include "fakes/ShippedSample.h"
 #include "project/FieldDomain.h"
 #include "project/ItemList.h"
@@ -132,6 +133,23 @@ inline std::vector<FieldProbe> FieldProbes(const FieldDomain& d)
     return p;
 }
 
+// A number written in a form no field reads is refused by its declared domain with the form's
+// own reason, whichever path asks (an engineer is told why, not only "not a number"): the decimal
+// comma probe "1,5" names the comma, "1e308" the exponent form. Other probes: no expectation here.
+inline void ExpectNumberFormNamed(const FieldDomain& d, const FieldProbe& p, const QString& reason)
+{
+    // (A text longer than the field takes is refused for its length first.)
+    if (d.form == FieldForm::Text || d.form == FieldForm::Codes || reason.isEmpty() ||
+        reason.startsWith(QLatin1String("is longer than")))
+        return;
+    if (p.text == QLatin1String("1,5") && CurrentNumberLocale().decimalSeparator == QLatin1Char('.')) {
+        EXPECT_TRUE(reason.contains(DecimalCommaReason())) << qPrintable(reason);
+    }
+    if (p.text == QLatin1String("1e308")) {
+        EXPECT_TRUE(reason.contains(ExponentFormReason().mid(13))) << qPrintable(reason);
+    }
+}
+
 // A kind of item under the sweep.
 struct FieldKindUnderTest {
     const char* kind;
@@ -161,11 +179,6 @@ struct FieldKindUnderTest {
     std::function<std::optional<QString>(const DeclaredField& f, const QString& probe)> handWritten;
     // More probes for a field beyond its form's (a splice position's "2.500", "1e2").
     std::function<std::vector<FieldProbe>(const DeclaredField& f)> moreProbes;
-    // A field whose editor and reader read its value by rules of the item's own (a column's
-    // expressions, "0.85L", "12.5 + 3", evaluated as the calculation evaluates them): the batched
-    // sweep compares what the editor takes with what the reader takes, and not with the
-    // declaration's form and words.
-    std::function<bool(const DeclaredField& f)> ownReading;
 };
 
 // The reason a file gives for a probe the editor takes (FieldKindUnderTest::handWritten); empty when
@@ -386,6 +399,7 @@ protected:
                 // never in a file).
                 double v = 0;
                 const QString declaredTyped = FieldTypedProblem(d, p.text);
+                ExpectNumberFormNamed(d, p, declaredTyped);
                 if (p.file && !p.text.contains(QLatin1Char(';')) && d.form != FieldForm::Text) {
                     EXPECT_EQ(declaredTyped, FieldFileProblem(d, p.text, v));
                 }
@@ -471,9 +485,8 @@ protected:
                                  .toStdString());
                 const QString typed = k.typed(items, f, p.text);
                 typedAll[fi] << typed;
-                if (k.ownReading && k.ownReading(f))
-                    continue;
                 const QString declared = FieldTypedProblem(*f.domain, p.text);
+                ExpectNumberFormNamed(*f.domain, p, declared);
                 if (declared.isEmpty() && k.ownRule && k.ownRule(f, p.text)) {
                     EXPECT_FALSE(typed.isEmpty());
                     continue;
@@ -495,13 +508,6 @@ protected:
             const QString& typed = typedAll[b.declared].at(static_cast<qsizetype>(b.probe));
             bool own = false;
             QString expected = ExpectedFileRefusal(k, k.fields[b.declared], b.value, own);
-            if (k.ownReading && k.ownReading(g) && expected != QLatin1String(";")) {
-                // Read by the item's own rules: refused where the editor refuses, or in a form the
-                // editor takes as its own.
-                own = true;
-                if (!(k.handWritten && k.handWritten(g, b.value.text)))
-                    expected = typed.isEmpty() ? QString() : QStringLiteral("(the item's own reading)");
-            }
             const std::optional<QString> why = k.refused ? k.refused(items, g) : FieldRefusalTold(g);
             EXPECT_EQ(why.has_value(), !expected.isEmpty()) << qPrintable(why.value_or(QString()));
             // The editor takes what the reader takes, but for a form it takes as its own.
@@ -520,7 +526,7 @@ protected:
                 continue;
             }
             // (An expression taken is saved in the item's own form: "500" as "500.0 m".)
-            if ((k.laidOut && k.laidOut(g, b.value.text)) || (k.ownReading && k.ownReading(g)))
+            if (k.laidOut && k.laidOut(g, b.value.text))
                 continue;
             // Taken as read: the save holds the same value (in the writer's form).
             double a = 0;
@@ -647,19 +653,14 @@ inline BatchedReportRun SweepBatchedThroughReportTool(const FieldKindUnderTest& 
             if (const qsizetype at = err.indexOf(head); at >= 0 && told.isEmpty())
                 told = err.mid(at, err.indexOf(QLatin1Char('\n'), at) - at);
         }
-        // Read by the item's own rules: what the declaration refuses is refused (the editor's
-        // acceptance is the in-process sweep's to compare).
-        const bool ownReading = k.ownReading && k.ownReading(b.field);
         if (why.isEmpty()) {
-            if (!ownReading) {
-                EXPECT_TRUE(told.isEmpty()) << qPrintable(told);
-            }
+            EXPECT_TRUE(told.isEmpty()) << qPrintable(told);
             continue;
         }
         anyRefused = true;
         // The warning names the first values refused and counts the rest: each one it names is
         // named with its reason.
-        if (!told.isEmpty() && !own && !ownReading && why != QLatin1String(";")) {
+        if (!told.isEmpty() && !own && why != QLatin1String(";")) {
             EXPECT_TRUE(told.contains(why)) << qPrintable(told);
         }
         EXPECT_TRUE(SampleItemLines(back, b.field.item, b.field.head()).contains(b.line));

@@ -129,13 +129,6 @@ FieldKindUnderTest ColumnKind()
             return t.isEmpty();
         return false;
     };
-    // The lengths and the base plate's sizes are read by the column's own rules, in its own words
-    // (a plain number of metres or whole millimetres, as the beam's span and sizes are worded).
-    k.ownReading = [](const DeclaredField& f) {
-        const FieldDomain* d = f.domain;
-        return d == &kColumnBaseT || d == &kColumnBaseB || d == &kColumnBaseD || d == &kColumnLength ||
-               d == &kColumnLengthAbove;
-    };
     // An expression taken is saved in the column's own form ("500" as "500.0 m").
     k.laidOut = [](const DeclaredField& f, const QString&) {
         return f.domain == &kColumnEffLengthMajor || f.domain == &kColumnEffLengthMinor;

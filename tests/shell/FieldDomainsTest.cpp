@@ -155,7 +155,8 @@ TEST(FieldDomainsWording, ARefusalReadsTheSameTypedAndRead)
         {kConnBolts, "2.5", "is not a whole number (allowed: 1 to 15)"},
         {kConnBolts, "", "is empty (allowed: 1 to 15)"},
         {kConnPitch, "nan", "is not a number (allowed: 1 to 990 mm)"},
-        {kConnPitch, "1e3", "is not a number (allowed: 1 to 990 mm)"},
+        {kConnPitch, "1e3", "is not a number (an exponent form such as 1e3 is not read: write the number out) "
+                             "(allowed: 1 to 990 mm)"},
         {kConnPitch, "70", ""},
         {kConnPitch, " 70 ", ""},
         {kConnPitch, "-0", "is outside 1 to 990 mm"},

@@ -288,7 +288,7 @@ TEST_P(NumberFormsOfAField, EachFormIsReadOrRefusedAsItsEditorDoes)
                           : QStringLiteral(": this field takes no unit)");
         // A deflection limit is more than 0.
         if (reason.isEmpty() && fd.field == Field::DeflectionLimit && c.value == 0)
-            reason = QStringLiteral("must be more than 0");
+            reason = QStringLiteral("is 0 or less: no deflection limit");
         // A column's effective length of 0 would take away its flexural buckling.
         if (reason.isEmpty() && fd.field == Field::ColumnEffLength && c.value == 0)
             reason = QStringLiteral("0 m or less");
@@ -370,11 +370,18 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         double span;
         bool fileRefused = false; // typed, a 0 is taken; a file's hand-written 0 is named
     } cases[] = {
-        {"abc", "is not a number", 0},    {"-3", "is outside 0 to 1000 m", 0},
-        {"1,5", "is not a number", 0},    {"1e3", "is not a number", 0},
-        {"6.0.0", "is not a number", 0},  {"+5", nullptr, 5},
-        {"0x10", "is not a number", 0},   {"NaN", "is not a number", 0},
-        {"\u0665", "is not a number", 0}, {" 5 ", nullptr, 5},
+        {"abc", "is not a number", 0},
+        {"-3", "is outside 0 to 1000 m", 0},
+        // The form that is no number named, as an expression field names it.
+        {"1,5", "has a decimal comma (decimals are written with \".\")", 0},
+        {"1e3", "is not a number (an exponent form such as 1e3 is not read: write the number out)", 0},
+        {"6m", "is not a number (\"m\" is not read: this field takes no unit)", 0},
+        {"6.0.0", "is not a number", 0},
+        {"+5", nullptr, 5},
+        {"0x10", "is not a number", 0},
+        {"NaN", "is not a number", 0},
+        {"\u0665", "is not a number (digits are written 0 to 9)", 0},
+        {" 5 ", nullptr, 5},
         {"-0", nullptr, 0, true},         {"0", nullptr, 0, true},
         {"7.25", nullptr, 7.25},
     };
@@ -392,12 +399,12 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         if (c.reason) {
             EXPECT_FALSE(typed) << c.text;
             // The span's one reason, from its declared domain (the range follows a reason that does
-            // not give it).
+            // not give it: all but "is outside ...").
             const QString reason = QString::fromUtf8(c.reason);
             EXPECT_EQ(SpanRefusalText(QString::fromUtf8(c.text)),
                       QStringLiteral("Invalid span entered. Span \"") + QString::fromUtf8(c.text).trimmed() +
                           QStringLiteral("\": ") + reason +
-                          (reason.contains(QStringLiteral(" to ")) ? QString() : range))
+                          (reason.startsWith(QStringLiteral("is outside ")) ? QString() : range))
                 << c.text;
             if (!fileHolds)
                 continue;
@@ -425,9 +432,11 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
 // makes of it ("1000*1.000/1,5").
 TEST_F(NumberForms, ADeflectionLimitRefusalShowsNoInnerExpression)
 {
+    // In the words of the limit's declared domain, its range after the reason.
+    const QString allowed = QStringLiteral(" (allowed: 0 to 1000000 mm)");
     const QString reason = QStringLiteral("a decimal comma (decimals are written with \".\")");
     ASSERT_TRUE(open(kFixture));
-    EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/1,5")), reason);
+    EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/1,5")), reason + allowed);
     ASSERT_TRUE(openWith(kSteel, QStringLiteral("bl [span max def]=L/360"),
                          QStringLiteral("bl [span max def]=L/1,5")));
     EXPECT_TRUE(failMsg(kSteel).contains(QStringLiteral("\"L/1,5\"")) && failMsg(kSteel).contains(reason))
@@ -435,9 +444,9 @@ TEST_F(NumberForms, ADeflectionLimitRefusalShowsNoInnerExpression)
     EXPECT_FALSE(failMsg(kSteel).contains(QStringLiteral("1000*"))) << qPrintable(failMsg(kSteel));
     // An evaluator refusal of the limit names no inner form either.
     EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/0")),
-              QStringLiteral("Division by zero"));
+              QStringLiteral("Division by zero") + allowed);
     EXPECT_EQ(editorReason(Field::DeflectionLimit, QStringLiteral("L/3.6.0")),
-              QStringLiteral("not a number (more than one decimal point)"));
+              QStringLiteral("not a number (more than one decimal point)") + allowed);
 }
 
 // The column's section types in a file of the current form: the letters of the section tables; any

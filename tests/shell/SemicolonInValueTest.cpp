@@ -173,7 +173,15 @@ TEST_F(SemicolonInValue, EveryValuedLineOfEveryKindIsReadWholeOrRefusedByNameAnd
         }
         if (textKey[n] && joined < 0) {
             ++whole;
-            if (!o.check.Problem().isEmpty())
+            // Read whole, the text may now be longer than its field takes: then it alone is named,
+            // by its key and its length, and kept whole (a note line's or a description's length
+            // is the editor's too). Any other warning is a fault.
+            const QString head = QStringLiteral("item %1 \"%2\" ").arg(v.item).arg(key);
+            ProjectReadCheck others = o.check;
+            others.textsKept.removeIf([&](const QString& e) {
+                return e.startsWith(head) && e.contains(QStringLiteral("is longer than"));
+            });
+            if (!others.Problem().isEmpty())
                 faults << where + QStringLiteral(": a text read with a warning: ") + o.check.Problem();
             // The text is saved with its ";" as the writer stores it in a text.
             QString stored = changed;

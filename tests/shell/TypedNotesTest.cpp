@@ -6,6 +6,8 @@
 
 #include "SampleReadFixture.h"
 #include "fakes/ShippedSample.h"
+#include "loads/LoadExpr.h"
+#include "pages/OLEItem.h"
 #include "platform/Cp1252.h"
 #include "project/FieldDomain.h"
 
@@ -250,6 +252,75 @@ TEST_F(TypedNotes, ANoteLineLongerThanItsDomainIsNamedKeptWholeAndTheItemDesigne
     for (const QString& line : written)
         EXPECT_TRUE(back.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n")))
             << qPrintable(line.left(20));
+}
+
+// A description declared with a length (a beam load's, a loads-only beam's, an embedded object's):
+// the longest it takes reads without a word and prints whole; one beyond is named in the read's
+// warning with its domain's reason (exit 3), kept whole, printed, saved back as read, and the item
+// designed as ever (a description does not enter the design).
+TEST_F(TypedNotes, ADescriptionBeyondItsDomainIsNamedKeptWholeAndTheItemDesigned)
+{
+    const struct {
+        const char* kind;
+        int item;
+        const char* line; // as the sample holds it
+        const FieldDomain* domain;
+    } texts[] = {
+        {"loads-only beam's load description", 1, "ld2de [load desc]=Floor live", &kBeamLoadName},
+        {"steel beam's load description", 4, "ld2de [load desc]=Floor dead", &kBeamLoadName},
+        {"embedded object's description", 17, "xj [description]=Site plan", &kOleDescDomain},
+    };
+    for (const qsizetype beyond : {0, 1}) {
+        SCOPED_TRACE(beyond ? "one beyond" : "the longest taken");
+        QString text = ReadShippedSample();
+        QStringList written;
+        for (const auto& t : texts) {
+            const QString line = QString::fromUtf8(t.line);
+            const QString head = line.left(line.indexOf(QLatin1Char('=')) + 1);
+            const auto most = static_cast<qsizetype>(t.domain->hi);
+            const QString value = QString(most + beyond - 2, QLatin1Char('W')) +
+                                  QStringLiteral("%1").arg(t.item, 2, 10, QLatin1Char('0'));
+            text = WithItemLine(text, t.item, QStringLiteral("\r\n") + line + QStringLiteral("\r\n"),
+                                QStringLiteral("\r\n") + head + value + QStringLiteral("\r\n"));
+            ASSERT_FALSE(text.isEmpty()) << t.kind;
+            written << head + value;
+        }
+        const QString path = readText(text);
+        ASSERT_FALSE(path.isEmpty());
+        const QString saved = dir.filePath(QStringLiteral("saved.vt7"));
+        QFile::remove(saved);
+        const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), saved});
+        EXPECT_EQ(run.exitCode, beyond ? 3 : 0) << run.err.constData();
+        const QString err = QString::fromUtf8(run.err);
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString back = DecodeCp1252(f.readAll());
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.kind);
+            const QString line = QString::fromUtf8(t.line);
+            const QString key = line.left(line.indexOf(QLatin1Char(' ')));
+            const QString named = QStringLiteral("item %1 \"%2\" \"").arg(t.item).arg(key);
+            const QString why = QStringLiteral("\": the %1 is longer than %2 characters")
+                                    .arg(QString::fromLatin1(t.domain->field))
+                                    .arg(static_cast<qsizetype>(t.domain->hi));
+            EXPECT_EQ(err.contains(QRegularExpression(QRegularExpression::escape(named) +
+                                                      QStringLiteral("W+\\d*(\\.\\.\\.)?") +
+                                                      QRegularExpression::escape(why))),
+                      beyond == 1)
+                << run.err.constData();
+            const QString report = ItemReport(run.out, t.item);
+            EXPECT_FALSE(report.contains(QStringLiteral("not designed"))) << qPrintable(report.left(600));
+        }
+        for (const QString& line : written) {
+            EXPECT_TRUE(back.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n")))
+                << qPrintable(line.left(20));
+            // The loads' descriptions print whole in their beam's load table.
+            if (line.startsWith(QLatin1String("ld"))) {
+                EXPECT_TRUE(run.out.contains(line.mid(line.indexOf(QLatin1Char('=')) + 1).toUtf8()))
+                    << qPrintable(line);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -276,9 +276,8 @@ TEST_F(UnreadInput, ConnectionWithUnreadableEnteredLoadFails)
     const QStringList lines = report(9);
     ASSERT_FALSE(lines.isEmpty());
     // Refused where the file is read, in the read's one warning, with the editor's reason.
-    EXPECT_EQ(lines.last(), QStringLiteral("Member fails: Entered load \"forty\" not a number"
-                                           " (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 "
-                                           "determines the capacity)"));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("Member fails: Entered load \"forty\" not a number (allowed: -1000000 to 1000000 kN)"));
     for (const QString& l : lines) {
         EXPECT_FALSE(l.startsWith(QStringLiteral("Connection capacity ="))) << qPrintable(l);
         EXPECT_FALSE(l.startsWith(QStringLiteral("Determine connection capacity"))) << qPrintable(l);
@@ -304,7 +303,8 @@ struct RefusedFieldCase {
 
 const RefusedFieldCase kRefusedFields[] = {
     {"column, base plate thickness not a number", 7, "at [plate thick]=0", "at [plate thick]=2O",
-     "Member fails: Base plate thickness \"2O\" is not a number (allowed: 0 to 200 mm)"},
+     "Member fails: Base plate thickness \"2O\" is not a number (\"O\" is not read: this field takes no unit) "
+     "(allowed: 0 to 200 mm)"},
     {"column, base plate B beyond 10 m", 7, "ax [base dim1]=0", "ax [base dim1]=10001",
      "Member fails: Base plate dimension B \"10001\" is outside 0 to 10000 mm"},
     {"column, base plate D negative", 7, "ay [base dim2]=0", "ay [base dim2]=-5",
@@ -312,13 +312,14 @@ const RefusedFieldCase kRefusedFields[] = {
     {"column, length beyond 100 m", 7, "alb [length]=3.600", "alb [length]=100.001",
      "Member fails: Length \"100.001\" is outside 0 to 100 m"},
     {"column, length not a number", 7, "alb [length]=3.600", "alb [length]=3,6",
-     "Member fails: Length \"3,6\" is not a number (allowed: 0 to 100 m)"},
+     "Member fails: Length \"3,6\" has a decimal comma (decimals are written with \".\") (allowed: 0 to 100 m)"},
     {"column, length above negative", 7, "amj [additional moment desc]=", "ala [length above]=-3",
      "Member fails: Length above \"-3\" is outside 0 to 100 m"},
     {"column, flag percentage beyond 100", 7, "a? [flag %]=0", "a? [flag %]=101",
      "Member fails: Flag percentage \"101\" is outside 0 to 100 %"},
     {"column, concrete cube strength not a number", 7, "af [conc fcu]=20", "af [conc fcu]=2O",
-     "Member fails: Concrete cube strength \"2O\" is not a number (allowed: 0 to 100 N/mm2)"},
+     "Member fails: Concrete cube strength \"2O\" is not a number (\"O\" is not read: this field takes no "
+     "unit) (allowed: 0 to 100 N/mm2)"},
     {"column, print options not a whole number", 7, "ap [printops]=64", "ap [printops]=6.4",
      "Member fails: Print options \"6.4\" is not a whole number"},
     {"column, print options beyond any whole number of the file", 7, "ap [printops]=64",
@@ -361,7 +362,8 @@ const RefusedFieldCase kRefusedFields[] = {
     {"end plate splice, bolt pairs beyond 100", 14, "cne [Bolt pairs]=3", "cne [Bolt pairs]=1000",
      "Member fails: Bolt pairs \"1000\" is outside 0 to 99"},
     {"end plate splice, bolt 2 down not a number", 14, "co2 [Bolt 2 down]=200", "co2 [Bolt 2 down]=2OO",
-     "Member fails: Top of plate to bolt 2 \"2OO\" is not a number (allowed: 0 to 9999 mm)"},
+     "Member fails: Top of plate to bolt 2 \"2OO\" is not a number (\"OO\" is not read: this field takes no "
+     "unit) (allowed: 0 to 9999 mm)"},
     {"flange plate splice, plate thickness beyond 100 mm", 15, "cft [FP thick]=15", "cft [FP thick]=150",
      "Member fails: Flange plate thickness \"150\" is outside 0 to 100 mm"},
     {"end plate splice, print options not a whole number", 14, "cg [Section grade]=S275",
@@ -416,12 +418,14 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         const char* named;
     } rows[] = {
         {"ol [length]=400", "ol [length]=4OO",
-         "opening 1 length (mm) \"4OO\": is not a number (allowed: 1 to 10000 mm)"},
+         "opening 1 length (mm) \"4OO\": is not a number (\"OO\" is not read: this field takes no unit) "
+         "(allowed: 1 to 10000 mm)"},
         {"od [depth]=250", "od [depth]=25000", "opening 2 depth (mm) \"25000\": is outside 1 to 10000 mm"},
-        {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": is not a number"},
+        {"ox [xpos]=5.600", "ox [xpos]=5,6", "opening 2 position (m from R1) \"5,6\": has a decimal comma"},
         // An exponent is no number of the file's own form (it was read as 1,000,000,000 m).
         {"ox [xpos]=2.500", "ox [xpos]=1e9",
-         "opening 1 position (m from R1) \"1e9\": is not a number (allowed: 0 to 1000 m)"},
+         "opening 1 position (m from R1) \"1e9\": is not a number (an exponent form such as 1e3 is not "
+         "read: write the number out) (allowed: 0 to 1000 m)"},
         {"ox [xpos]=2.500", "ox [xpos]=1001",
          "opening 1 position (m from R1) \"1001\": is outside 0 to 1000 m"},
     };
@@ -447,7 +451,8 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     expectMarkedFailing(16, "end plate height");
     const QString body = report(16).join(QLatin1Char('\n'));
     EXPECT_TRUE(
-        body.contains(QStringLiteral("end plate height \"42O\" is not a number (allowed: 0 to 9999 mm)")))
+        body.contains(QStringLiteral("end plate height \"42O\" is not a number (\"O\" is not read: this field "
+                                     "takes no unit) (allowed: 0 to 9999 mm)")))
         << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
     EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << "no capacity is checked";
@@ -592,13 +597,14 @@ const SteelExprCase kSteelExprCases[] = {
     {"span deflection limit not a number", 4, "bl [span max def]=L/360", "bl [span max def]=L/abc",
      "bl [span max def]=L/abc", "Member fails: The span deflection limit \"L/abc\": "},
     {"span deflection limit zero", 6, "bl [span max def]=L/360", "bl [span max def]=0", "bl [span max def]=0",
-     "Member fails: The span deflection limit \"0\": must be more than 0"},
+     "Member fails: The span deflection limit \"0\": is 0 or less: no deflection limit"},
     {"R1 cantilever effective length marked for correction", 4, "bf1 [R1 cant eff len]=2.5L",
      "bf1 [R1 cant eff len]=?2.5L", "bf1 [R1 cant eff len]=?2.5L",
      "Member fails: The R1 cantilever effective length \"?2.5L\": value marked \"?\" is not read: correct "
      "it"},
     {"R2 cantilever effective length negative", 4, "bf2 [R2 cant eff len]=2.5L", "bf2 [R2 cant eff len]=-1L",
-     "bf2 [R2 cant eff len]=-1L", "Member fails: The R2 cantilever effective length \"-1L\": less than 0"},
+     "bf2 [R2 cant eff len]=-1L",
+     "Member fails: The R2 cantilever effective length \"-1L\": is outside 0 to "},
     {"R1 cantilever deflection limit divides by zero", 4, "bm1 [R1 cant max def]=L/180",
      "bm1 [R1 cant max def]=1/0", "bm1 [R1 cant max def]=1/0",
      "Member fails: The R1 cantilever deflection limit \"1/0\": "},
@@ -610,11 +616,11 @@ const SteelExprCase kSteelExprCases[] = {
     {"restraint position beyond the span", 5, "bi2[restraint 2]=4", "bi2[restraint 2]=40",
      "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": more than "},
     {"user effective length zero", 4, "bif[fully restrained]", "biu[user-entered LEff]\r\nbil[eff len]=0",
-     "bil[eff len]=0", "Member fails: The effective length \"0\": must be more than 0"},
+     "bil[eff len]=0", "Member fails: The effective length \"0\": is 0 or less: no effective length"},
     // Worked with the beam's own span (7.000 m): 7 - 1 x 7.000 = 0 m, no effective length.
     {"user effective length zero with the span", 4, "bif[fully restrained]",
      "biu[user-entered LEff]\r\nbil[eff len]=7-1L", "bil[eff len]=7-1L",
-     "Member fails: The effective length \"7-1L\": must be more than 0"},
+     "Member fails: The effective length \"7-1L\": is 0 or less: no effective length"},
     {"user effective length not finite", 4, "bif[fully restrained]",
      "biu[user-entered LEff]\r\nbil[eff len]=9^999", "bil[eff len]=9^999",
      "Member fails: The effective length \"9^999\": "},
@@ -622,13 +628,13 @@ const SteelExprCase kSteelExprCases[] = {
     // ("2.3456789" was read as "2.3456"; "L/360.0001" as "L/360.00").
     {"restraint position longer than the file keeps", 5, "bi1[restraint 1]=2", "bi1[restraint 1]=2.3456789",
      "bi1[restraint 1]=2.3456789",
-     "Member fails: The restraint position 1 \"2.3456789\": longer than 6 characters"},
+     "Member fails: The restraint position 1 \"2.3456789\": is longer than 6 characters"},
     {"span deflection limit longer than the file keeps", 4, "bl [span max def]=L/360",
      "bl [span max def]=L/360.0001", "bl [span max def]=L/360.0001",
-     "Member fails: The span deflection limit \"L/360.0001\": longer than 8 characters"},
+     "Member fails: The span deflection limit \"L/360.0001\": is longer than 8 characters"},
     {"cantilever effective length longer than the file keeps", 4, "bf1 [R1 cant eff len]=2.5L",
      "bf1 [R1 cant eff len]=2.5L+0.00000001", "bf1 [R1 cant eff len]=2.5L+0.00000001",
-     "Member fails: The R1 cantilever effective length \"2.5L+0.00000001\": longer than 14 characters"},
+     "Member fails: The R1 cantilever effective length \"2.5L+0.00000001\": is longer than 14 characters"},
 };
 
 class SteelExprCases : public UnreadInput, public ::testing::WithParamInterface<SteelExprCase>
@@ -799,7 +805,7 @@ TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
          "Member fails: Load 3 (Floor live): invalid load expression: not a number\n", false},
         {"bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=x/",
          "Input cannot be read: the R1 cantilever effective length \"x/\": not a number",
-         "Member fails: The R1 cantilever effective length \"x/\": not a number\n", true},
+         "Member fails: The R1 cantilever effective length \"x/\": not a number (allowed: 0 to 1000 m)\n", true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.to);

@@ -134,7 +134,7 @@ const FieldCase kCheckCases[] = {
     {"cantilever length 1/0", [](S& s, B&, O&, P&) { s.CantR2EffL = QStringLiteral("1/0"); }, 1, "CantEffL2",
      ""},
     {"cantilever length negative", [](S& s, B&, O&, P&) { s.CantR2EffL = QStringLiteral("-2L"); }, 1,
-     "CantEffL2", "less than 0"},
+     "CantEffL2", "is outside 0 to 1000 m"},
     {"cantilever length 0 (full restraint) taken", [](S& s, B&, O&, P&) { s.CantR1EffL = QStringLiteral("0"); },
      1, "", ""},
     {"cantilever length read empty takes 2.5L",
@@ -183,7 +183,7 @@ const FieldCase kCheckCases[] = {
          ChooseRestraint(s, srcSome);
          s.RestPos[1] = QStringLiteral("-1");
      },
-     1, "RestPos1", "less than 0 m (allowed: more than 0 and less than 6 m, the span)"},
+     1, "RestPos1", "is outside 0 to 1000 m"},
     // "Restrained at ..." as the calculation takes it: a restraint between the supports, at least
     // one. Positions left blank turned the beam unrestrained without a word; one at a support or
     // given twice was dropped.
@@ -250,7 +250,7 @@ const FieldCase kCheckCases[] = {
     {"span deflection zero", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("L/0"); }, 1, "SpanMaxDef",
      ""},
     {"span deflection negative", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("-20"); }, 1,
-     "SpanMaxDef", "more than 0"},
+     "SpanMaxDef", "is outside 0 to 1000000 mm"},
     {"span deflection 20 mm taken", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("20"); }, 1, "", ""},
     {"span deflection lower-case l taken", [](S& s, B&, O&, P&) { s.SpanMaxDef = QStringLiteral("l/250"); }, 1,
      "", ""},

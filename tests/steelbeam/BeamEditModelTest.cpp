@@ -165,7 +165,7 @@ TEST_F(BeamEditModelTest, BadSpanRefusesTheWholePage)
         const char* text;
         const char* why;
     } bads[] = {{"-3", "is outside 0 to 1000 m"},
-                {"6m", "is not a number (allowed: 0 to 1000 m)"},
+                {"6m", "is not a number (\"m\" is not read: this field takes no unit) (allowed: 0 to 1000 m)"},
                 {"abc", "is not a number (allowed: 0 to 1000 m)"}};
     for (const auto& [bad, why] : bads) {
         model.Loads().Span = QString::fromLatin1(bad);

@@ -65,7 +65,8 @@ TEST_F(BeamEditRefusal, SteelPageWritesNothing)
     model.Steel().SpanMaxDef = QStringLiteral("abc");
     model.SetChanged(bpSteel, true);
     expectRefused(bpSteel, "SpanMaxDef",
-                  QStringLiteral("Invalid value entered. Span deflection limit \"abc\": not a number"));
+                  QStringLiteral("Invalid value entered. Span deflection limit \"abc\": not a number "
+                                 "(allowed: 0 to 1000000 mm)"));
     EXPECT_EQ(d->FlagIf, flagBefore);
     EXPECT_EQ(d->SpanMaxDefXP, deflBefore);
     EXPECT_EQ(model.Steel().SpanMaxDef, QStringLiteral("abc"));

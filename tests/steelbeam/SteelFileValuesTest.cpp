@@ -93,7 +93,8 @@ TEST_F(SteelFileValues, UnreadableValueFailsTheBeamAndIsSavedAsRead)
         {"bb1p ", "45.5", "R1 padstone height or plate thickness",
          "is not a whole number (allowed: 0 to 5000 mm)"},
         {"bb2p ", "5001", "R2 padstone height or plate thickness", "is outside 0 to 5000 mm"},
-        {"bb2s ", "7,5", "R2 masonry strength", "is not a number (allowed: 0.01 to 20 N/mm2)"},
+        {"bb2s ", "7,5", "R2 masonry strength",
+         "has a decimal comma (decimals are written with \".\") (allowed: 0.01 to 20 N/mm2)"},
         // R1 has a masonry code: the strength is the code's, and the line is read down to 0.
         {"bb1s ", "50000", "R1 masonry strength", "is outside 0 to 20 N/mm2"},
         // Below the least the bearings calculation takes: refused, never replaced by 0.7 N/mm2.

@@ -434,7 +434,6 @@ void TConnEditDlg::Gather()
         // A load read from the file that is not a number is shown as read, for correction.
         aeUserLoad->setText(d.ConnLoadUnread.isEmpty() ? ConnLoadText(d.ConnLoad)
                                                        : d.ConnLoadUnread.trimmed());
-        loadGathered_ = aeUserLoad->text();
         coUserSec1Grade->setCurrentIndex(d.SupportedSecGrade == TStlGrade::S355 ? 1 : 0);
         coUserSec2Grade->setCurrentIndex(d.SupportSecGrade == TStlGrade::S355 ? 1 : 0);
         edLocation->setText(d.Location);

@@ -222,7 +222,6 @@ private:
 
     TConnData* Data = nullptr;
     std::vector<NumberField> numberFields_;
-    QString loadGathered_; // the load text as gathered
     int fItemId = -1;
     bool fChanged = false;
     bool gathering_ = false;

@@ -140,12 +140,9 @@ QString TConnEditDlg::firstRefusal(QWidget*& field)
     if (!Data)
         return {};
     if (aeUserLoad->isEnabled()) {
-        // A load cleared by the engineer is refused (0 asks for the capacity); one left blank is
-        // the 0 kN of the data.
-        QString why = ConnLoadEntryProblem(aeUserLoad->text());
-        if (why.isEmpty() && aeUserLoad->text().trimmed().isEmpty() &&
-            aeUserLoad->text().trimmed() != loadGathered_.trimmed())
-            why = QStringLiteral("a value is needed") + ConnLoadRange();
+        // The load's domain, as the project file's reader asks it: an empty load (cleared, or read
+        // empty from the file) is no load entered, refused; 0 asks for the capacity.
+        const QString why = ConnLoadEntryProblem(aeUserLoad->text());
         if (!why.isEmpty()) {
             field = aeUserLoad;
             return QStringLiteral("Invalid load entered. Load carried by connection \"") +

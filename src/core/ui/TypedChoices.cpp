@@ -233,13 +233,16 @@ void HoldTypedLineLength(QPlainTextEdit* memo, int chars, const QString& field)
             *held = text;
             return;
         }
+        // Where the refused change began: the caret goes back there (putting the text back is a
+        // change of its own, from the start).
+        const int at = *changedAt;
         memo->setProperty("vtPuttingLinesBack", true);
         QTextCursor c(doc);
         c.beginEditBlock();
         c.select(QTextCursor::Document);
         c.insertText(*held);
         c.endEditBlock();
-        c.setPosition(std::clamp(*changedAt, 0, static_cast<int>(held->size())));
+        c.setPosition(std::clamp(at, 0, static_cast<int>(held->size())));
         memo->setTextCursor(c);
         memo->setProperty("vtPuttingLinesBack", false);
         SayLineTooLong(field, chars);

@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/ui/ColourTabBar.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedChoices.h"
 #include "core/ui/TypedText.h"
 #include "core/ui/ViewPane.h"
 #include "loads/NotesScript.h"
@@ -20,6 +21,7 @@
 #include "notes/ScriptRun.h"
 #include "notes/ui/ScriptMemo.h"
 #include "notes/ui/StdNotesCombo.h"
+#include "project/FieldDomain.h"
 #include "project/MsgCalls.h"
 #include "project/UserTextFile.h"
 
@@ -110,6 +112,9 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QDialog(parent)
     editorFont.setFamily(QStringLiteral("Monospace"));
     ApplySettingFont(cfgEditorFont, &editorFont);
     memo_->SetEditorFont(editorFont);
+    // The script is kept in the item's notes, a line of the project file each: a line holds what a
+    // note line holds, where typed or pasted (a line the file gave longer is kept as given).
+    ui::HoldTypedLineLength(memo_, static_cast<int>(kNoteLineDomain.hi), QStringLiteral("Script"));
     buildTopBar(topBar);
 
     outline_ = new QTreeWidget(this);

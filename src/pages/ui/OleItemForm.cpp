@@ -3,6 +3,7 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/TextUtils.h"
+#include "core/TypedNumber.h"
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TypedText.h"
@@ -442,11 +443,18 @@ void TOleItemForm::ChangeDescription()
     if (!owner_)
         return;
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(this, QStringLiteral("OLE Object description"), QStringLiteral("Desc:"),
-                              QLineEdit::Normal, owner_->GetObjDesc(), &ok);
-    if (!ok)
+    const QString shown = owner_->GetObjDesc();
+    const QString text = QInputDialog::getText(this, QStringLiteral("OLE Object description"),
+                                               QStringLiteral("Desc:"), QLineEdit::Normal, shown, &ok);
+    if (!ok || text == shown)
         return;
+    // The description's domain, as the project file's reader asks it: a text the file cannot give
+    // back, or a longer one, is refused with its reason and the description kept.
+    if (const QString why = FieldTypedProblem(kOleDescDomain, text); !why.isEmpty()) {
+        WarningMsg(QStringLiteral("Invalid value entered. ") +
+                   TypedFieldMessage(QStringLiteral("Description"), text, why));
+        return;
+    }
     owner_->SetObjDesc(text);
     owner_->UpdateCaption();
     UpdateMenu();

@@ -14,6 +14,7 @@
 #include "core/ui/ThemeStyles.h"
 #include "core/ui/TypedChoices.h"
 #include "core/ui/ViewPane.h"
+#include "loads/LoadExpr.h"
 #include "loads/NotesScript.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "notes/ScriptRun.h"
@@ -56,7 +57,7 @@ namespace
 
 // The type, duration and description cells are held to their lengths; the value and position
 // cells take any length: what they hold is checked on Apply, never cut.
-const int kMaxChars[kLoadGridColumns] = {0, 2, 2, 24, 0, 0, 0, 0};
+const int kMaxChars[kLoadGridColumns] = {0, 2, 2, static_cast<int>(kBeamLoadName.hi), 0, 0, 0, 0};
 
 // A description is typed to at most its length: a key or a paste that would make it longer is
 // refused whole (the hint line says so), never cut to fit. A longer one the project file gave

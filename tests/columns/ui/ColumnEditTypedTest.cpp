@@ -74,18 +74,18 @@ QWidget* typeCell(TQXVTStanchEditDlg& d, int col, const QString& t)
 
 const std::vector<FieldCase>& cases()
 {
-    // Each refusal names its reason and the range allowed, as the beam's span does (a decimal
-    // comma, an exponent form and a negative are named as such).
-    const std::vector<Bad> length = {
-        {"", "a value is needed (allowed: 0 to 100 m)"},
-        {"abc", "not a number (allowed: 0 to 100 m)"},
-        {"-1", "negative (allowed: 0 to 100 m)"},
-        {"2,5", "a decimal comma (decimals are written with \".\") (allowed: 0 to 100 m)"},
-        {"1e1", "not a number (an exponent form such as 1e3 is not read: write the "
-                "number out) (allowed: 0 to 100 m)"},
-        {"101", "more than 100 m (allowed: 0 to 100 m)"},
-        {"99999", "more than 100 m (allowed: 0 to 100 m)"},
-        {"3.6m", "not a number (allowed: 0 to 100 m)"}};
+    // Each refusal names its reason and the range allowed, in the words of the field's declared
+    // domain, as the project file's reader names the same value.
+    const std::vector<Bad> length = {{"", "is empty (allowed: 0 to 100 m)"},
+                                     {"abc", "is not a number (allowed: 0 to 100 m)"},
+                                     {"-1", "is outside 0 to 100 m"},
+                                     {"2,5", "has a decimal comma (decimals are written with \".\") (allowed: 0 to 100 m)"},
+                                     {"1e1", "is not a number (an exponent form such as 1e3 is not read: write the "
+                                             "number out) (allowed: 0 to 100 m)"},
+                                     {"101", "is outside 0 to 100 m"},
+                                     {"99999", "is outside 0 to 100 m"},
+                                     {"3.6m", "is not a number (\"m\" is not read: this field takes no unit) "
+                                              "(allowed: 0 to 100 m)"}};
     // The loads page's expressions are refused in their declaration's words, as the project file's
     // reader refuses them (an effective length of 0 is the column's rule).
     const std::vector<Bad> effective = {{"", "is empty: no effective length (0.85L, 1.0L, ...) (allowed: 0 to 500 m)"},
@@ -102,13 +102,14 @@ const std::vector<FieldCase>& cases()
                                      {"1000001", "is outside -1000000 to 1000000 kNm"},
                                      {"999999999", "is outside -1000000 to 1000000 kNm"}};
     const auto plate = [](int hi) {
-        return std::vector<Bad>{{"", "a value is needed"},
-                                {"abc", "not a number"},
-                                {"-1", "less than 0 mm"},
-                                {QString::number(hi + 1), QStringLiteral("more than %1 mm").arg(hi)},
-                                {QString(QString::number(hi).size() + 2, QLatin1Char('9')),
-                                 QStringLiteral("more than %1 mm").arg(hi)},
-                                {"12.5", "not a whole number"}};
+        const QString allowed = QStringLiteral(" (allowed: 0 to %1 mm)").arg(hi);
+        const QString outside = QStringLiteral("is outside 0 to %1 mm").arg(hi);
+        return std::vector<Bad>{{"", QStringLiteral("is empty") + allowed},
+                                {"abc", QStringLiteral("is not a number") + allowed},
+                                {"-1", outside},
+                                {QString::number(hi + 1), outside},
+                                {QString(QString::number(hi).size() + 2, QLatin1Char('9')), outside},
+                                {"12.5", QStringLiteral("is not a whole number") + allowed}};
     };
     // A load may be negative (uplift) within its range; an offset too (either side).
     const std::vector<Bad> load = {{"", "is empty (allowed: -1000000 to 1000000 kN)"},

@@ -394,16 +394,11 @@ TEST_F(ConnEditor, TheLoadRefusesWhatItCannotUse)
         const char* text;
         const char* reason;
     } cases[] = {
-        {"", "a value is needed (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 determines "
-             "the capacity)"},
-        {"abc", "not a number (allowed: -1000000 to 1000000 kN; a negative load is upward, 0 determines the "
-                "capacity)"},
-        {"1000001", "outside -1000000 to 1000000 kN (allowed: -1000000 to 1000000 kN; a negative load is "
-                    "upward, 0 determines the capacity)"},
-        {"-1000001", "outside -1000000 to 1000000 kN (allowed: -1000000 to 1000000 kN; a negative load is "
-                     "upward, 0 determines the capacity)"},
-        {"99999999", "outside -1000000 to 1000000 kN (allowed: -1000000 to 1000000 kN; a negative load is "
-                     "upward, 0 determines the capacity)"},
+        {"", "is empty: no load is entered (0 determines the capacity) (allowed: -1000000 to 1000000 kN)"},
+        {"abc", "not a number (allowed: -1000000 to 1000000 kN)"},
+        {"1000001", "is outside -1000000 to 1000000 kN"},
+        {"-1000001", "is outside -1000000 to 1000000 kN"},
+        {"99999999", "is outside -1000000 to 1000000 kN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -448,6 +443,40 @@ TEST_F(ConnEditor, AnUpwardLoadReadFromTheFileIsKept)
     EXPECT_TRUE(d->Apply());
     EXPECT_EQ(fin->Data.Bolt.Pitch, 75);
     EXPECT_EQ(fin->Data.ConnLoad, -100.0f);
+}
+
+// A connection whose entered load the file gave empty (refused by the reader: no load entered) or
+// as a word is shown with it as read, and Apply refuses it untouched, in the reader's words: an
+// empty load was taken as the 0 kN that determines the capacity, without a word, when another
+// field was applied.
+TEST_F(ConnEditor, ALoadRefusedOnReadingIsRefusedByApplyInTheSameWords)
+{
+    for (const char* read : {"", "forty"}) {
+        SCOPED_TRACE(read);
+        TBaseConnect* fin = Add(FinPlate);
+        fin->Data.ConnLoad = 50;
+        QString line = QStringLiteral("ful[load]=") + QString::fromLatin1(read);
+        fin->Process(line);
+        const QString before = SaveLines(fin);
+        TConnEditDlg* d = Edit(fin);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->LoadEdit()->text(), QString::fromLatin1(read));
+        d->BoltPitch()->setText(QStringLiteral("75"));
+        EXPECT_FALSE(d->Apply());
+        EXPECT_EQ(prompts.shown.back().text,
+                  QStringLiteral("Invalid load entered. Load carried by connection \"") +
+                      QString::fromLatin1(read) + QStringLiteral("\": ") +
+                      ConnLoadFileProblem(QString::fromLatin1(read)));
+        EXPECT_EQ(d->focusWidget(), d->LoadEdit());
+        EXPECT_EQ(SaveLines(fin), before);
+        EXPECT_FALSE(fin->Data.ConnLoadUnread.isEmpty());
+        d->LoadEdit()->setText(QStringLiteral("0"));
+        d->LoadEdit()->textEdited(d->LoadEdit()->text());
+        EXPECT_TRUE(d->Apply());
+        EXPECT_EQ(fin->Data.ConnLoad, 0.0f);
+        EXPECT_TRUE(fin->Data.ConnLoadUnread.isEmpty());
+        d->close();
+    }
 }
 
 // A plate or a weld of 0 mm is none: refused, naming the field, the value and what is allowed (it

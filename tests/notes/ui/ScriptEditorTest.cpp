@@ -17,11 +17,13 @@
 #include "notes/NotesLibrary.h"
 #include "notes/ScriptPanes.h"
 #include "project/BaseItem.h"
+#include "project/FieldDomain.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -322,6 +324,75 @@ TEST_F(ScriptEditorTest, VariablesPaneByItemKind)
 
 // Find and replace: found text is selected, "Text not found" otherwise; a replacement counts as
 // an edit.
+// A script line is a line of the item's notes in the project file: a key or a paste that would
+// make it longer than a note line holds is not taken (said in a notice), the text and the caret
+// stay where they were, and the editor goes on taking keys; a line given longer is kept as given,
+// and may be shortened.
+TEST_F(ScriptEditorTest, ALineIsHeldToWhatTheProjectFileHolds)
+{
+    const auto most = static_cast<qsizetype>(kNoteLineDomain.hi);
+    const QString full(most, QLatin1Char('a'));
+    const QString given(most + 5, QLatin1Char('b'));
+    const QStringList lines{full, QStringLiteral("end."), given};
+    TScriptEditor ed;
+    ed.Start(QString(), lines, 0, PTP);
+    ed.show();
+    ed.Memo()->setFocus();
+    const auto key = [&ed](int k, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(ed.Memo(), &down);
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(ed.Memo(), &up);
+    };
+    const auto caretAt = [&ed](int at) {
+        QTextCursor c = ed.Memo()->textCursor();
+        c.setPosition(at);
+        ed.Memo()->setTextCursor(c);
+    };
+    const auto said = [this] {
+        for (const Shown& s : prompts.shown)
+            if (s.kind == Shown::Flash &&
+                s.text.startsWith(QStringLiteral("Script: a line holds at most %1 characters").arg(most)))
+                return true;
+        return false;
+    };
+    const struct {
+        const char* what;
+        int caret; // where the key or paste goes
+        std::function<void()> edit;
+        bool taken;
+    } cases[] = {
+        {"a key in the full line", 10, [&] { key(Qt::Key_X, QStringLiteral("x")); }, false},
+        {"a paste into the short line past the length", static_cast<int>(most) + 3,
+         [&] { ed.Memo()->insertPlainText(QString(most, QLatin1Char('c'))); }, false},
+        {"a key in the line given longer", static_cast<int>(most) + 7,
+         [&] { key(Qt::Key_X, QStringLiteral("x")); }, false},
+        {"a key in the short line within the length", static_cast<int>(most) + 3,
+         [&] { key(Qt::Key_X, QStringLiteral("x")); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.shown.clear();
+        const QStringList before = ed.EditorLines();
+        caretAt(c.caret);
+        c.edit();
+        EXPECT_EQ(said(), !c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(ed.EditorLines(), before);
+            EXPECT_EQ(ed.Memo()->textCursor().position(), c.caret);
+        } else {
+            EXPECT_NE(ed.EditorLines(), before);
+        }
+    }
+    // The line given longer may be shortened.
+    caretAt(static_cast<int>(ed.Memo()->document()->characterCount()) - 1);
+    key(Qt::Key_Backspace, QString());
+    EXPECT_EQ(ed.EditorLines().last(), QString(most + 4, QLatin1Char('b')));
+    ed.Memo()->document()->setModified(false);
+    SetScriptEditorConfirm([](const QString&, const QString&) { return int(mrNo); });
+    ed.close();
+}
+
 TEST_F(ScriptEditorTest, FindAndReplace)
 {
     TScriptEditor ed;

@@ -232,8 +232,8 @@ TEST_F(EPSpliceEditor, ADimensionRefusedInTheFileIsShownAndMustBeCorrected)
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(
         prompts.shown.back().text,
-        QStringLiteral("Invalid value entered. End plate height \"3l0\": is not a number (allowed: 0 to "
-                       "9999 mm)"));
+        QStringLiteral("Invalid value entered. End plate height \"3l0\": is not a number (\"l\" is not read: "
+                       "this field takes no unit) (allowed: 0 to 9999 mm)"));
     EXPECT_TRUE(ep->HasUnreadInput());
     EXPECT_TRUE(SaveLines().contains(QStringLiteral("ceh [End plate ht]=3l0\n")));
     d->PlateHt()->setText(QStringLiteral("320"));

@@ -390,10 +390,10 @@ TEST_F(BeamEditDlgTest, RestrainedAtIsAppliedAsTypedOrRefused)
     EXPECT_FALSE(dlg->ApplyButton()->isEnabled());
 }
 
-// A load description is typed to its 24 characters: the hint line counts them as they are typed,
+// A load description is typed to its 25 characters: the hint line counts them as they are typed,
 // and a key or a paste that would make it longer is refused whole, saying so; Apply and the report
-// take the description as it shows (it was cut to 24 characters while typing without a word, and
-// the report printed the cut text). A longer description the project file gave is kept whole.
+// take the description as it shows (it was cut while typing without a word, and the report
+// printed the cut text). A longer description the project file gave is shown whole in the cell.
 TEST_F(BeamEditDlgTest, ALoadDescriptionShowsItsLimitAsItIsTyped)
 {
     TVTBeamEditDlg* dlg = open(1, bpLoads);
@@ -410,11 +410,12 @@ TEST_F(BeamEditDlgTest, ALoadDescriptionShowsItsLimitAsItIsTyped)
     ASSERT_NE(line, nullptr);
     line->selectAll();
     type(line, QStringLiteral("Slab and finishes 4.5 x"));
-    EXPECT_EQ(dlg->LoadHint()->text(), QStringLiteral("Load description: 23 of 24 characters"));
+    // The most its declared domain takes (kBeamLoadName: 25, a reaction brought forward's).
+    EXPECT_EQ(dlg->LoadHint()->text(), QStringLiteral("Load description: 23 of 25 characters"));
     type(line, QStringLiteral(" 3.0"));
-    EXPECT_EQ(line->text(), QStringLiteral("Slab and finishes 4.5 x "));
+    EXPECT_EQ(line->text(), QStringLiteral("Slab and finishes 4.5 x 3"));
     EXPECT_TRUE(dlg->LoadHint()->text().startsWith(
-        QStringLiteral("Load description: 24 of 24 characters - no more fit")))
+        QStringLiteral("Load description: 25 of 25 characters - no more fit")))
         << qPrintable(dlg->LoadHint()->text());
     // A paste that does not fit is not taken at all, never cut to fit.
     line->setText(QStringLiteral("Slab"));
