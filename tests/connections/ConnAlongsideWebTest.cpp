@@ -87,13 +87,7 @@ protected:
     // given.
     std::unique_ptr<TBaseConnect> Make(TItemTypes kind, const WebRow& r, int length, float load = 0)
     {
-        std::unique_ptr<TBaseConnect> c;
-        if (kind == WebCleat)
-            c = Cleats();
-        else if (kind == FinPlate)
-            c = Fin();
-        else
-            c = EndPlateCase();
+        std::unique_ptr<TBaseConnect> c = FirstCaseOfKind(kind);
         c->Data.SupportedSecName = QStringLiteral("457x191x67 UB");
         c->Data.ConnTo = r.to;
         c->Data.SupportSecName =

@@ -570,13 +570,7 @@ TEST_F(ConnTest, ACheckOverTheLastOnesResultsGivesTheSheetOfAFirstCheck)
     const std::vector<float> loads = {0.0f,   0.3f,   0.7f,   12.5f,   24.99f, 25.0f,  60.0f,  63.31f,
                                       99.95f, 100.0f, 180.0f, 250.04f, 400.0f, 999.9f, 1200.0f};
     const auto make = [this](TItemTypes kind, bool web) -> std::unique_ptr<TBaseConnect> {
-        std::unique_ptr<TBaseConnect> c;
-        if (kind == WebCleat)
-            c = Cleats();
-        else if (kind == FinPlate)
-            c = Fin();
-        else
-            c = EndPlateCase();
+        std::unique_ptr<TBaseConnect> c = FirstCaseOfKind(kind);
         if (web) {
             c->Data.SupportSecName = QStringLiteral("406x178x54 UB");
             c->Data.ConnTo = cnBeamWeb;

@@ -83,13 +83,7 @@ protected:
     std::unique_ptr<TBaseConnect> Make(TItemTypes kind, const QString& beam, const NotchCase& notch, int top,
                                        int length, float load = 0)
     {
-        std::unique_ptr<TBaseConnect> c;
-        if (kind == WebCleat)
-            c = Cleats();
-        else if (kind == FinPlate)
-            c = Fin();
-        else
-            c = EndPlateCase();
+        std::unique_ptr<TBaseConnect> c = FirstCaseOfKind(kind);
         c->Data.SupportedSecName = beam;
         c->Data.ConnTo = notch.beamWeb ? cnBeamWeb : cnStnFlange;
         c->Data.SupportSecName = QString::fromLatin1(notch.beamWeb ? kSupportingBeam : kColumn);

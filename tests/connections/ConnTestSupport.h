@@ -139,6 +139,15 @@ protected:
     std::unique_ptr<TVTWebCleatConn> Cleats() { return FirstCase<TVTWebCleatConn>(WebCleat); }
     std::unique_ptr<TVTFinPlateConn> Fin() { return FirstCase<TVTFinPlateConn>(FinPlate); }
     std::unique_ptr<TVTEndPlateConn> EndPlateCase() { return FirstCase<TVTEndPlateConn>(EndPlate); }
+    // The first case as the given kind of connection.
+    std::unique_ptr<TBaseConnect> FirstCaseOfKind(TItemTypes kind)
+    {
+        if (kind == WebCleat)
+            return Cleats();
+        if (kind == FinPlate)
+            return Fin();
+        return EndPlateCase();
+    }
 
     // The notched case: the first case's cleats into the web of a 406x178x54 UB, 40 below the
     // top, carrying the R1 reaction of beam item 5 (a 254x146x31 UB).

@@ -17,14 +17,7 @@ namespace
 class ConnWords : public ConnTest
 {
 public:
-    std::unique_ptr<TBaseConnect> Kind(TItemTypes kind)
-    {
-        if (kind == WebCleat)
-            return Cleats();
-        if (kind == FinPlate)
-            return Fin();
-        return EndPlateCase();
-    }
+    std::unique_ptr<TBaseConnect> Kind(TItemTypes kind) { return FirstCaseOfKind(kind); }
 };
 
 const TItemTypes kConnKinds[] = {WebCleat, FinPlate, EndPlate};
