@@ -455,11 +455,7 @@ bool TBaseConnect::CheckSizesAsPrinted()
             Ult = stood;
             UltLoad = stoodLoad;
             GovCheck = stoodGov;
-            ok = true;
-            detailingFailed_ = false;
-            failLines_.clear();
-            undetermined_ = false;
-            FlagModes.clear();
+            ResetFlags();
             fvShown_ = 0;
             fvShownLeast_ = std::numeric_limits<int>::max();
             fvHeadWritten_ = false;
@@ -500,8 +496,7 @@ bool TBaseConnect::FlagsAsReset() const
 
 bool TBaseConnect::ResultsAsReset() const
 {
-    if (!ok || detailingFailed_ || !failLines_.isEmpty() || undetermined_ || FlagModes.bits() != 0 ||
-        UltLoad != 0 || GovCheck != 2)
+    if (!FlagsAsReset() || UltLoad != 0 || GovCheck != 2)
         return false;
     for (double u : Ult)
         if (u != kUltNotChecked)

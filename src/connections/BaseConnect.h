@@ -545,6 +545,8 @@ private:
     int BoltsThatFit(int L) const;
     QString LayoutNote(const LengthLayout& lay, bool fromZero) const;
     void ResetResults();
+    // The verdict flags as ResetResults leaves them (the capacities aside).
+    void ResetFlags();
     // What GetBeam found of the length at this check: the program's to lay out (a length of 0, or an
     // untouched length laid out again for a new supported beam, with its sizes before).
     enum class Layout { none, fromZero, relay };

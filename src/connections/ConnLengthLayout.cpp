@@ -59,13 +59,18 @@ int StepDown(double mm)
 
 } // namespace
 
-void TBaseConnect::ResetResults()
+void TBaseConnect::ResetFlags()
 {
     ok = true;
     detailingFailed_ = false;
     failLines_.clear();
     undetermined_ = false;
     FlagModes.clear();
+}
+
+void TBaseConnect::ResetResults()
+{
+    ResetFlags();
     UltLoad = 0;
     GovCheck = 2;
     for (double& u : Ult)
