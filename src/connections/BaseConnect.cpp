@@ -1003,8 +1003,13 @@ TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
                     return false;
             return true;
         };
-        const QStringView view(line);
-        for (qsizetype p = view.indexOf(u'='); p >= 0 && p + 1 < n; p = view.indexOf(u'=', p + 1)) {
+        // The "=" signs found by a plain scan of the characters.
+        const auto nextEquals = [c, n](qsizetype from) {
+            while (from < n && c[from] != u'=')
+                ++from;
+            return from < n ? from : qsizetype(-1);
+        };
+        for (qsizetype p = nextEquals(0); p >= 0 && p + 1 < n; p = nextEquals(p + 1)) {
             if (c[p + 1] != u' ')
                 continue;
             const qsizetype start = p + 2;

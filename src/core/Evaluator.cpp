@@ -11,6 +11,8 @@
 #include "core/NumberLocale.h"
 #include "core/UserPrompts.h"
 
+#include <QHash>
+
 #include <atomic>
 #include <cfloat>
 #include <charconv>
@@ -553,12 +555,38 @@ EvalResult FailureResult(const Failure& f)
     return r;
 }
 
-EvalResult FormulaPass(const QString& text)
+EvalResult WorkFormula(const QString& text)
 {
     long double v = 0;
     if (auto f = EvaluateFormula(text, v))
         return FailureResult(*f);
     return Success(v);
+}
+
+// The outcome of a formula depends on its text and the decimal separator alone, and the same
+// texts come back at every check and recalculation (an effective length "0.85L" on every column,
+// read and then worked out): the outcomes of the texts last worked are kept, per thread, and
+// forgotten all at once when the separator changes or the store is full.
+EvalResult FormulaPass(const QString& text)
+{
+    constexpr qsizetype kKept = 1024;
+    struct Kept {
+        QChar sep;
+        QHash<QString, EvalResult> outcomes;
+    };
+    thread_local Kept kept;
+    const QChar sep = DecimalSeparator();
+    if (kept.sep != sep) {
+        kept.outcomes.clear();
+        kept.sep = sep;
+    }
+    if (const auto at = kept.outcomes.constFind(text); at != kept.outcomes.cend())
+        return *at;
+    EvalResult r = WorkFormula(text);
+    if (kept.outcomes.size() >= kKept)
+        kept.outcomes.clear();
+    kept.outcomes.insert(text, r);
+    return r;
 }
 
 bool IsBlankOrNotApplicable(const QString& text)

@@ -619,8 +619,14 @@ QStringList TBeamLoadList::BroughtForwardLines()
 int TBeamLoadList::LoadNameMaxLength() const
 {
     int n = 9;
-    for (const auto& ld : fLoads)
-        n = std::max(n, PrintedWidthInChars(ShowControlChars(ld->LdName())));
+    for (const auto& ld : fLoads) {
+        // A name without control characters is printed as it is: measured without a copy.
+        const QString& name = ld->LdName();
+        const bool plain = std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+            return c.unicode() < 0x20 || c.unicode() == 0x7F;
+        });
+        n = std::max(n, PrintedWidthInChars(plain ? QStringView(name) : QStringView(ShowControlChars(name))));
+    }
     return n;
 }
 

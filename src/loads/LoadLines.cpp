@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -86,13 +87,14 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
     // A position the same way ("7,5", "2m5"), and an empty one, with the words of the beam's sheet.
     if (!tooLong && !outOfRange && field == LoadFileField::Position && ReadingCurrentFormFile()) {
         static const NumberForm positionForm{QString(), QStringLiteral("L"), false};
-        const QString key = QStringLiteral("load %1 %2").arg(loadNo).arg(position);
+        // (The key is worked out only for a refusal.)
+        const auto key = [&] { return QStringLiteral("load %1 %2").arg(loadNo).arg(position); };
         if (value.trimmed().isEmpty())
-            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("no %1").arg(position));
+            NoteValueRefusedOnRead(itemId, key(), value, QStringLiteral("no %1").arg(position));
         else if (const QString why = NumberFormProblem(value.trimmed(), positionForm); !why.isEmpty())
-            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("invalid load position: ") + why);
+            NoteValueRefusedOnRead(itemId, key(), value, QStringLiteral("invalid load position: ") + why);
         else if (const QString why = evaluatorRefusal(); !why.isEmpty())
-            NoteValueRefusedOnRead(itemId, key, value, QStringLiteral("invalid load position: ") + why);
+            NoteValueRefusedOnRead(itemId, key(), value, QStringLiteral("invalid load position: ") + why);
     }
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return {SysSeparatedStr(value), {}};
@@ -220,11 +222,28 @@ const QStringList& LoadValueKeys()
     return keys;
 }
 
+// The label (lower-case ASCII holding no "=") in any case before the line's first "=": each
+// character compared case-folded in place, as a case-blind search compares it.
 bool HasHeaderLabel(const QString& s, const char* label)
 {
     const qsizetype eq = s.indexOf(QLatin1Char('='));
-    const qsizetype at = s.indexOf(QLatin1String(label), 0, Qt::CaseInsensitive);
-    return at >= 0 && (eq < 0 || at < eq);
+    const qsizetype n = eq < 0 ? s.size() : eq;
+    const qsizetype m = static_cast<qsizetype>(std::strlen(label));
+    const QChar* c = s.constData();
+    const auto folded = [](QChar ch) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80)
+            return u >= u'A' && u <= u'Z' ? char16_t(u + 0x20) : u;
+        return ch.toCaseFolded().unicode();
+    };
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype j = 0;
+        while (j < m && folded(c[i + j]) == static_cast<char16_t>(label[j]))
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }
 
 bool IsOwnWeightHeader(const QString& s)

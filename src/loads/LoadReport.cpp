@@ -180,10 +180,11 @@ QString StandardPositionText(double x, double span)
     // Two decimals, or as many more (up to four) as tell a place a few millimetres from a support
     // from the support itself: " at 0.003 m. from R1", never " at 0.00 m. from R1".
     int d = 2;
+    QString t = Fixed(d, x);
     while (d < 4 && std::isfinite(x) &&
-           (ParseFloatStr(Fixed(d, x)) == 0.0 || (std::isfinite(span) && Fixed(d, x) == Fixed(d, span))))
-        ++d;
-    return QStringLiteral(" at ") + Fixed(d, x) + QStringLiteral(" m. from R1");
+           (ParseFloatStr(t) == 0.0 || (std::isfinite(span) && t == Fixed(d, span))))
+        t = Fixed(++d, x);
+    return QStringLiteral(" at ") + t + QStringLiteral(" m. from R1");
 }
 
 // ---- the writer ---------------------------------------------------------------------------------------

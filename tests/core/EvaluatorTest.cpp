@@ -389,6 +389,60 @@ TEST_F(EvaluatorTest, CommaLocaleReadsDotAsItsSeparator)
     EXPECT_EQ(KeepExpressionChars(QStringLiteral("1,5kN.")), QStringLiteral("1,5"));
 }
 
+// A text met again gives what it gave the first time in the same locale, and what the other
+// locale reads in it after a switch: outcomes worked out once are never taken across a change of
+// the decimal separator, nor lost or mixed up once many texts have been evaluated.
+TEST_F(EvaluatorTest, ATextMetAgainGivesItsLocalesOutcome)
+{
+    NumberLocale comma = NumberLocale::english();
+    comma.decimalSeparator = QLatin1Char(',');
+    comma.thousandSeparator = QLatin1Char('.');
+    const NumberLocale dot = NumberLocale::english();
+    const QStringList texts = {QStringLiteral("2,5*2"), QStringLiteral("1.5+1"), QStringLiteral("1,5/0"),
+                               QStringLiteral("0.85*(3.600)"), QStringLiteral("1.000,5+1"),
+                               QStringLiteral("L/360"), QStringLiteral("2*(3")};
+    const auto outcomes = [&texts] {
+        QList<EvalResult> r;
+        for (const QString& t : texts)
+            r << TryEvaluateExpression(t);
+        return r;
+    };
+    const auto same = [&texts](const QList<EvalResult>& a, const QList<EvalResult>& b, const char* when) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(a[i].ok, b[i].ok) << when << ": " << texts[i].toStdString();
+            EXPECT_EQ(a[i].value, b[i].value) << when << ": " << texts[i].toStdString();
+            EXPECT_EQ(a[i].errorCode, b[i].errorCode) << when << ": " << texts[i].toStdString();
+            EXPECT_EQ(a[i].message, b[i].message) << when << ": " << texts[i].toStdString();
+        }
+    };
+    SetNumberLocale(dot);
+    const QList<EvalResult> firstDot = outcomes();
+    SetNumberLocale(comma);
+    const QList<EvalResult> firstComma = outcomes();
+    // The two locales read at least one text differently: the table tells them apart.
+    bool differ = false;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        differ = differ || firstDot[i].ok != firstComma[i].ok || firstDot[i].value != firstComma[i].value;
+    ASSERT_TRUE(differ);
+    EXPECT_DOUBLE_EQ(firstComma[0].value, 5.0);
+    EXPECT_DOUBLE_EQ(firstDot[3].value, 3.06);
+    EXPECT_FALSE(firstDot[2].ok);
+    for (int round = 0; round < 2; ++round) {
+        SetNumberLocale(dot);
+        same(firstDot, outcomes(), "again in a \".\" locale");
+        SetNumberLocale(comma);
+        same(firstComma, outcomes(), "again in a \",\" locale");
+    }
+    // Many other texts later, each its own value, and the first ones as they were.
+    SetNumberLocale(dot);
+    for (int i = 1; i <= 3000; ++i) {
+        const EvalResult r = TryEvaluateExpression(QStringLiteral("%1+0.5").arg(i));
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.value, i + 0.5);
+    }
+    same(firstDot, outcomes(), "after many texts");
+}
+
 TEST_F(EvaluatorTest, NormalisationRewritesIntoOperatorCodes)
 {
     struct Case {

@@ -300,6 +300,11 @@ TEST(LoadLines, HeadersMakeTheKindOfTheMember)
         {"ld1UX [new load]", 6.0, typeid(TBeamLoadUDL), duLive, "X"},
         {"ld1UDL [new load]", 6.0, typeid(TBeamLoadUDL), duLive, "DL"},
         {"ld1OX [ow load]", 6.0, typeid(TBeamLoadOW), duLive, "X"},
+        // The label in any case; one after the line's "=" is no label.
+        {"ld1UD [OW Load]", 6.0, typeid(TBeamLoadOW), duDead},
+        {"ld1RD [Ow LOAD]", 0.0, typeid(TCantLoadOW), duDead},
+        {"ld1UD [NEW load]", 6.0, typeid(TBeamLoadUDL), duDead},
+        {"ld1UD =[ow load]", 6.0, typeid(TBeamLoadUDL), duLive, "D ="},
     };
     int refusals = 0;
     for (const auto& c : cases) {
