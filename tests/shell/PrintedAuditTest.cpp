@@ -1039,6 +1039,15 @@ TEST(PrintedTable, EachSpliceQuantityReadsWithOneFigure)
                        "(54.4%)");
     const QString leff = QStringLiteral("Leff for bolts acting alone (Table 2.5) Bottom row: Leff = "
                                         "min{max([ii+iii]/2,ii),i} = %1 mm");
+    // The T-stub's coefficients and the turned-over check's (a 152x89x16 UB's splice, its geometry
+    // alike both ways up).
+    const QString tStub = QStringLiteral("λ1 = m1/(m1 + e) = 0.44    λ2 = m2/(m1 + e) = 0.76    α = %1 (P207 "
+                                         "Appendix iii)");
+    const QString m1 =
+        QStringLiteral("m1, bolt centre to 20% into web weld = %1 mm (4mm fillet welds assumed)");
+    const QString turned =
+        QStringLiteral("m1 = %1 mm; m2, top bolt row to 20% into top flange weld = 50 - (3.8 "
+                       "+ 7.7 + 0.8 x 6) = 33.7 mm; α = %2; Leff top row alone = 113.6 mm");
     struct Case {
         const char* name;
         QStringList sheet;
@@ -1059,6 +1068,19 @@ TEST(PrintedTable, EachSpliceQuantityReadsWithOneFigure)
          0},
         {"two rows' effective lengths",
          {leff.arg(QStringLiteral("207.88")), leff.arg(QStringLiteral("198.875"))},
+         0},
+        {"alpha turned over as it was",
+         {tStub.arg(QStringLiteral("5.8122")), turned.arg(QStringLiteral("19.55"), QStringLiteral("5.812"))},
+         1},
+        {"m1 turned over as it was",
+         {m1.arg(QStringLiteral("19.55")), turned.arg(QStringLiteral("19.6"), QStringLiteral("5.8122"))},
+         1},
+        {"both turned over as they are",
+         {m1.arg(QStringLiteral("19.55")), tStub.arg(QStringLiteral("5.8122")),
+          turned.arg(QStringLiteral("19.55"), QStringLiteral("5.8122"))},
+         0},
+        {"alpha of another coefficient turned over",
+         {tStub.arg(QStringLiteral("5.8122")), turned.arg(QStringLiteral("19.55"), QStringLiteral("6.0415"))},
          0},
     };
     for (const Case& c : cases)
