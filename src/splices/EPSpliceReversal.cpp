@@ -98,7 +98,7 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     // The leg against T/1.4 with the digits that tell them apart (a 9 mm leg against 9.03 mm).
     const QString full = [&] {
         const QString t = mm1(h.weldFull);
-        return double(ParseFloatStr(t)) == double(in.tfWeld) && double(h.weldFull) != double(in.tfWeld)
+        return double(ParseFloatStr(t)) == double(in.tfWeld) && !EPWeldLegReaches(in.tfWeld, h.weldFull)
                    ? splfmt::Fn(h.weldFull, 2)
                    : t;
     }();
