@@ -536,6 +536,23 @@ void TBeam::RedoAll()
         PrintLines = DispLines;
         return;
     }
+    // Only a steel beam's check shares figures with its load sheet.
+    if (What() != whStlBeam)
+        Loads().SetSheetFigureFloors({});
+    writeLoadSheet(true);
+    if (fStlBeam && fStlBeam->Edited())
+        fStlBeam->Refresh(0);
+}
+
+void TBeam::writeLoadSheet(bool analyse)
+{
+    // The steel check, once it has printed its figures, has the sheet written again where it
+    // prints one of them with more digits than the sheet did (the results are as they stand).
+    Loads().SetSheetWriter([this] {
+        if (What() == whStlBeam)
+            writeLoadSheet(false);
+    });
+    Loads().SheetWrittenWith(Loads().SheetFigureFloors());
     LoadReportBeam beam;
     beam.itemId = Id();
     beam.rcBeam = What() == whRCBeam;
@@ -543,15 +560,19 @@ void TBeam::RedoAll()
         beam.uniqueId = UniqueId();
     beam.positionText = [this](double x) { return PositionText(x); };
     LoadReportSteps steps;
-    steps.recalcLoads = [this] {
-        // Load lines kept as read (a header that could not be read, an own weight's among them)
-        // stop the analysis: no own-weight load is added beside them, which a save would write
-        // as a second one.
-        if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
-            Loads().OWLoad(true);
-        Loads().RedoAll();
-    };
-    steps.fillChartData = [this] { FillChartData(); };
+    if (!analyse)
+        steps.recalcLoads = [] {};
+    else
+        steps.recalcLoads = [this] {
+            // Load lines kept as read (a header that could not be read, an own weight's among them)
+            // stop the analysis: no own-weight load is added beside them, which a save would write
+            // as a second one.
+            if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
+                Loads().OWLoad(true);
+            Loads().RedoAll();
+        };
+    if (analyse)
+        steps.fillChartData = [this] { FillChartData(); };
     steps.runNotesScript = [this](const QStringList& source) {
         return RunNotesScript(*this, source, &fNotesScript);
     };
@@ -578,8 +599,6 @@ void TBeam::RedoAll()
         AddFlagMode(fmUplift);
     else
         FlagModes.exclude(fmUplift);
-    if (fStlBeam && fStlBeam->Edited())
-        fStlBeam->Refresh(0);
 }
 
 void TBeam::RedoAndNotify()

@@ -221,6 +221,10 @@ private:
         return What() == whStlBeam && fStlBeam ? fSteelSide : nullptr;
     }
     bool fInRedo = false;
+    // The load analysis report written into the display and print lines from the load list:
+    // analysed first (with the own weight and the diagrams' data) when `analyse`, else from the
+    // results as they stand (written again for the steel check's figures).
+    void writeLoadSheet(bool analyse);
     // While a project file is read: "lv" was read (the recalculation is made when the block
     // ends), "lg" was read (a later "lj" leaves its print flags).
     bool fRecalcAtBlockEnd = false;

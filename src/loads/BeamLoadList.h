@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -344,6 +345,27 @@ public:
     const PlaceDeflections& RHCantDefs();
     int DefDP() const { return fDefDP; }
 
+    // ---- figures the load sheet shares with the member check ----
+    // The least decimals the load sheet prints a result with that the member check of the same
+    // beam prints too (its working asks more digits of it than the sheet's own): one quantity, one
+    // figure wherever the beam's sheet prints it. -1: no floor. `shearAt`: the place whose shear the
+    // check takes (0 the span, 1 the left-hand cantilever's root, 2 the right-hand's or a
+    // cantilever alone's).
+    struct SheetFloors {
+        int shear = -1, shearAt = 0;
+        int spanDef = -1, lhTipDef = -1, rhTipDef = -1;
+        bool operator==(const SheetFloors&) const = default;
+    };
+    const SheetFloors& SheetFigureFloors() const { return fSheetFloors; }
+    // Sets the floors the member check asks (the load table's deflection column follows at once);
+    // where they differ from those the sheet was last written with, the owner's sheet writer (when
+    // given) writes the load sheet again.
+    void SetSheetFigureFloors(const SheetFloors& floors);
+    // What writes the owner's load sheet again from the results as they stand; the floors it wrote
+    // with are noted by SheetWrittenWith.
+    void SetSheetWriter(std::function<void()> writer) { fSheetWriter = std::move(writer); }
+    void SheetWrittenWith(const SheetFloors& floors) { fSheetWrittenWith = floors; }
+
     // ---- loads and positions ----
     double TotLoad(TEquation eq);
     double DistLoadAt(double p, TLoadDurs durs, TEquation eq);
@@ -461,6 +483,8 @@ private:
     std::array<int, 6> fFirst{}, fLast{};
     int fPLCount = 0;
     int fDefDP = 3;
+    SheetFloors fSheetFloors, fSheetWrittenWith;
+    std::function<void()> fSheetWriter;
     // Cached results (NaN: not computed since the last change).
     TValPos fSpanMaxBM, fSpanMaxBMUnf, fSFatMaxBM;
     std::array<TValPos, kLiveOnCount> fSpanMaxSF{}, fSpanMaxSFUnf{};

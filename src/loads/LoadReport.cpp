@@ -171,6 +171,33 @@ std::vector<PrintedTotal> PrintedDeflectionTotals(const PlaceDeflections& d)
     return {{t, !d.hasUpTotal()}};
 }
 
+int OwnDeflectionDecimals(double placeTotal)
+{
+    return DecPlacesForValue(static_cast<float>(placeTotal));
+}
+
+int OwnDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place)
+{
+    return OwnDeflectionDecimals(place == DeflectionPlace::MidSpan ? loads.SpanDefTotal()
+                                 : place == DeflectionPlace::LHTip ? loads.LHCantDefs().total()
+                                                                   : loads.RHCantDefs().total());
+}
+
+int SheetDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place)
+{
+    const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
+    const int floor = place == DeflectionPlace::MidSpan ? f.spanDef
+                      : place == DeflectionPlace::LHTip ? f.lhTipDef
+                                                        : f.rhTipDef;
+    return std::max(OwnDeflectionDecimals(loads, place), floor);
+}
+
+int SheetShearDecimals(const TBeamLoadList& loads, int own, int at)
+{
+    const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
+    return f.shearAt == at ? std::max(own, f.shear) : own;
+}
+
 QString StandardPositionText(double x, double span)
 {
     if (x == 0.0)
@@ -532,7 +559,7 @@ void LoadReportWriter::AddSpanResultLines()
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
     const SpanResultDecimals dec = SpanResultDecimalsOf(loads_);
-    const int d = dec.shear;
+    const int d = SheetShearDecimals(loads_, dec.shear, 0);
     const bool down = AllLoadsActDown(loads_);
     const auto eqText = [&](TEquation eq, const TLoadPattern& p) {
         return eq == eqFactored && !down ? factoredText(p) : EquationName(eq);
@@ -556,7 +583,7 @@ void LoadReportWriter::AddSpanResultLines()
         return;
 
     print_ << QString();
-    const int o = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
+    const int o = SheetDeflectionDecimals(loads_, DeflectionPlace::MidSpan);
     const auto def = [o](double x) {
         return std::isfinite(x) ? FloatToStrDP(o, true, x) : QStringLiteral("?");
     };
@@ -580,7 +607,7 @@ void LoadReportWriter::AddCantBeamResultLines()
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
     const SpanResultDecimals dec = SpanResultDecimalsOf(loads_);
-    const int d = dec.shear;
+    const int d = SheetShearDecimals(loads_, dec.shear, 0);
     if (SpanHasNoSagging(loads_))
         addLine(QStringLiteral("<e>Span:<-><!>") + NoSaggingLine(QStringLiteral("<!>")));
     else
@@ -608,7 +635,7 @@ void LoadReportWriter::AddCantBeamResultLines()
     print_ << QString();
 
     {
-        const int t = DecPlacesForValue(static_cast<float>(loads_.SpanDefTotal()));
+        const int t = SheetDeflectionDecimals(loads_, DeflectionPlace::MidSpan);
         addLine(QStringLiteral("<!>Mid-span deflections: Dead =<!>") + Fixed(t, loads_.SpanDefDead()) +
                 kDef8 + kEIUnits);
         const QString takes = LiveDeflectionTakesText(loads_.SpanDefs(), DeflectionPlace::MidSpan);
@@ -622,6 +649,8 @@ void LoadReportWriter::AddCantBeamResultLines()
         const CantRootActions root = CantRoot(loads_, left);
         const double mr = root.moment, vr = root.shear;
         const int dd = root.decimals;
+        // The shear with the digits the member check prints it with, where it takes this root's.
+        const int ds = SheetShearDecimals(loads_, dd, left ? 1 : 2);
         addLine(QString());
         // Loads acting down: the root's actions. A load acting up may give the greatest moment or
         // shear elsewhere on the cantilever; each names its place and pattern.
@@ -631,7 +660,7 @@ void LoadReportWriter::AddCantBeamResultLines()
             addLine(head + QStringLiteral("B.M. at root =<!>") + Fixed(dd, mr) +
                     QStringLiteral(" kNm (factored)"));
             print_ << QString();
-            addLine(QStringLiteral("<!>S.F. at root =<!>") + Fixed(dd, vr) +
+            addLine(QStringLiteral("<!>S.F. at root =<!>") + Fixed(ds, vr) +
                     QStringLiteral(" kN (factored)"));
         } else {
             addLine(head +
@@ -644,14 +673,14 @@ void LoadReportWriter::AddCantBeamResultLines()
             print_ << QString();
             addLine((root.shearPos == root.root ? QStringLiteral("<!>S.F. at root =<!>")
                                                 : QStringLiteral("<!>Maximum S.F. =<!>")) +
-                    Fixed(dd, vr) + QStringLiteral(" kN") +
+                    Fixed(ds, vr) + QStringLiteral(" kN") +
                     (root.shearPos == root.root ? QString() : positionText(root.shearPos)) +
                     QStringLiteral(" (factored)") + QStringLiteral("<n> (") +
                     PatternText(loads_, root.shearPattern) + QStringLiteral(")"));
         }
         print_ << QString();
         const PlaceDeflections& tip = left ? loads_.LHCantDefs() : loads_.RHCantDefs();
-        const int s = DecPlacesForValue(static_cast<float>(tip.total()));
+        const int s = SheetDeflectionDecimals(loads_, left ? DeflectionPlace::LHTip : DeflectionPlace::RHTip);
         // With both cantilevers the units stand once, in the left's lines, and so does the
         // live-load note where both tips take the same loads.
         const QString takes =
@@ -676,14 +705,15 @@ void LoadReportWriter::AddCantResultLines()
 {
     const CantRootActions root = CantRoot(loads_, false);
     const int d = root.decimals;
+    const int ds = SheetShearDecimals(loads_, d, 2);
     print_ << QString();
     if (AllLoadsActDown(loads_)) {
         const TValPos m = loads_.RHCantMaxBM();
         const TValPos v = loads_.RHCantMaxSF();
         addLine(QStringLiteral("B.M. at cantilever root = ") + Fixed(d, m.LdValue) +
                 QStringLiteral(" kNm (") + EquationName(m.Eqn) + QStringLiteral(")"));
-        addLine(QStringLiteral("S.F. at cantilever root = ") + Fixed(d, v.LdValue) + QStringLiteral(" kN (") +
-                EquationName(v.Eqn) + QStringLiteral(")"));
+        addLine(QStringLiteral("S.F. at cantilever root = ") + Fixed(ds, v.LdValue) +
+                QStringLiteral(" kN (") + EquationName(v.Eqn) + QStringLiteral(")"));
     } else {
         // A load acting up: the greatest moment and shear where they act, with their patterns.
         const auto where = [](double x) {
@@ -696,11 +726,11 @@ void LoadReportWriter::AddCantResultLines()
                 QStringLiteral(" (") + factoredText(root.momentPattern) + QStringLiteral(")"));
         addLine((root.shearPos == 0.0 ? QStringLiteral("S.F. at cantilever root = ")
                                       : QStringLiteral("Maximum S.F. = ")) +
-                Fixed(d, root.shear) + QStringLiteral(" kN") + where(root.shearPos) + QStringLiteral(" (") +
+                Fixed(ds, root.shear) + QStringLiteral(" kN") + where(root.shearPos) + QStringLiteral(" (") +
                 factoredText(root.shearPattern) + QStringLiteral(")"));
     }
     addLine(QStringLiteral("!-22,23"));
-    const int f = DecPlacesForValue(static_cast<float>(loads_.RHCantDefTotal()));
+    const int f = SheetDeflectionDecimals(loads_, DeflectionPlace::RHTip);
     const QString e8 = QStringLiteral(" x 1E8/EI");
     addLine(QStringLiteral("End deflections:<!>Dead:<!>") + Fixed(f, loads_.RHCantDefDead()) + e8 + kEIUnits);
     addLine(QStringLiteral("<!>Live:<!>") + Fixed(f, loads_.RHCantDefLive()) + e8);

@@ -84,6 +84,16 @@ struct PrintedTotal {
 };
 std::vector<PrintedTotal> PrintedDeflectionTotals(const PlaceDeflections& d);
 
+// The decimals the load sheet prints a place's deflections (EI x deflection) with: those of the
+// place's total (DecPlacesForValue), or the member check's floor for the place where it asks more
+// (TBeamLoadList::SheetFigureFloors): the check's working prints the same figures.
+int OwnDeflectionDecimals(double placeTotal);
+int OwnDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place);
+int SheetDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place);
+// The decimals the load sheet prints a greatest shear with: its own, or the member check's floor
+// where the check takes this place's shear (`at` as SheetFloors::shearAt) and asks more.
+int SheetShearDecimals(const TBeamLoadList& loads, int own, int at);
+
 // What the report needs of the beam item beyond its load list.
 struct LoadReportBeam {
     int itemId = 0;

@@ -446,7 +446,7 @@ EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
     // 0.7s matching the flange), else BS 5950-1 6.8.7.3 with pw = 220 N/mm2 (Table 37, S275 plate)
     // along both faces of the flange, 2B - t - 2r.
     h.weldFull = (dim(in.T) / 1.4);
-    h.weldFullStrength = double(in.tfWeld) >= h.weldFull;
+    h.weldFullStrength = EPWeldLegReaches(in.tfWeld, h.weldFull);
     h.Lw = (2.0 * dim(in.B) - dim(in.t) - 2.0 * dim(in.r));
     h.Fw = (kEPWeldPw * 0.7 * in.tfWeld * double(h.Lw) / 1000.0);
     c.Pc = h.weldFullStrength ? h.Pc : std::min(h.Pc, h.Fw);

@@ -18,6 +18,7 @@
 #include "project/SteelUtils.h"
 #include "splices/SpliceEdges.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -253,6 +254,13 @@ EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& cap
 // below T/1.4 (not full strength) its resistance limits the total bolt tension, as the compression
 // flange's does.
 inline constexpr double kEPWeldPw = 220.0; // BS 5950-1 Table 37, S275 plates, N/mm2
+// A fillet weld's leg (whole mm) against the leg a full-strength weld needs, T/1.4 (mm) of a flange
+// thickness given to a tenth: the leg reaches it where it is at least T/1.4 as the figures give it
+// (8.4/1.4 is 6 exactly, though worked in binary it reads a hair above 6).
+inline bool EPWeldLegReaches(int leg, double fullLeg)
+{
+    return double(leg) >= fullLeg - 1e-9 * std::max(1.0, fullLeg);
+}
 struct EPHogging {
     std::vector<double> y; // row positions from the top of the plate, row 1 first, mm
     EPTStub ts;            // the top row's T-stub (m2 to 20% into the top flange weld)
@@ -260,7 +268,7 @@ struct EPHogging {
     EPEffLengths len; // Gbot, Gend with the top two rows' spacing
     EPRowTables rt;
     double Pc = 0;                 // compressive resistance of the bottom flange, kN
-    double weldFull = 0;           // T/1.4, mm
+    double weldFull = 0;           // T/1.4, mm (EPWeldLegReaches)
     bool weldFullStrength = false; // top flange weld leg >= T/1.4
     double Lw = 0;                 // top flange weld length, 2B - t - 2r, mm
     double Fw = 0;                 // its resistance, pw 0.7 s Lw/1000, kN

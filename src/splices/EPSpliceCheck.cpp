@@ -342,7 +342,7 @@ void TVTEPSplice::CheckSplice()
         if (!comparison.isEmpty())
             PrintLines << comparison;
 
-        EPCheckDesignActions(*this, in, caps, rt, cap, digits);
+        EPCheckDesignActions(*this, in, caps, rt, cap, digits, working.m1);
     } catch (const std::exception& e) {
         Notice(QStringLiteral("Error"),
                QStringLiteral("Endplate splice recalc error: ") + QString::fromUtf8(e.what()));
@@ -353,7 +353,8 @@ void TVTEPSplice::CheckSplice()
 }
 
 void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps,
-                          const EPRowTables& rt, const EPCapacity& cap, const EPColumnDigits& capDigits)
+                          const EPRowTables& rt, const EPCapacity& cap, const EPColumnDigits& capDigits,
+                          int m1Decimals)
 {
     TEPSpliceData& d = sp.Data();
     const bool beamOwned = sp.GetSpliceType() == sptBeamEndPlate;
@@ -485,7 +486,7 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     }
 
     // The hogging moment at each position, the plates turned over.
-    EPCheckReversedMoments(sp, in, caps);
+    EPCheckReversedMoments(sp, in, caps, m1Decimals);
 
     if (d.BoltGrade == TBoltGrade::bg109)
         sp.AddSpacedPrintLine(QStringLiteral("<e>N.B. This splice has been designed using 10.9 bolts; lower "

@@ -107,7 +107,8 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
     sh.formula(il1, {im1, ie}, [](const X& x) { return x[0] / (x[0] + x[1]); });
     sh.formula(il2, {im2, im1, ie}, [](const X& x) { return x[0] / (x[1] + x[2]); });
     const bool cap = EPAlphaAtCap(alpha);
-    const int ia = cap ? sh.add(2 * pi, -1) : sh.add(EPAlphaAsWorked(alpha), 3);
+    // alpha is one figure wherever the sheet prints it: as the effective lengths take it.
+    const int ia = cap ? sh.add(2 * pi, -1) : sh.add(EPAlphaAsWorked(alpha), kEPAlphaDecimals);
     if (!cap)
         sh.most(ia, kEPAlphaDecimals);
     // Leff(iii) = alpha m is Leff(i) = 2 pi m where alpha reaches 2 pi: one length, one figure, so
@@ -238,7 +239,6 @@ EPWorkingDigits EPWorkingDigitsFor(const EPSpliceInput& in, const EPBoltCaps& ca
     d.n = sh.decimals(inn);
     d.lambda1 = sh.decimals(il1);
     d.lambda2 = sh.decimals(il2);
-    d.alpha = cap ? -1 : sh.decimals(ia);
     d.Li = sh.decimals(iLi);
     d.Lii = sh.decimals(iLii);
     d.Liii = sh.decimals(iLiii);
@@ -450,13 +450,14 @@ QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps)
     return EPBoltLines(in, caps, EPWorkingDigitsOf(in));
 }
 
-QString EPAlphaText(float alpha, int decimals)
+QString EPAlphaText(float alpha)
 {
     if (EPAlphaAtCap(alpha))
         return QStringLiteral("2<*>p<->");
-    // alpha as the working takes it (EPAlphaAsWorked), never with more decimals than it has.
-    const double a = EPAlphaAsWorked(alpha);
-    return decimals < 0 ? C(a) : FloatToStrDP(std::min(decimals, kEPAlphaDecimals), true, a);
+    // alpha as the effective lengths take it (EPAlphaAsWorked): the figure rounded once from the
+    // chart's fit, with all its decimals (to fewer it would be rounded twice, and read apart from
+    // the same coefficient printed elsewhere on the sheet).
+    return FloatToStrDP(kEPAlphaDecimals, true, EPAlphaAsWorked(alpha));
 }
 
 QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
@@ -468,7 +469,7 @@ QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEff
 QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEffLengths& len, float lambda1,
                          float lambda2, float alpha, const EPWorkingDigits& dg)
 {
-    const QString at = EPAlphaText(alpha, dg.alpha);
+    const QString at = EPAlphaText(alpha);
     QStringList out;
     out << QStringLiteral("!38,-86,-96") << QString();
     out << QStringLiteral("m<\\>1</>, bolt centre to 20% into web weld = ") + F(ts.m1, dg.m1) +

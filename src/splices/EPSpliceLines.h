@@ -57,7 +57,6 @@ struct EPWorkingDigits {
     using Table = std::array<std::array<int, kEPMaxPairs + 1>, kEPMaxPairs + 1>;
     int PtPrime = 0, Lt = 1, Ptw = 2;
     int m1 = 1, m2 = 1, n = 1, lambda1 = 2, lambda2 = 2;
-    int alpha = 3; // -1: printed as 2 pi
     int Li = 1, Lii = 1, Liii = 1, Lbot = 1, Lother = 1, Gbot = 1, Gend = 1;
     Table Leff{}, Mp{}, P1{}, P2{}, P3{}, Lweb{}, Pweb{}, Pr{}, diff{};
     // The most decimals of a row's potential resistance as the row table prints it (its row's
@@ -102,8 +101,9 @@ QStringList EPBoltBearingShearLines(int d, int tp, float Pbb, float At, int ps, 
 QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps, const EPWorkingDigits& digits);
 QStringList EPBoltLines(const EPSpliceInput& in, const EPBoltCaps& caps);
 
-// The alpha text: "2<*>p<->" at its cap of 2 pi, else [C] (or `decimals`).
-QString EPAlphaText(float alpha, int decimals = -1);
+// The alpha text: "2<*>p<->" at its cap of 2 pi, else the figure the effective lengths take, to
+// kEPAlphaDecimals: one figure wherever a sheet prints the coefficient.
+QString EPAlphaText(float alpha);
 // True when alpha is at its cap of 2 pi (and prints as 2 pi).
 bool EPAlphaAtCap(float alpha);
 // T-stub dimensions and effective lengths; the plastic moment's line names the plate's thickness

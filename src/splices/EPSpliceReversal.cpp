@@ -44,7 +44,8 @@ QString verdictPair(double capacity, double demand, const QString& unit, int cap
 }
 
 void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h,
-                   int position, float x, double checked, double sagging, double hogging, double shear)
+                   int m1Decimals, int position, float x, double checked, double sagging, double hogging,
+                   double shear)
 {
     QStringList& out = sp.PrintLines;
     if (out.isEmpty() || out.back() != QStringLiteral("<½>"))
@@ -72,7 +73,8 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                        "centre of the bottom flange; design S.F. ") +
         splfmt::Fn(std::fabs(shear), 2) + QStringLiteral(" kN (the greatest at the splice)"));
     const EPTStub& ts = h.ts;
-    out << QStringLiteral("m<\\>1</> = ") + mm1(ts.m1) +
+    // m1 is the sagging working's (the web and its welds are the same turned over): its figure.
+    out << QStringLiteral("m<\\>1</> = ") + splfmt::Fn(ts.m1, m1Decimals) +
                QStringLiteral(" mm; m<\\>2</>, top bolt row to 20% into "
                               "top flange weld = ") +
                QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + mmExact(ts.ep) +
@@ -96,7 +98,7 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     // The leg against T/1.4 with the digits that tell them apart (a 9 mm leg against 9.03 mm).
     const QString full = [&] {
         const QString t = mm1(h.weldFull);
-        return double(ParseFloatStr(t)) == double(in.tfWeld) && double(h.weldFull) != double(in.tfWeld)
+        return double(ParseFloatStr(t)) == double(in.tfWeld) && !EPWeldLegReaches(in.tfWeld, h.weldFull)
                    ? splfmt::Fn(h.weldFull, 2)
                    : t;
     }();
@@ -172,7 +174,7 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
 
 } // namespace
 
-void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps)
+void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, int m1Decimals)
 {
     if (sp.GetSpliceType() != sptBeamEndPlate || in.pairs < 1 || in.pairs > kEPMaxPairs)
         return;
@@ -196,7 +198,7 @@ void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBo
         if (!any)
             h = EPHoggingCapacity(in, caps);
         any = true;
-        checkPosition(sp, in, caps, h, p.n, p.x, p.bm, senses.sag, senses.hog, p.sf);
+        checkPosition(sp, in, caps, h, m1Decimals, p.n, p.x, p.bm, senses.sag, senses.hog, p.sf);
     }
 }
 

@@ -15,7 +15,8 @@ namespace vt
 class TVTEPSplice;
 
 // The turned-over lines of each beam splice position that a load pattern hogs; nothing where none
-// does.
-void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps);
+// does. `m1Decimals`: the decimals the sagging working prints m1 with (the same dimension turned
+// over, printed with the same figure).
+void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, int m1Decimals);
 
 } // namespace vt

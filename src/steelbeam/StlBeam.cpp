@@ -86,6 +86,9 @@ bool TStlBeam::Recalc(bool CheckAll)
             fPvDecimalsFloor = fPvDecimalsNeeded;
             ok = recalcSteps(true);
         }
+        // The load sheet prints the figures this sheet shares with it (the greatest shear, the
+        // deflections) alike: it is written again where they now ask other digits.
+        Loads->SetSheetFigureFloors(fSheetFloors);
         fDeferNotices = false;
         showNotices();
         return ok;
@@ -136,6 +139,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     fBendUtil = 0;
 
     if (CheckAll) {
+        fSheetFloors = {};
         PrintLines.clear();
         DispLines.clear();
         DispLines << QString() << QStringLiteral("<e>Use <s>") + ExtSectName();
@@ -168,6 +172,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     if (refused) {
         // Nothing of the member is checked.
     } else if (L.IsBeam() && !L.IsLHCantBeam() && !L.IsRHCantBeam()) {
+        fShearAt = 0;
         CheckShear(std::fabs(L.SpanMaxSF(loMax).LdValue), SpanResultDecimalsOf(L).shear);
         if (go())
             CheckSpanLTB();
@@ -178,6 +183,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         if (go())
             CheckDeflection(Data->SpanMaxDefXP, 0, span, L.SpanDefTotal(), L.SpanDefLive(), &L.SpanDefs());
     } else if (L.IsCantOnly()) {
+        fShearAt = 2;
         CheckShear(std::fabs(L.RHCantMaxSF().LdValue), CantRoot(L, false).decimals);
         if (go())
             CheckCantLTB(2);
@@ -193,6 +199,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         // the load sheet print it with.
         double fv = std::fabs(L.SpanMaxSF(loMax).LdValue);
         int dp = SpanResultDecimalsOf(L).shear;
+        fShearAt = 0;
         for (const bool left : {true, false}) {
             if (!(left ? L.IsLHCantBeam() : L.IsRHCantBeam()))
                 continue;
@@ -200,6 +207,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
             if (root > fv) {
                 fv = root;
                 dp = CantRoot(L, left).decimals;
+                fShearAt = left ? 1 : 2;
             }
         }
         CheckShear(fv, dp);

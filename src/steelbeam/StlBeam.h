@@ -13,6 +13,7 @@
 // moduli cm3, second moments cm4. E = 205000 N/mm2.
 
 #include "core/UserPrompts.h"
+#include "loads/BeamLoadList.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/LtbCheck.h"
@@ -196,6 +197,11 @@ private:
     // working of this pass took it with (-1: none).
     int fPvDecimalsFloor = -1;
     int fPvDecimalsNeeded = -1;
+    // The figures this report pass prints that the load sheet prints too (the greatest shear and
+    // each place's deflections), as the load sheet is to print them; the place whose shear the
+    // shear check takes (as SheetFloors::shearAt).
+    TBeamLoadList::SheetFloors fSheetFloors;
+    int fShearAt = 0;
     bool fDeferNotices = false; // the notices are shown once the sheet is written for good
     // What the bending checks of this run found: the greatest shear checked (kN), the moment
     // capacity before any reduction for shear (kNm) and the greatest M/Mc printed.

@@ -96,6 +96,8 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
         fPvDecimals = pvDp;
         // The shear itself as the load sheet prints it, or with the capacity's digits where more.
         const int fvDp = std::max(pvDp, sheetDecimals);
+        fSheetFloors.shear = fvDp;
+        fSheetFloors.shearAt = fShearAt;
         // Alike to the last digit printed: which side the verdict takes.
         const QString tie = VerdictTieNote(Fv, pv, dp);
         PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");

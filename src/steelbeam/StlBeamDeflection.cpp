@@ -164,9 +164,23 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
     // for the report only: a section selection's trial pass writes its lines plainly (they are
     // never printed: the report pass writes them again).
     const double perProduct = 1e8 / (std::max(n, 1) * 205000.0 * ParseFloatStr(I));
+    // The totals printed: in each sense that is real, each named, where an imposed load acts up;
+    // else the one total.
+    std::vector<PrintedTotal> totals{{DefTotal, true}};
+    const bool named = Senses && Senses->liftingSense;
+    if (named)
+        totals = PrintedDeflectionTotals(*Senses);
+    const auto totalOf = [&](const PrintedTotal& t) { return named ? t.value : DefTotal; };
+    const auto totalText = [&](double def) { return FloatToStrFix(1, deflection(def)); };
+    // The place's deflections (EI x deflection) are printed by the load sheet too: every figure of
+    // them, there and here, with the one count of decimals that each product here needs and the
+    // load sheet's own (one quantity, one figure; the sheet is written with them).
+    const DeflectionPlace place = Kind <= 1   ? DeflectionPlace::MidSpan
+                                  : Kind == 2 ? DeflectionPlace::LHTip
+                                              : DeflectionPlace::RHTip;
+    int placeDecimals = -1;
     const auto product = [&](double def, const QString& result) {
-        return fCheckAll ? ProductFigure(def, MagDecimals(mean), perProduct, result)
-                         : FloatToStrMagBy(def, mean);
+        return fCheckAll ? FloatToStrDP(placeDecimals, false, def) : FloatToStrMagBy(def, mean);
     };
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
     const double limitRatio = a > 0 ? span * 1000.0 / a : std::nan("");
@@ -184,6 +198,17 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
     const QString checked = dLText + QStringLiteral(" mm") +
                             ratioText(rL, fCheckAll ? limitRatio : std::nan("")) + relation + tie +
                             PassMark(ok);
+    if (fCheckAll) {
+        placeDecimals = std::max(OwnDeflectionDecimals(DefTotal),
+                                 ProductDecimals(DefLive, MagDecimals(mean), perProduct, dLText));
+        for (const PrintedTotal& t : totals)
+            placeDecimals = std::max(placeDecimals, ProductDecimals(totalOf(t), MagDecimals(mean), perProduct,
+                                                                    totalText(totalOf(t))));
+        int& floor = place == DeflectionPlace::MidSpan ? fSheetFloors.spanDef
+                     : place == DeflectionPlace::LHTip ? fSheetFloors.lhTipDef
+                                                       : fSheetFloors.rhTipDef;
+        floor = placeDecimals;
+    }
 
     PrintLines << QStringLiteral("<\u00BD>")
                << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Deflection") << QString()
@@ -214,20 +239,14 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
         fQARHCantDefTL = dT;
         break;
     }
-    // The total in each sense that is real, each named, where an imposed load acts up; else the
-    // one total.
-    std::vector<PrintedTotal> totals{{DefTotal, true}};
-    const bool named = Senses && Senses->liftingSense;
-    if (named)
-        totals = PrintedDeflectionTotals(*Senses);
     for (const PrintedTotal& t : totals) {
-        const double def = named ? t.value : DefTotal;
+        const double def = totalOf(t);
         const double d = deflection(def);
         const double r = d != 0 ? std::fabs(span * 1000.0 / d) : 0.0;
         const QString label = named ? QStringLiteral("TL deflection (") +
                                           TotalDeflectionSenseText(t.pushingDown) + QStringLiteral(") = ")
                                     : QStringLiteral("TL deflection = ");
-        const QString dText = FloatToStrFix(1, d);
+        const QString dText = totalText(def);
         PrintLines << label + product(def, dText) + figures + dText + QStringLiteral(" mm") + ratioText(r);
         DispLines << label + dText + QStringLiteral(" mm") + ratioText(r);
     }

@@ -547,6 +547,81 @@ QStringList OneFigureFaults(const QStringList& lines)
     return faults;
 }
 
+// One quantity, one figure, between a beam's load sheet and its steel check: the greatest shear (the
+// load sheet's span or root shear and the check's "Maximum S.F."), and at each place (mid-span, each
+// cantilever's tip) its dead, live and total deflection coefficients (EI x deflection) as the load
+// table's totals rows, the place's deflection lines and the check's LL and TL workings print them.
+// Two figures of one quantity that are two roundings of one value ("758" beside "757.8", "142"
+// beside "142.0") are faults; figures of different values (the two senses' totals) are not.
+QStringList SharedFigureFaults(const QStringList& lines)
+{
+    static const QRegularExpression sheetShear(
+        QStringLiteral("^(?:Span: )?(?:Maximum S\\.F\\. ?=|S\\.F\\. at root =|S\\.F\\. at cantilever root =) "
+                       "?(-?[0-9,.]+) kN[ (]"));
+    static const QRegularExpression checkShear(QStringLiteral("^Maximum S\\.F\\. = ([0-9,.]+) kN$"));
+    static const QRegularExpression cantHead(QStringLiteral("^(LH|RH) cantilever:"));
+    static const QRegularExpression placeLine(
+        QStringLiteral("^(Mid-span|End) deflections:? ?Dead ?[:=] ?(-?[0-9,.]+) x (?:10\\^8|1E8)/EI"));
+    static const QRegularExpression partLine(
+        QStringLiteral("^(Live|Total) ?[:=] ?(-?[0-9,.]+) x (?:10\\^8|1E8)/EI"));
+    static const QRegularExpression tableRow(
+        QStringLiteral("^(Dead/Permanent|Live/Variable|Total load) \\(unfactored[^)]*\\): .* (-?[0-9,.]+)$"));
+    static const QRegularExpression checkHead(
+        QStringLiteral("^- (Span|Cantilever at R1|Cantilever at R2) -$"));
+    static const QRegularExpression checkDef(
+        QStringLiteral("^(LL|TL) deflection(?: \\([^)]*\\))? = (-?[0-9,.]+) x 1e8/"));
+    std::map<QString, QStringList> figures; // quantity -> its figures
+    QString cant = QStringLiteral("RH"), sheetPlace, checkPlace;
+    bool midSpan = false;
+    std::vector<std::pair<QString, QString>> tableFigures; // part, figure: the place is known later
+    const auto part = [](const QString& word) {
+        return word.startsWith(QLatin1String("Dead")) ? QStringLiteral("dead")
+               : word.startsWith(QLatin1String("Live")) || word == QLatin1String("LL")
+                   ? QStringLiteral("live")
+                   : QStringLiteral("total");
+    };
+    for (const QString& raw : lines) {
+        const QString line = raw.simplified();
+        if (const QRegularExpressionMatch m = sheetShear.match(line); m.hasMatch())
+            figures[QStringLiteral("shear")] << m.captured(1).remove(QLatin1Char('-'));
+        if (const QRegularExpressionMatch m = checkShear.match(line); m.hasMatch())
+            figures[QStringLiteral("shear")] << m.captured(1);
+        if (const QRegularExpressionMatch m = cantHead.match(line); m.hasMatch())
+            cant = m.captured(1);
+        if (const QRegularExpressionMatch m = placeLine.match(line); m.hasMatch()) {
+            midSpan = midSpan || m.captured(1) == QLatin1String("Mid-span");
+            sheetPlace = m.captured(1) == QLatin1String("Mid-span") ? QStringLiteral("span") : cant;
+            figures[sheetPlace + QStringLiteral(" dead")] << m.captured(2);
+        }
+        if (const QRegularExpressionMatch m = partLine.match(line); m.hasMatch() && !sheetPlace.isEmpty())
+            figures[sheetPlace + QLatin1Char(' ') + part(m.captured(1))] << m.captured(2);
+        if (const QRegularExpressionMatch m = tableRow.match(line); m.hasMatch())
+            tableFigures.emplace_back(part(m.captured(1)), m.captured(2));
+        if (const QRegularExpressionMatch m = checkHead.match(line); m.hasMatch())
+            checkPlace = m.captured(1) == QLatin1String("Span")               ? QStringLiteral("span")
+                         : m.captured(1) == QLatin1String("Cantilever at R1") ? QStringLiteral("LH")
+                                                                              : QStringLiteral("RH");
+        if (const QRegularExpressionMatch m = checkDef.match(line); m.hasMatch()) {
+            const QString place = !checkPlace.isEmpty() ? checkPlace
+                                  : midSpan             ? QStringLiteral("span")
+                                                        : QStringLiteral("RH");
+            figures[place + QLatin1Char(' ') + part(m.captured(1))] << m.captured(2);
+        }
+    }
+    for (const auto& [p, f] : tableFigures)
+        figures[(midSpan ? QStringLiteral("span ") : QStringLiteral("RH ")) + p] << f;
+    QStringList faults;
+    for (const auto& [quantity, seen] : figures)
+        for (qsizetype i = 0; i < seen.size(); ++i)
+            for (qsizetype k = i + 1; k < seen.size(); ++k)
+                // (Thousands separators aside: "2,018" and "2018" are one figure.)
+                if (QString(seen[i]).remove(QLatin1Char(',')) != QString(seen[k]).remove(QLatin1Char(',')) &&
+                    std::fabs(formula_detail::FigureValue(seen[i]) - formula_detail::FigureValue(seen[k])) <=
+                        std::max(HalfUnit(seen[i]), HalfUnit(seen[k])) * (1 + 1e-9))
+                    faults << QStringLiteral("%1 printed %2 and %3").arg(quantity, seen[i], seen[k]);
+    return faults;
+}
+
 // Kinds whose every formula gives its printed result from its printed figures to the last digit:
 // within half a unit of it (and a millionth of the result, for the single-precision arithmetic
 // behind it), with no allowance for the rounding of the figures.
@@ -582,7 +657,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
             findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
     }
     for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines) +
-                                    OneFigureFaults(item.lines.mid(0, spliceFrom)))
+                                    OneFigureFaults(item.lines.mid(0, spliceFrom)) +
+                                    SharedFigureFaults(item.lines.mid(0, spliceFrom)))
         findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString& line = item.lines[i];
@@ -734,6 +810,78 @@ TEST(PrintedFigures, TheFactoredShearIsOneFigureOnTheSheet)
 // A connection's summary read back against its checks: the sample's cleats as they were printed
 // (237 kN in check 2 against 237.5 in the summary; 420 kN (x2) in check 3 against 840.8) and as
 // they are (237 and 840).
+// The figures a beam's load sheet shares with its steel check read back: the sample's cantilevered
+// roof beam as it printed them (live and total deflections at mid-span "51" and "142" on the load
+// sheet, "50.63" and "142.0" in the check's workings) and as it prints them; a shear of 757.8 kN
+// printed "758" on the load sheet; a tip's deflections; the load table's totals rows; the two senses'
+// totals, which are two quantities.
+TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
+{
+    const auto span = [](const char* dead, const char* live, const char* total) {
+        return QStringList{
+            QStringLiteral("Mid-span deflections: Dead = %1 x 10^8/EI (E in N/mm², I in cm^4)")
+                .arg(QLatin1String(dead)),
+            QStringLiteral("Live = %1 x 10^8/EI (Live loads on span only)").arg(QLatin1String(live)),
+            QStringLiteral("Total = %1 x 10^8/EI").arg(QLatin1String(total))};
+    };
+    const auto check = [](const char* live, const char* total) {
+        return QStringList{
+            QStringLiteral(
+                "LL deflection = %1 x 1e8/(205,000 x 2,340.2) = 10.6 mm (L/569) <= L/360 = 16.7 mm OK")
+                .arg(QLatin1String(live)),
+            QStringLiteral("TL deflection = %1 x 1e8/(205,000 x 2,340.2) = 29.6 mm (L/203)")
+                .arg(QLatin1String(total))};
+    };
+    const QStringList tip{QStringLiteral("RH cantilever: B.M. at root = -8.79 kNm (factored)"),
+                          QStringLiteral("S.F. at root = 6.13 kN (factored)"),
+                          QStringLiteral("End deflections: Dead = -60.9 x 10^8/EI (E in N/mm², I in cm^4)"),
+                          QStringLiteral("Live = 0.0 x 10^8/EI (Live loads on cantilever only)"),
+                          QStringLiteral("Total = -60.9 x 10^8/EI")};
+    const QStringList tipCheck{
+        QStringLiteral("- Cantilever at R2 -"),
+        QStringLiteral("LL deflection = %1 x 1e8/(205,000 x 2,340.2) = 0.0 mm <= L/180 = 8.3 mm OK"),
+        QStringLiteral("TL deflection = -60.9 x 1e8/(205,000 x 2,340.2) = -12.7 mm (L/118)")};
+    const QString liveRow = QStringLiteral("Live/Variable (unfactored): 18.0 kN 9.00 9.00 %1");
+    const QString sensed = QStringLiteral("Total = %1 x 10^8/EI (dead with live loads %2)");
+    const QString sensedCheck =
+        QStringLiteral("TL deflection (dead with live loads %2) = %1 x 1e8/(205,000 x 2,340.2) = 1.0 mm");
+    struct Case {
+        const char* name;
+        QStringList sheet;
+        int faults;
+    } const cases[] = {
+        {"mid-span as it was", span("91", "51", "142") + check("50.63", "142.0"), 2},
+        {"mid-span as it is", span("91.34", "50.63", "141.96") + check("50.63", "141.96"), 0},
+        {"a shear of 757.8 kN",
+         {QStringLiteral("Maximum S.F. = 758 kN (factored) at R1"),
+          QStringLiteral("Maximum S.F. = 757.8 kN")},
+         1},
+        {"a shear as it is",
+         {QStringLiteral("Maximum S.F. = 757.8 kN (factored) at R1"),
+          QStringLiteral("Maximum S.F. = 757.8 kN")},
+         0},
+        {"a root's shear", {tip[1], QStringLiteral("Maximum S.F. = 6.1 kN")}, 1},
+        {"a tip as it was",
+         tip + QStringList{tipCheck[0], tipCheck[1].arg(QStringLiteral("0.00")), tipCheck[2]}, 1},
+        {"a tip as it is",
+         tip + QStringList{tipCheck[0], tipCheck[1].arg(QStringLiteral("0.0")), tipCheck[2]}, 0},
+        {"the table's live row",
+         QStringList{liveRow.arg(QStringLiteral("51"))} + span("91.34", "50.63", "141.96") +
+             check("50.63", "141.96"),
+         2},
+        {"two senses' totals",
+         span("20.00", "-60.00", "80.00") +
+             QStringList{sensed.arg(QStringLiteral("80.00"), QStringLiteral("pushing down")),
+                         sensed.arg(QStringLiteral("-40.00"), QStringLiteral("lifting")),
+                         sensedCheck.arg(QStringLiteral("80.00"), QStringLiteral("pushing down")),
+                         sensedCheck.arg(QStringLiteral("-40.0"), QStringLiteral("lifting"))},
+         1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(audit::SharedFigureFaults(c.sheet).size(), c.faults)
+            << c.name << ": " << qPrintable(audit::SharedFigureFaults(c.sheet).join(" | "));
+}
+
 TEST(PrintedFigures, TheSummaryPrintsEachCapacityAsItsCheckDoes)
 {
     const auto sheet = [](const char* two, const char* three, const char* cap) {
@@ -1039,6 +1187,15 @@ TEST(PrintedTable, EachSpliceQuantityReadsWithOneFigure)
                        "(54.4%)");
     const QString leff = QStringLiteral("Leff for bolts acting alone (Table 2.5) Bottom row: Leff = "
                                         "min{max([ii+iii]/2,ii),i} = %1 mm");
+    // The T-stub's coefficients and the turned-over check's (a 152x89x16 UB's splice, its geometry
+    // alike both ways up).
+    const QString tStub = QStringLiteral("λ1 = m1/(m1 + e) = 0.44    λ2 = m2/(m1 + e) = 0.76    α = %1 (P207 "
+                                         "Appendix iii)");
+    const QString m1 =
+        QStringLiteral("m1, bolt centre to 20% into web weld = %1 mm (4mm fillet welds assumed)");
+    const QString turned =
+        QStringLiteral("m1 = %1 mm; m2, top bolt row to 20% into top flange weld = 50 - (3.8 "
+                       "+ 7.7 + 0.8 x 6) = 33.7 mm; α = %2; Leff top row alone = 113.6 mm");
     struct Case {
         const char* name;
         QStringList sheet;
@@ -1059,6 +1216,19 @@ TEST(PrintedTable, EachSpliceQuantityReadsWithOneFigure)
          0},
         {"two rows' effective lengths",
          {leff.arg(QStringLiteral("207.88")), leff.arg(QStringLiteral("198.875"))},
+         0},
+        {"alpha turned over as it was",
+         {tStub.arg(QStringLiteral("5.8122")), turned.arg(QStringLiteral("19.55"), QStringLiteral("5.812"))},
+         1},
+        {"m1 turned over as it was",
+         {m1.arg(QStringLiteral("19.55")), turned.arg(QStringLiteral("19.6"), QStringLiteral("5.8122"))},
+         1},
+        {"both turned over as they are",
+         {m1.arg(QStringLiteral("19.55")), tStub.arg(QStringLiteral("5.8122")),
+          turned.arg(QStringLiteral("19.55"), QStringLiteral("5.8122"))},
+         0},
+        {"alpha of another coefficient turned over",
+         {tStub.arg(QStringLiteral("5.8122")), turned.arg(QStringLiteral("19.55"), QStringLiteral("6.0415"))},
          0},
     };
     for (const Case& c : cases)

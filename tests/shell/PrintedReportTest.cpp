@@ -192,12 +192,12 @@ TEST(PrintedReports, ALoadsRowPrintsItsReactionsAsTheTotalsDo)
                 return l.simplified();
         return QString();
     };
-    EXPECT_EQ(line("U L Floor live"), QStringLiteral("U L Floor live 4.001 0 L 20.01 20.01 521"))
+    EXPECT_EQ(line("U L Floor live"), QStringLiteral("U L Floor live 4.001 0 L 20.01 20.01 520.96"))
         << qPrintable(beam.join('\n'));
     EXPECT_EQ(line("Total load (unfactored)"),
-              QStringLiteral("Total load (unfactored): 40.0 kN 20.01 20.01 521"));
+              QStringLiteral("Total load (unfactored): 40.0 kN 20.01 20.01 520.96"));
     EXPECT_EQ(line("Live/Variable (unfactored)"),
-              QStringLiteral("Live/Variable (unfactored): 40.0 kN 20.01 20.01 521"));
+              QStringLiteral("Live/Variable (unfactored): 40.0 kN 20.01 20.01 520.96"));
     EXPECT_TRUE(beam.filter(QStringLiteral("20.00")).isEmpty()) << qPrintable(beam.join('\n'));
 }
 

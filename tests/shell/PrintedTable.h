@@ -647,8 +647,12 @@ inline QStringList SpliceOneFigureFaults(const QStringList& plainLines)
             for (QRegularExpressionMatchIterator it = result.globalMatch(st, l.capturedStart(1));
                  it.hasNext();)
                 last = it.next();
+            // The turned-over check names the T-stub's m1 (the same web and welds) by its symbol alone.
+            QString name = l.captured(1);
+            if (name == QStringLiteral("m1, bolt centre to 20% into web weld"))
+                name = QStringLiteral("m1");
             if (last.hasMatch())
-                note(l.captured(1) + QLatin1Char(' ') + last.captured(2), last.captured(1), line);
+                note(name + QLatin1Char(' ') + last.captured(2), last.captured(1), line);
         }
         for (QRegularExpressionMatchIterator it = diameters.globalMatch(line); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();

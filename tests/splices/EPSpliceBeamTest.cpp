@@ -199,7 +199,7 @@ TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
 //   Hogging: row 1 the top pair (60), row 2 (200), the bottom pair (250) in shear only.
 //   ep = (310 - 303.4)/2 = 3.3; m1 = (90 - (6 + 1.6 x 5))/2 = 38.0; e = (165 - 90)/2 = 37.5 = n;
 //   m2 = 60 - (3.3 + 10.2 + 0.8 x 6) = 41.7; lambda1 = 38/75.5 = 0.503, lambda2 = 41.7/75.5 = 0.552:
-//   the P207 chart (fit a) gives alpha = 5.677. Li = 2 pi 38 = 238.8, Lii = 152 + 46.9 = 198.9,
+//   the P207 chart (fit a) gives alpha = 5.6770. Li = 2 pi 38 = 238.8, Lii = 152 + 46.9 = 198.9,
 //   Liii = 215.7; T = 10.2 < 0.8 tp = 12: case X, row 1 alone min(Li, max(Lii, (Lii + Liii)/2))
 //   = 207.3; row 2 alone min(Li, Lii) = 198.9; rows 1-2: max(Lii, Liii)/2 + Lii/2 + 140 = 347.3.
 //   Mp/mm = 15^2 x 275/4000 = 15.469; Pt' = 245 x 560/1000 = 137.2 kN.
@@ -247,7 +247,7 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         EXPECT_TRUE(ts.contains(
             QStringLiteral("m<\\>1</> = 38.0 mm; m<\\>2</>, top bolt row to 20% into top flange weld = 60 - "
                            "(3.3 + 10.2 + 0.8 "
-                           "x 6) = 41.7 mm; <*>a<-> = 5.677; L<\\>eff</> top row alone = 207.3 mm")))
+                           "x 6) = 41.7 mm; <*>a<-> = 5.6770; L<\\>eff</> top row alone = 207.3 mm")))
             << qPrintable(all);
         EXPECT_TRUE(ts.contains(QStringLiteral("Compressive resistance of bottom flange = 1.4 x 275 x 165 x "
                                                "10.2/1000 = 648 kN")));

@@ -365,6 +365,34 @@ TEST(EPSpliceCalc, MomentAboveEveryRowFailsWithoutMarks)
     EXPECT_NEAR(t.Mrem, 93.6 - 83.55, 0.01);
 }
 
+// Fault pinned: turned over, a 254x102x25 UB's 6 mm top flange weld read "6 mm < 6.00 mm (T/1.4), not
+// full strength" (8.4/1.4 is 6 exactly; worked in binary it is a hair above). The leg against T/1.4
+// by hand, either side of the edge and on it, in both flange-thickness bands of the nominal weld.
+TEST(EPSpliceCalc, TopFlangeWeldIsFullStrengthFromTOver1Point4Exactly)
+{
+    const struct {
+        float T;
+        int leg;
+        bool full; // leg >= T/1.4, by hand
+    } rows[] = {
+        {8.3f, 6, true},   // 5.93
+        {8.4f, 6, true},   // 6.00 exactly
+        {8.5f, 6, false},  // 6.07
+        {11.2f, 8, true},  // 8.00 exactly
+        {11.3f, 8, false}, // 8.07
+        {9.8f, 7, true},   // 7.00 exactly
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.T);
+        EPSpliceInput in = defaultSplice();
+        in.T = r.T;
+        in.tfWeld = r.leg;
+        const EPHogging h = EPHoggingCapacity(in, EPBoltCapacities(in));
+        EXPECT_EQ(h.weldFullStrength, r.full);
+        EXPECT_EQ(h.cap.Pc, r.full ? h.Pc : std::min(h.Pc, h.Fw));
+    }
+}
+
 TEST(EPSpliceCalc, FlangeConditionAtExactlyPointSevenBIsCaseY)
 {
     // g = 0.7 x 300 = 210 exactly and T = 0.8 tp: neither g > 0.7B nor T < 0.8tp.

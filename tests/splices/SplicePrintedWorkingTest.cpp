@@ -5,8 +5,14 @@
 // turned-over (hogging) rows follow from theirs, and every quantity reads with one figure wherever
 // the sheet prints it. Beams over 8 m of a sample of the catalogue's
 // I-sections, in S275 and S355, each with a splice of either kind laid out from 0 or as a new splice
-// gives it, bolts of 8.8 or 10.9, under loads that sag, hog or both, sized to a share of the
-// section's moment capacity from a little to beyond it.
+// gives it, bolts of 8.8 or 10.9, under loads that sag, hog or both, their factored mid-span moment
+// a share of the section's moment capacity from a little to beyond it.
+//
+// Each beam's splice is one that can be built, so that its sheet prints the whole working: where the
+// new splice's layout cannot be built on the section (its first bolt row inside a jumbo column's
+// flange, its cross centres closer than a deep beam's web and welds take; the detailing check names
+// it, as other tests pin), the splice is laid out from 0 instead; where no layout the program makes
+// carries the loads, the loads are halved until one does (a few times at most).
 //
 // The sample is seeded (VANTROSE_SPLICE_SWEEP_SEED, 1 when not set) and its size set by
 // VANTROSE_SPLICE_SWEEP_BEAMS (32 when not set).
@@ -141,47 +147,84 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
         TStlSection* sec = SectionAt(sections[static_cast<std::size_t>(pick(int(sections.size())))]);
         const TStlGrade grade = pick(2) == 0 ? TStlGrade::S275 : TStlGrade::S355;
         const TSpliceType kind = pick(2) == 0 ? sptBeamEndPlate : sptBeamFlangePlate;
-        const bool fromZero = pick(2) == 0;
+        bool fromZero = pick(2) == 0;
         const bool tenNine = pick(3) == 0;
         const float x1 = float(std::round(between(0.8, 4.0) * 10) / 10);
         const float x2 = pick(3) == 0 ? float(std::round(between(4.2, 7.2) * 10) / 10) : 0.0f;
-        // The section's moment capacity py Sx and the UDL w giving a share of it at mid-span,
-        // w L²/8; the imposed part up, down or both ways.
+        // The section's moment capacity py Sx and the factored UDL giving a share of it at mid-span,
+        // F L²/8, of dead (x 1.4) and imposed (x 1.6) parts; the imposed part up or down.
         const double Mc = 275.0 * sec->SMajor / 1000.0;
-        const double w = between(0.05, 1.3) * Mc * 8.0 / (kBeamSpan * kBeamSpan);
-        const double dead = w * between(0.1, 0.6);
-        const double imposed = (pick(2) == 0 ? -1.0 : 1.0) * w * between(0.2, 1.2);
-        const std::string what =
-            sec->Name().toStdString() + (grade == TStlGrade::S355 ? " S355 " : " S275 ") +
-            (kind == sptBeamEndPlate ? "end plate" : "flange plate") + (fromZero ? " from 0" : "") +
-            (tenNine ? " 10.9" : "") + " at " + std::to_string(x1) + "/" + std::to_string(x2) + ", dead " +
-            std::to_string(dead) + " imposed " + std::to_string(imposed);
+        const double factored = between(0.05, 1.3) * Mc * 8.0 / (kBeamSpan * kBeamSpan);
+        const double deadShare = between(0.2, 0.7);
+        const double imposedSense = pick(2) == 0 ? -1.0 : 1.0;
+        double dead = 0, imposed = 0;
+        const auto describe = [&] {
+            return sec->Name().toStdString() + (grade == TStlGrade::S355 ? " S355 " : " S275 ") +
+                   (kind == sptBeamEndPlate ? "end plate" : "flange plate") + (fromZero ? " from 0" : "") +
+                   (tenNine ? " 10.9" : "") + " at " + std::to_string(x1) + "/" + std::to_string(x2) +
+                   ", dead " + std::to_string(dead) + " imposed " + std::to_string(imposed);
+        };
+        // The beam with its splice under the loads scaled by `scale`: the splice's plain sheet.
+        TBaseSplice* sp = nullptr;
+        const auto build = [&](double scale) {
+            dead = scale * factored * deadShare / 1.4;
+            imposed = scale * imposedSense * factored * (1.0 - deadShare) / 1.6;
+            items.ZapItems();
+            TBeam* b = newSteelBeam(kBeamSpan, qPrintable(sec->Name()));
+            EXPECT_NE(b, nullptr) << describe();
+            if (b == nullptr)
+                return QStringList();
+            steel(b)->Data->StlGrade = grade;
+            addUdl(b, duDead, QStringLiteral("Dead"), QString::number(dead, 'f', 2));
+            addUdl(b, duLive, QStringLiteral("Imposed"), QString::number(imposed, 'f', 2));
+            steel(b)->SetSpliceType(kind);
+            sp = dynamic_cast<TBaseSplice*>(steel(b)->Splice.get());
+            EXPECT_NE(sp, nullptr) << describe();
+            if (sp == nullptr)
+                return QStringList();
+            sp->SpliceData().xPos1 = x1;
+            sp->SpliceData().xPos2 = x2;
+            sp->SpliceData().BoltGrade = tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
+            if (fromZero) {
+                if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp))
+                    for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+                        ep->Data().*f = 0;
+                if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp))
+                    for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
+                        fp->Data().*f = 0;
+            }
+            b->SetEdited(true);
+            items.RefreshAll();
+            return MarkupLinesToPlainText(sp->PrintLines);
+        };
+        const auto built = [](const QStringList& sheet) {
+            return sheet.contains(QStringLiteral("All dimensional checks satisfied"));
+        };
+        // A sheet set aside for one that can be built is read all the same: what it prints (the
+        // detailing it fails, the strongest layout it names) follows from its figures too.
+        const auto setAside = [&](const QStringList& sheet) {
+            if (const QStringList faults = sheetFaults(sheet); !faults.isEmpty())
+                report << QString::fromStdString(describe()) + QStringLiteral(" (set aside):\n    ") +
+                              faults.join(QStringLiteral("\n    "));
+        };
+        double scale = 1.0;
+        QStringList plain = build(scale);
+        if (sp == nullptr)
+            continue;
+        if (!fromZero && !built(plain)) {
+            setAside(plain);
+            fromZero = true;
+            plain = build(scale);
+        }
+        for (int halved = 0; halved < 4 && sp != nullptr && !built(plain); ++halved) {
+            setAside(plain);
+            plain = build(scale /= 2.0);
+        }
+        if (sp == nullptr)
+            continue;
+        const std::string what = describe();
         SCOPED_TRACE(what);
 
-        items.ZapItems();
-        TBeam* b = newSteelBeam(kBeamSpan, qPrintable(sec->Name()));
-        ASSERT_NE(b, nullptr);
-        steel(b)->Data->StlGrade = grade;
-        addUdl(b, duDead, QStringLiteral("Dead"), QString::number(dead, 'f', 2));
-        addUdl(b, duLive, QStringLiteral("Imposed"), QString::number(imposed, 'f', 2));
-        steel(b)->SetSpliceType(kind);
-        auto* sp = dynamic_cast<TBaseSplice*>(steel(b)->Splice.get());
-        ASSERT_NE(sp, nullptr);
-        sp->SpliceData().xPos1 = x1;
-        sp->SpliceData().xPos2 = x2;
-        sp->SpliceData().BoltGrade = tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
-        if (fromZero) {
-            if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp))
-                for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
-                    ep->Data().*f = 0;
-            if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp))
-                for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
-                    fp->Data().*f = 0;
-        }
-        b->SetEdited(true);
-        items.RefreshAll();
-
-        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
         ++sheets;
         capacityMoves(*sp, what);
         for (const QString& l : plain)
@@ -222,7 +265,21 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
         sp->SpliceData().BeamGrade = grade;
         sp->SpliceData().BoltGrade = tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
         sp->Recalc(true);
-        const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+        // A new item's layout that cannot be built on the section: read as it is, then laid out from 0.
+        if (!plain.contains(QStringLiteral("All dimensional checks satisfied"))) {
+            if (const QStringList faults = sheetFaults(plain); !faults.isEmpty())
+                report << QString::fromStdString(what) + QStringLiteral(" (set aside):\n    ") +
+                              faults.join(QStringLiteral("\n    "));
+            if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp.get()))
+                for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+                    ep->Data().*f = 0;
+            if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp.get()))
+                for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
+                    fp->Data().*f = 0;
+            sp->Recalc(true);
+            plain = MarkupLinesToPlainText(sp->PrintLines);
+        }
         ++sheets;
         capacityMoves(*sp, what);
         for (const QString& l : plain)
