@@ -55,7 +55,7 @@ struct VerdictFigureDecimals {
 VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double capacity, int capacityDecimals,
                                      double shares = 1);
 // The decimals of a figure of a product printed as "figure x factor = result": `decimals`, or more
-// (up to four) where the figure so printed times `factor` (the other figures as printed, multiplied
+// (up to five) where the figure so printed times `factor` (the other figures as printed, multiplied
 // out) would miss the printed result by more than half its last digit (a bending strength to one
 // decimal times a large modulus, a row tension times its lever arm): FormulaFigureDecimals
 // (NumberTextFigures.h) of a product. ProductFigure is its text.

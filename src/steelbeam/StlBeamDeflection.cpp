@@ -199,11 +199,23 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
                             ratioText(rL, fCheckAll ? limitRatio : std::nan("")) + relation + tie +
                             PassMark(ok);
     if (fCheckAll) {
-        placeDecimals = std::max(OwnDeflectionDecimals(DefTotal),
-                                 ProductDecimals(DefLive, MagDecimals(mean), perProduct, dLText));
-        for (const PrintedTotal& t : totals)
-            placeDecimals = std::max(placeDecimals, ProductDecimals(totalOf(t), MagDecimals(mean), perProduct,
-                                                                    totalText(totalOf(t))));
+        // Every product is worked from the one count: a product that follows at fewer decimals
+        // need not at more (38.8 gives 67.7 where 38.81 gives 67.8), so each is asked from the
+        // count as it stands, until none asks more.
+        placeDecimals = std::max(OwnDeflectionDecimals(DefTotal), MagDecimals(mean));
+        for (bool raised = true; raised;) {
+            raised = false;
+            const auto ask = [&](double def, const QString& result) {
+                const int need = ProductDecimals(def, placeDecimals, perProduct, result);
+                if (need > placeDecimals) {
+                    placeDecimals = need;
+                    raised = true;
+                }
+            };
+            ask(DefLive, dLText);
+            for (const PrintedTotal& t : totals)
+                ask(totalOf(t), totalText(totalOf(t)));
+        }
         int& floor = place == DeflectionPlace::MidSpan ? fSheetFloors.spanDef
                      : place == DeflectionPlace::LHTip ? fSheetFloors.lhTipDef
                                                        : fSheetFloors.rhTipDef;

@@ -687,7 +687,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
         if (line.startsWith(QLatin1String("Error: ")))
             findings.push_back({QStringLiteral("item error"), where, line, {}});
         // Single-precision noise: a figure with more significant digits than the arithmetic behind
-        // it holds ("9807.570313"), or a zero with a row of decimals ("0.000000").
+        // it holds ("9807.570313"), or a zero with a row of decimals ("0.000000"). The sheets print
+        // at most five decimals (a small deflection coefficient, and a zero in its column).
         static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
         for (const QString& figure : formula_detail::StandingFigures(line)) {
             QString digits = figure;
@@ -696,7 +697,7 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                 figure.contains(QLatin1Char('.')) ? figure.size() - figure.indexOf(QLatin1Char('.')) - 1 : 0;
             while (digits.startsWith(QLatin1Char('0')))
                 digits.remove(0, 1);
-            if (digits.size() > 8 || (digits.isEmpty() && decimals >= 5))
+            if (digits.size() > 8 || (digits.isEmpty() && decimals >= 6))
                 findings.push_back({QStringLiteral("single-precision noise"), where, line, figure});
         }
         for (const PrintedFormula& f : PrintedFormulas(line)) {

@@ -352,7 +352,7 @@ inline std::vector<PrintedFormula> PrintedFormulas(const QString& line)
 // that ends the left side, else the last figure of the left side; the figure on the right is the
 // one that starts the right side, else the first after its last "=" (the result of a
 // formula), else the first in brackets, else
-// its first figure. A figure is a number standing alone or followed by its unit ("215mm"): "2.5"
+// its first figure; the right side ends at a ":" or ";" that starts another clause. A figure is a number standing alone or followed by its unit ("215mm"): "2.5"
 // of "2.5D", "1" of "R1" and the footnote marks "[1]" are not figures.
 struct PrintedRelation {
     QString sign; // "<", "<=", ">" or ">=" ("≤" and "≥" are read as "<=" and ">=")
@@ -424,6 +424,11 @@ inline std::optional<PrintedRelation> PrintedRelationOf(const QString& line)
         r.sign = QStringLiteral(">=");
     QString left = text.left(s.capturedStart()).trimmed();
     QString right = text.mid(s.capturedEnd()).trimmed();
+    // The right side ends where the line goes on to another clause ("ae = 600mm < 0.7d = 607.6mm:
+    // K = ... = 0.994").
+    static const QRegularExpression clauseEnd(QStringLiteral("[:;]\\s"));
+    if (const QRegularExpressionMatch m = clauseEnd.match(right); m.hasMatch())
+        right = right.left(m.capturedStart()).trimmed();
     // A span ratio after a deflection ("12.7 mm  (L/470) > L/500 = 12.0 mm") is not the figure
     // compared.
     static const QRegularExpression spanRatio(QStringLiteral("\\s*\\((L/[0-9.,]+|more than 100 L)\\)$"));
