@@ -252,7 +252,7 @@ TEST(SpliceFieldDomainsReportTool, ASplicePositionPastTheSpanIsNamed)
         const bool past = QString::fromLatin1(position) != QLatin1String("8.000");
         EXPECT_EQ(run.exitCode, past ? 3 : 0) << run.err.constData();
         EXPECT_EQ(QString::fromUtf8(run.err).contains(
-                      QStringLiteral("\"cx2\" \"%1\": the splice 2 position is past the span (8.000 m)")
+                      QStringLiteral("\"cx2\" \"%1\": the splice 2 position is outside 0 to 8 m, the span")
                           .arg(QString::fromLatin1(position))),
                   past)
             << run.err.constData();
