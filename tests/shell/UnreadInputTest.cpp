@@ -616,8 +616,11 @@ const SteelExprCase kSteelExprCases[] = {
      "Member fails: The R2 cantilever deflection limit \"1e999\": "},
     {"restraint position not a number", 5, "bi1[restraint 1]=2", "bi1[restraint 1]=two",
      "bi1[restraint 1]=two", "Member fails: The restraint position 1 \"two\": not a number"},
+    // The span's range on either side, as the page names it (not the domain's 0 to 1000 m).
     {"restraint position beyond the span", 5, "bi2[restraint 2]=4", "bi2[restraint 2]=40",
-     "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": is outside 0 to "},
+     "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": is outside 0 to 6 m, the span"},
+    {"restraint position negative", 5, "bi2[restraint 2]=4", "bi2[restraint 2]=-1", "bi2[restraint 2]=-1",
+     "Member fails: The restraint position 2 \"-1\": is outside 0 to 6 m, the span"},
     {"user effective length zero", 4, "bif[fully restrained]", "biu[user-entered LEff]\r\nbil[eff len]=0",
      "bil[eff len]=0", "Member fails: The effective length \"0\": is 0 or less: no effective length"},
     // Worked with the beam's own span (7.000 m): 7 - 1 x 7.000 = 0 m, no effective length.
