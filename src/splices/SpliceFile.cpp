@@ -237,9 +237,10 @@ void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
         refuse(kSplicePos1.key, kSplicePos1.field);
         refuse(kSplicePos2.key, kSplicePos2.field);
         // A splice lies on its beam's span, the beam's own bound of its domain, as the beam editor's
-        // splices page takes it: a position past the span is refused by name in the same words
-        // ("is outside 0 to 8 m, the span") and kept as read, never checked at a place of the beam
-        // that is not there.
+        // splices page takes it: a position the domain on the span refuses (a text that is no
+        // number, a place outside 0 to the span) is refused by name in the page's words ("is
+        // outside 0 to 8 m, the span") and kept as read, never checked at a place of the beam that
+        // is not there. (The reader of the line leaves these refusals to this point.)
         const TBaseSpliceData& d = SpliceData();
         const double span = d.OwnerBeamSpan();
         const FieldDomain* positions[] = {&kSplicePos1, &kSplicePos2};
