@@ -1,5 +1,6 @@
 #include "core/TypedNumber.h"
 
+#include "core/NumberForm.h"
 #include "core/NumberText.h"
 
 #include <cmath>
@@ -12,6 +13,20 @@ namespace
 QString bound(double v)
 {
     return FloatToStrTrim(3, false, v);
+}
+
+// Why a text that is not empty is no number, naming the form it is written in where it has one: a
+// decimal comma, an exponent form, a unit or another word, a digit that is not 0 to 9, a second
+// decimal separator; otherwise plainly "not a number". `digitsAndSeps`: the text holds only digits,
+// decimal separators and a leading sign.
+QString notANumber(const QString& t, bool digitsAndSeps, int seps)
+{
+    if (digitsAndSeps && seps > 1)
+        return QStringLiteral("not a number (more than one decimal point)");
+    // The form every field shares (NumberFormProblem): a plain number box takes no unit, no symbol
+    // and no reaction; a text whose form a formula would take ("2+3") is still no plain number.
+    QString why = NumberFormProblem(t, NumberForm{});
+    return why.isEmpty() ? QStringLiteral("not a number") : why;
 }
 
 } // namespace
@@ -34,12 +49,12 @@ TypedNumber ReadTypedNumber(const QString& text, bool whole, const NumberLocale&
         else if (c == sep)
             ++seps;
         else if (!((c == u'-' || c == u'+') && i == 0)) {
-            r.why = QStringLiteral("not a number");
+            r.why = notANumber(t, false, seps);
             return r;
         }
     }
     if (digits == 0 || seps > 1) {
-        r.why = QStringLiteral("not a number");
+        r.why = notANumber(t, digits > 0, seps);
         return r;
     }
     QString dot = t.startsWith(u'+') ? t.mid(1) : t;

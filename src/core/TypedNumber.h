@@ -18,7 +18,11 @@ namespace vt
 struct TypedNumber {
     bool ok = false;
     double value = 0;
-    QString why; // "a value is needed", "not a number" or "not a whole number"; empty when ok
+    // "a value is needed", "not a whole number", or why the text is no number, naming the form it
+    // is written in where it has one ("a decimal comma (...)", "not a number (an exponent form
+    // ...)", "not a number ("mm" is not read: this field takes no unit)", NumberFormProblem), else
+    // "not a number"; empty when ok. Every number box gives these words, declared or not.
+    QString why;
 };
 
 // The texts of a page's number boxes as the engineer typed them, by the field's key. The editor
@@ -30,8 +34,8 @@ using TypedTexts = QMap<QString, QString>;
 TypedNumber ReadTypedNumber(const QString& text, bool whole, const NumberLocale& loc = CurrentNumberLocale());
 
 // Why a typed text cannot be used in a field of range lo..hi (whole: whole numbers only): "a value
-// is needed", "not a number", "not a whole number", "less than ..." or "more than ...", each
-// followed by the range allowed (AllowedText); empty when the text is a number within the range.
+// is needed", why it is no number (TypedNumber::why), "not a whole number", "less than ..." or "more than
+// ...", each followed by the range allowed (AllowedText); empty when the text is a number within the range.
 QString TypedNumberProblem(const QString& text, bool whole, double lo, double hi, const QString& unit,
                            const QString& source = {}, const NumberLocale& loc = CurrentNumberLocale());
 

@@ -36,7 +36,19 @@ QString FieldRangeText(const FieldDomain& d)
     QString r = Bound(d.lo) + QStringLiteral(" to ") + Bound(d.hi);
     if (*d.unit)
         r += QLatin1Char(' ') + QString::fromLatin1(d.unit);
+    if (d.bounded)
+        r += QStringLiteral(", ") + QString::fromLatin1(d.itemBound);
     return r;
+}
+
+FieldDomain ItemBounded(const FieldDomain& d, double hi)
+{
+    FieldDomain b = d;
+    if (*d.itemBound && std::isfinite(hi) && hi > d.lo && hi <= d.hi) {
+        b.hi = hi;
+        b.bounded = true;
+    }
+    return b;
 }
 
 namespace
@@ -58,13 +70,9 @@ QString NumberReason(const FieldDomain& d, const QString& text, const NumberLoca
         const TypedNumber any = whole ? ReadTypedNumber(text, false, loc) : n;
         if (any.ok)
             return QStringLiteral("is not a whole number") + allowed();
-        // Why it is no number, as an expression field says it: a decimal comma, an exponent form,
-        // a unit the box does not take, a digit that is not 0 to 9, a reaction brought forward.
-        // (A plain number box takes no unit and no symbol; a text whose form the expression
-        // reading takes, "2+3", is still no plain number.)
-        QString why = NumberFormProblem(text, NumberForm{});
-        if (why.isEmpty())
-            why = QStringLiteral("not a number");
+        // Why it is no number, in the words every number box gives (ReadTypedNumber): a decimal
+        // comma, an exponent form, a unit the box does not take, a digit that is not 0 to 9.
+        QString why = any.why;
         if (why.startsWith(QLatin1String("not ")))
             why.prepend(QStringLiteral("is "));
         else if (why == DecimalCommaReason())

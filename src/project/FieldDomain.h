@@ -53,7 +53,21 @@ struct FieldDomain {
     // support (-hi to L + hi on a span L): the range is asked with the member's length, by the
     // caller; the declaration alone asks the form and the reading.
     bool beyondSupports = false;
+    // WholeNumber, Number, Expression: the item's own bound, where the item at hand allows less
+    // than the range above (a position lies on the span): what it is ("the span"). The caller that
+    // knows its value asks the field in ItemBounded(d, value), whose range ends there and names it
+    // ("is outside 0 to 6 m, the span"), the same on every path; one that does not asks the range
+    // above.
+    const char* itemBound = "";
+    // Set by ItemBounded: hi is the item's own bound.
+    bool bounded = false;
 };
+
+// The domain of a field on the item at hand: its range ending at the item's own bound `hi` (the
+// span), which every reason names ("is outside 0 to 6 m, the span"). The domain as declared where
+// the field declares no bound of the item's, or where `hi` is not known (not finite, or not above
+// the least value), or lies beyond the declared range.
+FieldDomain ItemBounded(const FieldDomain& d, double hi);
 
 // The location of an item (a beam, a column, a connection): a text of at most 60 characters, as
 // every editor's location box takes it and the project file's reader takes it; a longer one is
@@ -73,7 +87,8 @@ inline constexpr FieldDomain kNoteLineDomain{"item", "/", "note line", FieldForm
 // empty when every line lies in it.
 QString NoteLinesProblem(const QStringList& notes);
 
-// "1 to 15", "0 to 9999 mm"; a position's "up to 1000 m beyond a support".
+// "1 to 15", "0 to 9999 mm"; a position's "up to 1000 m beyond a support"; on the item at hand
+// (ItemBounded), "0 to 6 m, the span".
 QString FieldRangeText(const FieldDomain& d);
 
 // ---- expressions ----

@@ -366,14 +366,21 @@ void TBaseSpliceData::readPosition(const QString& line, const FieldDomain& domai
     const QString text = PrjValueText(line);
     double v = 0;
     QString why = FieldFileProblem(domain, text, v);
-    if (why.isEmpty() && v == 0 && &pos == &xPos1)
+    const bool firstAtR1 = why.isEmpty() && v == 0 && &pos == &xPos1;
+    if (firstAtR1)
         // A beam's splice lines are written only for a splice at a position past R1: a first
         // position of 0 would leave the beam without its splice (the second one never checked).
         why = QStringLiteral("is 0: a spliced beam's first splice lies past R1");
     PositionsRead[&pos == &xPos1 ? 0 : 1] = text;
-    if (why.isEmpty())
+    if (why.isEmpty()) {
         pos = static_cast<float>(v);
-    else if (Owner)
+        return;
+    }
+    // A beam's splice: any other refusal is made once the beam's block is read, in the domain on the
+    // beam's span (TBaseSplice::FileBlockRead), in the words the beam editor's page gives.
+    if (!firstAtR1 && Owner && Owner->IsBeamSplice())
+        return;
+    if (Owner)
         Owner->RefuseFileValue(QString::fromLatin1(domain.key), QString::fromLatin1(domain.field), text, why);
 }
 

@@ -73,11 +73,24 @@ inline constexpr FieldDomain kSpliceFPWPBoltVPitch{
 inline constexpr FieldDomain kSpliceFPWPBoltHPitch{
     "splice", "chw", "web bolt cross centres", FieldForm::WholeNumber, 0, 9999, "mm", kSpliceLaidOut};
 
-// ---- a beam's splice: its positions on the span, m from R1 (the span bounds them further) ----
-inline constexpr FieldDomain kSplicePos1{"splice", "cx1", "splice 1 position", FieldForm::Number, 0,
-                                         1000,     "m"};
-inline constexpr FieldDomain kSplicePos2{"splice", "cx2", "splice 2 position",  FieldForm::Number, 0,
-                                         1000,     "m",   "0: no second splice"};
+// ---- a beam's splice: its positions on the span, m from R1 (the span, the beam's own bound) ----
+inline constexpr FieldDomain kSplicePos1{.kind = "splice",
+                                         .key = "cx1",
+                                         .field = "splice 1 position",
+                                         .form = FieldForm::Number,
+                                         .lo = 0,
+                                         .hi = 1000,
+                                         .unit = "m",
+                                         .itemBound = "the span"};
+inline constexpr FieldDomain kSplicePos2{.kind = "splice",
+                                         .key = "cx2",
+                                         .field = "splice 2 position",
+                                         .form = FieldForm::Number,
+                                         .lo = 0,
+                                         .hi = 1000,
+                                         .unit = "m",
+                                         .zero = "0: no second splice",
+                                         .itemBound = "the span"};
 
 // Every declared whole-number field of each kind, in the editors' order of the project file.
 inline constexpr std::array<const FieldDomain*, 9> kSpliceEPFieldDomains{

@@ -236,19 +236,23 @@ void TBaseSplice::FileBlockRead(const QStringList& lines, bool currentForm)
     if (beam) {
         refuse(kSplicePos1.key, kSplicePos1.field);
         refuse(kSplicePos2.key, kSplicePos2.field);
-        // A splice lies on its beam's span, as the beam editor's splices page takes it: a position
-        // past the span (beyond half the last digit written) is refused by name and kept as read,
-        // never checked at a place of the beam that is not there.
+        // A splice lies on its beam's span, the beam's own bound of its domain, as the beam editor's
+        // splices page takes it: a position the domain on the span refuses (a text that is no
+        // number, a place outside 0 to the span) is refused by name in the page's words ("is
+        // outside 0 to 8 m, the span") and kept as read, never checked at a place of the beam that
+        // is not there. (The reader of the line leaves these refusals to this point.)
         const TBaseSpliceData& d = SpliceData();
         const double span = d.OwnerBeamSpan();
-        const std::pair<const FieldDomain*, float> positions[] = {{&kSplicePos1, d.xPos1},
-                                                                  {&kSplicePos2, d.xPos2}};
+        const FieldDomain* positions[] = {&kSplicePos1, &kSplicePos2};
         for (std::size_t i = 0; i < 2; ++i) {
-            const auto& [domain, x] = positions[i];
-            const QString key = QString::fromLatin1(domain->key);
-            if (span > 0 && x > span + 0.0005 && keys.contains(key) && !RefusedValueOf(key))
-                RefuseFileValue(key, QString::fromLatin1(domain->field), d.PositionsRead[i],
-                                QStringLiteral("is past the span (%1 m)").arg(FloatToDotStr(3, false, span)));
+            const FieldDomain& domain = *positions[i];
+            const QString key = QString::fromLatin1(domain.key);
+            if (!keys.contains(key) || RefusedValueOf(key))
+                continue;
+            double v = 0;
+            if (const QString why = FieldFileProblem(ItemBounded(domain, span), d.PositionsRead[i], v);
+                !why.isEmpty())
+                RefuseFileValue(key, QString::fromLatin1(domain.field), d.PositionsRead[i], why);
         }
     } else {
         if (!keys.contains(QStringLiteral("c#")))

@@ -89,12 +89,6 @@ PageFieldProblem declaredField(const TypedTexts& typed, const QString& key, cons
                          why);
 }
 
-PageFieldProblem floatField(const TypedTexts& typed, const QString& key, const QString& field, double v,
-                            double lo, double hi, const QString& unit, const QString& source = {})
-{
-    return numberField(typed, key, field, v, false, lo, hi, unit, source);
-}
-
 // An effective-length text with "L" (and "D") put in as the calculation puts them in. A span's
 // text takes the span where it is known (3.000 m makes "3-1L" 0 m, no effective length), else
 // 1 m; a cantilever's takes 1 m (its length is the calculation's).
@@ -298,6 +292,9 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
     if (f.Restraint == srcSome && f.PositionsEnabled) {
         const bool spanKnown = spanM > 0.0;
         const double hi = spanKnown ? spanM : kMaxLoadReach_m;
+        // On the span, the beam's own bound, in the domain's words on every path (page, reader,
+        // sheet): "is outside 0 to 6 m, the span".
+        const FieldDomain onSpan = ItemBounded(kBeamRestraintPosition, spanM);
         std::array<double, 6> at{};
         int given = 0;
         for (int i = 1; i <= 5; ++i) {
@@ -312,17 +309,13 @@ std::vector<PageFieldProblem> steelExprProblems(const SteelPageFields& f, double
             const QString allowed =
                 QStringLiteral(" (allowed: more than 0 and less than %1 m%2)")
                     .arg(QString::number(hi), spanKnown ? QStringLiteral(", the span") : QString());
-            // Its length, form, reading and range: the declaration's.
+            // Its length, form, reading and range on the span: the declaration's.
             double v = 0;
-            PageFieldProblem p = declaredExprField(key, name, t, {}, kBeamRestraintPosition, false, &v);
+            PageFieldProblem p = declaredExprField(key, name, t, {}, onSpan, false, &v);
             if (!p.Refused()) {
-                // Compared as the calculation compares them, in single precision: the span's
-                // limits are the beam's.
+                // At a support, compared as the calculation compares them, in single precision.
                 const float vf = static_cast<float>(v), hf = static_cast<float>(hi);
-                if (vf > hf)
-                    p = problem(key, name, t,
-                                QStringLiteral("more than %1 m").arg(QString::number(hi)) + allowed);
-                else if (typed && vf == 0.0f)
+                if (typed && vf == 0.0f)
                     p = problem(key, name, t,
                                 QStringLiteral("at the support R1, not between the supports") + allowed);
                 else if (typed && spanKnown && vf == hf)
@@ -628,15 +621,10 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
             return p;
         return intField(f.Typed, key, field, v, 1, hi, mm, source);
     };
+    // On the span, the beam's own bound, in the domain's words.
     const auto position = [&]() {
-        if (PageFieldProblem p =
-                declaredField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1,
-                              kBeamOpeningPosition);
-            p.Refused())
-            return p;
-        return floatField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1, 0.0,
-                          spanKnown ? spanM : kMaxLoadReach_m, QStringLiteral("m"),
-                          spanKnown ? QStringLiteral("the span") : QString());
+        return declaredField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1,
+                             ItemBounded(kBeamOpeningPosition, spanM));
     };
     if (PageFieldProblem p = firstOf({
             position(),
@@ -716,28 +704,23 @@ PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM
 {
     if (f.Type == spNone)
         return {};
-    const bool spanKnown = spanM > 0.0;
-    const double hi = spanKnown ? spanM : kSplicePos1.hi;
-    const QString m = QStringLiteral("m");
-    const QString source = spanKnown ? QStringLiteral("the span") : QString();
+    // The positions on the span, the beam's own bound, and the sizes in the splice fields' declared
+    // domains: in the words the project file's reader and the splice editors give.
     if (PageFieldProblem p = firstOf({
-            floatField(f.Typed, QStringLiteral("Pos1"), QStringLiteral("Splice position 1"), f.Pos1, 0.0, hi,
-                       m, source),
-            floatField(f.Typed, QStringLiteral("Pos2"), QStringLiteral("Splice position 2"), f.Pos2, 0.0, hi,
-                       m, source),
+            declaredField(f.Typed, QStringLiteral("Pos1"), QStringLiteral("Splice position 1"), f.Pos1,
+                          ItemBounded(kSplicePos1, spanM)),
+            declaredField(f.Typed, QStringLiteral("Pos2"), QStringLiteral("Splice position 2"), f.Pos2,
+                          ItemBounded(kSplicePos2, spanM)),
         });
         p.Refused())
         return p;
     for (const SpliceFieldDef& d : SpliceFieldDefs()) {
         if (d.type != f.Type)
             continue;
-        const int v = f.*(d.member);
-        const QString key = QString::fromLatin1(d.key), name = QString::fromLatin1(d.name);
         if (d.max == 0)
             continue; // a diameter is chosen from the list (one not in it is shown as 16)
-        const bool count = key.contains(QLatin1String("Pairs"));
-        if (PageFieldProblem p =
-                intField(f.Typed, key, name, v, 0, d.max, count ? QString() : QStringLiteral("mm"));
+        if (PageFieldProblem p = declaredField(f.Typed, QString::fromLatin1(d.key),
+                                               QString::fromLatin1(d.name), f.*(d.member), *d.domain);
             p.Refused())
             return p;
     }
@@ -750,46 +733,53 @@ const std::vector<SpliceFieldDef>& SpliceFieldDefs()
     // editors and the project-file reader take them.
     const auto hi = [](const FieldDomain& d) { return static_cast<int>(d.hi); };
     static const std::vector<SpliceFieldDef> defs{
-        {spEndPlate, "EPPlateHt", "End plate height", &SplicePageFields::EPPlateHt, hi(kSpliceEPPlateHt)},
-        {spEndPlate, "EPPlateWid", "End plate width", &SplicePageFields::EPPlateWid, hi(kSpliceEPPlateWid)},
+        {spEndPlate, "EPPlateHt", "End plate height", &SplicePageFields::EPPlateHt, hi(kSpliceEPPlateHt),
+         &kSpliceEPPlateHt},
+        {spEndPlate, "EPPlateWid", "End plate width", &SplicePageFields::EPPlateWid, hi(kSpliceEPPlateWid),
+         &kSpliceEPPlateWid},
         {spEndPlate, "EPPlateThk", "End plate thickness", &SplicePageFields::EPPlateThk,
-         hi(kSpliceEPPlateThk)},
+         hi(kSpliceEPPlateThk), &kSpliceEPPlateThk},
         {spEndPlate, "EPBolt1Down", "Top of plate to first bolt pair", &SplicePageFields::EPBolt1Down,
-         hi(kSpliceEPBolt1Down)},
+         hi(kSpliceEPBolt1Down), &kSpliceEPBolt1Down},
         {spEndPlate, "EPBolt2Down", "Top of plate to second bolt pair", &SplicePageFields::EPBolt2Down,
-         hi(kSpliceEPBolt2Down)},
+         hi(kSpliceEPBolt2Down), &kSpliceEPBolt2Down},
         {spEndPlate, "EPBoltPairs", "End plate bolt pairs", &SplicePageFields::EPBoltPairs,
-         hi(kSpliceEPBoltPairs)},
+         hi(kSpliceEPBoltPairs), &kSpliceEPBoltPairs},
         {spEndPlate, "EPBoltHPitch", "End plate horizontal bolt pitch", &SplicePageFields::EPBoltHPitch,
-         hi(kSpliceEPBoltHPitch)},
+         hi(kSpliceEPBoltHPitch), &kSpliceEPBoltHPitch},
         {spEndPlate, "EPBoltVPitch", "End plate vertical bolt pitch", &SplicePageFields::EPBoltVPitch,
-         hi(kSpliceEPBoltVPitch)},
-        {spEndPlate, "EPBoltDiam", "End plate bolt diameter", &SplicePageFields::EPBoltDiam, 0},
+         hi(kSpliceEPBoltVPitch), &kSpliceEPBoltVPitch},
+        {spEndPlate, "EPBoltDiam", "End plate bolt diameter", &SplicePageFields::EPBoltDiam, 0, nullptr},
         {spFlangePlate, "FPPlateLen", "Flange plate length", &SplicePageFields::FPPlateLen,
-         hi(kSpliceFPPlateLen)},
+         hi(kSpliceFPPlateLen), &kSpliceFPPlateLen},
         {spFlangePlate, "FPPlateWid", "Flange plate width", &SplicePageFields::FPPlateWid,
-         hi(kSpliceFPPlateWid)},
+         hi(kSpliceFPPlateWid), &kSpliceFPPlateWid},
         {spFlangePlate, "FPPlateThk", "Flange plate thickness", &SplicePageFields::FPPlateThk,
-         hi(kSpliceFPPlateThk)},
+         hi(kSpliceFPPlateThk), &kSpliceFPPlateThk},
         {spFlangePlate, "FPBoltPairs", "Bolt pairs per flange", &SplicePageFields::FPBoltPairs,
-         hi(kSpliceFPBoltPairs)},
+         hi(kSpliceFPBoltPairs), &kSpliceFPBoltPairs},
         {spFlangePlate, "FPBolt1Pitch", "Distance between the bolt pairs nearest the splice",
-         &SplicePageFields::FPBolt1Pitch, hi(kSpliceFPBolt1Pitch)},
+         &SplicePageFields::FPBolt1Pitch, hi(kSpliceFPBolt1Pitch), &kSpliceFPBolt1Pitch},
         {spFlangePlate, "FPBoltHPitch", "Flange plate cross pitch", &SplicePageFields::FPBoltHPitch,
-         hi(kSpliceFPBoltHPitch)},
+         hi(kSpliceFPBoltHPitch), &kSpliceFPBoltHPitch},
         {spFlangePlate, "FPBoltLPitch", "Flange plate longitudinal pitch", &SplicePageFields::FPBoltLPitch,
-         hi(kSpliceFPBoltLPitch)},
-        {spFlangePlate, "FPBoltDiam", "Flange plate bolt diameter", &SplicePageFields::FPBoltDiam, 0},
-        {spFlangePlate, "FPWPWid", "Web plate width", &SplicePageFields::FPWPWid, hi(kSpliceFPWPWid)},
-        {spFlangePlate, "FPWPHt", "Web plate height", &SplicePageFields::FPWPHt, hi(kSpliceFPWPHt)},
-        {spFlangePlate, "FPWPThk", "Web plate thickness", &SplicePageFields::FPWPThk, hi(kSpliceFPWPThk)},
+         hi(kSpliceFPBoltLPitch), &kSpliceFPBoltLPitch},
+        {spFlangePlate, "FPBoltDiam", "Flange plate bolt diameter", &SplicePageFields::FPBoltDiam, 0,
+         nullptr},
+        {spFlangePlate, "FPWPWid", "Web plate width", &SplicePageFields::FPWPWid, hi(kSpliceFPWPWid),
+         &kSpliceFPWPWid},
+        {spFlangePlate, "FPWPHt", "Web plate height", &SplicePageFields::FPWPHt, hi(kSpliceFPWPHt),
+         &kSpliceFPWPHt},
+        {spFlangePlate, "FPWPThk", "Web plate thickness", &SplicePageFields::FPWPThk, hi(kSpliceFPWPThk),
+         &kSpliceFPWPThk},
         {spFlangePlate, "FPWPBoltPairs", "Web plate bolt pairs", &SplicePageFields::FPWPBoltPairs,
-         hi(kSpliceFPWPBoltPairs)},
+         hi(kSpliceFPWPBoltPairs), &kSpliceFPWPBoltPairs},
         {spFlangePlate, "FPWPBoltHPitch", "Web plate horizontal bolt pitch",
-         &SplicePageFields::FPWPBoltHPitch, hi(kSpliceFPWPBoltHPitch)},
+         &SplicePageFields::FPWPBoltHPitch, hi(kSpliceFPWPBoltHPitch), &kSpliceFPWPBoltHPitch},
         {spFlangePlate, "FPWPBoltVPitch", "Web plate vertical bolt pitch", &SplicePageFields::FPWPBoltVPitch,
-         hi(kSpliceFPWPBoltVPitch)},
-        {spFlangePlate, "FPWPBoltDiam", "Web plate bolt diameter", &SplicePageFields::FPWPBoltDiam, 0},
+         hi(kSpliceFPWPBoltVPitch), &kSpliceFPWPBoltVPitch},
+        {spFlangePlate, "FPWPBoltDiam", "Web plate bolt diameter", &SplicePageFields::FPWPBoltDiam, 0,
+         nullptr},
     };
     return defs;
 }

@@ -16,13 +16,14 @@
 // refused in the words the project file's reader gives for the same value; what the beam at hand
 // allows is asked after it. The others (a value beyond them is a slip of the keyboard or a damaged
 // value, never a member anybody builds):
-//   splice plate and bolt dimensions            0 .. 10,000 mm
-//   splice plate thicknesses                    0 .. 100 mm
+//   splice plate and bolt dimensions            their declared domains (SpliceFields.h)
 //   opening width and height                    after their domain: the section's limits shown on
 //                                               the page (2 D; the larger of min(d, 0.6 D) and
 //                                               min(d - 50, 0.7 D))
 //   bearing length: the calculation lays out one below the overall width of the beam's members
-//   restraint positions, opening and splice positions: on the span, 0 .. L m; restraint positions
+//   restraint positions, opening and splice positions: on the span, 0 .. L m, their domains bounded
+//                                               by the beam's span (ItemBounded), named "the span"
+//                                               on every path; restraint positions
 //                                               typed: at least one, each between the supports
 //                                               (more than 0 and less than L), none twice
 //   section widths: the minimum not above the maximum; designed by weight or depth, a pair that
@@ -30,7 +31,7 @@
 //   effective lengths and deflection limits      a number more than 0 (an effective length may be
 //                                               0 on a cantilever: full restraint)
 //   bearing additional loads (kN)               at most 1,000,000 kN in size, as any load
-//   bolt pairs                                  0 .. 100 (bolt diameters are chosen from a list)
+//   splice bolt diameters                       chosen from a list
 //   text lengths the project file keeps: restraint positions 6, cantilever effective lengths 14,
 //   deflection limits 8 characters
 
@@ -138,15 +139,17 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
 QString OpeningLevelProblem(const QString& text);
 PageFieldProblem FirstSpliceFieldProblem(const SplicePageFields& f, double spanM);
 
-// The whole-number fields of the splices page, by splice type: key, name, the field, and its
-// upper bound, the field's declared domain's (SpliceFields.h; 0 for a bolt diameter, chosen from
-// the bolt sizes and not range-checked). The positions are "Pos1", "Pos2".
+// The whole-number fields of the splices page, by splice type: key, name, the field, its upper
+// bound and its declared domain (SpliceFields.h), which the page's Apply asks (0 and none for a
+// bolt diameter, chosen from the bolt sizes and not range-checked). The positions are "Pos1",
+// "Pos2".
 struct SpliceFieldDef {
     int type;
     const char* key;
     const char* name;
     int SplicePageFields::*member;
     int max;
+    const FieldDomain* domain;
 };
 const std::vector<SpliceFieldDef>& SpliceFieldDefs();
 

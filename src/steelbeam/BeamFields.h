@@ -46,11 +46,18 @@ inline constexpr FieldDomain kBeamBearingLoadDesc{
 inline constexpr FieldDomain kBeamMasonryStrength{"beam", "bb#s", "masonry strength", FieldForm::Number, 0.01,
                                                   20,     "N/mm2"};
 
-// Web openings: the position of the opening's left edge from R1, and its sizes (an opening of
+// Web openings: the position of the opening's left edge from R1 (on the span, the beam's own bound
+// where its span is known), and its sizes (an opening of
 // 0 mm is none: refused, never left out of the check). Sizes the section can take are the page's
 // and the check's limit.
-inline constexpr FieldDomain kBeamOpeningPosition{"beam", "ox", "opening position", FieldForm::Number, 0,
-                                                  1000,   "m"};
+inline constexpr FieldDomain kBeamOpeningPosition{.kind = "beam",
+                                                  .key = "ox",
+                                                  .field = "opening position",
+                                                  .form = FieldForm::Number,
+                                                  .lo = 0,
+                                                  .hi = 1000,
+                                                  .unit = "m",
+                                                  .itemBound = "the span"};
 inline constexpr FieldDomain kBeamOpeningLength{
     "beam", "ol", "opening width", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
 inline constexpr FieldDomain kBeamOpeningDepth{
@@ -71,7 +78,8 @@ inline constexpr FieldDomain kBeamCantEffLength{.kind = "beam",
                                                 .symbols = "L",
                                                 .unitTyped = true,
                                                 .length = 14};
-// A restraint position from R1 (m): a number or formula without "L"; on the span.
+// A restraint position from R1 (m): a number or formula without "L"; on the span (0 to L, the
+// beam's own bound where its span is known).
 inline constexpr FieldDomain kBeamRestraintPosition{.kind = "beam",
                                                     .key = "bi#",
                                                     .field = "restraint position",
@@ -80,7 +88,8 @@ inline constexpr FieldDomain kBeamRestraintPosition{.kind = "beam",
                                                     .hi = kMaxLoadReach_m,
                                                     .unit = "m",
                                                     .unitTyped = true,
-                                                    .length = 6};
+                                                    .length = 6,
+                                                    .itemBound = "the span"};
 // The user's effective length ("1.0L", "0.9L+2D", m; "L" the span, "D" the section's depth): more
 // than 0. (An older file's "be", the span's effective length, is read and copied only.)
 inline constexpr FieldDomain kBeamUserEffLength{.kind = "beam",

@@ -39,9 +39,10 @@ TEST(TypedNumber, TextsReadOrRefused)
         {"   ", false, false, 0, "a value is needed"},
         {"abc", true, false, 0, "not a number"},
         {"15x", true, false, 0, "not a number"}, // never read as 15
-        {"1e3", false, false, 0, "not a number"},
-        {"1.2.3", false, false, 0, "not a number"},
-        {"1,000", true, false, 0, "not a number"},
+        {"1e3", false, false, 0,
+         "not a number (an exponent form such as 1e3 is not read: write the number out)"},
+        {"1.2.3", false, false, 0, "not a number (more than one decimal point)"},
+        {"1,000", true, false, 0, "a decimal comma (decimals are written with \".\")"},
         {"3-", true, false, 0, "not a number"},
         {"-", true, false, 0, "not a number"},
         {"+", true, false, 0, "not a number"},
@@ -57,6 +58,42 @@ TEST(TypedNumber, TextsReadOrRefused)
         if (c.ok) {
             EXPECT_DOUBLE_EQ(n.value, c.value) << c.text;
         }
+    }
+}
+
+// A text in a form that is no plain number is refused naming the form, in every number box
+// (declared or not): the engineer is told to write "2.5" for "2,5" or to write 1e1 out, not only
+// that it is no number.
+TEST(TypedNumber, AFormThatIsNoNumberIsNamed)
+{
+    const NumberLocale en = NumberLocale::english();
+    const struct {
+        const char* text; // UTF-8
+        const char* why;
+    } cases[] = {
+        {"2,5", "a decimal comma (decimals are written with \".\")"},
+        {"1e1", "not a number (an exponent form such as 1e3 is not read: write the number out)"},
+        {"2.5E-3", "not a number (an exponent form such as 1e3 is not read: write the number out)"},
+        {"12 mm", "not a number (\"mm\" is not read: this field takes no unit)"},
+        {"12kN", "not a number (\"kN\" is not read: this field takes no unit)"},
+        {"\u0661\u0662", "not a number (digits are written 0 to 9)"},
+        {"\uFF11\uFF12", "not a number (digits are written 0 to 9)"},
+        {"1..5", "not a number (more than one decimal point)"},
+        {"#3R2D", "not a number (a reaction cannot be brought forward here)"},
+        {"nan", "not a number"},
+        {"2+3", "not a number"}, // a formula is no plain number
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        for (const bool whole : {false, true}) {
+            const TypedNumber n = ReadTypedNumber(text, whole, en);
+            EXPECT_FALSE(n.ok);
+            EXPECT_EQ(n.why.toStdString(), c.why);
+        }
+        // The same words where a box's own range is asked, followed by that range.
+        EXPECT_EQ(TypedNumberProblem(text, true, 0, 999, QStringLiteral("mm"), {}, en).toStdString(),
+                  std::string(c.why) + " (allowed: 0 to 999 mm)");
     }
 }
 

@@ -1,6 +1,7 @@
 // The expression form of a field's domain: one reading, and one reason, for a formula typed in an
 // editor or read from a project file (its form, the evaluator's reading, its length, its range and
-// what empty means), whatever declares it.
+// what empty means), whatever declares it; and the item's own bound a domain may carry (a place on
+// the span), named on every path.
 
 #include "project/FieldDomain.h"
 
@@ -62,7 +63,7 @@ TEST(FieldExprDomain, OneReasonForEachTextTypedOrRead)
         {&kLoadLike, "-100", ""},
         {&kLoadLike, "12.5 + 3", ""},
         {&kLoadLike, "50 kN", ""},
-        {&kLoadLike, "2L/3", ""}, // "L" worked out as 1: its form and reading only
+        {&kLoadLike, "2L/3", ""},  // "L" worked out as 1: its form and reading only
         {&kLoadLike, "#3R2D", ""}, // the caller reads a reaction from its source
         {&kLoadLike, "", "is empty (allowed: -100 to 100 kN)"},
         {&kLoadLike, "100.001", "is outside -100 to 100 kN"},
@@ -116,6 +117,73 @@ TEST(FieldExprDomain, TheValueAndTheRangeAllowed)
     EXPECT_EQ(FieldExprForm(kLoadLike).unit, QStringLiteral("kN"));
     EXPECT_TRUE(FieldExprForm(kLoadLike).references);
     EXPECT_EQ(FieldExprForm(kEmptyIsZero).unit, QString()); // no unit typed after a number
+}
+
+// A field whose item bounds it further (a place on the span): on the item at hand its range ends
+// at the item's bound and every reason names it, on every path (typed, read from a file, a value
+// held); where the bound is not known, or not narrower, the declared range holds.
+TEST(FieldDomainItemBound, TheItemsOwnBoundEndsTheRangeAndIsNamed)
+{
+    constexpr FieldDomain kOnSpan{.kind = "test",
+                                  .key = "p",
+                                  .field = "place",
+                                  .form = FieldForm::Number,
+                                  .lo = 0,
+                                  .hi = 1000,
+                                  .unit = "m",
+                                  .itemBound = "the span"};
+    constexpr FieldDomain kOnSpanExpr{.kind = "test",
+                                      .key = "q",
+                                      .field = "place",
+                                      .form = FieldForm::Expression,
+                                      .lo = 0,
+                                      .hi = 1000,
+                                      .unit = "m",
+                                      .unitTyped = true,
+                                      .length = 6,
+                                      .itemBound = "the span"};
+    constexpr FieldDomain kNoBound{"test", "n", "size", FieldForm::Number, 0, 1000, "m"};
+    const struct {
+        const char* what;
+        const FieldDomain& d;
+        double bound;
+        const char* range; // FieldRangeText on the item
+    } cases[] = {
+        {"a span of 6 m", kOnSpan, 6.0, "0 to 6 m, the span"},
+        {"a span of 7.25 m", kOnSpan, 7.25, "0 to 7.25 m, the span"},
+        {"an expression on a span of 6 m", kOnSpanExpr, 6.0, "0 to 6 m, the span"},
+        {"span not known", kOnSpan, 0.0, "0 to 1000 m"},
+        {"span not a number", kOnSpan, std::nan(""), "0 to 1000 m"},
+        {"a bound beyond the declared range", kOnSpan, 2000.0, "0 to 1000 m"},
+        {"a field the item does not bound", kNoBound, 6.0, "0 to 1000 m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FieldDomain b = ItemBounded(c.d, c.bound);
+        EXPECT_EQ(FieldRangeText(b).toStdString(), c.range);
+        const QString outside = QStringLiteral("is outside ") + QString::fromLatin1(c.range);
+        const double hi = b.hi;
+        // Either side of the range, typed, read and held alike.
+        for (const double v : {-1.0, hi + 0.5}) {
+            const QString text = QString::number(v);
+            double read = 0;
+            EXPECT_EQ(FieldTypedProblem(b, text), outside) << v;
+            EXPECT_EQ(FieldFileProblem(b, text, read), outside) << v;
+            if (b.form != FieldForm::Expression) {
+                EXPECT_EQ(FieldValueProblem(b, v), outside) << v;
+            }
+        }
+        // Its ends are taken.
+        for (const double v : {0.0, hi}) {
+            double read = -1;
+            EXPECT_EQ(FieldFileProblem(b, QString::number(v), read), QString()) << v;
+            EXPECT_TRUE(FieldTypedProblem(b, QString::number(v)).isEmpty()) << v;
+        }
+        // A reason that gives the range names the bound too.
+        EXPECT_TRUE(
+            FieldTypedProblem(b, QStringLiteral("abc"))
+                .endsWith(QStringLiteral("(allowed: ") + QString::fromLatin1(c.range) + QLatin1Char(')')));
+    }
 }
 
 } // namespace

@@ -43,6 +43,12 @@ struct DeclaredField {
     // column that extends above): `line` is the line's head, and a probe's line is put after the
     // sample's whole line `after`.
     QString after = {};
+    // The item's own bound of the field where its domain declares one (the span of the sample's
+    // beam, for a place on it): the domain every path asks of the item (ItemBounded); NaN for none.
+    double bound = std::nan("");
+
+    // The domain the item's field is asked in: the declared one, ending at the item's own bound.
+    FieldDomain asked() const { return ItemBounded(*domain, bound); }
 
     // The line up to and with its first "=" ("bb1w [width[=").
     QString head() const { return line.left(line.indexOf(QLatin1Char('=')) + 1); }
@@ -338,7 +344,7 @@ inline QString ExpectedFileRefusal(const FieldKindUnderTest& k, const DeclaredFi
     if (text.contains(QLatin1Char(';')))
         return QStringLiteral(";");
     double v = 0;
-    if (QString why = FieldFileProblem(*f.domain, text, v); !why.isEmpty())
+    if (QString why = FieldFileProblem(f.asked(), text, v); !why.isEmpty())
         return why;
     own = true;
     if (k.ownRule && k.ownRule(f, p.text))
@@ -377,11 +383,11 @@ protected:
         const QString sample = ReadShippedSample();
         ASSERT_FALSE(sample.isEmpty());
         for (const DeclaredField& f : k.fields) {
-            const FieldDomain& d = *f.domain;
+            const FieldDomain d = f.asked();
             if (f.after.isEmpty()) {
                 ASSERT_EQ(SampleItemLine(sample, f.item, f.head()), f.line) << qPrintable(f.line);
             }
-            const std::vector<FieldProbe> probes = FieldProbes(d);
+            const std::vector<FieldProbe> probes = FieldProbes(*f.domain);
             // The editor, on the item as the sample holds it (typing checks, never applies).
             readAfresh(sample);
             QStringList typedAll;
@@ -485,7 +491,7 @@ protected:
                                  .toStdString());
                 const QString typed = k.typed(items, f, p.text);
                 typedAll[fi] << typed;
-                const QString declared = FieldTypedProblem(*f.domain, p.text);
+                const QString declared = FieldTypedProblem(f.asked(), p.text);
                 ExpectNumberFormNamed(*f.domain, p, declared);
                 if (declared.isEmpty() && k.ownRule && k.ownRule(f, p.text)) {
                     EXPECT_FALSE(typed.isEmpty());
@@ -594,7 +600,7 @@ inline void SweepFieldsThroughReportTool(const FieldKindUnderTest& k)
             const QString fileOnly = FileOnlyReason(k, *field, probe);
             const QString why = probe.contains(QLatin1Char(';')) ? QStringLiteral(";")
                                 : !fileOnly.isEmpty()            ? fileOnly
-                                                                 : FieldFileProblem(*field->domain, probe, v);
+                                                                 : FieldFileProblem(field->asked(), probe, v);
             const QString head = QStringLiteral("item %1 \"%2\" ").arg(field->item).arg(field->fileKey);
             const qsizetype at = err.indexOf(head);
             const QString told = at < 0 ? QString() : err.mid(at, err.indexOf(QLatin1Char('\n'), at) - at);

@@ -59,7 +59,8 @@ FieldKindUnderTest SpliceKind()
             ADD_FAILURE() << "no line " << qPrintable(key) << " in item " << item;
             return;
         }
-        k.fields.push_back({&d, item, line, key});
+        // A position lies on the spliced beam's span, its own bound.
+        k.fields.push_back({&d, item, line, key, {}, IsPosition(d) ? kSplicedSpan : std::nan("")});
     };
     for (const FieldDomain* d : kSpliceEPFieldDomains) {
         add(*d, 14);
@@ -76,7 +77,7 @@ FieldKindUnderTest SpliceKind()
     // the span).
     k.typed = [](TItemList&, const DeclaredField& f, const QString& text) -> QString {
         const FieldDomain& d = *f.domain;
-        if (QString why = FieldTypedProblem(d, text); !why.isEmpty())
+        if (QString why = FieldTypedProblem(f.asked(), text); !why.isEmpty())
             return why;
         if (IsPosition(d)) {
             SplicePageFields page;
@@ -168,7 +169,7 @@ TEST(SpliceFieldDomainsReportTool, EveryRefusedSpliceValueIsNamedAndSavedAsRead)
         SCOPED_TRACE(QStringLiteral("item %1: %2").arg(b.field.item).arg(b.line).toStdString());
         double v = 0;
         const QString text = b.value.inFile();
-        const QString why = FieldFileProblem(*b.field.domain, text, v);
+        const QString why = FieldFileProblem(b.field.asked(), text, v);
         if (why.isEmpty() || text.contains(QLatin1Char(';')))
             continue;
         EXPECT_TRUE(
@@ -236,7 +237,8 @@ TEST(SpliceFieldDomainsReportTool, ASplicePositionPastTheSpanIsNamed)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* position : {"8.000", "8.001", "9.000"}) {
+    // (A negative position in the same words: the span's range, not the domain's 0 to 1000 m.)
+    for (const char* position : {"8.000", "8.001", "9.000", "-1.000"}) {
         SCOPED_TRACE(position);
         const QString to = QStringLiteral("cx2 [Splice position]=") + QString::fromLatin1(position);
         const QString text =
@@ -252,7 +254,7 @@ TEST(SpliceFieldDomainsReportTool, ASplicePositionPastTheSpanIsNamed)
         const bool past = QString::fromLatin1(position) != QLatin1String("8.000");
         EXPECT_EQ(run.exitCode, past ? 3 : 0) << run.err.constData();
         EXPECT_EQ(QString::fromUtf8(run.err).contains(
-                      QStringLiteral("\"cx2\" \"%1\": the splice 2 position is past the span (8.000 m)")
+                      QStringLiteral("\"cx2\" \"%1\": the splice 2 position is outside 0 to 8 m, the span")
                           .arg(QString::fromLatin1(position))),
                   past)
             << run.err.constData();

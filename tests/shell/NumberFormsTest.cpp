@@ -376,7 +376,7 @@ TEST_F(NumberForms, ASpanRefusalSaysWhy)
         {"1,5", "has a decimal comma (decimals are written with \".\")", 0},
         {"1e3", "is not a number (an exponent form such as 1e3 is not read: write the number out)", 0},
         {"6m", "is not a number (\"m\" is not read: this field takes no unit)", 0},
-        {"6.0.0", "is not a number", 0},
+        {"6.0.0", "is not a number (more than one decimal point)", 0},
         {"+5", nullptr, 5},
         {"0x10", "is not a number", 0},
         {"NaN", "is not a number", 0},

@@ -277,7 +277,8 @@ TEST_F(UnreadInput, ConnectionWithUnreadableEnteredLoadFails)
     ASSERT_FALSE(lines.isEmpty());
     // Refused where the file is read, in the read's one warning, with the editor's reason.
     EXPECT_EQ(lines.last(),
-              QStringLiteral("Member fails: Entered load \"forty\" not a number (allowed: -1000000 to 1000000 kN)"));
+              QStringLiteral(
+                  "Member fails: Entered load \"forty\" not a number (allowed: -1000000 to 1000000 kN)"));
     for (const QString& l : lines) {
         EXPECT_FALSE(l.startsWith(QStringLiteral("Connection capacity ="))) << qPrintable(l);
         EXPECT_FALSE(l.startsWith(QStringLiteral("Determine connection capacity"))) << qPrintable(l);
@@ -303,7 +304,8 @@ struct RefusedFieldCase {
 
 const RefusedFieldCase kRefusedFields[] = {
     {"column, base plate thickness not a number", 7, "at [plate thick]=0", "at [plate thick]=2O",
-     "Member fails: Base plate thickness \"2O\" is not a number (\"O\" is not read: this field takes no unit) "
+     "Member fails: Base plate thickness \"2O\" is not a number (\"O\" is not read: this field takes no "
+     "unit) "
      "(allowed: 0 to 200 mm)"},
     {"column, base plate B beyond 10 m", 7, "ax [base dim1]=0", "ax [base dim1]=10001",
      "Member fails: Base plate dimension B \"10001\" is outside 0 to 10000 mm"},
@@ -312,7 +314,8 @@ const RefusedFieldCase kRefusedFields[] = {
     {"column, length beyond 100 m", 7, "alb [length]=3.600", "alb [length]=100.001",
      "Member fails: Length \"100.001\" is outside 0 to 100 m"},
     {"column, length not a number", 7, "alb [length]=3.600", "alb [length]=3,6",
-     "Member fails: Length \"3,6\" has a decimal comma (decimals are written with \".\") (allowed: 0 to 100 m)"},
+     "Member fails: Length \"3,6\" has a decimal comma (decimals are written with \".\") (allowed: 0 to 100 "
+     "m)"},
     {"column, length above negative", 7, "amj [additional moment desc]=", "ala [length above]=-3",
      "Member fails: Length above \"-3\" is outside 0 to 100 m"},
     {"column, flag percentage beyond 100", 7, "a? [flag %]=0", "a? [flag %]=101",
@@ -450,9 +453,9 @@ TEST_F(UnreadInput, BeamSpliceDimensionThatCannotBeReadFailsTheBeam)
     ASSERT_TRUE(readSampleWith(16, "ceh [End plate ht]=420", "ceh [End plate ht]=42O"));
     expectMarkedFailing(16, "end plate height");
     const QString body = report(16).join(QLatin1Char('\n'));
-    EXPECT_TRUE(
-        body.contains(QStringLiteral("end plate height \"42O\" is not a number (\"O\" is not read: this field "
-                                     "takes no unit) (allowed: 0 to 9999 mm)")))
+    EXPECT_TRUE(body.contains(
+        QStringLiteral("end plate height \"42O\" is not a number (\"O\" is not read: this field "
+                       "takes no unit) (allowed: 0 to 9999 mm)")))
         << qPrintable(body);
     EXPECT_TRUE(body.contains(QStringLiteral("Not designed"))) << qPrintable(body);
     EXPECT_FALSE(body.contains(QStringLiteral("Moment capacity"))) << "no capacity is checked";
@@ -613,8 +616,11 @@ const SteelExprCase kSteelExprCases[] = {
      "Member fails: The R2 cantilever deflection limit \"1e999\": "},
     {"restraint position not a number", 5, "bi1[restraint 1]=2", "bi1[restraint 1]=two",
      "bi1[restraint 1]=two", "Member fails: The restraint position 1 \"two\": not a number"},
+    // The span's range on either side, as the page names it (not the domain's 0 to 1000 m).
     {"restraint position beyond the span", 5, "bi2[restraint 2]=4", "bi2[restraint 2]=40",
-     "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": more than "},
+     "bi2[restraint 2]=40", "Member fails: The restraint position 2 \"40\": is outside 0 to 6 m, the span"},
+    {"restraint position negative", 5, "bi2[restraint 2]=4", "bi2[restraint 2]=-1", "bi2[restraint 2]=-1",
+     "Member fails: The restraint position 2 \"-1\": is outside 0 to 6 m, the span"},
     {"user effective length zero", 4, "bif[fully restrained]", "biu[user-entered LEff]\r\nbil[eff len]=0",
      "bil[eff len]=0", "Member fails: The effective length \"0\": is 0 or less: no effective length"},
     // Worked with the beam's own span (7.000 m): 7 - 1 x 7.000 = 0 m, no effective length.
@@ -805,7 +811,8 @@ TEST_F(UnreadInput, ReportToolPrintsSteelBeamReasonsWithoutResults)
          "Member fails: Load 3 (Floor live): invalid load expression: not a number\n", false},
         {"bf1 [R1 cant eff len]=2.5L", "bf1 [R1 cant eff len]=x/",
          "Input cannot be read: the R1 cantilever effective length \"x/\": not a number",
-         "Member fails: The R1 cantilever effective length \"x/\": not a number (allowed: 0 to 1000 m)\n", true},
+         "Member fails: The R1 cantilever effective length \"x/\": not a number (allowed: 0 to 1000 m)\n",
+         true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.to);

@@ -3,9 +3,11 @@
 // range is named with its reason; the values an engineer types are taken.
 
 #include "steelbeam/BeamEditChecks.h"
+#include "core/NumberForm.h"
 #include "core/NumberLocale.h"
 #include "project/FieldDomain.h"
 #include "project/SteelCatalogue.h"
+#include "splices/SpliceFields.h"
 #include "steelbeam/BeamFields.h"
 #include "steelbeam/BeamSteelData.h"
 
@@ -183,7 +185,8 @@ const FieldCase kCheckCases[] = {
          ChooseRestraint(s, srcSome);
          s.RestPos[1] = QStringLiteral("-1");
      },
-     1, "RestPos1", "is outside 0 to 1000 m"},
+     // The span's range, not the domain's 0 to 1000 m: the engineer needs the beam's own bound.
+     1, "RestPos1", "is outside 0 to 6 m, the span"},
     // "Restrained at ..." as the calculation takes it: a restraint between the supports, at least
     // one. Positions left blank turned the beam unrestrained without a word; one at a support or
     // given twice was dropped.
@@ -262,7 +265,7 @@ const FieldCase kCheckCases[] = {
          s.RestPos[1] = QStringLiteral("2");
          s.RestPos[2] = QStringLiteral("7");
      },
-     1, "RestPos2", "more than 6 m"},
+     1, "RestPos2", "is outside 0 to 6 m, the span"},
     {"restraint position letters",
      [](S& s, B&, O&, P&) {
          ChooseRestraint(s, srcSome);
@@ -371,7 +374,7 @@ const FieldCase kCheckCases[] = {
      2, "", ""},
     {"additional load empty: none", [](S&, B& b, O&, P&) { b.End[0].AddLive.clear(); }, 2, "", ""},
     // Openings page.
-    {"opening beyond the span", [](S&, B&, O& o, P&) { o.X1 = 6.5; }, 3, "X1", "more than 6 m"},
+    {"opening beyond the span", [](S&, B&, O& o, P&) { o.X1 = 6.5; }, 3, "X1", "is outside 0 to 6 m, the span"},
     {"opening width beyond 10 m", [](S&, B&, O& o, P&) { o.Len = 12000; }, 3, "Len", "10000 mm"},
     // The section's limits, shown on the page, hold the sizes and are named.
     {"opening width beyond the section's",
@@ -405,19 +408,19 @@ const FieldCase kCheckCases[] = {
     {"opening centred as stored taken", [](S&, B&, O& o, P&) { o.VPos = QStringLiteral("= (203)"); }, 3, "",
      ""},
     // Splices page.
-    {"splice beyond the span", [](S&, B&, O&, P& s) { s.Pos1 = 7.0; }, 4, "Pos1", "more than 6 m"},
-    {"second splice negative", [](S&, B&, O&, P& s) { s.Pos2 = -1.0; }, 4, "Pos2", "less than 0"},
+    {"splice beyond the span", [](S&, B&, O&, P& s) { s.Pos1 = 7.0; }, 4, "Pos1", "is outside 0 to 6 m, the span"},
+    {"second splice negative", [](S&, B&, O&, P& s) { s.Pos2 = -1.0; }, 4, "Pos2", "is outside 0 to 6 m, the span"},
     {"end plate thickness beyond 100 mm (the project file's range)",
-     [](S&, B&, O&, P& s) { s.EPPlateThk = 2147483647; }, 4, "EPPlateThk", "more than 100 mm"},
+     [](S&, B&, O&, P& s) { s.EPPlateThk = 2147483647; }, 4, "EPPlateThk", "is outside 0 to 100 mm"},
     {"end plate bolt pairs over 99", [](S&, B&, O&, P& s) { s.EPBoltPairs = 1000; }, 4, "EPBoltPairs",
-     "more than 99"},
+     "is outside 0 to 99"},
     {"flange plate fields not used for an end plate", [](S&, B&, O&, P& s) { s.FPPlateLen = -5; }, 4, "", ""},
     {"flange plate width negative",
      [](S&, B&, O&, P& s) {
          s.Type = spFlangePlate;
          s.FPPlateWid = -5;
      },
-     4, "FPPlateWid", "less than 0"},
+     4, "FPPlateWid", "is outside 0 to 9999 mm"},
     {"no splice: nothing checked",
      [](S&, B&, O&, P& s) {
          s.Type = spNone;
@@ -534,9 +537,15 @@ struct NumberField {
     double lo, hi; // its range on the 6 m beam of Pages
     bool whole;    // a whole-number field
     QString name;  // the field as the message names it (a part)
-    // Its declared domain (BeamFields.h), whose reason a value outside it is refused with, in the
-    // words of the project file's reader; nothing for a field declared elsewhere.
+    // Its declared domain (BeamFields.h, SpliceFields.h), whose reason a value outside it is
+    // refused with, in the words of the project file's reader; on the 6 m beam where the domain is
+    // bounded by the span (a position).
     const FieldDomain* domain = nullptr;
+
+    QString declared(const QString& text) const
+    {
+        return domain ? FieldTypedProblem(ItemBounded(*domain, 6.0), text) : QString();
+    }
 };
 
 std::vector<NumberField> numberFields()
@@ -548,8 +557,8 @@ std::vector<NumberField> numberFields()
         {3, QStringLiteral("X1"), 0, 6, false, QStringLiteral("Opening position"), &kBeamOpeningPosition},
         {3, QStringLiteral("Len"), 1, 10000, true, QStringLiteral("Opening width"), &kBeamOpeningLength},
         {3, QStringLiteral("Ht"), 1, 10000, true, QStringLiteral("Opening height"), &kBeamOpeningDepth},
-        {4, QStringLiteral("Pos1"), 0, 6, false, QStringLiteral("Splice position 1")},
-        {4, QStringLiteral("Pos2"), 0, 6, false, QStringLiteral("Splice position 2")},
+        {4, QStringLiteral("Pos1"), 0, 6, false, QStringLiteral("Splice position 1"), &kSplicePos1},
+        {4, QStringLiteral("Pos2"), 0, 6, false, QStringLiteral("Splice position 2"), &kSplicePos2},
     };
     for (int end = 1; end <= 2; ++end) {
         const QString r = QStringLiteral("R%1 ").arg(end);
@@ -564,8 +573,8 @@ std::vector<NumberField> numberFields()
     }
     for (const SpliceFieldDef& d : SpliceFieldDefs())
         if (d.max > 0)
-            out.push_back(
-                {4, QString::fromLatin1(d.key), 0, double(d.max), true, QString::fromLatin1(d.name)});
+            out.push_back({4, QString::fromLatin1(d.key), 0, double(d.max), true, QString::fromLatin1(d.name),
+                           d.domain});
     return out;
 }
 
@@ -676,7 +685,7 @@ TEST(BeamEditChecksTyped, EveryNumberBoxRefusesWhatItCannotTake)
             const PageFieldProblem r = checkTyped(f, b.text);
             EXPECT_EQ(r.key, f.key) << qPrintable(b.text);
             // A declared field outside its domain: the declaration's reason, as the reader gives it.
-            const QString declared = f.domain ? FieldTypedProblem(*f.domain, b.text) : QString();
+            const QString declared = f.declared(b.text);
             if (!declared.isEmpty()) {
                 EXPECT_EQ(r.reason, declared) << qPrintable(r.Message());
             } else {
@@ -691,10 +700,25 @@ TEST(BeamEditChecksTyped, EveryNumberBoxRefusesWhatItCannotTake)
                 (f.key.endsWith(QLatin1String("Plate")) && r.field.contains(QLatin1String("padstone"))))
                 << qPrintable(r.field);
         }
+        // A text in a form that is no number is refused naming the form, as every other path of
+        // the value names it.
+        const struct {
+            const char* text;
+            QString form;
+        } forms[] = {{"2,5", DecimalCommaReason()},
+                     {"1e1", ExponentFormReason()},
+                     {"12 mm", QStringLiteral("\"mm\" is not read")},
+                     {"\u0661\u0662", QStringLiteral("digits are written 0 to 9")}};
+        for (const auto& b : forms) {
+            const QString text = QString::fromUtf8(b.text);
+            const PageFieldProblem r = checkTyped(f, text);
+            EXPECT_EQ(r.key, f.key) << b.text;
+            EXPECT_TRUE(r.reason.contains(b.form)) << qPrintable(r.Message());
+            EXPECT_EQ(r.reason, f.declared(text)) << qPrintable(r.Message());
+        }
         // A whole-number field refuses decimals (never rounds them).
         if (f.whole && f.domain) {
-            EXPECT_EQ(checkTyped(f, QStringLiteral("12.5")).reason,
-                      FieldTypedProblem(*f.domain, QStringLiteral("12.5")));
+            EXPECT_EQ(checkTyped(f, QStringLiteral("12.5")).reason, f.declared(QStringLiteral("12.5")));
         } else if (f.whole) {
             const QString reason = checkTyped(f, QStringLiteral("12.5")).reason;
             EXPECT_TRUE(reason.contains(

@@ -108,8 +108,7 @@ TEST_F(BeamEditRefusal, OpeningsPageWritesNothing)
     model.HoleEdited();
     expectRefused(
         bpOpenings, "X1",
-        QStringLiteral(
-            "Invalid value entered. Opening position \"8\": more than 7 m (allowed: 0 to 7 m, the span)"));
+        QStringLiteral("Invalid value entered. Opening position \"8\": is outside 0 to 7 m, the span"));
     EXPECT_EQ(lines(11, "ox"), before);
     // Clicking another opening does not write or drop the edits either: the shown one stays.
     model.HoleSelect(1);
@@ -176,14 +175,13 @@ TEST_F(BeamEditRefusal, SplicesPageWritesNothing)
     f.EPPlateThk = 99999999;
     model.SpliceEdited();
     expectRefused(bpSplices, "EPPlateThk",
-                  QStringLiteral("Invalid value entered. End plate thickness \"99999999\": more than 100 mm "
-                                 "(allowed: 0 to 100 mm)"));
+                  QStringLiteral("Invalid value entered. End plate thickness \"99999999\": is outside 0 to "
+                                 "100 mm"));
     f.EPPlateThk = 15;
     f.Pos1 = 9.0;
     expectRefused(
         bpSplices, "Pos1",
-        QStringLiteral(
-            "Invalid value entered. Splice position 1 \"9\": more than 8 m (allowed: 0 to 8 m, the span)"));
+        QStringLiteral("Invalid value entered. Splice position 1 \"9\": is outside 0 to 8 m, the span"));
     QStringList after;
     beam(16)->AddSaveLines(after);
     EXPECT_EQ(after, before);
@@ -296,9 +294,11 @@ TEST_F(BeamEditRefusal, LoadsPageHeldToTheReadersRanges)
          "Invalid load entered. Load row 3, Start x1 \"-1000.5\": load position is more than 1000 m beyond a "
          "support"},
         {"6", 4, "2000000",
-         "Invalid load entered. Load row 3, Loading w1 \"2000000\": load value is outside -1000000 to 1000000 kN (kN/m)"},
+         "Invalid load entered. Load row 3, Loading w1 \"2000000\": load value is outside -1000000 to "
+         "1000000 kN (kN/m)"},
         {"6", 4, "2^999",
-         "Invalid load entered. Load row 3, Loading w1 \"2^999\": load value is outside -1000000 to 1000000 kN (kN/m)"},
+         "Invalid load entered. Load row 3, Loading w1 \"2^999\": load value is outside -1000000 to 1000000 "
+         "kN (kN/m)"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(model.SetItemId(1));

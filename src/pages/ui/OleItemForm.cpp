@@ -3,11 +3,11 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 #include "core/TextUtils.h"
-#include "core/TypedNumber.h"
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TypedText.h"
 #include "pages/DocumentCopies.h"
+#include "pages/ui/ObjectDescDlg.h"
 #include "project/ui/ChildWindowsView.h"
 
 #include <QActionGroup>
@@ -20,7 +20,6 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -442,20 +441,12 @@ void TOleItemForm::ChangeDescription()
 {
     if (!owner_)
         return;
-    bool ok = false;
     const QString shown = owner_->GetObjDesc();
-    const QString text = QInputDialog::getText(this, QStringLiteral("OLE Object description"),
-                                               QStringLiteral("Desc:"), QLineEdit::Normal, shown, &ok);
-    if (!ok || text == shown)
+    // The description's domain, as the project file's reader asks it, held where it is typed.
+    const std::optional<QString> text = AskObjectDescription(this, shown);
+    if (!owner_ || !text || *text == shown)
         return;
-    // The description's domain, as the project file's reader asks it: a text the file cannot give
-    // back, or a longer one, is refused with its reason and the description kept.
-    if (const QString why = FieldTypedProblem(kOleDescDomain, text); !why.isEmpty()) {
-        WarningMsg(QStringLiteral("Invalid value entered. ") +
-                   TypedFieldMessage(QStringLiteral("Description"), text, why));
-        return;
-    }
-    owner_->SetObjDesc(text);
+    owner_->SetObjDesc(*text);
     owner_->UpdateCaption();
     UpdateMenu();
     PostToMain(Msg::wmProjectChanged);

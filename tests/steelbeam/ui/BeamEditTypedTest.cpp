@@ -7,8 +7,10 @@
 
 #include "../SampleEditFixture.h"
 
+#include "core/NumberForm.h"
 #include "project/FieldDomain.h"
 #include "project/ItemList.h"
+#include "splices/SpliceFields.h"
 #include "steelbeam/BeamFields.h"
 #include "steelbeam/BearingData.h"
 #include "steelbeam/WebOpening.h"
@@ -76,20 +78,26 @@ const BoxCase kBoxes[] = {
      &kBeamOpeningLength},
     {11, bpOpenings, "enHoleHeight", "Opening height", 284, true,
      "(allowed: 1 to 284 mm, the smaller of d - 50 and 0.7 D of 406x178x60 UB", &kBeamOpeningDepth},
-    {16, bpSplices, "aseSpl1xpos", "Splice position 1", 8, false, "(allowed: 0 to 8 m, the span)"},
-    {16, bpSplices, "aseSpl2xpos", "Splice position 2", 8, false, "(allowed: 0 to 8 m, the span)"},
-    {16, bpSplices, "aseSplEPPlateHt", "End plate height", 9999, true, "(allowed: 0 to 9999 mm)"},
-    {16, bpSplices, "aseSplEPPlateWid", "End plate width", 9999, true, "(allowed: 0 to 9999 mm)"},
-    {16, bpSplices, "aseSplEPPlateThk", "End plate thickness", 100, true, "(allowed: 0 to 100 mm)"},
+    {16, bpSplices, "aseSpl1xpos", "Splice position 1", 8, false, "(allowed: 0 to 8 m, the span)",
+     &kSplicePos1},
+    {16, bpSplices, "aseSpl2xpos", "Splice position 2", 8, false, "(allowed: 0 to 8 m, the span)",
+     &kSplicePos2},
+    {16, bpSplices, "aseSplEPPlateHt", "End plate height", 9999, true, "(allowed: 0 to 9999 mm)",
+     &kSpliceEPPlateHt},
+    {16, bpSplices, "aseSplEPPlateWid", "End plate width", 9999, true, "(allowed: 0 to 9999 mm)",
+     &kSpliceEPPlateWid},
+    {16, bpSplices, "aseSplEPPlateThk", "End plate thickness", 100, true, "(allowed: 0 to 100 mm)",
+     &kSpliceEPPlateThk},
     {16, bpSplices, "aseSplEPBolt1Down", "Top of plate to first bolt pair", 9999, true,
-     "(allowed: 0 to 9999 mm)"},
+     "(allowed: 0 to 9999 mm)", &kSpliceEPBolt1Down},
     {16, bpSplices, "aseSplEPBolt2Down", "Top of plate to second bolt pair", 9999, true,
-     "(allowed: 0 to 9999 mm)"},
-    {16, bpSplices, "aseSplEPBoltPairs", "End plate bolt pairs", 99, true, "(allowed: 0 to 99)"},
+     "(allowed: 0 to 9999 mm)", &kSpliceEPBolt2Down},
+    {16, bpSplices, "aseSplEPBoltPairs", "End plate bolt pairs", 99, true, "(allowed: 0 to 99)",
+     &kSpliceEPBoltPairs},
     {16, bpSplices, "aseSplEPBoltHPitch", "End plate horizontal bolt pitch", 9999, true,
-     "(allowed: 0 to 9999 mm)"},
+     "(allowed: 0 to 9999 mm)", &kSpliceEPBoltHPitch},
     {16, bpSplices, "aseSplEPBoltVPitch", "End plate vertical bolt pitch", 9999, true,
-     "(allowed: 0 to 9999 mm)"},
+     "(allowed: 0 to 9999 mm)", &kSpliceEPBoltVPitch},
 };
 
 class BeamEditTyped : public test::SampleEditProject
@@ -157,11 +165,17 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
         const struct {
             QString text;
             QString reason;
+            bool form = false; // a form that is no number, named on every path
         } bad[] = {{QString(), QStringLiteral("a value is needed")},
                    {QStringLiteral("abc"), QStringLiteral("not a number")},
                    {QStringLiteral("-1"), QStringLiteral("less than")},
                    {past, QStringLiteral("more than ") + limit},
-                   {longer, QStringLiteral("more than ") + limit}};
+                   {longer, QStringLiteral("more than ") + limit},
+                   // A form that is no number is named, as every path of the value names it.
+                   {QStringLiteral("2,5"), DecimalCommaReason(), true},
+                   {QStringLiteral("1e1"), ExponentFormReason(), true},
+                   {QStringLiteral("12 mm"), QStringLiteral("\"mm\" is not read"), true},
+                   {QString::fromUtf8("\u0661\u0662"), QStringLiteral("digits are written 0 to 9"), true}};
         for (const auto& b : bad) {
             SCOPED_TRACE(qPrintable(b.text));
             box->setText(b.text);
@@ -173,10 +187,15 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
             ASSERT_NE(m, nullptr);
             EXPECT_TRUE(m->text.contains(QString::fromLatin1(c.name) + QStringLiteral(" \"") + b.text + u'"'))
                 << qPrintable(m->text);
-            // A declared field outside its domain: the declaration's reason, as the reader gives it.
-            if (const QString declared = c.domain ? FieldTypedProblem(*c.domain, b.text) : QString();
+            // A declared field outside its domain (on the span, for a position): the declaration's
+            // reason, as the reader gives it.
+            if (const QString declared =
+                    c.domain ? FieldTypedProblem(ItemBounded(*c.domain, c.limit), b.text) : QString();
                 !declared.isEmpty()) {
                 EXPECT_TRUE(m->text.endsWith(QStringLiteral("\": ") + declared)) << qPrintable(m->text);
+                if (b.form) {
+                    EXPECT_TRUE(m->text.contains(b.reason)) << qPrintable(m->text);
+                }
             } else {
                 EXPECT_TRUE(m->text.contains(b.reason)) << qPrintable(m->text);
                 if (b.reason.startsWith(QLatin1String("more than"))) {
