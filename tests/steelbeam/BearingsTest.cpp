@@ -463,6 +463,8 @@ TEST_F(BearingsTest, StrengthBelowTheLeastIsNotReplaced)
         << qPrintable(sheet);
 }
 
+// A beam of no span is worked with no bearing at R2 and no padstone or plate at R1, its only
+// support; the bearings as typed (types and notes) are input, kept as they were for the save.
 TEST_F(BearingsTest, SpanZeroLeavesOnlyAUserDefinedR1)
 {
     beam.span = 0.0f;
@@ -470,17 +472,28 @@ TEST_F(BearingsTest, SpanZeroLeavesOnlyAUserDefinedR1)
     plate(2, 440, 100, 10);
     bearings.Data.DetailLines(2) << QStringLiteral("note");
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.BTyp[0], kBearNone);
-    EXPECT_EQ(bearings.Data.BTyp[1], kBearNone);
-    EXPECT_TRUE(bearings.Data.DetailLinesOrEmpty(2).isEmpty());
+    const std::array<std::uint8_t, 2> none{kBearNone, kBearNone};
+    EXPECT_EQ(bearings.WorkedTypes(), none);
+    EXPECT_EQ(bearings.Data.BTyp[0], kBearPadstone);
+    EXPECT_EQ(bearings.Data.BTyp[1], kBearPlate);
+    EXPECT_EQ(bearings.Data.DetailLinesOrEmpty(2), QStringList{QStringLiteral("note")});
+    EXPECT_TRUE(bearings.ShownDetailLines(2).isEmpty());
     EXPECT_TRUE(bearings.PrintLines.isEmpty());
     EXPECT_TRUE(bearings.SummaryLine(1).isEmpty());
     EXPECT_TRUE(bearings.SummaryLine(2).isEmpty());
+    EXPECT_EQ(bearings.BearDesc(2), QStringLiteral("None"));
+    // Worked again: the same (nothing the first calculation did is taken as input).
+    bearings.Redo();
+    EXPECT_EQ(bearings.Data.BTyp[1], kBearPlate);
+    EXPECT_TRUE(bearings.PrintLines.isEmpty());
 
     bearings.Data.BTyp[0] = kBearUser;
     bearings.Data.DetailLines(1) << QStringLiteral("Cantilever built in to wall");
     bearings.Redo();
     EXPECT_EQ(bearings.Data.BTyp[0], kBearUser);
+    EXPECT_EQ(bearings.WorkedTypes()[0], kBearUser);
+    EXPECT_EQ(bearings.WorkedTypes()[1], kBearNone);
+    EXPECT_FALSE(bearings.DispLines.join(QLatin1Char('\n')).contains(QStringLiteral("note")));
     EXPECT_TRUE(bearings.DispLines.contains(tag(4) + QStringLiteral("<e>R1: User-defined")));
     EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("Cantilever built in to wall"));
 }
