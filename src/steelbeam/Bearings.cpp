@@ -441,9 +441,8 @@ void TBearings::redoStages(int& stage)
         // pattern gives more, that reaction is printed as such.
         worstGoverns[i] = !(std::fabs(react[i] - split) <= 1e-5 * std::max(1.0, std::fabs(split)));
         if (!D.IncAddLoad[i]) {
-            D.AddLoadDesc[i].clear();
-            D.AddLoadDeadXP[i] = QStringLiteral("0");
-            D.AddLoadLiveXP[i] = QStringLiteral("0");
+            // No additional load: its description and expressions, input the engineer may tick
+            // back on, stay as they are (the sheet, the save and the XML take them only when on).
             D.AddLoadDead[i] = 0.0;
             D.AddLoadLive[i] = 0.0;
         } else {

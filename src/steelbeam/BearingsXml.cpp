@@ -53,10 +53,14 @@ bool TBearings::R2SameAsR1() const
         return true;
     // Bearings on different masonry are each reported in full, and so are bearings worked from
     // different projections (one beyond a short cantilever's end).
+    // (An additional load's texts count only where it is on.)
+    const bool sameAddLoad = D.IncAddLoad[0] == D.IncAddLoad[1] &&
+                             (!D.IncAddLoad[0] || (D.AddLoadDesc[0] == D.AddLoadDesc[1] &&
+                                                   D.AddLoadDeadXP[0] == D.AddLoadDeadXP[1] &&
+                                                   D.AddLoadLiveXP[0] == D.AddLoadLiveXP[1]));
     return D.FactReact[0] == D.FactReact[1] && D.ReqdThk[0] == D.ReqdThk[1] && D.BearWid[0] == D.BearWid[1] &&
-           D.BearLen[0] == D.BearLen[1] && D.BearHt[0] == D.BearHt[1] && sameDetails &&
-           D.AddLoadDesc[0] == D.AddLoadDesc[1] && D.AddLoadDeadXP[0] == D.AddLoadDeadXP[1] &&
-           D.AddLoadLiveXP[0] == D.AddLoadLiveXP[1] && D.UnreinfPS[0] == D.UnreinfPS[1] &&
+           D.BearLen[0] == D.BearLen[1] && D.BearHt[0] == D.BearHt[1] && sameDetails && sameAddLoad &&
+           D.UnreinfPS[0] == D.UnreinfPS[1] &&
            D.MasRef[0] == D.MasRef[1] && D.MasonryStress[0] == D.MasonryStress[1] &&
            D.UsedWid[0] == D.UsedWid[1] && D.UsedLen[0] == D.UsedLen[1] && D.UsedHt[0] == D.UsedHt[1] &&
            D.NotDesigned[0] == D.NotDesigned[1];

@@ -498,6 +498,42 @@ TEST_F(BearingsTest, SpanZeroLeavesOnlyAUserDefinedR1)
     EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("Cantilever built in to wall"));
 }
 
+// The calculation changes none of the bearings' input, whatever it works: an additional load
+// turned off keeps its description and expressions (ticked on again, they are there), a user
+// bearing with no text stays user-defined in the record, and a second calculation works the same.
+// R2 with its additional load off is "as R1" whatever texts it keeps.
+TEST_F(BearingsTest, TheCalculationLeavesTheBearingInputAsItWas)
+{
+    padstone(1, 440, 100, 0, true);
+    padstone(2, 440, 100, 0, true);
+    for (const std::size_t i : {std::size_t(0), std::size_t(1)}) {
+        bearings.Data.IncAddLoad[i] = false;
+        bearings.Data.AddLoadDesc[i] = QStringLiteral("Wall over, end %1").arg(i + 1);
+        bearings.Data.AddLoadDeadXP[i] = QStringLiteral("%1").arg(5 + i);
+        bearings.Data.AddLoadLiveXP[i] = QStringLiteral("2");
+    }
+    const TBearingData before = bearings.Data;
+    bearings.Redo();
+    const QStringList first = bearings.PrintLines;
+    for (const std::size_t i : {std::size_t(0), std::size_t(1)}) {
+        EXPECT_EQ(bearings.Data.AddLoadDesc[i], before.AddLoadDesc[i]);
+        EXPECT_EQ(bearings.Data.AddLoadDeadXP[i], before.AddLoadDeadXP[i]);
+        EXPECT_EQ(bearings.Data.AddLoadLiveXP[i], before.AddLoadLiveXP[i]);
+        EXPECT_EQ(bearings.Data.BTyp[i], before.BTyp[i]);
+    }
+    EXPECT_TRUE(bearings.R2SameAsR1());
+    EXPECT_FALSE(bearings.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Wall over")));
+    bearings.Redo();
+    EXPECT_EQ(bearings.PrintLines, first);
+
+    // A user bearing with no text is worked as none, and kept user-defined.
+    bearings.Data.BTyp[1] = kBearUser;
+    bearings.Redo();
+    EXPECT_EQ(bearings.Data.BTyp[1], kBearUser);
+    EXPECT_EQ(bearings.WorkedTypes()[1], kBearNone);
+    EXPECT_EQ(bearings.SummaryLine(2), QStringLiteral("Not specified"));
+}
+
 TEST_F(BearingsTest, NoneAtR1PadstoneAtR2)
 {
     padstone(2, 440, 100, 0, true);
