@@ -353,6 +353,9 @@ public:
     {
         return fTextsRefusedOnRead;
     }
+    // An effective length as the save (`file`) or the QA lines give it: as the file held it while
+    // the value read there is refused, else the column's own.
+    QString EffLenText(bool major, bool file) const;
 
 private:
     QHash<QString, TextRefusedOnRead> fTextsRefusedOnRead;

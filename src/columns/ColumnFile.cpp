@@ -230,8 +230,8 @@ void TBaseStanchion::AddSaveLines(QStringList& ts)
         const auto r = fTextsRefusedOnRead.constFind(QLatin1String(key));
         return r != fTextsRefusedOnRead.constEnd() && r->held == xp ? r->text : asRead(key, LoadDotText(xp));
     };
-    ts << QStringLiteral("aex [eff length x]=") + exprAsRead("aex", GetEffLenXPMajor());
-    ts << QStringLiteral("aey [eff length y]=") + exprAsRead("aey", GetEffLenXPMinor());
+    ts << QStringLiteral("aex [eff length x]=") + EffLenText(true, true);
+    ts << QStringLiteral("aey [eff length y]=") + EffLenText(false, true);
     // A length above the file gave is written back, 0 too.
     if (GetExtendsAbove() || Loads->LenAboveRead || RefusedValueOf(QStringLiteral("ala")))
         ts << QStringLiteral("ala [length above]=") +
@@ -1138,6 +1138,18 @@ void TBaseStanchion::XMLSaveToNode(TXmlNode& Node)
 // ---------------------------------------------------------------------------------------------
 // QA lines
 
+QString TBaseStanchion::EffLenText(bool major, bool file) const
+{
+    // An expression refused by its form or range as the file was read goes back as read while
+    // the column holds what it was read as.
+    const QString key = major ? QStringLiteral("aex") : QStringLiteral("aey");
+    const QString xp = major ? GetEffLenXPMajor() : GetEffLenXPMinor();
+    const auto r = fTextsRefusedOnRead.constFind(key);
+    if (r != fTextsRefusedOnRead.constEnd() && r->held == xp)
+        return r->text;
+    return vt::AsReadText(*this, key, file ? LoadDotText(xp) : xp);
+}
+
 void TBaseStanchion::AddQALines(QStringList& ts)
 {
     AutoSelect();
@@ -1159,9 +1171,10 @@ void TBaseStanchion::AddQALines(QStringList& ts)
     ts << QString() << P + QStringLiteral("ItemType,Steel column")
        << P + QStringLiteral("Col itemNo,") + QString::number(Id())
        << P + QStringLiteral("Col desc,") + GetLocation()
-       << P + QStringLiteral("Col length,") + FloatToStrDP(3, false, GetLengthm())
-       << P + QStringLiteral("Col eff len major,") + GetEffLenXPMajor()
-       << P + QStringLiteral("Col eff len minor,") + GetEffLenXPMinor()
+       // (A value refused when the file was read is given as the file holds it, as its save does.)
+       << P + QStringLiteral("Col length,") + vt::AsReadText(*this, QStringLiteral("alb"), FloatToStrDP(3, false, GetLengthm()))
+       << P + QStringLiteral("Col eff len major,") + EffLenText(true, false)
+       << P + QStringLiteral("Col eff len minor,") + EffLenText(false, false)
        << P + QStringLiteral("Col section,") +
               (s ? MarkupToPlainText(s->ExtendedName(Data->GetStlGrade())) : QStringLiteral("(no section)"))
        << P + QStringLiteral("Col load dead,") + V(QANum(TotDeadUnf()))

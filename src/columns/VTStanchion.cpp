@@ -90,9 +90,12 @@ bool TVTStanchion::Calc(bool CheckAll)
         if (!fQuiet)
             AddSpacedLine(fMissingLine);
         if (HasUnreadInput()) {
-            // An input the evaluator refused: the design stops here, failing with the reason.
-            if (!fQuiet)
+            // An input the evaluator refused: the design stops here, failing with the reason; the
+            // sheet says the column is not designed, as for any input that cannot be read.
+            if (!fQuiet) {
+                AddSpacedLine(UnreadInputLines().constLast());
                 AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+            }
         } else {
             AddFailMode(fmCannotHandle);
         }

@@ -3,6 +3,7 @@
 
 #include "splices/BaseSplice.h"
 
+#include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
 #include "platform/Xml.h"
@@ -11,6 +12,8 @@
 #include "project/SteelCatalogue.h"
 #include "splices/SpliceFields.h"
 #include "splices/SpliceFormats.h"
+
+#include <cmath>
 
 namespace vt
 {
@@ -123,10 +126,15 @@ void TBaseFPSplice::XMLSaveToNode(TXmlNode& Node)
 }
 
 // A capacity for the QA file: "not designed" where the splice stopped on an input that cannot be
-// read (a value refused in the file) or was not checked, never an empty value.
+// read (a value refused in the file) or was not checked, never an empty value; a beam's splice
+// too where its beam is not designed (it gives no reactions: an input of its own cannot be read),
+// as the beam's summary and sheet say.
 QString TBaseSplice::QACapacity(const QString& figure) const
 {
-    return HasUnreadInput() || figure.trimmed().isEmpty() ? QStringLiteral("not designed") : figure;
+    const bool beamNotDesigned =
+        IsBeamSplice() && std::isnan(SendToMainFloat(Msg::wmGetItemR1Total, OwnerId, 0));
+    return HasUnreadInput() || beamNotDesigned || figure.trimmed().isEmpty() ? QStringLiteral("not designed")
+                                                                             : figure;
 }
 
 void TBaseEPSplice::AddQALines(QStringList& ts)
@@ -135,13 +143,16 @@ void TBaseEPSplice::AddQALines(QStringList& ts)
     const QString P = n(UniqueId()) + QLatin1Char(',');
     AddQAHead(ts, P);
     const TEPSpliceData& d = Data();
-    ts << P + QStringLiteral("End plates,") + n(d.EPPlateHt) + QLatin1Char('x') + n(d.EPPlateWid) +
-              QLatin1Char('x') + n(d.EPPlateThk)
-       << P + QStringLiteral("Weld size,") + n(d.EPWebWeldSize)
-       << P + QStringLiteral("End plate bolts,") + n(d.EPBoltPairs) + QStringLiteral("pr x M") +
-              n(d.EPBoltDiam) + QStringLiteral(": ") + n(d.EPBoltHPitch) + QStringLiteral("H ") +
-              n(d.EPBoltVPitch) + QStringLiteral("V y1 ") + n(d.EPBolt1Down) + QStringLiteral(" y2 ") +
-              n(d.EPBolt2Down)
+    // A value refused when the file was read is given as the file holds it (as the save writes
+    // it), never as the figure kept meanwhile; the weld size, worked out, is not designed then.
+    const auto a = [&d](char x, char y, int v) { return d.AsReadText(x, y, v); };
+    ts << P + QStringLiteral("End plates,") + a('e', 'h', d.EPPlateHt) + QLatin1Char('x') +
+              a('e', 'w', d.EPPlateWid) + QLatin1Char('x') + a('e', 't', d.EPPlateThk)
+       << P + QStringLiteral("Weld size,") + QACapacity(n(d.EPWebWeldSize))
+       << P + QStringLiteral("End plate bolts,") + a('n', 'e', d.EPBoltPairs) + QStringLiteral("pr x M") +
+              a('d', 'e', d.EPBoltDiam) + QStringLiteral(": ") + a('h', 'e', d.EPBoltHPitch) +
+              QStringLiteral("H ") + a('v', 'e', d.EPBoltVPitch) + QStringLiteral("V y1 ") +
+              a('o', '1', d.EPBolt1Down) + QStringLiteral(" y2 ") + a('o', '2', d.EPBolt2Down)
        << P + QStringLiteral("Splice moment cap,") + QACapacity(fQASpliceBMCapac)
        << P + QStringLiteral("Splice shear cap,") + QACapacity(fQASpliceSFCapac);
 }
@@ -152,16 +163,19 @@ void TBaseFPSplice::AddQALines(QStringList& ts)
     const QString P = n(UniqueId()) + QLatin1Char(',');
     AddQAHead(ts, P);
     const TFPSpliceData& d = Data();
-    ts << P + QStringLiteral("Flange plates,") + n(d.FPPlateLen) + QLatin1Char('x') + n(d.FPPlateWid) +
-              QLatin1Char('x') + n(d.FPPlateThk)
-       << P + QStringLiteral("Flange plate bolts,") + n(d.FPBoltPairs) + QStringLiteral("pr x M") +
-              n(d.FPBoltDiam) + QStringLiteral(": ") + n(d.FPBoltHPitch) + QStringLiteral("H ") +
-              n(d.FPBolt1Pitch) + QStringLiteral("i ") + n(d.FPBoltLPitch) + QLatin1Char('s')
-       << P + QStringLiteral("Web plates,") + n(d.FPWPWid) + QLatin1Char('x') + n(d.FPWPHt) +
-              QLatin1Char('x') + n(d.FPWPThk)
-       << P + QStringLiteral("Web plate bolts,") + n(d.FPWPBoltPairs) + QStringLiteral("pr x M") +
-              n(d.FPWPBoltDiam) + QStringLiteral(": ") + n(d.FPWPBoltHPitch) + QStringLiteral("H ") +
-              n(d.FPWPBoltVPitch) + QLatin1Char('V')
+    // A value refused when the file was read is given as the file holds it (as the save writes it).
+    const auto a = [&d](char x, char y, int v) { return d.AsReadText(x, y, v); };
+    ts << P + QStringLiteral("Flange plates,") + a('f', 'l', d.FPPlateLen) + QLatin1Char('x') +
+              a('f', 'b', d.FPPlateWid) + QLatin1Char('x') + a('f', 't', d.FPPlateThk)
+       << P + QStringLiteral("Flange plate bolts,") + a('n', 'f', d.FPBoltPairs) + QStringLiteral("pr x M") +
+              a('d', 'f', d.FPBoltDiam) + QStringLiteral(": ") + a('h', 'f', d.FPBoltHPitch) +
+              QStringLiteral("H ") + a('o', 'f', d.FPBolt1Pitch) + QStringLiteral("i ") +
+              a('v', 'f', d.FPBoltLPitch) + QLatin1Char('s')
+       << P + QStringLiteral("Web plates,") + a('w', 'b', d.FPWPWid) + QLatin1Char('x') + a('w', 'h', d.FPWPHt) +
+              QLatin1Char('x') + a('w', 't', d.FPWPThk)
+       << P + QStringLiteral("Web plate bolts,") + a('n', 'w', d.FPWPBoltPairs) + QStringLiteral("pr x M") +
+              a('d', 'w', d.FPWPBoltDiam) + QStringLiteral(": ") + a('h', 'w', d.FPWPBoltHPitch) +
+              QStringLiteral("H ") + a('v', 'w', d.FPWPBoltVPitch) + QLatin1Char('V')
        << P + QStringLiteral("Splice moment cap,") + QACapacity(fQASpliceBMCapac)
        << P + QStringLiteral("Splice shear cap,") + QACapacity(fQASpliceSFCapac);
 }

@@ -416,7 +416,7 @@ void TBaseStlBeam::AddSummaryLines(QStringList& ts)
             continue;
         ts << QStringLiteral("<!>Bearing R") + QString::number(b) + QStringLiteral(": ") + line;
         if (notes) {
-            QStringList details = Bearings().Data.ShownDetailLines(b);
+            QStringList details = Bearings().ShownDetailLines(b);
             MergeNotes(&details, &ts, 2, false);
         }
     }

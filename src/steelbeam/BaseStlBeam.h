@@ -197,9 +197,10 @@ public:
     void EditMessage();
     // The bearings recalculated and their lines appended (Recalc's report pass).
     void RedoBearings();
-    // Notes each additional load of a designed bearing whose expression cannot be read (marked
-    // "?", refused by the evaluator, or a reaction brought forward that is not available) as an
-    // unread input of this calculation.
+    // Notes each additional load of a bearing whose expression cannot be read (marked "?",
+    // refused by the evaluator, or a reaction brought forward that is not available), and the
+    // masonry code of a padstone or plate that is not valid, as an unread input of this
+    // calculation.
     void NoteUnreadBearingLoads();
     // True when an additional load on the bearings names a reaction of item OtherId.
     bool BearingsUseId(int OtherId);

@@ -39,11 +39,6 @@ QStringList TBearingData::DetailLinesOrEmpty(int end) const
     return d ? *d : QStringList();
 }
 
-QStringList TBearingData::ShownDetailLines(int end) const
-{
-    return BTyp[idx(end)] == kBearNone ? QStringList() : DetailLinesOrEmpty(end);
-}
-
 void TBearingData::CopyFrom(const TBearingData& s)
 {
     for (std::size_t i = 0; i < 2; ++i) {

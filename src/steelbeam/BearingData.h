@@ -92,9 +92,6 @@ struct TBearingData {
     QStringList& DetailLines(int end);
     // The detail lines of an end; empty when it has none.
     QStringList DetailLinesOrEmpty(int end) const;
-    // The detail lines the sheet and the summary print for an end: none for an end of no bearing,
-    // whose notes are kept (and saved) as the engineer wrote them but belong to no bearing shown.
-    QStringList ShownDetailLines(int end) const;
 
     // Copies every field of the source. Detail lines are copied, never shared: an end without a
     // list gets an empty one; it takes the source's lines when the source has a list for that end

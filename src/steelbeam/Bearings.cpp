@@ -142,10 +142,10 @@ QString notDesignedWhy(const TBearingData& d, std::size_t i)
 
 // The one-line summary of an end, with the sizes the calculation took (an end that could not be
 // designed says why instead).
-QString summaryOf(const TBearingData& d, int end)
+QString summaryOf(const TBearingData& d, int end, std::uint8_t typ)
 {
     const std::size_t i = TBearingData::idx(end);
-    switch (d.BTyp[i]) {
+    switch (typ) {
     case kBearUser: {
         const QStringList details = d.DetailLinesOrEmpty(end);
         if (!details.isEmpty() && !PRJInfo().SummaryNotes)
@@ -301,15 +301,52 @@ QString TBearings::SummaryLine(int end) const
 
 int TBearings::ProvidedBearingWidth(int end) const
 {
-    if ((!Data.IsPadstone(end) && !Data.IsBearPlate(end)) || WidthLaidOut(end))
+    if (!TBearingData::validEnd(end))
+        return 0;
+    const std::uint8_t t = WorkedTypes()[TBearingData::idx(end)];
+    if ((t != kBearPadstone && t != kBearPlate) || WidthLaidOut(end))
         return 0;
     return Data.BearWid[TBearingData::idx(end)];
 }
 
 bool TBearings::WidthLaidOut(int end) const
 {
-    return (Data.IsPadstone(end) || Data.IsBearPlate(end)) &&
-           Data.BearWid[TBearingData::idx(end)] < kMinBearingWidthMm;
+    if (!TBearingData::validEnd(end))
+        return false;
+    const std::size_t i = TBearingData::idx(end);
+    const std::uint8_t t = WorkedTypes()[i];
+    return (t == kBearPadstone || t == kBearPlate) && Data.BearWid[i] < kMinBearingWidthMm;
+}
+
+std::array<std::uint8_t, 2> TBearings::WorkedTypes() const
+{
+    std::array<std::uint8_t, 2> t = Data.BTyp;
+    const auto designed = [](std::uint8_t x) { return x == kBearPadstone || x == kBearPlate; };
+    // A circular hollow section has no flat bearing face: a padstone or plate is left to the user.
+    if (Data.IsStlBeam())
+        if (const auto* sec = ResultAsObject<TStlSection>(SendToMain(Msg::wmGetItemSteelSection, fId));
+            sec && sec->IsCHS())
+            for (std::uint8_t& x : t)
+                if (designed(x))
+                    x = kBearUser;
+    if (askFloat(Msg::wmGetBeamSpan, fId) == 0.0f) {
+        // A cantilever alone: R1 is its only support and carries no padstone or plate.
+        if (designed(t[0]))
+            t[0] = kBearNone;
+        t[1] = kBearNone;
+    }
+    // A user-defined bearing with no text is none (its notes, if blank, are kept as written).
+    for (int end = 1; end <= 2; ++end)
+        if (const std::size_t i = TBearingData::idx(end); t[i] == kBearUser && detailTextEmpty(Data, end))
+            t[i] = kBearNone;
+    return t;
+}
+
+QStringList TBearings::ShownDetailLines(int end) const
+{
+    if (!TBearingData::validEnd(end) || WorkedTypes()[TBearingData::idx(end)] == kBearNone)
+        return {};
+    return Data.DetailLinesOrEmpty(end);
 }
 
 void TBearings::Redo()
@@ -335,13 +372,8 @@ void TBearings::redoStages(int& stage)
     PrintLines.clear();
     DispLines.clear();
     const float span = askFloat(Msg::wmGetBeamSpan, fId);
-    if (span == 0.0f) {
-        // A cantilever alone: R1 is its only support and carries no padstone or plate.
-        if (D.BTyp[0] == kBearPadstone || D.BTyp[0] == kBearPlate)
-            D.BTyp[0] = kBearNone;
-        D.BTyp[1] = kBearNone;
-        D.DetailLines(2).clear();
-    }
+    // The types as worked: the stored input is never changed here.
+    const std::array<std::uint8_t, 2> typ = WorkedTypes();
     fOK = true;
     fStressExceeded = false;
     fNotDesigned = false;
@@ -409,9 +441,8 @@ void TBearings::redoStages(int& stage)
         // pattern gives more, that reaction is printed as such.
         worstGoverns[i] = !(std::fabs(react[i] - split) <= 1e-5 * std::max(1.0, std::fabs(split)));
         if (!D.IncAddLoad[i]) {
-            D.AddLoadDesc[i].clear();
-            D.AddLoadDeadXP[i] = QStringLiteral("0");
-            D.AddLoadLiveXP[i] = QStringLiteral("0");
+            // No additional load: its description and expressions, input the engineer may tick
+            // back on, stay as they are (the sheet, the save and the XML take them only when on).
             D.AddLoadDead[i] = 0.0;
             D.AddLoadLive[i] = 0.0;
         } else {
@@ -434,10 +465,10 @@ void TBearings::redoStages(int& stage)
         // factors that lower it (dead x 1.0 where it holds the end down, x 1.4 where it lifts it;
         // imposed x 0 or x 1.6; a reaction brought forward at the least value its item counts).
         leastTotal[i] = least[i] + leastAddDead[i] + leastAddLive[i];
-        D.SummaryLine[i] = summaryOf(D, end);
+        D.SummaryLine[i] = summaryOf(D, end, typ[i]);
         // A padstone or plate under an end that lifts is not a bearing the program checks: the
         // summary says so rather than give its size alone.
-        if (D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate) {
+        if (typ[i] == kBearPadstone || typ[i] == kBearPlate) {
             if (total[i] < 0.0f)
                 liftNote[i] = QStringLiteral(" - end lifts: hold-down required (not designed)");
             else if (leastTotal[i] < 0.0f)
@@ -460,7 +491,7 @@ void TBearings::redoStages(int& stage)
             }
         }
     }
-    if (D.BTyp[0] == kBearNone && D.BTyp[1] == kBearNone)
+    if (typ[0] == kBearNone && typ[1] == kBearNone)
         return;
 
     // Stage 4: heading.
@@ -468,12 +499,6 @@ void TBearings::redoStages(int& stage)
     const int n = static_cast<int>(SendToMain(Msg::wmGetBeamNoOfSecs, fId));
     const float B = askFloat(Msg::wmGetBeamSectionWidth, fId);
     D.MinLen = wholeMm(static_cast<double>(B) * n, true);
-    for (int end = 1; end <= 2; ++end) {
-        const std::size_t i = TBearingData::idx(end);
-        // An end of no bearing keeps its notes as written (they are not printed).
-        if (D.BTyp[i] == kBearUser && detailTextEmpty(D, end))
-            D.BTyp[i] = kBearNone;
-    }
     DispLines << QString() << QStringLiteral("<e>Bearings");
     // How far the beam runs on past each support as a cantilever, mm (0 where it does not).
     const std::array<float, 2> runOn{1000.0f * askFloat(Msg::wmGetBeamLHCantLen, fId),
@@ -485,7 +510,7 @@ void TBearings::redoStages(int& stage)
 
     // Stage 5: stiff bearing length b1 of the member(s).
     stage = 5;
-    auto designed = [&D](std::size_t i) { return D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate; };
+    auto designed = [&typ](std::size_t i) { return typ[i] == kBearPadstone || typ[i] == kBearPlate; };
     float b1 = 0.0f;
     // The stiff bearing length's line, remade once the plates' working has said how many digits b1
     // is printed with there (one value, one print).
@@ -842,7 +867,7 @@ void TBearings::redoStages(int& stage)
                           FloatToStrTrim(1, false, across) + QStringLiteral("mm");
             }
 
-            if (D.BTyp[i] == kBearPadstone) {
+            if (typ[i] == kBearPadstone) {
                 // Stage 9: a 45 degree spread through an unreinforced padstone needs a height of c.
                 stage = 9;
                 e.I.clear();
@@ -1023,7 +1048,7 @@ void TBearings::redoStages(int& stage)
         if (len != typedLen && !lenWhy.isEmpty())
             taken(QStringLiteral("Length"), typedLen, len, lenWhy);
         if (ht != typedHt && !htWhy.isEmpty())
-            taken(D.BTyp[i] == kBearPlate ? QStringLiteral("Plate thickness")
+            taken(typ[i] == kBearPlate ? QStringLiteral("Plate thickness")
                                           : QStringLiteral("Padstone height"),
                   typedHt, ht, htWhy);
     }
@@ -1056,8 +1081,8 @@ void TBearings::redoStages(int& stage)
         PrintLines << QStringLiteral("<\u00BD>");
         if (end == 1 || r2Shown) {
             static const int kPrefix[4]{0, 4, 5, 8};
-            const int typ = D.BTyp[i];
-            const QString prefix = typ >= 1 && typ <= 3 ? bearingTag(kPrefix[typ]) : QString();
+            const int t = typ[i];
+            const QString prefix = t >= 1 && t <= 3 ? bearingTag(kPrefix[t]) : QString();
             addBoth(*this, prefix + QStringLiteral("<e>R") + QString::number(end) + QStringLiteral(": ") +
                                BearDesc(end));
             // The sizes taken otherwise than typed, said under the bearing they describe.
@@ -1080,15 +1105,15 @@ void TBearings::redoStages(int& stage)
                 if (!e.G.isEmpty())
                     addSpacedBoth(*this, e.G);
                 addSpacedBoth(*this, e.H);
-                if (D.BTyp[i] == kBearPadstone && !e.along.isEmpty())
+                if (typ[i] == kBearPadstone && !e.along.isEmpty())
                     addSpacedBoth(*this, e.along);
-                if (D.BTyp[i] == kBearPadstone && !e.I.isEmpty())
+                if (typ[i] == kBearPadstone && !e.I.isEmpty())
                     addSpacedBoth(*this, e.I);
-                if (D.BTyp[i] == kBearPlate && !e.J.isEmpty()) {
+                if (typ[i] == kBearPlate && !e.J.isEmpty()) {
                     addBoth(*this, QString());
                     PrintLines << e.J << e.K;
                     addBoth(*this, e.M);
-                } else if (D.BTyp[i] == kBearPlate && !e.K.isEmpty()) {
+                } else if (typ[i] == kBearPlate && !e.K.isEmpty()) {
                     addSpacedBoth(*this, e.K); // the plate that cannot be made
                 }
                 if (!e.uplift.isEmpty())
@@ -1096,9 +1121,9 @@ void TBearings::redoStages(int& stage)
             }
         }
         stage = end == 1 ? 13 : 15;
-        if ((end == 1 || r2Shown) && !D.ShownDetailLines(end).isEmpty()) {
+        if ((end == 1 || r2Shown) && !ShownDetailLines(end).isEmpty()) {
             PrintLines << QString();
-            QStringList details = D.ShownDetailLines(end);
+            QStringList details = ShownDetailLines(end);
             MergeNotes(&details, &PrintLines, 0, false);
             MergeNotes(&details, &DispLines, 0, false);
         }
@@ -1108,14 +1133,14 @@ void TBearings::redoStages(int& stage)
     stage = 16;
     for (int end = 1; end <= 2; ++end) {
         const std::size_t i = TBearingData::idx(end);
-        if (D.BTyp[i] == kBearPadstone || D.BTyp[i] == kBearPlate)
-            D.SummaryLine[i] = summaryOf(D, end) + liftNote[i];
+        if (typ[i] == kBearPadstone || typ[i] == kBearPlate)
+            D.SummaryLine[i] = summaryOf(D, end, typ[i]) + liftNote[i];
     }
     if (r2AsR1)
         D.SummaryLine[1] = QStringLiteral("As R1");
-    if (D.BTyp[0] == kBearNone && D.BTyp[1] != kBearNone)
+    if (typ[0] == kBearNone && typ[1] != kBearNone)
         D.SummaryLine[0] = QStringLiteral("Not specified");
-    if (D.BTyp[1] == kBearNone && D.BTyp[0] != kBearNone)
+    if (typ[1] == kBearNone && typ[0] != kBearNone)
         D.SummaryLine[1] = QStringLiteral("Not specified");
 }
 

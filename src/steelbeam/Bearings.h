@@ -76,6 +76,16 @@ public:
     bool WidthLaidOut(int end) const;
     // The bearing summary line of an end; empty for another end number.
     QString SummaryLine(int end) const;
+    // The type each end is worked, printed and summarised as. The type typed (Data.BTyp) is input
+    // and saved as typed; the calculation takes it, except that a beam with no span (a cantilever
+    // alone) has no bearing at R2 and no padstone or plate at R1, its only support; a circular
+    // hollow section has no flat face to bear on a padstone or plate, so the bearing is the
+    // user's; and a user-defined bearing with no text is none.
+    std::array<std::uint8_t, 2> WorkedTypes() const;
+    // The detail lines the sheet and the summary print for an end: none for an end worked as no
+    // bearing, whose notes are kept (and saved) as the engineer wrote them but belong to no
+    // bearing shown.
+    QStringList ShownDetailLines(int end) const;
 
     // Recalculates both bearings and rebuilds DispLines and PrintLines. An error is shown in the
     // standard message box with the stage reached; the lines made so far stay.

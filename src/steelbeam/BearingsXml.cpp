@@ -2,6 +2,7 @@
 
 #include "steelbeam/Bearings.h"
 
+#include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "platform/Xml.h"
 #include "steelbeam/Masonry.h"
@@ -18,7 +19,7 @@ QString TBearings::BearDesc(int end) const
     // limits shows none.
     const QString len = QString::number(Data.UsedLen[i]);
     const QString wid = QString::number(Data.UsedWid[i]);
-    switch (Data.BTyp[i]) {
+    switch (WorkedTypes()[i]) {
     case kBearNone:
         return QStringLiteral("None");
     case kBearUser:
@@ -44,17 +45,22 @@ QString TBearings::BearDesc(int end) const
 bool TBearings::R2SameAsR1() const
 {
     const TBearingData& D = Data;
-    if (D.BTyp[0] != D.BTyp[1])
+    const std::array<std::uint8_t, 2> typ = WorkedTypes();
+    if (typ[0] != typ[1])
         return false;
     const bool sameDetails = D.DetailLinesOrEmpty(1) == D.DetailLinesOrEmpty(2);
-    if (D.BTyp[0] == kBearUser && sameDetails)
+    if (typ[0] == kBearUser && sameDetails)
         return true;
     // Bearings on different masonry are each reported in full, and so are bearings worked from
     // different projections (one beyond a short cantilever's end).
+    // (An additional load's texts count only where it is on.)
+    const bool sameAddLoad = D.IncAddLoad[0] == D.IncAddLoad[1] &&
+                             (!D.IncAddLoad[0] || (D.AddLoadDesc[0] == D.AddLoadDesc[1] &&
+                                                   D.AddLoadDeadXP[0] == D.AddLoadDeadXP[1] &&
+                                                   D.AddLoadLiveXP[0] == D.AddLoadLiveXP[1]));
     return D.FactReact[0] == D.FactReact[1] && D.ReqdThk[0] == D.ReqdThk[1] && D.BearWid[0] == D.BearWid[1] &&
-           D.BearLen[0] == D.BearLen[1] && D.BearHt[0] == D.BearHt[1] && sameDetails &&
-           D.AddLoadDesc[0] == D.AddLoadDesc[1] && D.AddLoadDeadXP[0] == D.AddLoadDeadXP[1] &&
-           D.AddLoadLiveXP[0] == D.AddLoadLiveXP[1] && D.UnreinfPS[0] == D.UnreinfPS[1] &&
+           D.BearLen[0] == D.BearLen[1] && D.BearHt[0] == D.BearHt[1] && sameDetails && sameAddLoad &&
+           D.UnreinfPS[0] == D.UnreinfPS[1] &&
            D.MasRef[0] == D.MasRef[1] && D.MasonryStress[0] == D.MasonryStress[1] &&
            D.UsedWid[0] == D.UsedWid[1] && D.UsedLen[0] == D.UsedLen[1] && D.UsedHt[0] == D.UsedHt[1] &&
            D.NotDesigned[0] == D.NotDesigned[1];
@@ -63,10 +69,12 @@ bool TBearings::R2SameAsR1() const
 void TBearings::XMLSaveToNode(TXmlNode& node) const
 {
     const TBearingData& D = Data;
+    const std::array<std::uint8_t, 2> worked = WorkedTypes();
+    const bool noSpan = SendToMainFloat(Msg::wmGetBeamSpan, fId, 0) == 0.0f;
     for (int end = 1; end <= 2; ++end) {
         const std::size_t i = TBearingData::idx(end);
         TXmlNode el = node.AddChild(QStringLiteral("BEARING_R") + QString::number(end));
-        const int typ = D.BTyp[i];
+        const int typ = worked[i];
         el.SetAttr(QStringLiteral("Type"), typ == kBearUser       ? QStringLiteral("User-defined")
                                            : typ == kBearPadstone ? QStringLiteral("Padstone")
                                            : typ == kBearPlate    ? QStringLiteral("Bearing plate")
@@ -113,7 +121,8 @@ void TBearings::XMLSaveToNode(TXmlNode& node) const
             el.SetAttr(typ == kBearPadstone ? QStringLiteral("PadstoneHt") : QStringLiteral("PlateThk"),
                        D.BearHt[i]);
         }
-        const QStringList details = D.DetailLinesOrEmpty(end);
+        // A beam with no span (a cantilever alone) has no R2: its notes there belong to no bearing.
+        const QStringList details = end == 2 && noSpan ? QStringList() : D.DetailLinesOrEmpty(end);
         el.SetAttr(QStringLiteral("NoteLines"), static_cast<int>(details.size()));
         if (!details.isEmpty()) {
             TXmlNode notes = el.AddChild(QStringLiteral("NOTES"));

@@ -288,9 +288,9 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
         size(d.BearLen[e], kBeamBearingLength);
         break;
     case u'm':
-        // Kept as read (and saved so); a code that is not valid is named in the read's warning and
-        // its bearing is not designed (the calculation says why on the sheet). The rest of the beam
-        // is designed as it stands.
+        // Kept as read (and saved so); a code that is not valid is named in the read's warning, and
+        // the beam is not designed until it is corrected (NoteUnreadBearingLoads: its sheet, its
+        // summary line and its QA lines say so).
         d.MasRef[e] = v;
         if (const QString problem = MasonryCodeProblem(v); !problem.isEmpty())
             NoteValueRefusedOnRead(key, v,

@@ -10,6 +10,7 @@
 #include "project/StlSection.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
+#include "steelbeam/Masonry.h"
 #include "steelbeam/StlBeam.h"
 #include "steelbeam/WebBearing.h"
 
@@ -34,6 +35,12 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
     TBearingData& d = Bearings().Data;
     for (int end = 1; end <= 2; ++end) {
         const std::size_t i = TBearingData::idx(end);
+        // A masonry code that is not valid (kept as the file holds it) gives no masonry strength:
+        // the beam is not designed until it is corrected, as for any value refused on reading.
+        if (d.BTyp[i] == kBearPadstone || d.BTyp[i] == kBearPlate)
+            if (const QString problem = MasonryCodeProblem(d.MasRef[i]); !problem.isEmpty())
+                NoteUnreadInput(
+                    QStringLiteral("the R%1 masonry code \"%2\" is not valid").arg(end).arg(d.MasRef[i]), problem);
         if (d.BTyp[i] == kBearNone || !d.IncAddLoad[i])
             continue;
         for (const bool dead : {true, false}) {
@@ -72,13 +79,9 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
 void TBaseStlBeam::RedoBearings()
 {
     TBearings& b = Bearings();
-    // A circular hollow section has no flat bearing face: a padstone or plate is left to the user.
-    if (TStlSection* sec = ThisStl(); sec && sec->IsCHS())
-        for (std::uint8_t& t : b.Data.BTyp)
-            if (t == kBearPadstone || t == kBearPlate)
-                t = kBearUser;
+    // (A circular hollow section's padstone or plate is worked as the user's: TBearings::WorkedTypes.)
     b.Redo();
-    if (b.Data.BTyp[0] != kBearNone || b.Data.BTyp[1] != kBearNone) {
+    if (!b.PrintLines.isEmpty() || !b.DispLines.isEmpty()) {
         DispLines += b.DispLines;
         PrintLines += b.PrintLines;
     }

@@ -2823,6 +2823,69 @@ TEST_F(SaveAsRead, AFaceLoadWithItsOffsetLineMissingIsNotDesignedAtAnOffsetOfIts
 // design load to work it from: its save keeps the moments as the file gave them. Before, the save
 // worked them from the loads it still held: 7.080 kNm (0.02 x 354 kN) without the beam's reaction,
 // a value of the column changed by a value refused on the beam.
+// A calculation takes the bearings as typed and changes none of them: a beam of no span (a
+// cantilever alone) is worked with no bearing at R2 and no padstone or plate at R1, yet its save
+// holds both bearings' types, masonry lines and notes as read, and reads back the same. Fault
+// pinned: the span 0 cleared R2's notes and wrote both types as 0, so the save lost R2's plate.
+TEST_F(SaveAsRead, ABeamOfNoSpanKeepsItsBearingsAsRead)
+{
+    QStringList lines = SampleLines();
+    // Item 6: a padstone at R1, a plate at R2; R2 given a note.
+    const auto at = [&lines](int item, const QString& line) {
+        const QString header = QStringLiteral("Item %1=").arg(item);
+        qsizetype i = 0;
+        while (i < lines.size() && !lines.at(i).startsWith(header))
+            ++i;
+        while (i < lines.size() && lines.at(i) != line)
+            ++i;
+        return i < lines.size() ? i : qsizetype(-1);
+    };
+    const qsizetype note = at(6, QStringLiteral("bb2/="));
+    ASSERT_GE(note, 0);
+    lines[note] = QStringLiteral("bb2/=Plate on pier cap");
+    lines.insert(note, QStringLiteral("{bearing 2 notes}"));
+    // A cantilever 2 m long: no span, its loads points at 2 m.
+    const qsizetype span = at(6, QStringLiteral("L: [span]=5.000"));
+    ASSERT_GE(span, 0);
+    lines[span] = QStringLiteral("L: [span]=0.000");
+    for (const char* load : {"ld2", "ld3"}) {
+        const QString n = QString::fromLatin1(load);
+        const qsizetype kind = at(6, n + (n == QLatin1String("ld2") ? QStringLiteral("UD [new load]")
+                                                                    : QStringLiteral("UL [new load]")));
+        ASSERT_GE(kind, 0);
+        lines[kind].replace(3, 1, QLatin1Char('P'));
+        const qsizetype value = at(6, n + (n == QLatin1String("ld2") ? QStringLiteral("w1 [load]=15")
+                                                                     : QStringLiteral("w1 [load]=10")));
+        ASSERT_GE(value, 0);
+        lines.insert(value + 1, n + QStringLiteral("x1 [start pos]=2"));
+    }
+    const Read r = readLines(lines);
+    ASSERT_TRUE(r.read);
+    ASSERT_FALSE(failing(6)) << qPrintable(reportOf(6).join(QLatin1Char('\n')));
+    const QStringList bearingLines = lines.filter(QRegularExpression(QStringLiteral("^bb[12]")));
+    const QStringList savedBearings = r.saved.filter(QRegularExpression(QStringLiteral("^bb[12]")));
+    // Item 6's are the only bearing lines that are not the empty ones of a beam with none.
+    QStringList expected, saved;
+    for (const QString& l : bearingLines)
+        if (!l.startsWith(QStringLiteral("bb1t [bearing type]=0")) &&
+            !l.startsWith(QStringLiteral("bb2t [bearing type]=0")) && l != QStringLiteral("bb1/=") &&
+            l != QStringLiteral("bb2/="))
+            expected << l;
+    for (const QString& l : savedBearings)
+        if (!l.startsWith(QStringLiteral("bb1t [bearing type]=0")) &&
+            !l.startsWith(QStringLiteral("bb2t [bearing type]=0")) && l != QStringLiteral("bb1/=") &&
+            l != QStringLiteral("bb2/="))
+            saved << l;
+    EXPECT_EQ(saved, expected);
+    EXPECT_TRUE(r.saved.contains(QStringLiteral("bb2/=Plate on pier cap")));
+    // Worked with neither: the sheet prints no padstone, no plate and no R2 note.
+    const QString sheet = reportOf(6).join(QLatin1Char('\n'));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("Padstone"))) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains(QStringLiteral("bearing plate"))) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains(QStringLiteral("Plate on pier cap"))) << qPrintable(sheet);
+    EXPECT_EQ(readLines(r.saved).saved, r.saved);
+}
+
 TEST_F(SaveAsRead, AColumnThatCannotBeDesignedKeepsItsWorkedMomentsAsRead)
 {
     QFile f(QStringLiteral(VANTROSE_TEST_DATA_DIR "/columns/every-key.vt7"));

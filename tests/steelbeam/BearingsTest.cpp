@@ -463,6 +463,8 @@ TEST_F(BearingsTest, StrengthBelowTheLeastIsNotReplaced)
         << qPrintable(sheet);
 }
 
+// A beam of no span is worked with no bearing at R2 and no padstone or plate at R1, its only
+// support; the bearings as typed (types and notes) are input, kept as they were for the save.
 TEST_F(BearingsTest, SpanZeroLeavesOnlyAUserDefinedR1)
 {
     beam.span = 0.0f;
@@ -470,19 +472,66 @@ TEST_F(BearingsTest, SpanZeroLeavesOnlyAUserDefinedR1)
     plate(2, 440, 100, 10);
     bearings.Data.DetailLines(2) << QStringLiteral("note");
     bearings.Redo();
-    EXPECT_EQ(bearings.Data.BTyp[0], kBearNone);
-    EXPECT_EQ(bearings.Data.BTyp[1], kBearNone);
-    EXPECT_TRUE(bearings.Data.DetailLinesOrEmpty(2).isEmpty());
+    const std::array<std::uint8_t, 2> none{kBearNone, kBearNone};
+    EXPECT_EQ(bearings.WorkedTypes(), none);
+    EXPECT_EQ(bearings.Data.BTyp[0], kBearPadstone);
+    EXPECT_EQ(bearings.Data.BTyp[1], kBearPlate);
+    EXPECT_EQ(bearings.Data.DetailLinesOrEmpty(2), QStringList{QStringLiteral("note")});
+    EXPECT_TRUE(bearings.ShownDetailLines(2).isEmpty());
     EXPECT_TRUE(bearings.PrintLines.isEmpty());
     EXPECT_TRUE(bearings.SummaryLine(1).isEmpty());
     EXPECT_TRUE(bearings.SummaryLine(2).isEmpty());
+    EXPECT_EQ(bearings.BearDesc(2), QStringLiteral("None"));
+    // Worked again: the same (nothing the first calculation did is taken as input).
+    bearings.Redo();
+    EXPECT_EQ(bearings.Data.BTyp[1], kBearPlate);
+    EXPECT_TRUE(bearings.PrintLines.isEmpty());
 
     bearings.Data.BTyp[0] = kBearUser;
     bearings.Data.DetailLines(1) << QStringLiteral("Cantilever built in to wall");
     bearings.Redo();
     EXPECT_EQ(bearings.Data.BTyp[0], kBearUser);
+    EXPECT_EQ(bearings.WorkedTypes()[0], kBearUser);
+    EXPECT_EQ(bearings.WorkedTypes()[1], kBearNone);
+    EXPECT_FALSE(bearings.DispLines.join(QLatin1Char('\n')).contains(QStringLiteral("note")));
     EXPECT_TRUE(bearings.DispLines.contains(tag(4) + QStringLiteral("<e>R1: User-defined")));
     EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("Cantilever built in to wall"));
+}
+
+// The calculation changes none of the bearings' input, whatever it works: an additional load
+// turned off keeps its description and expressions (ticked on again, they are there), a user
+// bearing with no text stays user-defined in the record, and a second calculation works the same.
+// R2 with its additional load off is "as R1" whatever texts it keeps.
+TEST_F(BearingsTest, TheCalculationLeavesTheBearingInputAsItWas)
+{
+    padstone(1, 440, 100, 0, true);
+    padstone(2, 440, 100, 0, true);
+    for (const std::size_t i : {std::size_t(0), std::size_t(1)}) {
+        bearings.Data.IncAddLoad[i] = false;
+        bearings.Data.AddLoadDesc[i] = QStringLiteral("Wall over, end %1").arg(i + 1);
+        bearings.Data.AddLoadDeadXP[i] = QStringLiteral("%1").arg(5 + i);
+        bearings.Data.AddLoadLiveXP[i] = QStringLiteral("2");
+    }
+    const TBearingData before = bearings.Data;
+    bearings.Redo();
+    const QStringList first = bearings.PrintLines;
+    for (const std::size_t i : {std::size_t(0), std::size_t(1)}) {
+        EXPECT_EQ(bearings.Data.AddLoadDesc[i], before.AddLoadDesc[i]);
+        EXPECT_EQ(bearings.Data.AddLoadDeadXP[i], before.AddLoadDeadXP[i]);
+        EXPECT_EQ(bearings.Data.AddLoadLiveXP[i], before.AddLoadLiveXP[i]);
+        EXPECT_EQ(bearings.Data.BTyp[i], before.BTyp[i]);
+    }
+    EXPECT_TRUE(bearings.R2SameAsR1());
+    EXPECT_FALSE(bearings.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("Wall over")));
+    bearings.Redo();
+    EXPECT_EQ(bearings.PrintLines, first);
+
+    // A user bearing with no text is worked as none, and kept user-defined.
+    bearings.Data.BTyp[1] = kBearUser;
+    bearings.Redo();
+    EXPECT_EQ(bearings.Data.BTyp[1], kBearUser);
+    EXPECT_EQ(bearings.WorkedTypes()[1], kBearNone);
+    EXPECT_EQ(bearings.SummaryLine(2), QStringLiteral("Not specified"));
 }
 
 TEST_F(BearingsTest, NoneAtR1PadstoneAtR2)

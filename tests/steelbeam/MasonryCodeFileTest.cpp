@@ -221,8 +221,11 @@ protected:
     QString path;
 };
 
-// Read from a file: named once in the read's warning with its reason; the bearing not designed, said
-// with the same reason; the rest of the beam designed; saved back as read.
+// Read from a file: named once in the read's warning with its reason; the beam holding it is not
+// designed until it is corrected, as for any value refused on reading: its sheet names the code
+// with the same reason, its summary line and its QA lines say "not designed" (before, only the
+// bearing was left undesigned, and the summary and the QA file gave the beam as designed); saved
+// back as read.
 TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
 {
     for (const CodeRow& r : codeRows()) {
@@ -235,10 +238,17 @@ TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
             QStringLiteral("item 6 \"bb1m\" \"%1\": the R1 masonry code is not valid: %2").arg(code, r.why);
         const QStringList lines = sheet();
         const QString all = lines.join(QLatin1Char('\n'));
-        // The beam itself is designed either way: its input was read.
-        EXPECT_FALSE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
-        EXPECT_FALSE(all.contains(QStringLiteral("Input cannot be read")));
+        QStringList summary, qa;
+        beam(6)->AddSummaryLines(summary);
+        beam(6)->AddQALines(qa);
+        const QString summed = MarkupLinesToPlainText(summary).join(QLatin1Char('\n'));
+        const QStringList steelQa = qa.filter(QStringLiteral(",Stl ")).filter(QStringLiteral(" cap"));
+        ASSERT_FALSE(steelQa.isEmpty()) << qPrintable(qa.join(QLatin1Char('\n')));
         if (r.why.isEmpty()) {
+            EXPECT_FALSE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
+            EXPECT_FALSE(all.contains(QStringLiteral("Input cannot be read")));
+            EXPECT_FALSE(summed.contains(QStringLiteral("Not designed"))) << qPrintable(summed);
+            EXPECT_TRUE(steelQa.filter(QStringLiteral("not designed")).isEmpty());
             EXPECT_EQ(warned(QStringLiteral("\"bb1m\"")), 0);
             EXPECT_FALSE(bearings()->Data.NotDesigned[0]) << qPrintable(all);
             EXPECT_FALSE(steel()->FailModes.contains(fmBearingNotDesigned));
@@ -246,25 +256,17 @@ TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
             EXPECT_FLOAT_EQ(bearings()->Data.MasonryStress[0], LocalDesignStrength(code));
         } else {
             EXPECT_EQ(warned(entry), 1) << qPrintable(entry);
-            EXPECT_TRUE(bearings()->Data.NotDesigned[0]);
-            EXPECT_TRUE(bearings()->fNotDesigned);
-            EXPECT_TRUE(steel()->FailModes.contains(fmBearingNotDesigned));
-            EXPECT_TRUE(lines.contains(
-                QStringLiteral("Masonry code %1 is not valid: %2 - not designed FAIL").arg(code, r.why)))
-                << qPrintable(all);
-            EXPECT_TRUE(lines.contains(QStringLiteral("R1: Padstone - not designed"))) << qPrintable(all);
-            EXPECT_EQ(bearings()->SummaryLine(1),
-                      QStringLiteral("padstone not designed: masonry code not valid"));
+            EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
+            const QString named =
+                QStringLiteral("Input cannot be read: the R1 masonry code \"%1\" is not valid: %2").arg(code, r.why);
+            EXPECT_TRUE(lines.contains(named)) << qPrintable(all);
+            EXPECT_TRUE(summed.contains(QStringLiteral("Not designed: The R1 masonry code"))) << qPrintable(summed);
+            EXPECT_EQ(steelQa.filter(QStringLiteral(",not designed")).size(), steelQa.size())
+                << qPrintable(steelQa.join(QLatin1Char('\n')));
             // Nothing worked from it: no strength, no stress, no size laid out, no stand-in.
             EXPECT_TRUE(lines.filter(QStringLiteral("Factored stress under padstone")).isEmpty())
                 << qPrintable(all);
             EXPECT_FALSE(all.contains(QStringLiteral("Local design strength (factored)")));
-            // R2 (a plate on a typed 0.7 N/mm2) is the only strength that prints as typed.
-            EXPECT_EQ(MarkupLinesToPlainText(steel()->DispLines)
-                          .filter(QStringLiteral("(User-entered value)"))
-                          .size(),
-                      1)
-                << qPrintable(all);
             EXPECT_FLOAT_EQ(bearings()->Data.MasonryStress[0], 2.825f) << "the file's strength, unchanged";
         }
         // Saved back as read; the strength as read where the code is refused, else the code's.
@@ -285,7 +287,7 @@ TEST_F(MasonryCodeFile, TheStrengthWrittenFromACodeFollowsTheCode)
     const QString all = sheet().join(QLatin1Char('\n'));
     EXPECT_EQ(warned(QStringLiteral("\"bb1s\"")), 0);
     EXPECT_EQ(warned(QStringLiteral("\"bb1m\"")), 1);
-    EXPECT_TRUE(bearings()->Data.NotDesigned[0]);
+    EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput));
     EXPECT_FALSE(all.contains(QStringLiteral("1750 x 100"))) << qPrintable(all);
     EXPECT_FALSE(all.contains(QStringLiteral("0.695"))) << qPrintable(all);
     EXPECT_EQ(savedLine(QStringLiteral("bb1s")), QStringLiteral("bb1s [masonry strength]=0.000"));
@@ -324,7 +326,8 @@ TEST_F(MasonryCodeFile, TheBearingsPageNamesTheCodeNotAStrengthNeverTyped)
 // local design strength = 2.3357 x 1.25/3.1 = 0.9418 N/mm2. Length needed = 121,700/(100 x 0.9418)
 // = 1292.2 -> 1293 mm -> 1300 mm (50 mm steps from 230); stress = 121,700/(1300 x 100) = 0.936 <=
 // 0.942 OK; unreinforced height >= c = (1300 - 205.6)/2 = 547.2 -> 550 mm.
-// 12101_2.89_140: 2.89 N/mm2 is below Table 2's least block (2.9): no fk, not designed.
+// 12101_2.89_140: 2.89 N/mm2 is below Table 2's least block (2.9): no fk; the code is not valid,
+// and the beam is not designed until it is corrected.
 TEST_F(MasonryCodeFile, PadstoneEitherSideOfTheLeastUnitStrength)
 {
     readWith("12101_2.90_140");
@@ -340,8 +343,9 @@ TEST_F(MasonryCodeFile, PadstoneEitherSideOfTheLeastUnitStrength)
     readWith("12101_2.89_140");
     lines = sheet();
     all = lines.join(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.contains(QStringLiteral("R1: Padstone - not designed"))) << qPrintable(all);
-    EXPECT_TRUE(steel()->FailModes.contains(fmBearingNotDesigned));
+    EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
+    EXPECT_FALSE(lines.filter(QStringLiteral("the R1 masonry code \"12101_2.89_140\" is not valid")).isEmpty())
+        << qPrintable(all);
     EXPECT_TRUE(lines.filter(QStringLiteral("Factored stress under padstone")).isEmpty()) << qPrintable(all);
 }
 

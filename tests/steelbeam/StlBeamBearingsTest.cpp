@@ -163,8 +163,8 @@ TEST_F(StlBeamBearingsTest, BearingStressFailsTheMember)
 // 100 mm: stress 150000/(5000 x 100) = 0.30 N/mm2 <= 0.7, OK; projection c = (5000 - 40.64)/2 =
 // 2479.7 mm, m = 0.30 x 2479.7^2/2 = 922,337 Nmm/mm, and at 150 mm (the thickest plate BS 5950-1
 // Table 9 gives a strength for, py = 225 N/mm2) fb = 6 x 922,337/150^2 = 246.0 > 225: no plate is
-// thick enough. The bearing is not designed; its stress is not exceeded. A masonry code that is
-// not valid leaves the bearing undesigned as well.
+// thick enough. The bearing is not designed; its stress is not exceeded. (A masonry code that is
+// not valid leaves the whole beam undesigned: see the next test.)
 TEST_F(StlBeamBearingsTest, MemberFailsNamesOnlyTheBearingCheckThatFailed)
 {
     struct Row {
@@ -175,7 +175,6 @@ TEST_F(StlBeamBearingsTest, MemberFailsNamesOnlyTheBearingCheckThatFailed)
         const char* failing; // the line above that fails, plain
     } const rows[] = {
         {"plate thicker than 150 mm", 5000, 0.7f, "", "Required plate thickness = "},
-        {"masonry code not valid", 440, 0.7f, "99999_10.4_140", "Masonry code 99999_10.4_140 is not valid"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -353,6 +352,38 @@ TEST_F(StlBeamBearingsTest, BearingBeyondAShortCantileversEndIsWorkedFromItsProj
     }
 }
 
+// A masonry code that is not valid gives no masonry strength: the beam is not designed until it is
+// corrected, naming the code and why, at either end and under either kind of bearing that takes
+// one; a user-defined bearing or none takes no code, and the beam is designed as it stands.
+TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesTheBeamUndesigned)
+{
+    const QString code = QStringLiteral("99999_10.4_140");
+    for (const std::uint8_t type : {kBearNone, kBearUser, kBearPadstone, kBearPlate})
+        for (const int end : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "type " << int(type) << " at R" << end);
+            items.ZapItems();
+            TStlBeam& calc = beam305();
+            TBearings& b = calc.Bearings();
+            const std::size_t i = TBearingData::idx(end);
+            b.Data.BTyp[i] = type;
+            b.Data.BearWid[i] = 100;
+            b.Data.BearLen[i] = 440;
+            b.Data.MasRef[i] = code;
+            b.Data.MasonryStress[i] = 0.7f;
+            if (type == kBearUser)
+                b.Data.DetailLines(end) << QStringLiteral("On a steel bracket");
+            calc.Recalc(true);
+            const bool takesCode = type == kBearPadstone || type == kBearPlate;
+            EXPECT_EQ(calc.FailModes.contains(fmUnreadInput), takesCode);
+            EXPECT_EQ(calc.FailMsg(0).startsWith(QStringLiteral("Member fails: The R%1 masonry code \"%2\" is not "
+                                                                 "valid: its mortar designation \"9\"")
+                                                      .arg(end)
+                                                      .arg(code)),
+                      takesCode)
+                << qPrintable(calc.FailMsg(0));
+        }
+}
+
 TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)
 {
     TStlSection* chs = nullptr;
@@ -365,7 +396,10 @@ TEST_F(StlBeamBearingsTest, CircularHollowSectionTakesAUserDefinedBearing)
     b.Data.BTyp[0] = kBearPadstone;
     b.Data.DetailLines(1) << QStringLiteral("Seated on a steel bracket");
     calc.Recalc(true);
-    EXPECT_EQ(b.Data.BTyp[0], kBearUser);
+    // Worked as the user's; the type typed is kept for the save (another section takes it again).
+    EXPECT_EQ(b.WorkedTypes()[0], kBearUser);
+    EXPECT_EQ(b.Data.BTyp[0], kBearPadstone);
+    EXPECT_EQ(b.BearDesc(1), QStringLiteral("User-defined"));
     // Hollow sections: the web is not checked.
     EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Web buckling and crushing have not been checked")));
 }

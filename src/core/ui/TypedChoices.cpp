@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -114,9 +115,10 @@ void SayLineTooLong(const QString& field, int chars)
                            0);
 }
 
-// A key or a paste that would make a line of the notes box longer than it takes is refused
-// before the box sees it: the text, its undo and the editor's record of changes stay as they
-// were. (Other ways in, a drop or the context menu's paste, are put back once they are in.)
+// A key, a paste or a drop that would make a line of the notes box longer than it takes is
+// refused before the box sees it: the text, its undo and the editor's record of changes stay as
+// they were. (The context menu's Paste is the paste key: see KeepProjectTexts. What still comes in
+// otherwise is put back once it is in.)
 class LineLengthKeys : public QObject
 {
 public:
@@ -128,6 +130,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (e->type() == QEvent::Drop && !memo_->isReadOnly())
+            return drop(static_cast<QDropEvent*>(e));
         if (e->type() != QEvent::KeyPress || memo_->isReadOnly())
             return false;
         auto* key = static_cast<QKeyEvent*>(e);
@@ -163,6 +167,25 @@ protected:
     }
 
 private:
+    // A text dropped (at a point of the viewport) that would make a line longer than it takes.
+    bool drop(QDropEvent* e)
+    {
+        const QMimeData* mime = e->mimeData();
+        if (!mime || !mime->hasText())
+            return false;
+        QString after = memo_->document()->toRawText();
+        const QString text = after;
+        after.insert(std::clamp(memo_->cursorForPosition(e->position().toPoint()).position(), 0,
+                                static_cast<int>(after.size())),
+                     mime->text());
+        if (CharsPastLineLength(after, chars_) <= CharsPastLineLength(text, chars_))
+            return false;
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        SayLineTooLong(field_, chars_);
+        return true;
+    }
+
     QPlainTextEdit* memo_;
     int chars_;
     QString field_;
@@ -248,6 +271,8 @@ void HoldTypedLineLength(QPlainTextEdit* memo, int chars, const QString& field)
         SayLineTooLong(field, chars);
     });
     memo->installEventFilter(new LineLengthKeys(memo, chars, field));
+    // (A drop comes to the box's viewport.)
+    memo->viewport()->installEventFilter(new LineLengthKeys(memo, chars, field));
 }
 
 void HoldTypedRange(QAbstractSpinBox* box, const QString& field)

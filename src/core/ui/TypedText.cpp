@@ -5,8 +5,12 @@
 #include "platform/Cp1252.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QChildEvent>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -15,6 +19,7 @@
 #include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument> // Qt::mightBeRichText
@@ -128,27 +133,85 @@ void InsertTyped(QWidget* w, const QString& text)
         rich->insertPlainText(text);
 }
 
+bool ReadOnlyInput(QWidget* w)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        return plain->isReadOnly();
+    if (auto* rich = qobject_cast<QTextEdit*>(w))
+        return rich->isReadOnly();
+    return true;
+}
+
+// The input's standard context menu at `pos` (the input's own coordinates).
+QMenu* StandardMenu(QWidget* w, const QPoint& pos)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->createStandardContextMenu();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        return plain->createStandardContextMenu(pos);
+    if (auto* rich = qobject_cast<QTextEdit*>(w))
+        return rich->createStandardContextMenu(pos);
+    return nullptr;
+}
+
+// The Paste of an input's standard context menu: named "edit-paste", or (where Qt names none)
+// its text as Qt gives it, in the language Qt speaks.
+bool IsPasteAction(const QAction* a)
+{
+    if (a->objectName() == QLatin1String("edit-paste"))
+        return true;
+    const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+    return !text.isEmpty() && (text == QCoreApplication::translate("QLineEdit", "&Paste") ||
+                               text == QCoreApplication::translate("QWidgetTextControl", "&Paste"));
+}
+
+// Puts the caret of the input where a drop at `pos` (the coordinates of `at`, the input or its
+// viewport) lands.
+void CaretToDrop(QWidget* w, QWidget* at, const QPoint& pos)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->deselect();
+        line->setCursorPosition(line->cursorPositionAt(at->mapTo(line, pos)));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        plain->setTextCursor(plain->cursorForPosition(pos));
+    } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+        rich->setTextCursor(rich->cursorForPosition(pos));
+    }
+}
+
 // A key, a composed text or a paste holding a character the project file cannot hold is refused
 // before the input sees it: the rest of it goes in as typed, and nothing else changes. An editor
 // that counts each edit of its texts as a change (Apply, Undo, the question at Close) is then
-// never marked by a key that stored nothing. (What arrives by other ways, a drop or the context
-// menu's paste, is taken out once it is in the text: see KeepProjectTexts.)
+// never marked by a key that stored nothing. Every way a text comes in asks here first: the
+// context menu's Paste is the paste key (every guard of the input sees it as it sees the key),
+// and a drop of a text is put in at the caret it lands at, as a paste there. (What still arrives
+// otherwise is taken out once it is in the text: see KeepProjectTexts.)
 class RefuseKeys : public QObject
 {
 public:
-    using QObject::QObject;
+    // `input`: the text input guarded (the watched object itself, or the input whose viewport it
+    // is).
+    explicit RefuseKeys(QWidget* input, QObject* parent = nullptr)
+        : QObject(parent ? parent : input), input_(input)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod))
+        auto* at = qobject_cast<QWidget*>(watched);
+        QWidget* w = input_;
+        if (!at || !w)
             return false;
-        if (auto* line = qobject_cast<QLineEdit*>(w); line && line->isReadOnly())
+        if (event->type() == QEvent::ContextMenu)
+            return contextMenu(w, at, static_cast<QContextMenuEvent*>(event));
+        if (event->type() == QEvent::Drop)
+            return drop(w, at, static_cast<QDropEvent*>(event));
+        if (at != w || (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod))
             return false;
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(w); plain && plain->isReadOnly())
-            return false;
-        if (auto* rich = qobject_cast<QTextEdit*>(w); rich && rich->isReadOnly())
+        if (ReadOnlyInput(w))
             return false;
         const FileTextForm form = FormOf(w);
         QString text;
@@ -171,6 +234,56 @@ protected:
         SayRefused(bad, form);
         return true;
     }
+
+private:
+    // The input's own menu, its Paste sending the paste key to the input, so that a paste from
+    // the menu is taken or refused exactly as the key's is. A menu the input leaves to its owner
+    // (a spin box's) is left alone.
+    bool contextMenu(QWidget* w, QWidget* at, QContextMenuEvent* event)
+    {
+        if (w->contextMenuPolicy() != Qt::DefaultContextMenu || ReadOnlyInput(w))
+            return false;
+        const QPoint pos = at->mapTo(w, event->pos());
+        QMenu* menu = StandardMenu(w, at == w ? pos : event->pos());
+        if (!menu)
+            return false;
+        for (QAction* a : menu->actions())
+            if (IsPasteAction(a)) {
+                QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(a, &QAction::triggered, w, [w] {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+                    QCoreApplication::sendEvent(w, &press);
+                });
+            }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return true;
+    }
+
+    // A text dropped with characters the file cannot hold: the rest goes in where it lands, as
+    // typed; nothing at all when nothing is left.
+    bool drop(QWidget* w, QWidget* at, QDropEvent* event)
+    {
+        const QMimeData* mime = event->mimeData();
+        if (ReadOnlyInput(w) || !mime || !mime->hasText())
+            return false;
+        const FileTextForm form = FormOf(w);
+        const QString text = mime->text();
+        const QList<char32_t> bad = CharsFileCannotHold(text, form);
+        if (bad.isEmpty())
+            return false;
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        if (const QString rest = Stripped(text, form); !rest.isEmpty()) {
+            CaretToDrop(w, at, event->position().toPoint());
+            InsertTyped(w, rest);
+        }
+        SayRefused(bad, form);
+        return true;
+    }
+
+    QWidget* input_;
 };
 
 // A document edit: each refused character removed where it stands, as one more edit of the text.
@@ -238,6 +351,8 @@ void KeepProjectTexts(QWidget* root)
     for (QPlainTextEdit* e : plains)
         if (!Guarded(e)) {
             e->installEventFilter(new RefuseKeys(e));
+            // (A menu and a drop come to the edit's viewport.)
+            e->viewport()->installEventFilter(new RefuseKeys(e, e->viewport()));
             GuardDocument(e);
         }
     QList<QTextEdit*> riches = root->findChildren<QTextEdit*>();
@@ -246,6 +361,7 @@ void KeepProjectTexts(QWidget* root)
     for (QTextEdit* e : riches)
         if (!Guarded(e)) {
             e->installEventFilter(new RefuseKeys(e));
+            e->viewport()->installEventFilter(new RefuseKeys(e, e->viewport()));
             GuardDocument(e);
         }
     QList<QAbstractItemView*> views = root->findChildren<QAbstractItemView*>();

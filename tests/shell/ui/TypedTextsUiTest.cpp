@@ -21,6 +21,14 @@
 #include "SectionsMainWin.h"
 
 #include <QApplication>
+#include <QAbstractScrollArea>
+#include <QTextEdit>
+#include <QMimeData>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QDropEvent>
+#include <QContextMenuEvent>
+#include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -438,6 +446,141 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterAloneLeavesTheEditorUnchanged)
         settle();
         prompts.confirmChangesBy = nullptr;
         EXPECT_FALSE(asked) << "asked about changes at Close";
+    }
+    EXPECT_FALSE(win->Modified());
+}
+
+// Puts the clipboard's text into an input by its context menu's Paste (`at`: the input, or the
+// viewport a text edit's menu comes to). False when no menu with a Paste came up.
+bool PasteByMenu(QWidget* at)
+{
+    const QPoint pos(4, 4);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pos, at->mapToGlobal(pos));
+    QApplication::sendEvent(at, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    // (The menu is the input's: a text edit's, though it comes up over the viewport.)
+    QWidget* input = qobject_cast<QAbstractScrollArea*>(at->parentWidget()) ? at->parentWidget() : at;
+    if (!menu && !input->findChildren<QMenu*>().isEmpty())
+        menu = input->findChildren<QMenu*>().constLast();
+    if (!menu)
+        return false;
+    bool pasted = false;
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QLatin1String("Paste") &&
+            a->isEnabled()) {
+            a->trigger();
+            pasted = true;
+        }
+    menu->close();
+    QApplication::processEvents();
+    return pasted;
+}
+
+// Drops a text on an input (`at`: the input, or a text edit's viewport).
+void DropText(QWidget* at, const QString& text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(at, &drop);
+    QApplication::processEvents();
+}
+
+// A paste from the context menu, or a drop, of refused characters alone stores nothing, so it
+// changes nothing, as the same characters typed or pasted by the key: in every text input of every
+// item editor (line edits and notes boxes) the text, its undo and the editor's record of changes
+// stay as they were, and Close asks nothing; a paste or a drop holding other characters too puts
+// those in. Fault pinned: the menu's Paste and a drop put the characters in and took them out
+// again, and the editor counted an unchanged text as changed.
+TEST_F(TypedTextsOnScreen, ARefusedPasteOrDropAloneLeavesTheEditorUnchanged)
+{
+    ASSERT_TRUE(ok);
+    const QString omega = QStringLiteral("\u03A9\u4E2D");
+    const auto inputs = [](QWidget* form) {
+        QList<QWidget*> out;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>())
+            if (e->isEnabled() && !e->isReadOnly() && !e->inputMask().size() && !e->validator() &&
+                e->contextMenuPolicy() == Qt::DefaultContextMenu && !e->property(ui::kAnyTextProperty).toBool())
+                out << e;
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>())
+            if (e->isEnabled() && !e->isReadOnly() && e->contextMenuPolicy() == Qt::DefaultContextMenu &&
+                !e->property(ui::kAnyTextProperty).toBool())
+                out << e;
+        for (QTextEdit* e : form->findChildren<QTextEdit*>())
+            if (e->isEnabled() && !e->isReadOnly() && e->contextMenuPolicy() == Qt::DefaultContextMenu &&
+                !e->property(ui::kAnyTextProperty).toBool())
+                out << e;
+        return out;
+    };
+    const auto textOf = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLineEdit*>(w))
+            return l->text();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            return p->toPlainText();
+        return qobject_cast<QTextEdit*>(w)->toPlainText();
+    };
+    const auto undoOf = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLineEdit*>(w))
+            return l->isUndoAvailable();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            return p->document()->isUndoAvailable();
+        return qobject_cast<QTextEdit*>(w)->document()->isUndoAvailable();
+    };
+    const auto portOf = [](QWidget* w) -> QWidget* {
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(w))
+            return a->viewport();
+        return w;
+    };
+    const auto caretToEnd = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLineEdit*>(w))
+            l->end(false);
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            p->moveCursor(QTextCursor::End);
+        else
+            qobject_cast<QTextEdit*>(w)->moveCursor(QTextCursor::End);
+    };
+    for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
+        SCOPED_TRACE(id);
+        GetItemList().ItemId(id)->Edit();
+        settle();
+        ItemEditor* ed = Editors().Last();
+        ASSERT_NE(ed, nullptr);
+        QWidget* form = ed->Form();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ed->CanClose()) << "opened unchanged";
+        int tried = 0;
+        for (QWidget* e : inputs(form)) {
+            SCOPED_TRACE(qPrintable(e->metaObject()->className() + QLatin1Char(' ') + e->objectName()));
+            e->setFocus();
+            caretToEnd(e);
+            const QString was = textOf(e);
+            const bool undo = undoOf(e);
+            QGuiApplication::clipboard()->setText(omega);
+            EXPECT_TRUE(PasteByMenu(portOf(e)));
+            EXPECT_EQ(textOf(e), was);
+            EXPECT_EQ(undoOf(e), undo);
+            EXPECT_TRUE(ed->CanClose()) << "after the menu's Paste";
+            DropText(portOf(e), omega);
+            EXPECT_EQ(textOf(e), was);
+            EXPECT_EQ(undoOf(e), undo);
+            EXPECT_TRUE(ed->CanClose()) << "after a drop";
+            ++tried;
+        }
+        EXPECT_GE(tried, 1) << "a text input of the editor";
+        // The rest of a paste or a drop goes in: by the menu, then dropped.
+        if (QWidget* e = inputs(form).value(0)) {
+            caretToEnd(e);
+            const QString was = textOf(e);
+            QGuiApplication::clipboard()->setText(QStringLiteral("a") + omega + QStringLiteral("b"));
+            EXPECT_TRUE(PasteByMenu(portOf(e)));
+            EXPECT_EQ(textOf(e), was + QStringLiteral("ab"));
+            if (auto* l = qobject_cast<QLineEdit*>(e))
+                l->setText(was);
+        }
+        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
+        win->Children().CloseEditors();
+        settle();
+        prompts.confirmChangesBy = nullptr;
     }
     EXPECT_FALSE(win->Modified());
 }
