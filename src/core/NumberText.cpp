@@ -265,18 +265,15 @@ VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, doub
     return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
 }
 
-int ProductDecimals(double value, int decimals, double factor, const QString& resultText)
+int ProductDecimals(double value, int decimals, double factor, const QString& resultText, int most)
 {
-    // A result printed to four decimals (a deflection read apart from its limit) may ask a figure
-    // of five to follow ("0.13021 x 1e8/(3 x 205,000 x 7.62) = 2.7785 mm").
-    constexpr int kMostProductDecimals = 5;
     const NumberLocale& loc = CurrentNumberLocale();
     const qsizetype at = resultText.indexOf(loc.decimalSeparator);
     const int resultDecimals = at < 0 ? 0 : static_cast<int>(resultText.size() - at - 1);
     const int from = std::clamp(decimals, 0, kMaxDecimals);
     return FormulaFigureDecimals(
                {value}, {from}, [factor](const std::vector<double>& v) { return v[0] * factor; },
-               ParseFloatStr(resultText, loc), resultDecimals, std::max(from, kMostProductDecimals))
+               ParseFloatStr(resultText, loc), resultDecimals, std::max(from, most))
         .front();
 }
 

@@ -206,7 +206,9 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
         for (bool raised = true; raised;) {
             raised = false;
             const auto ask = [&](double def, const QString& result) {
-                const int need = ProductDecimals(def, placeDecimals, perProduct, result);
+                // A deflection read apart from its limit to four decimals may ask a coefficient of
+                // five ("0.13021 x 1e8/(3 x 205,000 x 7.62) = 2.7785 mm").
+                const int need = ProductDecimals(def, placeDecimals, perProduct, result, 5);
                 if (need > placeDecimals) {
                     placeDecimals = need;
                     raised = true;

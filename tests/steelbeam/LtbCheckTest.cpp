@@ -1031,5 +1031,21 @@ TEST(ProductFigure, BendingStrengthWithTheDigitsItsMomentNeeds)
     SetNumberLocale(saved);
 }
 
+// A deflection coefficient read against a deflection printed to four decimals: one more decimal
+// than the default's four where the four miss it (0.1302 x 1e8/(3 x 205,000 x 7.62) = 2.7783, not
+// the 2.7785 printed from 0.130212), and no more than it is allowed.
+TEST(ProductFigure, DeflectionCoefficientTakesTheDecimalsItsDeflectionNeeds)
+{
+    const NumberLocale saved = CurrentNumberLocale();
+    SetNumberLocale(NumberLocale::english());
+    const double perProduct = 1e8 / (3 * 205000.0 * 7.62);
+    EXPECT_EQ(ProductDecimals(0.130212, 2, perProduct, QStringLiteral("2.7785")), 4);
+    EXPECT_EQ(ProductDecimals(0.130212, 2, perProduct, QStringLiteral("2.7785"), 5), 5);
+    // Asked from more decimals than a product needs, the count stands.
+    EXPECT_EQ(ProductDecimals(38.8065, 2, 1e8 / (205000.0 * 279.43), QStringLiteral("67.7")), 3);
+    EXPECT_EQ(ProductDecimals(38.8065, 1, 1e8 / (205000.0 * 279.43), QStringLiteral("67.7")), 1);
+    SetNumberLocale(saved);
+}
+
 } // namespace
 } // namespace vt
