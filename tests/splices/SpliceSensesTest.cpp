@@ -100,14 +100,8 @@ protected:
             return {b, nullptr};
         sp->SpliceData().xPos1 = x1;
         sp->SpliceData().xPos2 = x2;
-        if (fromZero) {
-            if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp))
-                for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
-                    ep->Data().*f = 0;
-            if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp))
-                for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
-                    fp->Data().*f = 0;
-        }
+        if (fromZero)
+            ClearSpliceLayout(sp);
         b->SetEdited(true);
         items.RefreshAll();
         return {b, sp};

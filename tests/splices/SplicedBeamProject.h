@@ -12,10 +12,22 @@
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
 #include "shell/MainWindowPort.h"
+#include "splices/BaseSplice.h"
 #include "steelbeam/StlBeam.h"
 
 namespace vt::test
 {
+
+// The splice's layout sizes cleared, so that the splice is laid out from nothing on its next check.
+inline void ClearSpliceLayout(TBaseSplice* sp)
+{
+    if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp))
+        for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
+            ep->Data().*f = 0;
+    if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp))
+        for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
+            fp->Data().*f = 0;
+}
 
 class SplicedBeamProject : public SavedSettingsTest
 {
