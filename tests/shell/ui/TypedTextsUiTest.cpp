@@ -42,6 +42,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace vt;
 
 namespace
@@ -58,6 +61,22 @@ void TypeKeys(QWidget* w, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &release);
     }
+}
+
+// The cells of each visible grid's first row that take a typed text, as (grid, column).
+std::vector<std::pair<QTableWidget*, int>> TypedFirstRowCells(QWidget* form)
+{
+    std::vector<std::pair<QTableWidget*, int>> out;
+    for (QTableWidget* grid : form->findChildren<QTableWidget*>()) {
+        if (!grid->isVisibleTo(form))
+            continue;
+        for (int col = 0; col < grid->columnCount(); ++col) {
+            const QTableWidgetItem* item = grid->item(0, col);
+            if (!grid->isColumnHidden(col) && item && item->flags().testFlag(Qt::ItemIsEditable))
+                out.emplace_back(grid, col);
+        }
+    }
+    return out;
 }
 
 // What a label or a tool tip shows of its text: Qt reads a text that looks like HTML as rich text.
@@ -330,33 +349,27 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterTakesNoKeyThatFollowsIt)
             ++tried;
         }
         // Every cell of a grid's first row that takes a typed text.
-        for (QTableWidget* grid : form->findChildren<QTableWidget*>()) {
-            if (!grid->isVisibleTo(form))
-                continue;
-            for (int col = 0; col < grid->columnCount(); ++col) {
-                const QTableWidgetItem* item = grid->item(0, col);
-                if (grid->isColumnHidden(col) || !item || !item->flags().testFlag(Qt::ItemIsEditable))
-                    continue;
-                for (const QString& ch : {QStringLiteral("\u03A9"), QStringLiteral("`")}) {
-                    SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString()
-                                                    << " column " << col << " " << ch.toStdString());
-                    const QString was = item->text();
-                    grid->setFocus();
-                    test::ClickCell(grid, 0, col);
-                    const std::size_t from = prompts.shown.size();
-                    test::KeyToFocus(grid, Qt::Key_X, QStringLiteral("x"));
-                    test::KeyToFocus(grid, Qt::Key_unknown, ch);
-                    test::KeyToFocus(grid, Qt::Key_Y, QStringLiteral("y"));
-                    test::KeyToFocus(grid, Qt::Key_Return);
-                    settle();
-                    EXPECT_EQ(grid->item(0, col)->text().compare(QStringLiteral("xy"), Qt::CaseInsensitive),
-                              0)
-                        << qPrintable(grid->item(0, col)->text());
-                    EXPECT_TRUE(saidByNotice(ch, from));
-                    grid->item(0, col)->setText(was);
-                }
-                ++tried;
+        for (const auto& [grid, col] : TypedFirstRowCells(form)) {
+            const QTableWidgetItem* item = grid->item(0, col);
+            for (const QString& ch : {QStringLiteral("\u03A9"), QStringLiteral("`")}) {
+                SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString()
+                                                << " column " << col << " " << ch.toStdString());
+                const QString was = item->text();
+                grid->setFocus();
+                test::ClickCell(grid, 0, col);
+                const std::size_t from = prompts.shown.size();
+                test::KeyToFocus(grid, Qt::Key_X, QStringLiteral("x"));
+                test::KeyToFocus(grid, Qt::Key_unknown, ch);
+                test::KeyToFocus(grid, Qt::Key_Y, QStringLiteral("y"));
+                test::KeyToFocus(grid, Qt::Key_Return);
+                settle();
+                EXPECT_EQ(grid->item(0, col)->text().compare(QStringLiteral("xy"), Qt::CaseInsensitive),
+                          0)
+                    << qPrintable(grid->item(0, col)->text());
+                EXPECT_TRUE(saidByNotice(ch, from));
+                grid->item(0, col)->setText(was);
             }
+            ++tried;
         }
         EXPECT_GE(tried, 1) << "a text input of the editor";
         prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
@@ -416,25 +429,19 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterAloneLeavesTheEditorUnchanged)
         }
         // Every cell of a grid's first row that takes a typed text: the key leaves the cell
         // closed (Escape would close the editor).
-        for (QTableWidget* grid : form->findChildren<QTableWidget*>()) {
-            if (!grid->isVisibleTo(form))
-                continue;
-            for (int col = 0; col < grid->columnCount(); ++col) {
-                const QTableWidgetItem* item = grid->item(0, col);
-                if (grid->isColumnHidden(col) || !item || !item->flags().testFlag(Qt::ItemIsEditable))
-                    continue;
-                SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column "
-                                                << col);
-                const QString was = item->text();
-                grid->setFocus();
-                test::ClickCell(grid, 0, col);
-                test::KeyToFocus(grid, Qt::Key_unknown, omega);
-                settle();
-                EXPECT_EQ(test::OpenCellLine(grid), nullptr) << "a cell opened by the key";
-                EXPECT_EQ(grid->item(0, col)->text(), was);
-                EXPECT_TRUE(ed->CanClose());
-                ++tried;
-            }
+        for (const auto& [grid, col] : TypedFirstRowCells(form)) {
+            const QTableWidgetItem* item = grid->item(0, col);
+            SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column "
+                                            << col);
+            const QString was = item->text();
+            grid->setFocus();
+            test::ClickCell(grid, 0, col);
+            test::KeyToFocus(grid, Qt::Key_unknown, omega);
+            settle();
+            EXPECT_EQ(test::OpenCellLine(grid), nullptr) << "a cell opened by the key";
+            EXPECT_EQ(grid->item(0, col)->text(), was);
+            EXPECT_TRUE(ed->CanClose());
+            ++tried;
         }
         EXPECT_GE(tried, 1) << "a text input of the editor";
         bool asked = false;
