@@ -155,9 +155,8 @@ TEST_F(RefusedInSummary, EveryItemHoldingARefusedValueIsNotDesignedInTheSummary)
                 const bool told = sheet.contains(QStringLiteral("Not designed")) ||
                                   sheet.contains(QStringLiteral("Item %1 is not designed").arg(n)) ||
                                   sheet.contains(QStringLiteral("Not analysed: no reaction"));
-                // (The QA lines of every other copy by default, of each with VANTROSE_DAMAGED_SWEEP=all:
-                // they work the item out again.)
-                const QString qa = all || copies % 2 == 0 ? qaFault(n) : QString();
+                // (The QA lines of every key's copy: they work the item out again.)
+                const QString qa = qaFault(n);
                 if (summed && told && qa.isEmpty())
                     kindsNotDesigned.insert(
                         header.section(QLatin1Char('='), 1).section(QLatin1Char(':'), 0, 0));
@@ -186,7 +185,7 @@ TEST_F(RefusedInSummary, EveryItemHoldingARefusedValueIsNotDesignedInTheSummary)
                             header = h;
                     if (!designed.match(header).hasMatch())
                         continue;
-                    if (const QString qa = all || copies % 2 == 0 ? qaFault(m) : QString(); !qa.isEmpty())
+                    if (const QString qa = qaFault(m); !qa.isEmpty())
                         faults << QStringLiteral("item %1 taking item %2's reactions with \"%3\": %4")
                                       .arg(m)
                                       .arg(n)
