@@ -844,7 +844,7 @@ void TBaseConnect::AddQALines(QStringList& ts)
 {
     const QString id = Num(UniqueId()) + QLatin1Char(',');
     // A value refused when the file was read is given as the file holds it, never as the figure
-    // the connection kept meanwhile (its capacities say "Not checked").
+    // the connection kept meanwhile (its capacities say "not designed").
     const auto asRead = [this](const ConnFileField& f, int v) { return AsReadText(FieldKey(f), Num(v)); };
     ts << QString();
     const QString type = KindTypeName(What());
@@ -875,10 +875,15 @@ void TBaseConnect::AddQALines(QStringList& ts)
     ts << id + QStringLiteral("Conn offset,") + asRead(kOffset, Data.Offset);
     if (What() != WebCleat)
         ts << id + QStringLiteral("Conn weld size,") + asRead(kWeld, Data.WeldSize) + QStringLiteral(" mm");
+    // A connection that is not designed (a value of its file refused, a load or a member that
+    // cannot be read) gives no capacity: each check says so, as its summary and sheet do.
+    const bool notDesigned = LoadUnread();
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];
         QString v;
-        if (u >= 0)
+        if (notDesigned)
+            v = QStringLiteral("not designed");
+        else if (u >= 0)
             v = DotForceStr(u);
         else if (u == kUltNA)
             v = QStringLiteral("N/A");

@@ -116,8 +116,11 @@ void TCustomBeamLoad::SetFromXP(const QString& t)
         fData.FromXP = t;
         // An own weight laid out anew (not a file's own line giving it) is no longer at the
         // positions its header was read with.
-        if (!ReadingProjectFile())
+        if (!ReadingProjectFile()) {
             fData.OWFormAsRead = QChar();
+            fData.OWFromAsRead.clear();
+            fData.OWThruAsRead.clear();
+        }
         SetEdited(true);
     }
 }
@@ -128,8 +131,11 @@ void TCustomBeamLoad::SetThruXP(const QString& t)
         fData.ThruXP = t;
         // An own weight laid out anew (not a file's own line giving it) is no longer at the
         // positions its header was read with.
-        if (!ReadingProjectFile())
+        if (!ReadingProjectFile()) {
             fData.OWFormAsRead = QChar();
+            fData.OWFromAsRead.clear();
+            fData.OWThruAsRead.clear();
+        }
         SetEdited(true);
     }
 }

@@ -107,33 +107,50 @@ bool TBeamLoadList::SetSpan(double spanM)
     }
     if (spanM == fSpan)
         return true;
-    const bool wasCant = !(fSpan > 0.0) && !std::isnan(fSpan); // an unknown span held beam loads
     const bool isCant = !(spanM > 0.0);
     fSpan = spanM;
     fEdited = true;
-    if (wasCant != isCant && !fLoads.empty()) {
-        // The kinds differ between a beam and a cantilever on its own: make them again.
-        std::vector<std::unique_ptr<TCustomBeamLoad>> old;
-        old.swap(fLoads);
-        for (auto& ld : old) {
-            TBeamLoadRec r = ld->Data();
-            if (ld->GetIsOWLoad())
-                r.TypChr = QLatin1Char('O');
-            TCustomBeamLoad* n = makeLoad(r, isCant);
-            // A load read from the block being read is known by its number still.
-            for (ReadLoad& read : fReadLoads)
-                if (read.load == ld.get())
-                    read.load = n;
-            if (n)
-                fLoads.emplace_back(n);
-        }
-        fReadLoads.erase(std::remove_if(fReadLoads.begin(), fReadLoads.end(),
-                                        [](const ReadLoad& read) { return read.load == nullptr; }),
-                         fReadLoads.end());
+    // The kinds differ between a beam and a cantilever on its own: a load of the other kind is made
+    // again (whatever span it was made for: one read while the span was not known is a beam's).
+    for (std::size_t i = 0; i < fLoads.size();) {
+        TCustomBeamLoad* ld = fLoads[i].get();
+        if (ld->IsCantileverKind() != isCant && !remakeForSpan(ld, isCant))
+            continue; // (taken out)
+        ++i;
     }
     for (auto& ld : fLoads)
         ld->SetSpans(fSpan, fLHCantLen, fRHCantLen);
     return true;
+}
+
+TCustomBeamLoad* TBeamLoadList::remakeForSpan(TCustomBeamLoad* ld, bool cantOnly)
+{
+    if (ld->IsCantileverKind() == cantOnly)
+        return ld;
+    const auto at =
+        std::find_if(fLoads.begin(), fLoads.end(), [ld](const auto& up) { return up.get() == ld; });
+    if (at == fLoads.end())
+        return nullptr;
+    TBeamLoadRec r = ld->Data();
+    if (ld->GetIsOWLoad())
+        r.TypChr = QLatin1Char('O');
+    TCustomBeamLoad* n = makeLoad(r, cantOnly);
+    if (n) {
+        n->PositionReadFromFile = ld->PositionReadFromFile;
+        n->SetEdited(true);
+    }
+    // A load read from the block being read is known by its number still.
+    for (ReadLoad& read : fReadLoads)
+        if (read.load == ld)
+            read.load = n;
+    fReadLoads.erase(std::remove_if(fReadLoads.begin(), fReadLoads.end(),
+                                    [](const ReadLoad& read) { return read.load == nullptr; }),
+                     fReadLoads.end());
+    if (n)
+        at->reset(n);
+    else
+        fLoads.erase(at);
+    return n;
 }
 
 void TBeamLoadList::Assign(const TBeamLoadList& src)
@@ -185,8 +202,11 @@ void TBeamLoadList::FillRows(LoadRecRows& buf, int start)
         buf.resize(need);
     for (int i = 0; i < Count(); ++i)
         buf[static_cast<size_t>(start + i)] = fLoads[static_cast<size_t>(i)]->DataRec();
+    TBeamLoadRec emptyRow;
+    emptyRow.TypChr = QLatin1Char('-');
+    emptyRow.Dur = duDead;
     for (size_t i = static_cast<size_t>(start + Count()); i < buf.size(); ++i)
-        buf[i] = TBeamLoadRec{QLatin1Char('-'), duDead, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        buf[i] = emptyRow;
 }
 
 QString NoteFormatFileText(TNoteFormat f)
@@ -385,11 +405,14 @@ bool HoldsTextRefusedOnRead(const TCustomBeamLoad& ld, char field)
 TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
 {
     const bool cantOnly = fSpan == 0.0;
+    // The own weight is the list's own-weight load whatever kind it was made as (a file's header
+    // letter, a span not known when it was read): one of the other kind is made again as the span
+    // gives, never passed over and a second one added.
     TCustomBeamLoad* ow = nullptr;
     for (int i = Count() - 1; i >= 0; --i) {
         TCustomBeamLoad* ld = fLoads[static_cast<size_t>(i)].get();
-        if (ld->GetIsOWLoad() && ld->IsCantileverKind() == cantOnly) {
-            ow = ld;
+        if (ld->GetIsOWLoad()) {
+            ow = std::isnan(fSpan) ? ld : remakeForSpan(ld, cantOnly);
             break;
         }
     }
@@ -454,13 +477,17 @@ void TBeamLoadList::placeOWLoad()
     // Not while a project file is read: a block is not whole until its end (a load's missing line
     // is marked only there), so the own weight keeps its positions as read until the project is
     // worked out.
-    if (ReadingProjectFile())
+    if (ReadingProjectFile() && fBlockOpen)
         return;
     for (auto& ld : fLoads) {
         if (!ld->GetIsOWLoad() || OWKeepsPositionsAsRead(*ld))
             continue;
         const QString from = fLHCantLen > 0.0 ? QString::number(fMinFrom, 'f', 3) : QStringLiteral("0");
         const QString thru = fRHCantLen > 0.0 ? QString::number(fMaxThru, 'f', 3) : QStringLiteral("L");
+        // Laid out as its block is worked out at the end of its read, as on every recalculation
+        // after (never analysed over the positions read where they do not reach the member's
+        // ends: "0" to "L" on a cantilever is no length). The header and positions as read are
+        // what a save writes back until the own weight is laid out anew.
         ld->SetFromXP(from);
         ld->SetThruXP(thru);
         if (ld->Edited())

@@ -470,6 +470,12 @@ private:
     };
     std::vector<ReadLoad> fReadLoads;
     QStringList fHeldLines;
+    // A load line of the block being read has come and the block has not yet ended (a load's
+    // missing line is marked only at its end): the own weight is not laid out meanwhile.
+    bool fBlockOpen = false;
+    // Makes the load again as the kind the span gives (a beam's or a cantilever's), its record,
+    // number as read and place in the list kept. The load made, or `ld` when it is that kind.
+    TCustomBeamLoad* remakeForSpan(TCustomBeamLoad* ld, bool cantOnly);
     void readValueLine(TCustomBeamLoad& ld, const QString& line, int loadNo);
     QString fLocation;
     QStringList fNotes;

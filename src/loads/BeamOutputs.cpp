@@ -73,10 +73,14 @@ void TBeam::AddQALines(QStringList& ts)
     // "not analysed" for its value, so a reader of the file never takes a reaction, moment or
     // deflection worked out without that input.
     const bool notAnalysed = HasUnreadInput() || HasUnreadLoads(L);
-    const QString kNotAnalysed = QStringLiteral("not analysed");
-    auto N = [&](double v) { return notAnalysed ? kNotAnalysed : QANumberText(v); };
+    // A steel beam not designed (a value of its steel side refused, or nothing designed) gives no
+    // reactions to the items it carries onto, as the messages answering them say: nor are any
+    // written here, where a reader would take them as the beam's.
+    const bool notDesigned = !notAnalysed && InputUnread();
+    const QString kNotAnalysed = notDesigned ? QStringLiteral("not designed") : QStringLiteral("not analysed");
+    auto N = [&](double v) { return notAnalysed || notDesigned ? kNotAnalysed : QANumberText(v); };
     auto At = [&](const TValPos& vp, bool fixedPos) {
-        return notAnalysed ? kNotAnalysed : ValueAt(vp, fixedPos);
+        return notAnalysed || notDesigned ? kNotAnalysed : ValueAt(vp, fixedPos);
     };
     ts << QString();
     static const char* const kKinds[] = {"ItemType,Loads only beam", "ItemType,Steel beam",
@@ -189,6 +193,10 @@ void TBeam::AddSummaryLines(QStringList& ts)
     if (HasUnreadInput()) {
         ts.last() = QStringLiteral("<!>Reactions: not analysed (an input cannot be read)");
         ts << NotDesignedSummaryLine(UnreadInputText());
+    } else if (InputUnread()) {
+        // A steel beam not designed (its steel side names why) gives no reactions: its own weight
+        // is not known, and the items it carries onto take none from it.
+        ts.last() = QStringLiteral("<!>Reactions: not given (the beam is not designed)");
     }
     if (PRJInfo().SummaryNotes && L.NoteFormat() != nfPascal)
         MergeNotes(&L.Notes(), &ts, 2, false);

@@ -18,6 +18,7 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -388,12 +389,19 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
                                                   : QStringLiteral("w1 [load]=")) +
                       fileText('1', ld.Ld1XP());
         const KindLines k = LinesOf(ld);
+        // An own weight laid out over the member as the file was read, its header kept as read:
+        // its positions go back as read with it.
+        const bool owAsRead = ld.GetIsOWLoad() && !ld.Data().OWFormAsRead.isNull();
+        const QString& fromText =
+            owAsRead && !ld.Data().OWFromAsRead.isEmpty() ? ld.Data().OWFromAsRead : ld.FromXP();
+        const QString& thruText =
+            owAsRead && !ld.Data().OWThruAsRead.isEmpty() ? ld.Data().OWThruAsRead : ld.ThruXP();
         if (k.start)
-            ts << ldn + QStringLiteral("x1 [start pos]=") + fileText('f', ld.FromXP());
+            ts << ldn + QStringLiteral("x1 [start pos]=") + fileText('f', fromText);
         if (k.endLoad && !keptAsRead("w2"))
             ts << ldn + QStringLiteral("w2 [end load]=") + fileText('2', ld.Ld2XP());
         if (k.end)
-            ts << ldn + QStringLiteral("x2 [end pos]=") + fileText('t', ld.ThruXP());
+            ts << ldn + QStringLiteral("x2 [end pos]=") + fileText('t', thruText);
         // Its lines that could not be read go back as read, under the number it has now.
         for (const QString& line : ld.Data().UnreadLines)
             ts << ldn + line.mid(2 + LoadLineNumber(line).size());
@@ -427,6 +435,8 @@ void TBeamLoadList::Process(QString& lcm)
     if (!lcm.startsWith(QLatin1String("ld")))
         return;
     fEdited = true;
+    if (ReadingProjectFile())
+        fBlockOpen = true;
     const QString line = lcm;
     lcm.clear();
     const QString number = LoadLineNumber(line);
@@ -672,6 +682,13 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
         } else
             ld.SetThruXP(fv.text);
         ld.PositionReadFromFile = true;
+        // An own weight's positions as read: its laying out over the member, and the ordering of
+        // reversed positions, leave them to the save (with its header as read).
+        if (ld.GetIsOWLoad() && ReadingProjectFile()) {
+            TBeamLoadRec r = ld.Data();
+            (c1 == QLatin1Char('1') ? r.OWFromAsRead : r.OWThruAsRead) = fv.text;
+            ld.SetData(r);
+        }
         if (!fv.refusal.isEmpty())
             ld.RefuseTextOnRead(c1 == QLatin1Char('1') ? 'f' : 't', fv.text, fv.refusal);
     }
@@ -679,6 +696,8 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
 
 void TBeamLoadList::FileBlockRead(bool currentForm)
 {
+    // (The block is whole once its lines are marked, whichever way this returns.)
+    const auto closed = qScopeGuard([this] { fBlockOpen = false; });
     // Lines numbered for a load the block holds no header of are kept as read, in their place.
     for (const QString& line : std::exchange(fHeldLines, {})) {
         const QString number = LoadLineNumber(line);

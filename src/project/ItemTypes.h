@@ -241,6 +241,11 @@ struct TBeamLoadRec {
     // the own weight keeps its positions as read (they are not laid out again); else the header
     // takes the form the span gives. Null when no file gave one.
     QChar OWFormAsRead;
+    // With OWFormAsRead: an own weight's start and end positions as the file gave them (the laying
+    // out of the own weight over the member as the file is read may put others in their place: a
+    // cantilever's "0" to "L" runs over its length). Written back as read while the own weight is
+    // not laid out anew; empty when no file gave them.
+    QString OWFromAsRead, OWThruAsRead;
     // Values of the load's lines refused when a project file was read (longer than their field,
     // beyond the physical range): the field keeps the text as read, written back unchanged, and
     // the load is counted nowhere, with the reason, while the field holds that text.

@@ -6,6 +6,7 @@
 #include "core/PlainText.h"
 #include "fakes/ShippedSample.h"
 #include "loads/Beam.h"
+#include "loads/ReactionSource.h"
 #include "project/CalcItem.h"
 #include "project/FileKeys.h"
 #include "project/ItemList.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -47,20 +49,25 @@ protected:
         return MarkupLinesToPlainText(lines).join(QLatin1Char('\n'));
     }
     // What is wrong with item n's QA lines for an item that is not designed: a result (a capacity,
-    // a resistance, a ratio, a deflection of the design) given as a figure. Empty when none is.
+    // a resistance, a ratio, a deflection of the design; a steel beam's reactions, moments and
+    // deflections too, which the items it carries onto would take) given as a figure, or a
+    // connection's check given as "Not checked" (a check it skipped when designed) rather than
+    // "not designed". Empty when none is.
     QString qaFault(int n)
     {
         QStringList ts;
         items.GetItem(n - 1)->AddQALines(ts);
-        // (A loads-only beam's results are its analysis; a designed kind's, its design.)
+        // (A loads-only beam's results are its analysis; a designed kind's, its design, with a steel
+        // beam's analysis.)
         const bool loadsOnly = ts.contains(QStringLiteral("%1,ItemType,Loads only beam").arg(items.GetItem(n - 1)->UniqueId()));
         static const QRegularExpression design(
             QStringLiteral("^[0-9]+,(Stl .*(cap|def|segLen|buckCap)|Col (comp resist|.* ratio|sumStress)|Conn "
-                           "VRd[0-9]+|Splice (moment|shear) cap)[0-9]*,"));
-        static const QRegularExpression analysis(QStringLiteral("^[0-9]+,Beam (R[12] |.*(max BM|max SF|deflection),)"));
+                           "VRd[0-9]+|Splice (moment|shear) cap|Beam (R[12] |.*(max BM|max SF|deflection),)|"
+                           "Cant (max|.*deflection))[0-9]*,"));
+        static const QRegularExpression analysis(
+            QStringLiteral("^[0-9]+,(Beam (R[12] |.*(max BM|max SF|deflection),)|Cant (max|.*deflection))"));
         const QRegularExpression& result = loadsOnly ? analysis : design;
-        static const QStringList unworked = {QStringLiteral("not designed"), QStringLiteral("not analysed"),
-                                             QStringLiteral("Not checked")};
+        static const QStringList unworked = {QStringLiteral("not designed"), QStringLiteral("not analysed")};
         int results = 0;
         for (const QString& l : ts) {
             if (!result.match(l).hasMatch())
@@ -148,9 +155,8 @@ TEST_F(RefusedInSummary, EveryItemHoldingARefusedValueIsNotDesignedInTheSummary)
                 const bool told = sheet.contains(QStringLiteral("Not designed")) ||
                                   sheet.contains(QStringLiteral("Item %1 is not designed").arg(n)) ||
                                   sheet.contains(QStringLiteral("Not analysed: no reaction"));
-                // (The QA lines of every other copy by default, of each with VANTROSE_DAMAGED_SWEEP=all:
-                // they work the item out again.)
-                const QString qa = all || copies % 2 == 0 ? qaFault(n) : QString();
+                // (The QA lines of every key's copy: they work the item out again.)
+                const QString qa = qaFault(n);
                 if (summed && told && qa.isEmpty())
                     kindsNotDesigned.insert(
                         header.section(QLatin1Char('='), 1).section(QLatin1Char(':'), 0, 0));
@@ -162,6 +168,29 @@ TEST_F(RefusedInSummary, EveryItemHoldingARefusedValueIsNotDesignedInTheSummary)
                                   .arg(summed ? QString() : QStringLiteral("summary "),
                                        told ? QString() : QStringLiteral("sheet "), qa.isEmpty() ? QString() : qa + QLatin1Char(' '))
                                   .arg(summary.simplified().left(300));
+            }
+            // An item taking the reactions of a refused beam that gives none (it is not designed)
+            // gives no figure either: it is not designed in its turn.
+            for (const int n : refused) {
+                TBaseItem* given = items.GetItem(n - 1);
+                if (!dynamic_cast<TBeam*>(given) || std::isfinite(ItemReaction(*given, 1, ReactionKind::Total)))
+                    continue;
+                for (int m = 1; m <= items.ItemCount(); ++m) {
+                    TBaseItem* taker = items.GetItem(m - 1);
+                    if (m == n || !taker->UsesId(n))
+                        continue;
+                    QString header;
+                    for (const QString& h : lines)
+                        if (h.startsWith(QStringLiteral("Item %1=").arg(m)))
+                            header = h;
+                    if (!designed.match(header).hasMatch())
+                        continue;
+                    if (const QString qa = qaFault(m); !qa.isEmpty())
+                        faults << QStringLiteral("item %1 taking item %2's reactions with \"%3\": %4")
+                                      .arg(m)
+                                      .arg(n)
+                                      .arg(copy[i], qa);
+                }
             }
             if (!refused.empty() && !all)
                 break;

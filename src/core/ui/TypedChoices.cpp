@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
@@ -132,6 +133,8 @@ protected:
     {
         if (e->type() == QEvent::Drop && !memo_->isReadOnly())
             return drop(static_cast<QDropEvent*>(e));
+        if (e->type() == QEvent::InputMethod && !memo_->isReadOnly())
+            return composed(static_cast<QInputMethodEvent*>(e));
         if (e->type() != QEvent::KeyPress || memo_->isReadOnly())
             return false;
         auto* key = static_cast<QKeyEvent*>(e);
@@ -167,6 +170,25 @@ protected:
     }
 
 private:
+    // A text composed (an input method's, or the rest of a text the typing guard took a
+    // character out of) put in over the selection, that would make a line longer than it takes.
+    bool composed(QInputMethodEvent* e)
+    {
+        const QString put = e->commitString();
+        if (put.isEmpty())
+            return false;
+        const QString text = memo_->document()->toRawText();
+        const QTextCursor c = memo_->textCursor();
+        const int from = std::min(c.position(), c.anchor()), to = std::max(c.position(), c.anchor());
+        QString after = text;
+        after.replace(from, to - from, put);
+        if (CharsPastLineLength(after, chars_) <= CharsPastLineLength(text, chars_))
+            return false;
+        e->accept();
+        SayLineTooLong(field_, chars_);
+        return true;
+    }
+
     // A text dropped (at a point of the viewport) that would make a line longer than it takes.
     bool drop(QDropEvent* e)
     {

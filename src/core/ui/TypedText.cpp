@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QChildEvent>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -125,12 +126,18 @@ QString Stripped(const QString& text, FileTextForm form)
 // Puts text in at the input's caret as typed text (replacing its selection), as a key would.
 void InsertTyped(QWidget* w, const QString& text)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(w))
-        line->insert(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        plain->insertPlainText(text);
-    else if (auto* rich = qobject_cast<QTextEdit*>(w))
-        rich->insertPlainText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->insert(text); // (the line's validator is asked as for a key)
+        return;
+    }
+    // A text box's other guards (the length of a notes line) see the rest as a text composed at
+    // the caret, as they see a key or a paste, and may refuse it before the box takes it: put in
+    // directly, it would bypass them.
+    if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(w, &composed);
+    }
 }
 
 bool ReadOnlyInput(QWidget* w)
@@ -173,7 +180,8 @@ void CaretToDrop(QWidget* w, QWidget* at, const QPoint& pos)
 {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->deselect();
-        line->setCursorPosition(line->cursorPositionAt(at->mapTo(line, pos)));
+        line->setCursorPosition(
+            line->cursorPositionAt(at->isAncestorOf(line) ? line->mapFrom(at, pos) : at->mapTo(line, pos)));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         plain->setTextCursor(plain->cursorForPosition(pos));
     } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
@@ -241,9 +249,13 @@ private:
     // (a spin box's) is left alone.
     bool contextMenu(QWidget* w, QWidget* at, QContextMenuEvent* event)
     {
-        if (w->contextMenuPolicy() != Qt::DefaultContextMenu || ReadOnlyInput(w))
+        // (An editable drop-down's line leaves its menu to the drop-down, which shows the line's
+        // own menu past every filter of the line: it is shown from here instead.)
+        const bool dropDownLine = at != w && qobject_cast<QComboBox*>(at);
+        if ((w->contextMenuPolicy() != Qt::DefaultContextMenu && !dropDownLine) || ReadOnlyInput(w))
             return false;
-        const QPoint pos = at->mapTo(w, event->pos());
+        // (`at`: the input, its viewport, or the drop-down holding it.)
+        const QPoint pos = at->isAncestorOf(w) ? w->mapFrom(at, event->pos()) : at->mapTo(w, event->pos());
         QMenu* menu = StandardMenu(w, at == w ? pos : event->pos());
         if (!menu)
             return false;
@@ -333,6 +345,9 @@ void KeepProjectTexts(QWidget* root)
         if (Guarded(e))
             continue;
         e->installEventFilter(new RefuseKeys(e));
+        // The menu of an editable drop-down's line comes to the drop-down.
+        if (auto* box = qobject_cast<QComboBox*>(e->parentWidget()); box && box->lineEdit() == e)
+            box->installEventFilter(new RefuseKeys(e, box));
         // textEdited: what the user typed or pasted, not what the program set.
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
             const FileTextForm form = FormOf(e);

@@ -26,6 +26,8 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QGuiApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QContextMenuEvent>
 #include <QClipboard>
@@ -486,8 +488,14 @@ bool PasteByMenu(QWidget* at)
 // Drops a text on an input (`at`: the input, or a text edit's viewport).
 void DropText(QWidget* at, const QString& text)
 {
+    // (A drop goes to the widget that took the drag as it entered, as a drag and drop does:
+    // without it the drop goes nowhere.)
     QMimeData mime;
     mime.setText(text);
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(at, &enter);
+    QDragMoveEvent move(QPoint(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(at, &move);
     QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(at, &drop);
     QApplication::processEvents();
@@ -671,6 +679,148 @@ TEST_F(TypedTextsOnScreen, ProjectDetailsRefuseAtOkWhatTheReaderRefuses)
     dlg.Field(2)->setText(QStringLiteral("a\u03A9b"));
     EXPECT_TRUE(dlg.FirstFieldProblem().contains(QStringLiteral("cannot be saved")))
         << qPrintable(dlg.FirstFieldProblem());
+}
+
+
+// A paste from the cell's context menu, or a drop, into every grid cell of every item editor that
+// takes a typed text (the load grid's descriptions, values and positions, the bearings' and the
+// other grids' cells) goes through the same guard as a key: refused characters alone store nothing
+// (the cell's text and its undo stay as they were), and with other characters those go in, the
+// refused ones named in a notice that takes no keys; the cell closes with what was kept.
+TEST_F(TypedTextsOnScreen, APasteOrDropIntoAGridCellKeepsAllButTheRefusedCharacters)
+{
+    ASSERT_TRUE(ok);
+    const QString refused = QStringLiteral("\u03A9\u4E2D");
+    const auto said = [this](std::size_t from) {
+        bool named = false;
+        for (std::size_t i = from; i < prompts.shown.size(); ++i) {
+            if (prompts.shown[i].kind != test::RecordingPrompts::Shown::Flash)
+                return false;
+            named = named || prompts.shown[i].title == QStringLiteral("Character not stored");
+        }
+        return named;
+    };
+    for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
+        SCOPED_TRACE(id);
+        GetItemList().ItemId(id)->Edit();
+        settle();
+        ItemEditor* ed = Editors().Last();
+        ASSERT_NE(ed, nullptr);
+        QWidget* form = ed->Form();
+        ASSERT_NE(form, nullptr);
+        for (const auto& [grid, col] : TypedFirstRowCells(form)) {
+            SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column " << col);
+            const QString was = grid->item(0, col)->text();
+            grid->setFocus();
+            test::ClickCell(grid, 0, col);
+            // Opened by a key, as the cell is typed into.
+            test::KeyToFocus(grid, Qt::Key_X, QStringLiteral("x"));
+            settle();
+            QLineEdit* cell = test::OpenCellLine(grid);
+            ASSERT_NE(cell, nullptr) << "no cell editor opened by a key";
+            cell->end(false);
+            const QString typed = cell->text();
+            const bool undo = cell->isUndoAvailable();
+            // Refused characters alone, by the menu's Paste and by a drop: nothing changes.
+            std::size_t from = prompts.shown.size();
+            QGuiApplication::clipboard()->setText(refused);
+            EXPECT_TRUE(PasteByMenu(cell));
+            EXPECT_EQ(cell->text(), typed);
+            EXPECT_EQ(cell->isUndoAvailable(), undo);
+            EXPECT_TRUE(said(from)) << "the menu's Paste";
+            // A drop (where the cell takes one) goes through the same guard: refused characters
+            // alone change nothing, and never come in with the rest.
+            DropText(cell, refused);
+            EXPECT_EQ(test::OpenCellLine(grid), cell) << "the cell closed by a drop";
+            EXPECT_EQ(cell->text(), typed);
+            // With other characters: those go in, at the caret or where the drop lands.
+            cell->end(false);
+            QGuiApplication::clipboard()->setText(QStringLiteral("a") + refused + QStringLiteral("b"));
+            from = prompts.shown.size();
+            EXPECT_TRUE(PasteByMenu(cell));
+            EXPECT_EQ(cell->text().compare(typed + QStringLiteral("ab"), Qt::CaseInsensitive), 0)
+                << qPrintable(cell->text());
+            EXPECT_TRUE(said(from)) << "the menu's Paste with other characters";
+            const QString pasted = cell->text();
+            from = prompts.shown.size();
+            DropText(cell, QStringLiteral("c") + refused);
+            QString kept = cell->text();
+            if (kept != pasted) {
+                EXPECT_EQ(kept.size(), pasted.size() + 1) << qPrintable(kept);
+                EXPECT_TRUE(kept.contains(QLatin1Char('c'), Qt::CaseInsensitive)) << qPrintable(kept);
+                EXPECT_TRUE(said(from)) << "a drop with other characters";
+            }
+            EXPECT_FALSE(kept.contains(refused.at(0)) || kept.contains(refused.at(1))) << qPrintable(kept);
+            kept = cell->text();
+            test::KeyToFocus(grid, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(grid->item(0, col)->text().compare(kept, Qt::CaseInsensitive), 0)
+                << qPrintable(grid->item(0, col)->text());
+            grid->item(0, col)->setText(was);
+        }
+        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
+        win->Children().CloseEditors();
+        settle();
+        prompts.confirmChangesBy = nullptr;
+    }
+    EXPECT_FALSE(win->Modified());
+}
+
+// A text dropped on a notes box of any item editor that would make a line longer than a note line
+// may be (255 characters) is refused before the box sees it, as the same text typed or pasted is:
+// the notes, their undo and the editor's record of changes stay as they were, Close asks nothing,
+// and a notice that takes no keys says why. A drop that keeps every line within it goes in.
+TEST_F(TypedTextsOnScreen, ANotesLineLengthGuardRefusesADropThatMakesALineTooLong)
+{
+    ASSERT_TRUE(ok);
+    const QString longLine(256, QLatin1Char('W'));
+    int boxes = 0;
+    for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
+        SCOPED_TRACE(id);
+        GetItemList().ItemId(id)->Edit();
+        settle();
+        ItemEditor* ed = Editors().Last();
+        ASSERT_NE(ed, nullptr);
+        QWidget* form = ed->Form();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ed->CanClose()) << "opened unchanged";
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly() || e->property(ui::kAnyTextProperty).toBool())
+                continue;
+            SCOPED_TRACE(qPrintable(e->objectName()));
+            e->setFocus();
+            const QString was = e->toPlainText();
+            const bool undo = e->document()->isUndoAvailable();
+            for (const QString& dropped : {longLine, QStringLiteral("ab\n") + longLine,
+                                           QString(200, QLatin1Char('V')) + QStringLiteral("\u03A9") +
+                                               QString(100, QLatin1Char('V'))}) {
+                const std::size_t from = prompts.shown.size();
+                DropText(e->viewport(), dropped);
+                EXPECT_EQ(e->toPlainText(), was);
+                EXPECT_EQ(e->document()->isUndoAvailable(), undo);
+                EXPECT_TRUE(ed->CanClose()) << "after a drop refused";
+                bool told = false;
+                for (std::size_t i = from; i < prompts.shown.size(); ++i)
+                    told = told || (prompts.shown[i].kind == test::RecordingPrompts::Shown::Flash &&
+                                    prompts.shown[i].text.contains(QStringLiteral("a line holds at most 255")));
+                EXPECT_TRUE(told) << "the refusal named";
+            }
+            ++boxes;
+        }
+        // Within the length a drop goes in (which changes the notes: the last check of the editor).
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>()) {
+            if (!e->isEnabled() || e->isReadOnly() || e->property(ui::kAnyTextProperty).toBool())
+                continue;
+            DropText(e->viewport(), QStringLiteral("\nshort"));
+            EXPECT_TRUE(e->toPlainText().contains(QStringLiteral("short"))) << qPrintable(e->toPlainText());
+            break;
+        }
+        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
+        win->Children().CloseEditors();
+        settle();
+        prompts.confirmChangesBy = nullptr;
+    }
+    EXPECT_GE(boxes, 1) << "a notes box of an item editor";
 }
 
 } // namespace
