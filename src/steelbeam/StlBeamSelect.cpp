@@ -444,8 +444,8 @@ bool TStlBeam::stopOnUnreadInputs()
                 QString written;
                 if (const QString why = OpeningPositionOnSpanProblem(h->PosData.x1, Loads->Span(), &written);
                     !why.isEmpty())
-                    NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(OpeningPositionFieldName(i + 1), written),
-                                    why);
+                    NoteUnreadInput(
+                        QStringLiteral("the %1 \"%2\"").arg(OpeningPositionFieldName(i + 1), written), why);
             }
     // The expression fields (effective lengths, restraint positions, deflection limits) are held to
     // the editor's ranges before any is evaluated: a text that cannot be read, a "?" left for

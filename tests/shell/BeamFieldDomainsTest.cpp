@@ -599,24 +599,29 @@ TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
 {
     const QString sample = ReadShippedSample();
     ASSERT_FALSE(sample.isEmpty());
-    const DeclaredField ox{&kBeamOpeningPosition, 11, QStringLiteral("ox [xpos]=2.500"), QStringLiteral("ox")};
+    const DeclaredField ox{&kBeamOpeningPosition, 11, QStringLiteral("ox [xpos]=2.500"),
+                           QStringLiteral("ox")};
     for (const char* spanText : {"6.100", "7.000", "8.250"}) {
         const double span = QString::fromLatin1(spanText).toDouble();
         const QString spanNamed = QString::number(span);
-        const QString outside = QStringLiteral("is outside 0 to ") + spanNamed + QStringLiteral(" m, the span");
-        const QString withSpan = WithItemLine(sample, 11, QStringLiteral("\r\nL: [span]=7.000\r\n"),
-                                              QStringLiteral("\r\nL: [span]=") + QLatin1String(spanText) +
-                                                  QStringLiteral("\r\n"));
+        const QString outside =
+            QStringLiteral("is outside 0 to ") + spanNamed + QStringLiteral(" m, the span");
+        const QString withSpan =
+            WithItemLine(sample, 11, QStringLiteral("\r\nL: [span]=7.000\r\n"),
+                         QStringLiteral("\r\nL: [span]=") + QLatin1String(spanText) + QStringLiteral("\r\n"));
         ASSERT_FALSE(withSpan.isEmpty());
         const QStringList probes = ItemBoundProbes(span) + QStringList{QStringLiteral("3")};
         // By hand: before 0, just past the span and far past it are outside; 0, 3 m and the span on it.
-        const QStringList refused{QStringLiteral("-0.001"), ItemBoundProbes(span).at(3), ItemBoundProbes(span).at(4)};
+        const QStringList refused{QStringLiteral("-0.001"), ItemBoundProbes(span).at(3),
+                                  ItemBoundProbes(span).at(4)};
         for (const QString& probe : probes) {
-            SCOPED_TRACE((QStringLiteral("span ") + QLatin1String(spanText) + QStringLiteral(", ox ") + probe).toStdString());
+            SCOPED_TRACE((QStringLiteral("span ") + QLatin1String(spanText) + QStringLiteral(", ox ") + probe)
+                             .toStdString());
             const bool off = refused.contains(probe);
             const bool atSpan = probe == spanNamed;
             double v = 0;
-            EXPECT_EQ(FieldFileProblem(ItemBounded(kBeamOpeningPosition, span), probe, v), off ? outside : QString());
+            EXPECT_EQ(FieldFileProblem(ItemBounded(kBeamOpeningPosition, span), probe, v),
+                      off ? outside : QString());
 
             // The page: typed into the first opening of the beam as read with the span.
             readAfresh(withSpan);
@@ -632,7 +637,9 @@ TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
                 const bool applied = model.HoleScatter();
                 EXPECT_EQ(applied, !off && !atSpan);
                 if (off) {
-                    EXPECT_EQ(shownHolding(QStringLiteral("Opening position \"") + probe + QStringLiteral("\": ") + outside), 1);
+                    EXPECT_EQ(shownHolding(QStringLiteral("Opening position \"") + probe +
+                                           QStringLiteral("\": ") + outside),
+                              1);
                 }
                 if (atSpan) {
                     EXPECT_EQ(shownHolding(QStringLiteral("Opening position \"") + probe +
@@ -651,9 +658,9 @@ TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
             EXPECT_EQ(told.has_value(), off) << qPrintable(told.value_or(QString()));
             const QString sheet = SteelSheet(items, 11);
             if (off) {
-                EXPECT_EQ(told.value_or(QString()), QStringLiteral("\"") + probe +
-                                                        QStringLiteral("\": the opening 1 position (m from R1) ") +
-                                                        outside);
+                EXPECT_EQ(told.value_or(QString()),
+                          QStringLiteral("\"") + probe +
+                              QStringLiteral("\": the opening 1 position (m from R1) ") + outside);
                 EXPECT_TRUE(sheet.contains(QStringLiteral("the opening 1 position (m from R1) \"") + probe +
                                            QStringLiteral("\": ") + outside))
                     << qPrintable(sheet);
@@ -669,7 +676,8 @@ TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
             }
             // Saved back as read (a position taken in the writer's form).
             const QString written = off ? probe : QString::number(probe.toDouble(), 'f', 3);
-            EXPECT_TRUE(SampleItemLines(savedText(), 11, QStringLiteral("ox ")).contains(QStringLiteral("ox [xpos]=") + written));
+            EXPECT_TRUE(SampleItemLines(savedText(), 11, QStringLiteral("ox "))
+                            .contains(QStringLiteral("ox [xpos]=") + written));
         }
     }
 }
@@ -683,7 +691,8 @@ TEST_F(FieldDomainsBeam, AnOpeningLeftPastAShorterSpanIsNamedAndKept)
     readAfresh(ReadShippedSample());
     auto* beam = dynamic_cast<TBeam*>(items.ItemId(11));
     ASSERT_NE(beam, nullptr);
-    const DeclaredField ox{&kBeamOpeningPosition, 11, QStringLiteral("ox [xpos]=5.600"), QStringLiteral("ox")};
+    const DeclaredField ox{&kBeamOpeningPosition, 11, QStringLiteral("ox [xpos]=5.600"),
+                           QStringLiteral("ox")};
     ASSERT_TRUE(ItemDesigned(items, ox));
     // Opening 2 lies from 5.6 m: on a span of 5.6 m its position is on the span (the opening runs
     // past R2); on 5.599 m and 5 m it is not.
@@ -711,11 +720,13 @@ TEST_F(FieldDomainsBeam, AnOpeningLeftPastAShorterSpanIsNamedAndKept)
         EXPECT_TRUE(sheet.contains(named + QString::fromLatin1(c.reason))) << qPrintable(sheet);
         EXPECT_FALSE(ItemDesigned(items, ox));
         const QString saved = savedText();
-        EXPECT_TRUE(SampleItemLines(saved, 11, QStringLiteral("ox ")).contains(QStringLiteral("ox [xpos]=5.600")));
+        EXPECT_TRUE(
+            SampleItemLines(saved, 11, QStringLiteral("ox ")).contains(QStringLiteral("ox [xpos]=5.600")));
         // Read back: the reader refuses it in the sheet's words.
         readAfresh(saved);
         EXPECT_EQ(FieldRefusalTold(ox).value_or(QString()),
-                  QStringLiteral("\"5.600\": the opening 2 position (m from R1) ") + QString::fromLatin1(c.reason));
+                  QStringLiteral("\"5.600\": the opening 2 position (m from R1) ") +
+                      QString::fromLatin1(c.reason));
         readAfresh(ReadShippedSample());
         beam = dynamic_cast<TBeam*>(items.ItemId(11));
         ASSERT_NE(beam, nullptr);
