@@ -44,8 +44,13 @@ QString FieldRangeText(const FieldDomain& d)
 FieldDomain ItemBounded(const FieldDomain& d, double hi)
 {
     FieldDomain b = d;
-    if (*d.itemBound && std::isfinite(hi) && hi > d.lo && hi <= d.hi) {
-        b.hi = hi;
+    // The bound as the reason names it and a project file writes it (three decimals: a span of
+    // 6.1 m held in single precision, 6.0999999, is the 6.1 m the reason names), so that the
+    // editor, which holds the span as applied, and the reader, which holds it as written, compare
+    // a place with the same bound.
+    const double named = std::isfinite(hi) ? std::round(hi * 1000.0) / 1000.0 : hi;
+    if (*d.itemBound && std::isfinite(named) && named > d.lo && named <= d.hi) {
+        b.hi = named;
         b.bounded = true;
     }
     return b;

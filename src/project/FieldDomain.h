@@ -66,7 +66,8 @@ struct FieldDomain {
 // The domain of a field on the item at hand: its range ending at the item's own bound `hi` (the
 // span), which every reason names ("is outside 0 to 6 m, the span"). The domain as declared where
 // the field declares no bound of the item's, or where `hi` is not known (not finite, or not above
-// the least value), or lies beyond the declared range.
+// the least value), or lies beyond the declared range. The bound is taken to the three decimals the
+// reason names it with (a span held in single precision is the span written).
 FieldDomain ItemBounded(const FieldDomain& d, double hi);
 
 // The location of an item (a beam, a column, a connection): a text of at most 60 characters, as

@@ -1205,7 +1205,7 @@ void TBaseStlBeam::FileBlockRead(const QStringList& lines, bool currentForm)
     }
     // The openings' lines, opening by opening.
     if (TVTHoleList* holes = Holes(false))
-        holes->FileBlockRead(currentForm);
+        holes->FileBlockRead(currentForm, Loads ? Loads->Span() : std::nan(""));
 }
 
 // ---- project file: writer ------------------------------------------------------------------------

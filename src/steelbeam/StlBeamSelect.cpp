@@ -434,6 +434,19 @@ bool TStlBeam::stopOnUnreadInputs()
             else
                 NoteUnreadInput(QStringLiteral("the %1 \"%2\"").arg(r.field, r.text), r.why);
         }
+    // Each opening's position held (typed on the openings page or read) lies on the span, in the words
+    // of its domain on the span that the page and the reader give: a span made shorter since leaves
+    // the opening at a place of the beam that is not there, and the beam is not designed until one
+    // of them is corrected. (A position refused as the file was read is named above.)
+    if (TVTHoleList* holes = Holes(false))
+        for (int i = 0; i < holes->Count(); ++i)
+            if (const TBaseHole* h = holes->GetHole(i); h && !h->PosData.Refused.Find(QStringLiteral("ox"))) {
+                QString written;
+                if (const QString why = OpeningPositionOnSpanProblem(h->PosData.x1, Loads->Span(), &written);
+                    !why.isEmpty())
+                    NoteUnreadInput(
+                        QStringLiteral("the %1 \"%2\"").arg(OpeningPositionFieldName(i + 1), written), why);
+            }
     // The expression fields (effective lengths, restraint positions, deflection limits) are held to
     // the editor's ranges before any is evaluated: a text that cannot be read, a "?" left for
     // correction or a value outside its range stops the beam instead of being read as another.

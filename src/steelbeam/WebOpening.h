@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vt
@@ -70,6 +71,9 @@ struct THolePosData {
     // The keys of its lines read from a project file of the current form ("x", "l", "d", "y", "s",
     // "t", "w"): a key met again starts the next opening.
     QString FileKeysRead;
+    // The position's text as read from a project file ("ox"), until the beam's block is read: the
+    // position lies on the span, which is known only then (TVTHoleList::FileBlockRead).
+    std::optional<QString> PositionRead;
 };
 
 template <typename T> struct TopBottom {
@@ -272,9 +276,11 @@ public:
     TBaseHole* AddHole() override;
     void AddSaveLines(QStringList& ts) override;
     void Process(QString& lcm) override;
-    // The beam's block has been read: with `currentForm`, an opening missing a line of its own is
-    // refused as missing (its position or size) or named (the others, with what it takes).
-    void FileBlockRead(bool currentForm);
+    // The beam's block has been read, its span `spanM` m: each position read is held to its domain
+    // on the span (refused by name, kept as read); with `currentForm`, an opening missing a line of
+    // its own is refused as missing (its position or size) or named (the others, with what it
+    // takes).
+    void FileBlockRead(bool currentForm, double spanM);
     // Recalculates every opening (the openings window pulls fresh lines afterwards).
     void Refresh() { RecalcAll(); }
 

@@ -1,8 +1,10 @@
 #include "steelbeam/WebOpeningLimits.h"
 
 #include "core/NumberText.h"
+#include "project/FieldDomain.h"
 #include "project/FlatWeb.h"
 #include "project/SteelCatalogue.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/BeamSteelData.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/StlBeam.h"
@@ -120,6 +122,20 @@ QString OpeningSpanProblem(double x1, int len, double spanM)
                FloatToStrFix(2, x1) + QStringLiteral("m ends ") + FloatToStrFix(3, x2) +
                QStringLiteral("m from R1, on a span of ") + FloatToStrFix(2, spanM) + QStringLiteral("m");
     return {};
+}
+
+QString OpeningPositionOnSpanProblem(float x1, double spanM, QString* written)
+{
+    const QString text = FloatToDotStr(3, false, x1);
+    if (written)
+        *written = text;
+    double v = 0;
+    return FieldFileProblem(ItemBounded(kBeamOpeningPosition, spanM), text, v);
+}
+
+QString OpeningPositionFieldName(int number)
+{
+    return QStringLiteral("opening %1 position (m from R1)").arg(number);
 }
 
 OpeningLevelRange OpeningLevelsTaken(double D, double T, double r, int ht)

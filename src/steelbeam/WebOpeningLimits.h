@@ -56,6 +56,18 @@ QString OpeningPositionProblem(const QString& top, int ht, double above, double 
 // before R1, or ends past R2 (by more than a hundredth of a millimetre, so that an opening typed to
 // end at R2 ends there); empty when it lies within the span. No section of any beam takes it.
 QString OpeningSpanProblem(double x1, int len, double spanM);
+
+// Why the position x1 an opening holds (m from R1, in the opening's single precision) does not lie
+// on a span of spanM m: the reason of the opening position's domain on the span
+// (ItemBounded(kBeamOpeningPosition, spanM)) for the position as the project file writes it
+// ("9.000": "is outside 0 to 7 m, the span"), the words the openings page and the project-file
+// reader give; empty when it lies on the span. `written` receives the position as written. Asked
+// before OpeningSpanProblem, which holds the whole opening to the span.
+QString OpeningPositionOnSpanProblem(float x1, double spanM, QString* written = nullptr);
+
+// The position of opening `number` (from 1) as the read's warning and the beam's sheet name it:
+// "opening 2 position (m from R1)".
+QString OpeningPositionFieldName(int number);
 // The distances from the top of a beam of depth D, flange thickness T and root radius r (mm) to the
 // top of an opening ht mm deep that keep the web depths above and below it within a factor of two of
 // each other and the opening between the root radii, in whole millimetres (lo > hi when there is

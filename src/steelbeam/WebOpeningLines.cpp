@@ -235,7 +235,16 @@ void TVTHole::MakeLines()
     Lines << QString() << QString();
     const double span = Loads() ? Loads()->Span() : 0;
     Lines << headingLine(Centered);
-    // An opening that does not lie within the span (the Openings page refuses one the same way).
+    // An opening that does not lie within the span (the Openings page refuses one the same way): its
+    // position first, in the words of its domain on the span, then the opening as a whole.
+    QString written;
+    if (const QString why = OpeningPositionOnSpanProblem(p.x1, span, &written); !why.isEmpty()) {
+        Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")
+              << QStringLiteral("Opening falls outside span: position (m from R1) \"") + written +
+                     QStringLiteral("\": ") + why;
+        FaiLModes.include(fmCannotHandle);
+        return;
+    }
     if (const QString outside = OpeningSpanProblem(p.x1, p.Len, span); !outside.isEmpty()) {
         Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")
               << QStringLiteral("Opening falls outside span: ") + outside;

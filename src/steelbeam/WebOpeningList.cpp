@@ -559,7 +559,9 @@ void TVTHoleList::Process(QString& lcm)
         break;
     }
     case 'x':
+        // Read in its declared domain now, and held to the span when the beam's block is read.
         readOpeningField(p, number, line, kBeamOpeningPosition, QStringLiteral("position (m from R1)"), p.x1);
+        p.PositionRead = PrjValueText(line);
         break;
     case 'y': {
         // "=" centres the opening; otherwise its level in mm from the top of the beam, read as
@@ -580,8 +582,26 @@ void TVTHoleList::Process(QString& lcm)
     }
 }
 
-void TVTHoleList::FileBlockRead(bool currentForm)
+void TVTHoleList::FileBlockRead(bool currentForm, double spanM)
 {
+    // Each position read lies on the span, the beam's own bound of its domain, as the openings page
+    // takes it: a position the domain on the span refuses (a text that is no number, a place
+    // outside 0 to the span) is refused in the page's words ("is outside 0 to 7 m, the span") and
+    // kept as read, never checked at a place of the beam that is not there. (Its line was read
+    // before the span may have been.)
+    for (int i = 0; i < Count(); ++i) {
+        THolePosData& p = fHoles[static_cast<std::size_t>(i)]->PosData;
+        const std::optional<QString> text = std::exchange(p.PositionRead, std::nullopt);
+        if (!text)
+            continue;
+        double v = 0;
+        const QString key = QString::fromLatin1(kBeamOpeningPosition.key);
+        if (const QString why = FieldFileProblem(ItemBounded(kBeamOpeningPosition, spanM), *text, v);
+            !why.isEmpty())
+            p.Refused.Set({key, OpeningPositionFieldName(i + 1), *text, why});
+        else
+            p.Refused.Drop(key);
+    }
     const QString flagKeys = std::exchange(fFlagKeysRead, {});
     if (!currentForm) {
         for (auto& h : fHoles)

@@ -151,6 +151,10 @@ TEST(FieldDomainItemBound, TheItemsOwnBoundEndsTheRangeAndIsNamed)
     } cases[] = {
         {"a span of 6 m", kOnSpan, 6.0, "0 to 6 m, the span"},
         {"a span of 7.25 m", kOnSpan, 7.25, "0 to 7.25 m, the span"},
+        // A span held in single precision (as the beam editor applies it: 6.0999999 m) is the span
+        // the reason names and the file writes: a place at 6.1 m is on it, on every path.
+        {"a span of 6.1 m held in single precision", kOnSpan, double(6.1f), "0 to 6.1 m, the span"},
+        {"a span of 0.3 m held in single precision", kOnSpan, double(0.3f), "0 to 0.3 m, the span"},
         {"an expression on a span of 6 m", kOnSpanExpr, 6.0, "0 to 6 m, the span"},
         {"span not known", kOnSpan, 0.0, "0 to 1000 m"},
         {"span not a number", kOnSpan, std::nan(""), "0 to 1000 m"},
@@ -173,7 +177,7 @@ TEST(FieldDomainItemBound, TheItemsOwnBoundEndsTheRangeAndIsNamed)
                 EXPECT_EQ(FieldValueProblem(b, v), outside) << v;
             }
         }
-        // Its ends are taken.
+        // Its ends are taken, as named.
         for (const double v : {0.0, hi}) {
             double read = -1;
             EXPECT_EQ(FieldFileProblem(b, QString::number(v), read), QString()) << v;

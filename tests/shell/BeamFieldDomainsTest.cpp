@@ -9,7 +9,10 @@
 
 #include "FieldDomainHarness.h"
 
+#include "core/MainLink.h"
+#include "core/PlainText.h"
 #include "core/TypedNumber.h"
+#include "loads/Beam.h"
 #include "loads/LoadGrid.h"
 #include "loads/SpanField.h"
 #include "steelbeam/BeamEditChecks.h"
@@ -17,6 +20,7 @@
 #include "steelbeam/BeamFields.h"
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/OpeningsEditPage.h"
+#include "steelbeam/StlBeam.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +43,12 @@ struct BeamFieldOnPage {
 // R1 and a plate at R2, 5 m) and item 11 (406x178x60 UB with two web openings, 7 m).
 const std::vector<std::pair<DeclaredField, BeamFieldOnPage>>& BeamFieldLines()
 {
+    // `bound`: the item's own bound of a place on the span, the span of the sample's beam.
     const auto at = [](const FieldDomain& d, int item, const char* line, const char* fileKey, BeamPage page,
-                       const char* pageKey, const char* name) {
-        return std::pair{DeclaredField{&d, item, QString::fromUtf8(line), QString::fromUtf8(fileKey)},
-                         BeamFieldOnPage{page, QString::fromLatin1(pageKey), QString::fromLatin1(name)}};
+                       const char* pageKey, const char* name, double bound = std::nan("")) {
+        return std::pair{
+            DeclaredField{&d, item, QString::fromUtf8(line), QString::fromUtf8(fileKey), {}, bound},
+            BeamFieldOnPage{page, QString::fromLatin1(pageKey), QString::fromLatin1(name)}};
     };
     static const std::vector<std::pair<DeclaredField, BeamFieldOnPage>> lines{
         at(kBeamSpan, 4, "L: [span]=7.000", "L:", BeamPage::Loads, "Span", "Span"),
@@ -65,7 +71,8 @@ const std::vector<std::pair<DeclaredField, BeamFieldOnPage>>& BeamFieldLines()
            "R2 plate thickness"),
         at(kBeamMasonryStrength, 6, "bb2s [masonry strength]=0.700", "bb2s", BeamPage::Bearings, "R2.Masonry",
            "R2 masonry strength"),
-        at(kBeamOpeningPosition, 11, "ox [xpos]=2.500", "ox", BeamPage::Openings, "X1", "Opening position"),
+        at(kBeamOpeningPosition, 11, "ox [xpos]=2.500", "ox", BeamPage::Openings, "X1", "Opening position",
+           7.0),
         at(kBeamOpeningLength, 11, "ol [length]=400", "ol", BeamPage::Openings, "Len", "Opening width"),
         at(kBeamOpeningDepth, 11, "od [depth]=180", "od", BeamPage::Openings, "Ht", "Opening height"),
     };
@@ -83,8 +90,10 @@ const BeamFieldOnPage& PageFieldOf(const DeclaredField& f)
 
 // A text typed into the field's box of the beam editor, checked as Apply checks its page (the
 // page's own refusal of the field; one of a rule between fields, such as a pair of widths no
-// section fits, is that rule's). An opening is checked in the domain the reader reads it in: the
-// sizes the section at hand allows and the span are the page's and the check's, asked after it.
+// section fits, is that rule's). An opening is checked in the domain the reader reads it in, its
+// position on the beam's span: the sizes the section at hand allows, and the whole opening lying
+// within the span (an opening at 7 m on a 7 m span runs past R2), are the page's and the check's,
+// asked after it (AnOpeningPositionIsHeldToTheSpanOnEveryPath).
 QString TypedOnBeamPage(TItemList&, const DeclaredField& f, const QString& typed)
 {
     const BeamFieldOnPage& on = PageFieldOf(f);
@@ -121,7 +130,9 @@ QString TypedOnBeamPage(TItemList&, const DeclaredField& f, const QString& typed
             return QStringLiteral("(openings page not read)");
         model.Openings().Typed[on.pageKey] = typed;
         model.Openings().HasLimits = false;
-        p = FirstOpeningFieldProblem(model.Openings(), 0.0);
+        p = FirstOpeningFieldProblem(model.Openings(), std::isfinite(f.bound) ? f.bound : 0.0);
+        if (p.key == QLatin1String("X1") && p.reason.startsWith(QLatin1String("the opening ")))
+            return {}; // the whole opening past R2: the page's rule after the domain
         break;
     }
     return p.Refused() && p.key == on.pageKey && p.field == on.name ? p.Message() : QString();
@@ -179,6 +190,8 @@ struct BeamTextLine {
     // among them).
     const char* from = nullptr;
     const char* to = nullptr;
+    // A place on the span: the span of the sample's beam, its own bound (NaN for none).
+    double span = std::nan("");
 };
 const BeamTextLine kBeamTextLines[] = {
     {&kBeamDeflectionLimit, 4, "bl [span max def]=L/360", "bl", BeamPage::Steel, "SpanMaxDef", 0, nullptr,
@@ -188,7 +201,7 @@ const BeamTextLine kBeamTextLines[] = {
     {&kBeamDeflectionLimit, 4, "bm2 [R2 cant max def]=L/180", "bm2", BeamPage::Steel, "CantMaxDef2", 0,
      nullptr, nullptr},
     {&kBeamRestraintPosition, 5, "bi2[restraint 2]=4", "bi2", BeamPage::Steel, "RestPos2", 0, nullptr,
-     nullptr},
+     nullptr, 6.0},
     {&kBeamLoadValue, 4, "ld2w1 [load]=12", "load 2|ld2w1", BeamPage::Loads, "", 4, nullptr, nullptr},
     {&kBeamLoadPosition, 5, "ld4x1 [start pos]=7.5", "load 4 start position|load 4|ld4x1", BeamPage::Loads,
      "", 5, nullptr, nullptr},
@@ -335,6 +348,10 @@ TEST_F(FieldDomainsBeamTexts, EveryExpressionFieldIsReadAsItsPageTakesItTyped)
         for (const FieldProbe& p : FieldProbes(*f.domain))
             if (p.file && !p.text.contains(QLatin1Char(';')) && !probes.contains(p.text))
                 probes << p.text;
+        // A place on the span, either side of each end of it.
+        for (const QString& p : ItemBoundProbes(f.span))
+            if (!probes.contains(p))
+                probes << p;
         QStringList typedAll;
         for (const QString& probe : probes)
             typedAll << TypedTextOnBeamPage(f, probe);
@@ -544,7 +561,8 @@ TEST_F(FieldDomainsBeam, ThePagesNameARefusalInTheReadersWords)
         {4, "b?", "101", "Flag percentage \"101\": is outside 0 to 100 %"},
         {4, "bó", "12.5", "Maximum section width \"12.5\": is not a whole number (allowed: 0 to 10000 mm)"},
         {11, "ol", "0", "Opening width \"0\": is 0: an opening needs a size (allowed: 1 to 10000 mm)"},
-        {11, "ox", "", "Opening position \"\": is empty (allowed: 0 to 1000 m)"},
+        {11, "ox", "", "Opening position \"\": is empty (allowed: 0 to 7 m, the span)"},
+        {11, "ox", "7.001", "Opening position \"7.001\": is outside 0 to 7 m, the span"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -553,6 +571,165 @@ TEST_F(FieldDomainsBeam, ThePagesNameARefusalInTheReadersWords)
                 EXPECT_EQ(TypedOnBeamPage(items, d, QString::fromLatin1(c.typed)),
                           QString::fromUtf8(c.message));
             }
+    }
+}
+
+// The steel sheet of beam n as its window shows it, in plain text.
+QString SteelSheet(TItemList& items, int n)
+{
+    auto* b = dynamic_cast<TBeam*>(items.ItemId(n));
+    if (!b || !b->StlBeam())
+        return {};
+    QStringList plain;
+    for (const QString& l : b->StlBeam()->DispLines)
+        plain << MarkupToPlainText(l).trimmed();
+    return plain.join(QLatin1Char('\n'));
+}
+
+// An opening's position lies on the span, one rule on every path: the project file's reader (which
+// reads the "ox" line before it may know the span, and holds the position to it once the beam's
+// block is read), the openings page's Apply (on the span the beam holds, in single precision as
+// the editor applied it) and the beam's sheet, each in the words of the domain on the span ("is
+// outside 0 to 6.1 m, the span"); a position refused is saved back as read and the beam is not
+// designed. Swept about each end of spans the float cannot hold exactly (6.1 m) and can (7 m,
+// 8.25 m), on the sample's beam 11 (two openings: 400 mm at 2.5 m, 500 mm at 5.6 m). A position at
+// the span itself is on it, but the opening from there runs past R2: the page refuses it by that
+// rule, and the sheet fails it by the same rule ("it runs past R2").
+TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
+{
+    const QString sample = ReadShippedSample();
+    ASSERT_FALSE(sample.isEmpty());
+    const DeclaredField ox{&kBeamOpeningPosition, 11, QStringLiteral("ox [xpos]=2.500"),
+                           QStringLiteral("ox")};
+    for (const char* spanText : {"6.100", "7.000", "8.250"}) {
+        const double span = QString::fromLatin1(spanText).toDouble();
+        const QString spanNamed = QString::number(span);
+        const QString outside =
+            QStringLiteral("is outside 0 to ") + spanNamed + QStringLiteral(" m, the span");
+        const QString withSpan =
+            WithItemLine(sample, 11, QStringLiteral("\r\nL: [span]=7.000\r\n"),
+                         QStringLiteral("\r\nL: [span]=") + QLatin1String(spanText) + QStringLiteral("\r\n"));
+        ASSERT_FALSE(withSpan.isEmpty());
+        const QStringList probes = ItemBoundProbes(span) + QStringList{QStringLiteral("3")};
+        // By hand: before 0, just past the span and far past it are outside; 0, 3 m and the span on it.
+        const QStringList refused{QStringLiteral("-0.001"), ItemBoundProbes(span).at(3),
+                                  ItemBoundProbes(span).at(4)};
+        for (const QString& probe : probes) {
+            SCOPED_TRACE((QStringLiteral("span ") + QLatin1String(spanText) + QStringLiteral(", ox ") + probe)
+                             .toStdString());
+            const bool off = refused.contains(probe);
+            const bool atSpan = probe == spanNamed;
+            double v = 0;
+            EXPECT_EQ(FieldFileProblem(ItemBounded(kBeamOpeningPosition, span), probe, v),
+                      off ? outside : QString());
+
+            // The page: typed into the first opening of the beam as read with the span.
+            readAfresh(withSpan);
+            {
+                BeamEditModel model;
+                ASSERT_TRUE(model.SetItemId(11));
+                ASSERT_TRUE(model.HoleGather());
+                ASSERT_EQ(model.Openings().Selected, 0);
+                // As the page's box gives it: its text, and the value it reads.
+                model.Openings().Typed[QStringLiteral("X1")] = probe;
+                model.Openings().X1 = probe.toDouble();
+                prompts.shown.clear();
+                const bool applied = model.HoleScatter();
+                EXPECT_EQ(applied, !off && !atSpan);
+                if (off) {
+                    EXPECT_EQ(shownHolding(QStringLiteral("Opening position \"") + probe +
+                                           QStringLiteral("\": ") + outside),
+                              1);
+                }
+                if (atSpan) {
+                    EXPECT_EQ(shownHolding(QStringLiteral("Opening position \"") + probe +
+                                           QStringLiteral("\": the opening runs past R2")),
+                              1);
+                }
+            }
+
+            // The reader, and the sheet of the beam as read.
+            const QString probed =
+                WithItemLine(withSpan, 11, QStringLiteral("\r\nox [xpos]=2.500\r\n"),
+                             QStringLiteral("\r\nox [xpos]=") + probe + QStringLiteral("\r\n"));
+            ASSERT_FALSE(probed.isEmpty());
+            readAfresh(probed);
+            const std::optional<QString> told = FieldRefusalTold(ox);
+            EXPECT_EQ(told.has_value(), off) << qPrintable(told.value_or(QString()));
+            const QString sheet = SteelSheet(items, 11);
+            if (off) {
+                EXPECT_EQ(told.value_or(QString()),
+                          QStringLiteral("\"") + probe +
+                              QStringLiteral("\": the opening 1 position (m from R1) ") + outside);
+                EXPECT_TRUE(sheet.contains(QStringLiteral("the opening 1 position (m from R1) \"") + probe +
+                                           QStringLiteral("\": ") + outside))
+                    << qPrintable(sheet);
+                EXPECT_TRUE(sheet.contains(QStringLiteral("Not designed"))) << qPrintable(sheet);
+                EXPECT_FALSE(ItemDesigned(items, ox));
+            } else if (atSpan) {
+                EXPECT_TRUE(sheet.contains(QStringLiteral("it runs past R2"))) << qPrintable(sheet);
+                EXPECT_FALSE(ItemDesigned(items, ox));
+            } else {
+                // Checked at its place (a beam of 8.25 m may fail it: its section is fixed).
+                EXPECT_FALSE(sheet.contains(QStringLiteral("Not designed"))) << qPrintable(sheet);
+                EXPECT_TRUE(sheet.contains(QStringLiteral("Moment capacity"))) << qPrintable(sheet);
+            }
+            // Saved back as read (a position taken in the writer's form).
+            const QString written = off ? probe : QString::number(probe.toDouble(), 'f', 3);
+            EXPECT_TRUE(SampleItemLines(savedText(), 11, QStringLiteral("ox "))
+                            .contains(QStringLiteral("ox [xpos]=") + written));
+        }
+    }
+}
+
+// A span made shorter after the openings were placed (on the loads page, as the editor applies
+// it) leaves an opening at a place of the beam that is not there: the sheet names its position in
+// the domain's words and the beam is not designed; the position is kept and saved as it was, and
+// read back it is refused in the same words. The span given back, the beam is designed again.
+TEST_F(FieldDomainsBeam, AnOpeningLeftPastAShorterSpanIsNamedAndKept)
+{
+    readAfresh(ReadShippedSample());
+    auto* beam = dynamic_cast<TBeam*>(items.ItemId(11));
+    ASSERT_NE(beam, nullptr);
+    const DeclaredField ox{&kBeamOpeningPosition, 11, QStringLiteral("ox [xpos]=5.600"),
+                           QStringLiteral("ox")};
+    ASSERT_TRUE(ItemDesigned(items, ox));
+    // Opening 2 lies from 5.6 m: on a span of 5.6 m its position is on the span (the opening runs
+    // past R2); on 5.599 m and 5 m it is not.
+    const struct {
+        float span;
+        const char* reason; // nullptr: the position is on the span
+    } cases[] = {
+        {5.0f, "is outside 0 to 5 m, the span"},
+        {5.599f, "is outside 0 to 5.599 m, the span"},
+        {5.6f, nullptr},
+        {7.0f, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        SendToMain(Msg::wmSetBeamSpan, 11, FloatResult(c.span));
+        beam->SetEdited(true);
+        beam->RedoAndNotify();
+        const QString sheet = SteelSheet(items, 11);
+        const QString named = QStringLiteral("the opening 2 position (m from R1) \"5.600\": ");
+        EXPECT_EQ(sheet.contains(named), c.reason != nullptr) << qPrintable(sheet);
+        if (!c.reason) {
+            EXPECT_EQ(ItemDesigned(items, ox), c.span == 7.0f) << qPrintable(sheet);
+            continue;
+        }
+        EXPECT_TRUE(sheet.contains(named + QString::fromLatin1(c.reason))) << qPrintable(sheet);
+        EXPECT_FALSE(ItemDesigned(items, ox));
+        const QString saved = savedText();
+        EXPECT_TRUE(
+            SampleItemLines(saved, 11, QStringLiteral("ox ")).contains(QStringLiteral("ox [xpos]=5.600")));
+        // Read back: the reader refuses it in the sheet's words.
+        readAfresh(saved);
+        EXPECT_EQ(FieldRefusalTold(ox).value_or(QString()),
+                  QStringLiteral("\"5.600\": the opening 2 position (m from R1) ") +
+                      QString::fromLatin1(c.reason));
+        readAfresh(ReadShippedSample());
+        beam = dynamic_cast<TBeam*>(items.ItemId(11));
+        ASSERT_NE(beam, nullptr);
     }
 }
 

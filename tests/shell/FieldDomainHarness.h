@@ -139,6 +139,34 @@ inline std::vector<FieldProbe> FieldProbes(const FieldDomain& d)
     return p;
 }
 
+// The places about an item's own bound `bound` (a span of 7 m): just before the range's start, its
+// start, the bound itself, just past it and far past it ("-0.001", "0", "7", "7.001", "71"), each
+// written as a file writes a place (to a thousandth of a metre); none where the bound is not known.
+inline QStringList ItemBoundProbes(double bound)
+{
+    if (!std::isfinite(bound))
+        return {};
+    const auto at = [](double v) {
+        QString t = QString::number(v, 'f', 3);
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+        return t;
+    };
+    return {at(-0.001), at(0.0), at(bound), at(bound + 0.001), at(10.0 * bound + 1.0)};
+}
+
+// The probes of a declared field: its form's, then the places about its item's own bound where it
+// has one (a place on the span is probed either side of each end of the span, on every path).
+inline std::vector<FieldProbe> FieldProbes(const DeclaredField& f)
+{
+    std::vector<FieldProbe> p = FieldProbes(*f.domain);
+    for (const QString& t : ItemBoundProbes(f.bound))
+        p.push_back({t});
+    return p;
+}
+
 // A number written in a form no field reads is refused by its declared domain with the form's
 // own reason, whichever path asks (an engineer is told why, not only "not a number"): the decimal
 // comma probe "1,5" names the comma, "1e308" the exponent form. Other probes: no expectation here.
@@ -197,7 +225,7 @@ inline QString FileOnlyReason(const FieldKindUnderTest& k, const DeclaredField& 
 // The probes of a field: its form's and the kind's more.
 inline std::vector<FieldProbe> FieldProbes(const FieldKindUnderTest& k, const DeclaredField& f)
 {
-    std::vector<FieldProbe> p = FieldProbes(*f.domain);
+    std::vector<FieldProbe> p = FieldProbes(f);
     if (k.moreProbes)
         for (FieldProbe& more : k.moreProbes(f))
             p.push_back(std::move(more));
@@ -387,7 +415,7 @@ protected:
             if (f.after.isEmpty()) {
                 ASSERT_EQ(SampleItemLine(sample, f.item, f.head()), f.line) << qPrintable(f.line);
             }
-            const std::vector<FieldProbe> probes = FieldProbes(*f.domain);
+            const std::vector<FieldProbe> probes = FieldProbes(f);
             // The editor, on the item as the sample holds it (typing checks, never applies).
             readAfresh(sample);
             QStringList typedAll;
@@ -565,12 +593,12 @@ inline void SweepFieldsThroughReportTool(const FieldKindUnderTest& k)
     // The probe sets of the kind's forms, by place (every field of a form has as many).
     std::size_t probes = 0;
     for (const DeclaredField& f : k.fields)
-        probes = std::max(probes, FieldProbes(*f.domain).size());
+        probes = std::max(probes, FieldProbes(f).size());
     for (std::size_t i = 0; i < probes; ++i) {
         QString text = sample;
         std::vector<std::pair<const DeclaredField*, QString>> put;
         for (const DeclaredField& f : k.fields) {
-            const std::vector<FieldProbe> set = FieldProbes(*f.domain);
+            const std::vector<FieldProbe> set = FieldProbes(f);
             if (i >= set.size() || !set[i].file)
                 continue;
             const QString changed = WithFieldValue(text, f.item, f, set[i].inFile());

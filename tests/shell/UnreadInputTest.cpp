@@ -411,8 +411,8 @@ TEST_P(RefusedFieldCases, ItemFailsNamingTheFieldAndSavesItAsRead)
 INSTANTIATE_TEST_SUITE_P(ColumnsConnectionsSplices, RefusedFieldCases, ::testing::ValuesIn(kRefusedFields));
 
 // A web opening's position, length or depth that cannot be read from the file (or lies outside
-// 0 to 1000 m, 0 to 10,000 mm) is not checked with the start value left in its place: the beam fails
-// naming it, its openings sheet says the openings are not checked, and saving writes it back as read.
+// 0 to the span, 7 m, or 1 to 10,000 mm) is not checked with the start value left in its place: the beam
+// fails naming it, its openings sheet says the openings are not checked, and saving writes it back as read.
 TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
 {
     const struct {
@@ -428,9 +428,12 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         // An exponent is no number of the file's own form (it was read as 1,000,000,000 m).
         {"ox [xpos]=2.500", "ox [xpos]=1e9",
          "opening 1 position (m from R1) \"1e9\": is not a number (an exponent form such as 1e3 is not "
-         "read: write the number out) (allowed: 0 to 1000 m)"},
+         "read: write the number out) (allowed: 0 to 7 m, the span)"},
         {"ox [xpos]=2.500", "ox [xpos]=1001",
-         "opening 1 position (m from R1) \"1001\": is outside 0 to 1000 m"},
+         "opening 1 position (m from R1) \"1001\": is outside 0 to 7 m, the span"},
+        // Past the span: refused as the openings page refuses it, never checked where no beam is.
+        {"ox [xpos]=2.500", "ox [xpos]=7.001",
+         "opening 1 position (m from R1) \"7.001\": is outside 0 to 7 m, the span"},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(readSampleWith(11, r.from, r.to)) << r.to;
