@@ -270,7 +270,9 @@ SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double 
                                std::pair{ib, betaW}, std::pair{imb, mb}, std::pair{im, mLT}})
         sheet.most(i, std::max(SingleFigureDecimals(x), sheet.decimals(i)));
     sheet.most(ir, std::max(carried, verdict));
-    sheet.settle(std::max(6, verdict + 2));
+    // (Each figure is bounded by the digits it carries, not by a count of its own: an mLT of
+    // 0.7267445 carries seven decimals, and at six Mb/mLT of 11,668.1 does not follow from it.)
+    sheet.settle(std::max(9, verdict + 2));
     // Mx with as many digits as Mb/mLT where the working asked more of it than the verdict did.
     return {std::max(verdict, sheet.decimals(ir)),
             sheet.decimals(iu),
