@@ -354,6 +354,9 @@ public:
     struct SheetFloors {
         int shear = -1, shearAt = 0;
         int spanDef = -1, lhTipDef = -1, rhTipDef = -1;
+        // The factored moments: the span's greatest sagging and hogging, each cantilever's root
+        // (or greatest) moment (a cantilever alone's is the right-hand one).
+        int spanMoment = -1, spanHogging = -1, lhRootMoment = -1, rhRootMoment = -1;
         bool operator==(const SheetFloors&) const = default;
     };
     const SheetFloors& SheetFigureFloors() const { return fSheetFloors; }

@@ -192,6 +192,16 @@ int SheetDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place)
     return std::max(OwnDeflectionDecimals(loads, place), floor);
 }
 
+int SheetMomentDecimals(const TBeamLoadList& loads, int own, SheetMoment which)
+{
+    const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
+    const int floor = which == SheetMoment::Sagging   ? f.spanMoment
+                      : which == SheetMoment::Hogging ? f.spanHogging
+                      : which == SheetMoment::LHRoot  ? f.lhRootMoment
+                                                      : f.rhRootMoment;
+    return std::max(own, floor);
+}
+
 int SheetShearDecimals(const TBeamLoadList& loads, int own, int at)
 {
     const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
@@ -567,12 +577,14 @@ void LoadReportWriter::AddSpanResultLines()
     if (SpanHasNoSagging(loads_))
         addSpacedLine(NoSaggingLine());
     else
-        addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(dec.moment, m.LdValue) +
+        addSpacedLine(QStringLiteral("Maximum B.M. = ") +
+                      Fixed(SheetMomentDecimals(loads_, dec.moment, SheetMoment::Sagging), m.LdValue) +
                       QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) +
                       QStringLiteral(")") + positionText(m.LdPos));
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
-        addLine(QStringLiteral("Maximum hogging B.M. = ") + Fixed(dec.hogging, h.LdValue) +
+        addLine(QStringLiteral("Maximum hogging B.M. = ") +
+                Fixed(SheetMomentDecimals(loads_, dec.hogging, SheetMoment::Hogging), h.LdValue) +
                 QStringLiteral(" kNm (") + eqText(h.Eqn, loads_.SpanMaxHogPattern()) + QStringLiteral(")") +
                 positionText(h.LdPos));
     }
@@ -611,7 +623,8 @@ void LoadReportWriter::AddCantBeamResultLines()
     if (SpanHasNoSagging(loads_))
         addLine(QStringLiteral("<e>Span:<-><!>") + NoSaggingLine(QStringLiteral("<!>")));
     else
-        addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") + Fixed(dec.moment, m.LdValue) +
+        addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") +
+                Fixed(SheetMomentDecimals(loads_, dec.moment, SheetMoment::Sagging), m.LdValue) +
                 QStringLiteral(" kNm") + positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) +
                 QStringLiteral(")") +
                 (down ? QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)")
@@ -621,7 +634,8 @@ void LoadReportWriter::AddCantBeamResultLines()
     // (or a load acting up hogs it): that pattern's moment, which the steel check checks too.
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
-        addLine(QStringLiteral("<!>Hogging B.M. =<!>") + Fixed(dec.hogging, h.LdValue) +
+        addLine(QStringLiteral("<!>Hogging B.M. =<!>") +
+                Fixed(SheetMomentDecimals(loads_, dec.hogging, SheetMoment::Hogging), h.LdValue) +
                 QStringLiteral(" kNm") + positionText(h.LdPos) + QStringLiteral(" (") + EquationName(h.Eqn) +
                 QStringLiteral(")") + QStringLiteral("<n> (") +
                 PatternText(loads_, loads_.SpanMaxHogPattern()) + QStringLiteral(")"));
@@ -649,7 +663,9 @@ void LoadReportWriter::AddCantBeamResultLines()
         const CantRootActions root = CantRoot(loads_, left);
         const double mr = root.moment, vr = root.shear;
         const int dd = root.decimals;
-        // The shear with the digits the member check prints it with, where it takes this root's.
+        // The moment and the shear with the digits the member check prints them with (the shear
+        // where it takes this root's).
+        const int dm = SheetMomentDecimals(loads_, dd, left ? SheetMoment::LHRoot : SheetMoment::RHRoot);
         const int ds = SheetShearDecimals(loads_, dd, left ? 1 : 2);
         addLine(QString());
         // Loads acting down: the root's actions. A load acting up may give the greatest moment or
@@ -657,7 +673,7 @@ void LoadReportWriter::AddCantBeamResultLines()
         const QString head =
             left ? QStringLiteral("<e>LH cantilever:<-><!>") : QStringLiteral("<e>RH cantilever:<-><!>");
         if (down) {
-            addLine(head + QStringLiteral("B.M. at root =<!>") + Fixed(dd, mr) +
+            addLine(head + QStringLiteral("B.M. at root =<!>") + Fixed(dm, mr) +
                     QStringLiteral(" kNm (factored)"));
             print_ << QString();
             addLine(QStringLiteral("<!>S.F. at root =<!>") + Fixed(ds, vr) +
@@ -666,7 +682,7 @@ void LoadReportWriter::AddCantBeamResultLines()
             addLine(head +
                     (root.momentAtRoot() ? QStringLiteral("B.M. at root =<!>")
                                          : QStringLiteral("Maximum B.M. =<!>")) +
-                    Fixed(dd, mr) + QStringLiteral(" kNm") +
+                    Fixed(dm, mr) + QStringLiteral(" kNm") +
                     (root.momentAtRoot() ? QString() : positionText(root.momentPos)) +
                     QStringLiteral(" (factored)") + QStringLiteral("<n> (") +
                     PatternText(loads_, root.momentPattern) + QStringLiteral(")"));
@@ -705,12 +721,13 @@ void LoadReportWriter::AddCantResultLines()
 {
     const CantRootActions root = CantRoot(loads_, false);
     const int d = root.decimals;
+    const int dm = SheetMomentDecimals(loads_, d, SheetMoment::RHRoot);
     const int ds = SheetShearDecimals(loads_, d, 2);
     print_ << QString();
     if (AllLoadsActDown(loads_)) {
         const TValPos m = loads_.RHCantMaxBM();
         const TValPos v = loads_.RHCantMaxSF();
-        addLine(QStringLiteral("B.M. at cantilever root = ") + Fixed(d, m.LdValue) +
+        addLine(QStringLiteral("B.M. at cantilever root = ") + Fixed(dm, m.LdValue) +
                 QStringLiteral(" kNm (") + EquationName(m.Eqn) + QStringLiteral(")"));
         addLine(QStringLiteral("S.F. at cantilever root = ") + Fixed(ds, v.LdValue) +
                 QStringLiteral(" kN (") + EquationName(v.Eqn) + QStringLiteral(")"));
@@ -722,7 +739,7 @@ void LoadReportWriter::AddCantResultLines()
         };
         addLine((root.momentAtRoot() ? QStringLiteral("B.M. at cantilever root = ")
                                      : QStringLiteral("Maximum B.M. = ")) +
-                Fixed(d, root.moment) + QStringLiteral(" kNm") + where(root.momentPos) +
+                Fixed(dm, root.moment) + QStringLiteral(" kNm") + where(root.momentPos) +
                 QStringLiteral(" (") + factoredText(root.momentPattern) + QStringLiteral(")"));
         addLine((root.shearPos == 0.0 ? QStringLiteral("S.F. at cantilever root = ")
                                       : QStringLiteral("Maximum S.F. = ")) +

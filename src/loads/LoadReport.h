@@ -84,6 +84,11 @@ struct PrintedTotal {
 };
 std::vector<PrintedTotal> PrintedDeflectionTotals(const PlaceDeflections& d);
 
+// The decimals the load sheet prints a factored moment with: its own, or as many as the member
+// check prints it with where that is more (SheetFloors).
+enum class SheetMoment { Sagging, Hogging, LHRoot, RHRoot };
+int SheetMomentDecimals(const TBeamLoadList& loads, int own, SheetMoment which);
+
 // The decimals the load sheet prints a place's deflections (EI x deflection) with: those of the
 // place's total (DecPlacesForValue), or the member check's floor for the place where it asks more
 // (TBeamLoadList::SheetFigureFloors): the check's working prints the same figures.

@@ -16,6 +16,41 @@
 
 namespace vt
 {
+
+int MomentFigureBook::use(Quantity q, int own)
+{
+    const int d = std::max(own, floor_[q]);
+    least_[q] = least_[q] < 0 ? d : std::min(least_[q], d);
+    most_[q] = std::max(most_[q], d);
+    return d;
+}
+
+void MomentFigureBook::startPass()
+{
+    most_.fill(-1);
+    least_.fill(-1);
+}
+
+bool MomentFigureBook::settled() const
+{
+    for (std::size_t q = 0; q < kQuantities; ++q)
+        if (least_[q] != most_[q])
+            return false;
+    return true;
+}
+
+void MomentFigureBook::settle()
+{
+    for (std::size_t q = 0; q < kQuantities; ++q)
+        floor_[q] = std::max(floor_[q], most_[q]);
+}
+
+void MomentFigureBook::clear()
+{
+    floor_.fill(-1);
+    startPass();
+}
+
 namespace
 {
 
@@ -235,7 +270,9 @@ SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double 
                                std::pair{ib, betaW}, std::pair{imb, mb}, std::pair{im, mLT}})
         sheet.most(i, std::max(SingleFigureDecimals(x), sheet.decimals(i)));
     sheet.most(ir, std::max(carried, verdict));
-    sheet.settle(std::max(6, verdict + 2));
+    // (Each figure is bounded by the digits it carries, not by a count of its own: an mLT of
+    // 0.7267445 carries seven decimals, and at six Mb/mLT of 11,668.1 does not follow from it.)
+    sheet.settle(std::max(9, verdict + 2));
     // Mx with as many digits as Mb/mLT where the working asked more of it than the verdict did.
     return {std::max(verdict, sheet.decimals(ir)),
             sheet.decimals(iu),
@@ -308,8 +345,29 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const double hogM = std::fabs(hog.LdValue);
     const bool hogGoverns = hogChecked && hogM > sag;
     const double m = hogGoverns ? hogM : sag;
-    // Each moment with the digits the load sheet prints it with (never fewer than its own).
+    // Each moment with the digits the load sheet prints it with (never fewer than its own), and
+    // with one count wherever this sheet prints it.
     const SpanResultDecimals sheet = SpanResultDecimalsOf(loads);
+    using Moment = MomentFigureBook::Quantity;
+    const auto momentDp = [&](Moment q, int own) {
+        return r.Moments && r.CheckAll ? r.Moments->use(q, own) : own;
+    };
+    // The span's greatest moments as the quantities a segment's moment may be: that moment, with
+    // the analysis's figure of it (double precision, as the lines above print it).
+    const auto sameMoment = [](double a, double b) {
+        return b > 0.0 && std::fabs(std::fabs(a) - b) <= 1e-6 * b;
+    };
+    const auto momentOf = [&](double v) -> std::optional<Moment> {
+        if (!SpanHasNoSagging(loads) && sameMoment(v, sag))
+            return MomentFigureBook::Sagging;
+        if (hogChecked && sameMoment(v, hogM))
+            return MomentFigureBook::Hogging;
+        return std::nullopt;
+    };
+    const auto momentValue = [&](double v) {
+        const std::optional<Moment> q = momentOf(v);
+        return !q ? v : std::copysign(*q == MomentFigureBook::Sagging ? sag : hogM, v);
+    };
     DemandLine demandAt;
     QString note, hogNote;
     const auto sagLine = [&](const QString& value) {
@@ -334,7 +392,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             hogNote =
                 QStringLiteral("(") + PatternText(loads, loads.SpanMaxHogPattern()) + QStringLiteral(")");
             if (!hogGoverns)
-                out.both(hogLine(F(sheet.hogging, hogM)));
+                out.both(hogLine(F(momentDp(MomentFigureBook::Hogging, sheet.hogging), hogM)));
         }
         if (!hogGoverns)
             demandAt = {r.PrintLines.size(), r.DispLines.size()};
@@ -343,10 +401,10 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         if (hogGoverns && SpanHasNoSagging(loads))
             out.both(NoSaggingLine());
         else
-            out.both(sagLine(F(sheet.moment, sag)));
+            out.both(sagLine(F(momentDp(MomentFigureBook::Sagging, sheet.moment), sag)));
         if (hogGoverns) {
             demandAt = {r.PrintLines.size(), r.DispLines.size()};
-            out.both(hogLine(F(sheet.hogging, hogM)));
+            out.both(hogLine(F(momentDp(MomentFigureBook::Hogging, sheet.hogging), hogM)));
         }
         if (s.FullyRestrained) {
             out.blank();
@@ -358,7 +416,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(coexisting)), m,
                           hogGoverns ? sheet.hogging : sheet.moment, &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
-        demandAt.set(r, hogGoverns ? hogLine(F(verdictDp, m)) : sagLine(F(verdictDp, m)));
+        demandAt.set(r, hogGoverns ? hogLine(F(momentDp(MomentFigureBook::Hogging, verdictDp), m))
+                                   : sagLine(F(momentDp(MomentFigureBook::Sagging, verdictDp), m)));
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0 * m / s.Mcx > static_cast<double>(r.FlagIf))
@@ -586,13 +645,20 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             const double mbm = rowRatio(k);
             const SegmentRowDecimals d = rowDecimals(k);
             const bool ok = cm.known && s.Mb[k] > 0.0f && segmentHolds(segmentMx(s, k), s.mLT[k], s.Mb[k]);
+            // A row's moment that is the span's greatest as the lines above print it.
+            const std::optional<Moment> rowMoment =
+                momentOf(segmentMx(s, k)) ? momentOf(segmentMx(s, k))
+                : k == kc                 ? std::optional<Moment>(MomentFigureBook::CriticalMx)
+                                          : std::nullopt;
+            const int mxDp = rowMoment ? momentDp(*rowMoment, d.mx) : d.mx;
+            const double rowMx = momentValue(segmentMx(s, k));
             // pb with the digits from which the row's Mb follows, with the modulus the working
             // below prints (Mb = N.pb.Sx/1000).
             const QString mbText = F(d.mb, s.Mb[k]);
             const QString pbText =
                 cm.known ? PbFigure(s.BmPb[k], n, modulusText, mbText, 1) : F(1, s.BmPb[k]);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
-                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(d.mx, segmentMx(s, k)) +
+                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(mxDp, rowMx) +
                       QStringLiteral("<!>") + F(d.u, u) + QStringLiteral("<!>") + F(d.v, s.v[k]) +
                       QStringLiteral("<!>") + F(d.lambda, s.LeRy[k]) + QStringLiteral("<!>") +
                       F(d.betaW, s.Bw[k]) + QStringLiteral("<!>") + F(d.lambdaLT, s.gammaLT[k]) +
@@ -602,7 +668,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             // A moment that reads the same as Mb/mLT to the last digit printed: which side its
             // verdict takes, below the table.
             const bool same =
-                cm.known && PrintedFigure(std::fabs(segmentMx(s, k)), d.mx) == PrintedFigure(mbm, d.ratio);
+                cm.known && PrintedFigure(std::fabs(rowMx), mxDp) == PrintedFigure(mbm, d.ratio);
             if (const QString tie = same ? VerdictTieWords(!ok) : QString(); !tie.isEmpty())
                 ties << QStringLiteral("Segment ") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
                             F(2, s.Restraint[k]) + QStringLiteral(": M<\\>x</> and M<\\>b</>/m<\\>LT</>") +
@@ -669,7 +735,11 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
                   QStringLiteral(" N/mm<2>"));
     }
     out.blank();
-    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + LtbD(mxc) +
+    const std::optional<Moment> mxMoment = momentOf(mxc) ? momentOf(mxc) : MomentFigureBook::CriticalMx;
+    const double mxShown = momentValue(mxc);
+    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") +
+              (mxMoment ? F(momentDp(*mxMoment, DecPlacesForValue(static_cast<float>(mxc))), mxShown)
+                        : LtbD(mxc)) +
               QStringLiteral(" kNm") +
               (s.SegPattern[kc].isEmpty()
                    ? QString()
@@ -697,20 +767,24 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     // not give 99.4. (Rounded as every other line rounds it: 31.95 is 32.0 here as in "Maximum
     // moment within segment".)
     const int productDp = DecPlacesForValue(static_cast<float>(meq));
-    QString mxText = extra > 0 ? F(std::min(MagDecimals(mxc) + extra + 1, mxCarried), mxc)
-                     : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? F(productDp, mxc)
-                                                                     : F(MagDecimals(mxc), mxc);
+    // (With the count the span's greatest moment is printed with elsewhere, where it is that.)
+    const int mxOwn = extra > 0 ? std::min(MagDecimals(mxc) + extra + 1, mxCarried)
+                      : productDp > DecPlacesForValue(s.SegMaxBM[kc]) ? productDp
+                                                                      : MagDecimals(mxc);
+    QString mxText = F(mxMoment && r.Moments ? r.Moments->at(*mxMoment, mxOwn) : mxOwn, mxShown);
     // Both figures with the decimals the product needs (0.925 x 221 would not give 205).
     const int meqDp = extra > 0 ? dp : DecPlacesForValue(static_cast<float>(meq));
     const QString meqText = F(meqDp, meq);
     const std::vector<int> figures = FormulaFigureDecimals(
-        {s.mLT[kc], mxc}, {DecimalsIn(mLTText), DecimalsIn(mxText)},
+        {s.mLT[kc], mxShown}, {DecimalsIn(mLTText), DecimalsIn(mxText)},
         [](const std::vector<double>& v) { return v[0] * v[1]; }, meq, meqDp,
         std::max({DecimalsIn(mLTText), DecimalsIn(mxText), mLTCarried, mxCarried}));
     if (figures[0] > DecimalsIn(mLTText))
         mLTText = F(figures[0], s.mLT[kc]);
     if (figures[1] > DecimalsIn(mxText))
-        mxText = F(figures[1], mxc);
+        mxText = F(figures[1], mxShown);
+    if (mxMoment)
+        momentDp(*mxMoment, DecimalsIn(mxText));
     out.blank();
     out.both(QStringLiteral("Equivalent uniform moment = ") + mLTText + QStringLiteral(" x ") + mxText +
              QStringLiteral(" = ") + meqText + QStringLiteral(" kNm"));
@@ -754,6 +828,9 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     // acting down) with the worst shear where it acts.
     const CantRootActions root = CantRoot(loads, left);
     const double m = std::fabs(root.moment); // as the load sheet prints it
+    // One count of decimals wherever the sheet prints it.
+    const MomentFigureBook::Quantity rootQ = left ? MomentFigureBook::LHRoot : MomentFigureBook::RHRoot;
+    const auto rootDp = [&](int own) { return r.Moments && r.CheckAll ? r.Moments->use(rootQ, own) : own; };
     const float shear = std::fabs(static_cast<float>(root.shearAtMoment));
     // Where the greatest moment lies elsewhere than at the root, or a load acts up: where and under
     // which pattern.
@@ -777,7 +854,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         }
         out.print(QStringLiteral("<e>Bending"));
         const QString rootLine =
-            rootHead + F(root.decimals, std::fabs(root.moment)) + QStringLiteral(" kNm") + rootTail;
+            rootHead + F(rootDp(root.decimals), std::fabs(root.moment)) + QStringLiteral(" kNm") + rootTail;
         rootAt.display = r.DispLines.size();
         out.display(rootLine);
         out.blank();
@@ -799,7 +876,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     int verdictDp = -1;
     s.Mcx = r.MomCapacity(shear, m, root.decimals, &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
-        rootAt.set(r, rootHead + F(verdictDp, m) + QStringLiteral(" kNm") + rootTail);
+        rootAt.set(r, rootHead + F(rootDp(verdictDp), m) + QStringLiteral(" kNm") + rootTail);
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0 * m / s.Mcx > static_cast<double>(r.FlagIf))
@@ -908,7 +985,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const int base = std::max(mDec, DecPlacesForValue(mb));
     const int dp = VerdictDecimalsUpTo(m, mb, base, kBeamVerdictDigits);
     const int extra = dp - base;
-    const QString mText = F(extra > 0 ? dp : mDec, m);
+    const QString mText = F(rootDp(extra > 0 ? dp : mDec), m);
     const QString mbText = extra > 0 ? F(dp, mb) : V(mb);
     const QString tie = VerdictTieNote(m, mb, dp);
     const QString modulusText = ModulusFigure(cm.modulus, n, {{pb, mbText}});

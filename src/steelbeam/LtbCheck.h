@@ -17,6 +17,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace vt
@@ -24,6 +26,39 @@ namespace vt
 
 class TBeamLoadList;
 class TStlSection;
+
+// One figure for each factored moment the beam's sheet prints: the span's greatest sagging and
+// hogging moments and each cantilever's root (or greatest) moment, each printed with one count of
+// decimals wherever it stands (the load sheet, the bending check and its verdict, a segment's row,
+// the critical segment's Mx and the equivalent uniform moment's product): the most any of those
+// places asks. A pass notes what each place asks; where two asked different counts, the sheet is
+// written again from the most (the values are the same; only their digits change).
+class MomentFigureBook
+{
+public:
+    // (CriticalMx: the critical segment's Mx where it is none of the span's greatest moments; its
+    // row, its line and its product print it alike.)
+    enum Quantity { Sagging, Hogging, LHRoot, RHRoot, CriticalMx, kQuantities };
+    // The decimals to print quantity q with at a place that asks `own` of it.
+    int use(Quantity q, int own);
+    // The same, not noted (a figure whose count a working may raise before it is printed).
+    int at(Quantity q, int own) const { return std::max(own, floor_[q]); }
+    // A pass starts: what it prints is noted afresh (the count settled on before stays).
+    void startPass();
+    // Every quantity this pass printed was printed with one count.
+    bool settled() const;
+    // The most this pass printed each quantity with becomes the least the next pass prints it with.
+    void settle();
+    // A new sheet: no count settled on.
+    void clear();
+    // The count this pass printed q with (-1: not printed).
+    int printed(Quantity q) const { return most_[q]; }
+
+private:
+    std::array<int, kQuantities> floor_{-1, -1, -1, -1, -1};
+    std::array<int, kQuantities> most_{-1, -1, -1, -1, -1};
+    std::array<int, kQuantities> least_{-1, -1, -1, -1, -1};
+};
 
 // What one check of the current section needs from the steel beam calculation.
 struct TLtbRun {
@@ -43,6 +78,8 @@ struct TLtbRun {
     // The moment capacity check (F, M, the decimals M was printed with, and out: the decimals to
     // print M with again so that it and the capacity read apart, or -1).
     std::function<float(float F, double M, int demandDecimals, int* verdictDecimals)> MomCapacity;
+    // Where the report pass notes the decimals it prints each moment with (none: each place's own).
+    MomentFigureBook* Moments = nullptr;
 };
 
 // lambdaLT of segment seg for the current section; sets LeRy (and for sections that are not

@@ -76,18 +76,36 @@ bool TStlBeam::Recalc(bool CheckAll)
         // Pv is one figure wherever the sheet prints it: where a high-shear working needed more of
         // its digits than its shear check printed, the sheet is written again with those digits
         // from the start (the values are the same; only the figures' digits change).
+        // So is each factored moment: where one place asked more digits of it than another
+        // printed, the sheet is written again with the most (a few passes settle every count; a
+        // count only rises).
         fPvDecimalsFloor = -1;
         fPvDecimalsNeeded = -1;
+        fMomentBook.clear();
         if (!CheckAll)
             return recalcSteps(false);
         fDeferNotices = true;
         bool ok = recalcSteps(true);
-        if (fPvDecimalsNeeded > fPvDecimals) {
-            fPvDecimalsFloor = fPvDecimalsNeeded;
+        for (int pass = 0; pass < 6; ++pass) {
+            bool again = false;
+            if (fPvDecimalsNeeded > fPvDecimals && fPvDecimalsFloor < fPvDecimalsNeeded) {
+                fPvDecimalsFloor = fPvDecimalsNeeded;
+                again = true;
+            }
+            if (!fMomentBook.settled()) {
+                fMomentBook.settle();
+                again = true;
+            }
+            if (!again)
+                break;
             ok = recalcSteps(true);
         }
         // The load sheet prints the figures this sheet shares with it (the greatest shear, the
-        // deflections) alike: it is written again where they now ask other digits.
+        // moments, the deflections) alike: it is written again where they now ask other digits.
+        fSheetFloors.spanMoment = fMomentBook.printed(MomentFigureBook::Sagging);
+        fSheetFloors.spanHogging = fMomentBook.printed(MomentFigureBook::Hogging);
+        fSheetFloors.lhRootMoment = fMomentBook.printed(MomentFigureBook::LHRoot);
+        fSheetFloors.rhRootMoment = fMomentBook.printed(MomentFigureBook::RHRoot);
         Loads->SetSheetFigureFloors(fSheetFloors);
         fDeferNotices = false;
         showNotices();
@@ -140,6 +158,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
 
     if (CheckAll) {
         fSheetFloors = {};
+        fMomentBook.startPass();
         PrintLines.clear();
         DispLines.clear();
         DispLines << QString() << QStringLiteral("<e>Use <s>") + ExtSectName();

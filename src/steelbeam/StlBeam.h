@@ -201,6 +201,8 @@ private:
     // each place's deflections), as the load sheet is to print them; the place whose shear the
     // shear check takes (as SheetFloors::shearAt).
     TBeamLoadList::SheetFloors fSheetFloors;
+    // The decimals each factored moment is printed with, one count wherever the sheet prints it.
+    MomentFigureBook fMomentBook;
     int fShearAt = 0;
     bool fDeferNotices = false; // the notices are shown once the sheet is written for good
     // What the bending checks of this run found: the greatest shear checked (kN), the moment

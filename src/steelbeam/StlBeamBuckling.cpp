@@ -39,7 +39,7 @@ void TStlBeam::EvalSegmentMoments()
 
 TLtbRun TStlBeam::ltbRun()
 {
-    return TLtbRun{*ThisStl(),
+    TLtbRun run{*ThisStl(),
                    Data->StlGrade,
                    NoOfSecs(),
                    *Loads,
@@ -51,6 +51,8 @@ TLtbRun TStlBeam::ltbRun()
                    FailModes,
                    FlagModes,
                    [this](float F, double M, int dd, int* vd) { return MomCapacity(F, M, dd, vd); }};
+    run.Moments = &fMomentBook;
+    return run;
 }
 
 void TStlBeam::CheckSpanLTB()

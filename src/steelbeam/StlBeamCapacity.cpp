@@ -706,10 +706,6 @@ void TStlBeam::CheckMomentWithShear()
     else
         at = StandardPositionText(worst.x, span).trimmed();
     const auto F = static_cast<float>(worst.v);
-    PrintLines << QString() << QStringLiteral("<e>Moment with high shear");
-    AddSpacedPrintLine(
-        QStringLiteral("M = ") + FloatToStrMag(worst.m) + QStringLiteral(" kNm ") + at +
-        QStringLiteral(" with the shear beside it, each the greatest of every load pattern there"));
     // The capacity the verdict takes (the lesser of the plain and the reduced), and the digits it is
     // printed with: the working above it prints it alike.
     const double cap = mv(worst.v);
@@ -718,12 +714,19 @@ void TStlBeam::CheckMomentWithShear()
         VerdictDecimalsUpTo(worst.m, cap, capBase,
                             cap != static_cast<double>(fPlainMc) ? SingleCapacityExtraDecimals(cap, capBase)
                                                                  : kBeamVerdictDigits);
+    // The moment at the place: one figure in both its lines (its own digits, or the verdict's where
+    // more).
+    const QString mText = FloatToStrFix(std::max(MagDecimals(worst.m), dp), worst.m);
+    PrintLines << QString() << QStringLiteral("<e>Moment with high shear");
+    AddSpacedPrintLine(
+        QStringLiteral("M = ") + mText + QStringLiteral(" kNm ") + at +
+        QStringLiteral(" with the shear beside it, each the greatest of every load pattern there"));
     if (F < fPv && HighShearMomCap(true, fPv, F, at, dp) > fPlainMc)
         PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrFix(dp, fPlainMc) +
                           QStringLiteral(" kNm, as above, is the lesser");
     else if (!(F < fPv))
         HighShearMomCap(true, fPv, F, at);
-    const QString line = QStringLiteral("Moment ") + at + QStringLiteral(" = ") + FloatToStrFix(dp, worst.m) +
+    const QString line = QStringLiteral("Moment ") + at + QStringLiteral(" = ") + mText +
                          (ok ? QStringLiteral(" kNm <= ") : QStringLiteral(" kNm > ")) +
                          QStringLiteral("M<\\>c</> reduced to allow for shear = ") + FloatToStrFix(dp, cap) +
                          QStringLiteral(" kNm") + VerdictTieNote(worst.m, cap, dp) + PassMark(ok);

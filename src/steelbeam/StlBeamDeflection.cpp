@@ -27,6 +27,14 @@ namespace
 // would read the same (L/359.8 against a limit of L/360); a deflection larger than the span keeps its
 // ratio with two decimals ("  (L/0.83)") down to L/0.01, and beyond that reads "  (more than 100 L)"
 // (never "L/0"); empty for r <= 0 or 10000 and more.
+// A deflection in mm to a tenth; one of a metre or more (a section far too light for its span) to
+// the whole mm: its tenths mean nothing, and would ask its EI x deflection figure for digits that
+// figure does not hold.
+int DeflectionMmDecimals(double mm)
+{
+    return std::fabs(mm) >= 1000.0 ? 0 : 1;
+}
+
 QString ratioText(double r, double limitRatio = std::nan(""))
 {
     if (r >= 1 && r < 10000)
@@ -171,7 +179,10 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
     if (named)
         totals = PrintedDeflectionTotals(*Senses);
     const auto totalOf = [&](const PrintedTotal& t) { return named ? t.value : DefTotal; };
-    const auto totalText = [&](double def) { return FloatToStrFix(1, deflection(def)); };
+    const auto totalText = [&](double def) {
+        const double d = deflection(def);
+        return FloatToStrFix(DeflectionMmDecimals(d), d);
+    };
     // The place's deflections (EI x deflection) are printed by the load sheet too: every figure of
     // them, there and here, with the one count of decimals that each product here needs and the
     // load sheet's own (one quantity, one figure; the sheet is written with them).
@@ -187,11 +198,12 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
     // The deflection and the limit it is checked against, with the digits that tell them apart, and
     // the relation between them (an upward deflection is compared by its size); where they read
     // the same to the last digit printed, which side the verdict takes.
-    const int dd = fCheckAll ? VerdictDecimalsUpTo(std::fabs(dL), a, 1, kBeamVerdictDigits) : 1;
+    const int dd = fCheckAll ? VerdictDecimalsUpTo(std::fabs(dL), a, DeflectionMmDecimals(dL), kBeamVerdictDigits)
+                             : DeflectionMmDecimals(dL);
     const QString tie = fCheckAll ? VerdictTieNote(std::fabs(dL), a, dd) : QString();
     const QString dLText = FloatToStrFix(dd, dL);
     const QString limitText = (Limit.contains(QLatin1Char('L')) ? Limit + QStringLiteral(" = ") : QString()) +
-                              FloatToStrFix(dd, a) + QStringLiteral(" mm");
+                              FloatToStrFix(std::max(dd, DeflectionMmDecimals(a)), a) + QStringLiteral(" mm");
     const QString relation =
         (dL < 0 ? QStringLiteral("; upward ") + FloatToStrFix(dd, -dL) + QStringLiteral(" mm") : QString()) +
         (ok ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + limitText;

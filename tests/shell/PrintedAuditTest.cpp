@@ -551,10 +551,41 @@ QStringList OneFigureFaults(const QStringList& lines)
 // load sheet's span or root shear and the check's "Maximum S.F."), and at each place (mid-span, each
 // cantilever's tip) its dead, live and total deflection coefficients (EI x deflection) as the load
 // table's totals rows, the place's deflection lines and the check's LL and TL workings print them.
+// The factored moments too: the span's greatest sagging and hogging moments as the load sheet's
+// lines and the check's bending line print them, and each cantilever's root (or greatest) moment
+// as the load sheet, the check's root moment line and its buckling lines print it. The critical
+// segment's Mx (its row, its line and the equivalent uniform moment's product) is one quantity;
+// it is the span's greatest moment where the segment holds the place of that moment inside it
+// (or is the span) under the same pattern.
 // Two figures of one quantity that are two roundings of one value ("758" beside "757.8", "142"
 // beside "142.0") are faults; figures of different values (the two senses' totals) are not.
 QStringList SharedFigureFaults(const QStringList& lines)
 {
+    static const QRegularExpression spanMoment(
+        QStringLiteral("^(?:Span: )?Maximum B\\.M\\. ?= ?(-?[0-9,.]+) kNm(.*)$"));
+    static const QRegularExpression hogMoment(
+        QStringLiteral("^(?:Span: )?(?:Maximum hogging B\\.M\\.|Hogging B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantMoment(QStringLiteral(
+        "^(LH|RH) cantilever: (?:B\\.M\\. at root|Maximum B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantOnlyMoment(QStringLiteral("^B\\.M\\. at cantilever root = (-?[0-9,.]+) kNm"));
+    static const QRegularExpression rootCheck(QStringLiteral(
+        "^(?:Root moment|Maximum moment|Maximum moment within segment|Equivalent uniform moment) = "
+        "([0-9,.]+) kNm(?: at| \\(m = |$| \\()"));
+    static const QRegularExpression mxLine(
+        QStringLiteral("^Maximum moment within segment, Mx = (-?[0-9,.]+) kNm( \\(.*)?$"));
+    static const QRegularExpression meqLine(
+        QStringLiteral("^Equivalent uniform moment = [0-9.]+ x (-?[0-9,.]+) = [0-9,.]+ kNm$"));
+    static const QRegularExpression segmentRow(
+        QStringLiteral("^([0-9]+\\.[0-9]{2})-([0-9]+\\.[0-9]{2}) (-?[0-9,.]+) "));
+    static const QRegularExpression critical(
+        QStringLiteral("^Critical segment for buckling lies between ([0-9.]+)m and ([0-9.]+)m$"));
+    static const QRegularExpression spanLength(QStringLiteral("Span: ([0-9.]+) m\\.$"));
+    static const QRegularExpression position(QStringLiteral(" at (?:([0-9.]+) m\\. from R1|R(1|2))"));
+    // The moment at a place of high shear, as its heading line and its verdict print it.
+    static const QRegularExpression highShearM(
+        QStringLiteral("^M = (-?[0-9,.]+) kNm (at .*) with the shear beside it"));
+    static const QRegularExpression highShearVerdict(
+        QStringLiteral("^Moment (at .*) = (-?[0-9,.]+) kNm (?:<=|>) Mc reduced"));
     static const QRegularExpression sheetShear(
         QStringLiteral("^(?:Span: )?(?:Maximum S\\.F\\. ?=|S\\.F\\. at root =|S\\.F\\. at cantilever root =) "
                        "?(-?[0-9,.]+) kN[ (]"));
@@ -580,14 +611,74 @@ QStringList SharedFigureFaults(const QStringList& lines)
                    ? QStringLiteral("live")
                    : QStringLiteral("total");
     };
+    // The span's greatest moment's place, the critical segment's Mx and the rows it is read from.
+    double spanLengthM = -1.0, momentAt = -1.0;
+    QStringList spanMx;
+    bool mxPattern = false, segmented = false, inside = false;
+    std::vector<std::tuple<QString, QString, QString>> rows; // from, to, Mx
+    // The greatest shears: the load sheet's by place, and the check's, which takes one of them.
+    std::vector<std::pair<QString, QString>> sheetShears;
+    QStringList checkShears;
+    QString sheetCant;
+    const auto unsigned_ = [](QString f) { return f.remove(QLatin1Char('-')); };
     for (const QString& raw : lines) {
         const QString line = raw.simplified();
+        if (const QRegularExpressionMatch m = spanLength.match(line); m.hasMatch() && spanLengthM < 0)
+            spanLengthM = m.captured(1).toDouble();
+        if (const QRegularExpressionMatch m = spanMoment.match(line); m.hasMatch()) {
+            const QString rest = m.captured(2);
+            if (rest.contains(QLatin1String("m. from root")))
+                figures[QStringLiteral("RH root moment")] << unsigned_(m.captured(1));
+            else if (rest.startsWith(QLatin1String(" hogging")))
+                figures[QStringLiteral("span hogging moment")] << unsigned_(m.captured(1));
+            else
+                figures[QStringLiteral("span moment")] << unsigned_(m.captured(1));
+            if (const QRegularExpressionMatch at = position.match(rest); at.hasMatch() && momentAt < 0)
+                momentAt = !at.captured(1).isEmpty()      ? at.captured(1).toDouble()
+                           : at.captured(2) == QLatin1String("1") ? 0.0
+                                                                   : spanLengthM;
+        }
+        if (const QRegularExpressionMatch m = hogMoment.match(line); m.hasMatch())
+            figures[QStringLiteral("span hogging moment")] << unsigned_(m.captured(1));
+        if (const QRegularExpressionMatch m = cantMoment.match(line); m.hasMatch())
+            figures[m.captured(1) + QStringLiteral(" root moment")] << unsigned_(m.captured(2));
+        if (const QRegularExpressionMatch m = cantOnlyMoment.match(line); m.hasMatch())
+            figures[QStringLiteral("RH root moment")] << unsigned_(m.captured(1));
+        if (const QRegularExpressionMatch m = rootCheck.match(line); m.hasMatch() && checkPlace != QLatin1String("span"))
+            figures[(checkPlace.isEmpty() ? QStringLiteral("RH") : checkPlace) + QStringLiteral(" root moment")]
+                << m.captured(1);
+        if (const QRegularExpressionMatch m = mxLine.match(line); m.hasMatch()) {
+            spanMx << unsigned_(m.captured(1));
+            mxPattern = !m.captured(2).isEmpty();
+        }
+        if (const QRegularExpressionMatch m = meqLine.match(line); m.hasMatch())
+            spanMx << unsigned_(m.captured(1));
+        if (const QRegularExpressionMatch m = highShearM.match(line); m.hasMatch())
+            figures[QStringLiteral("moment ") + m.captured(2)] << unsigned_(m.captured(1));
+        if (const QRegularExpressionMatch m = highShearVerdict.match(line); m.hasMatch())
+            figures[QStringLiteral("moment ") + m.captured(1)] << unsigned_(m.captured(2));
+        if (const QRegularExpressionMatch m = segmentRow.match(line); m.hasMatch())
+            rows.emplace_back(m.captured(1), m.captured(2), unsigned_(m.captured(3)));
+        if (const QRegularExpressionMatch m = critical.match(line); m.hasMatch()) {
+            segmented = true;
+            for (const auto& [from, to, mx] : rows)
+                if (from == m.captured(1) && to == m.captured(2))
+                    spanMx << mx;
+            inside = momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
+        }
+        // The load sheet's shears by place: the span's, then each cantilever's after its heading
+        // (a cantilever alone's is the right-hand one).
         if (const QRegularExpressionMatch m = sheetShear.match(line); m.hasMatch())
-            figures[QStringLiteral("shear")] << m.captured(1).remove(QLatin1Char('-'));
+            sheetShears.emplace_back(line.startsWith(QLatin1String("S.F. at cantilever root")) ? QStringLiteral("RH")
+                                     : sheetCant.isEmpty()                                   ? QStringLiteral("span")
+                                                                                             : sheetCant,
+                                     m.captured(1).remove(QLatin1Char('-')));
         if (const QRegularExpressionMatch m = checkShear.match(line); m.hasMatch())
-            figures[QStringLiteral("shear")] << m.captured(1);
-        if (const QRegularExpressionMatch m = cantHead.match(line); m.hasMatch())
+            checkShears << m.captured(1);
+        if (const QRegularExpressionMatch m = cantHead.match(line); m.hasMatch()) {
             cant = m.captured(1);
+            sheetCant = cant;
+        }
         if (const QRegularExpressionMatch m = placeLine.match(line); m.hasMatch()) {
             midSpan = midSpan || m.captured(1) == QLatin1String("Mid-span");
             sheetPlace = m.captured(1) == QLatin1String("Mid-span") ? QStringLiteral("span") : cant;
@@ -610,6 +701,27 @@ QStringList SharedFigureFaults(const QStringList& lines)
     }
     for (const auto& [p, f] : tableFigures)
         figures[(midSpan ? QStringLiteral("span ") : QStringLiteral("RH ")) + p] << f;
+    // The check's shear is the place's that prints the same figure, or else the greatest.
+    for (const auto& [place, f] : sheetShears)
+        figures[place + QStringLiteral(" shear")] << f;
+    for (const QString& f : checkShears) {
+        QString taken;
+        double most = -1.0;
+        for (const auto& [place, g] : sheetShears) {
+            if (QString(g).remove(QLatin1Char(',')) == QString(f).remove(QLatin1Char(','))) {
+                taken = place;
+                break;
+            }
+            if (formula_detail::FigureValue(g) > most) {
+                most = formula_detail::FigureValue(g);
+                taken = place;
+            }
+        }
+        figures[(taken.isEmpty() ? QStringLiteral("span") : taken) + QStringLiteral(" shear")] << f;
+    }
+    figures[QStringLiteral("critical segment's Mx")] << spanMx;
+    if (!mxPattern && (!segmented || inside))
+        figures[QStringLiteral("span moment")] << spanMx;
     QStringList faults;
     for (const auto& [quantity, seen] : figures)
         for (qsizetype i = 0; i < seen.size(); ++i)
@@ -862,6 +974,11 @@ TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
           QStringLiteral("Maximum S.F. = 757.8 kN")},
          0},
         {"a root's shear", {tip[1], QStringLiteral("Maximum S.F. = 6.1 kN")}, 1},
+        // The span's shear at R2 and the cantilever's root shear beside it are two quantities.
+        {"two places' shears",
+         {QStringLiteral("Maximum S.F. = -68.8 kN at R2 (factored)"), tip[0],
+          QStringLiteral("S.F. at root = 69 kN (factored)"), QStringLiteral("Maximum S.F. = 69 kN")},
+         0},
         {"a tip as it was",
          tip + QStringList{tipCheck[0], tipCheck[1].arg(QStringLiteral("0.00")), tipCheck[2]}, 1},
         {"a tip as it is",
@@ -881,6 +998,67 @@ TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
     for (const Case& c : cases)
         EXPECT_EQ(audit::SharedFigureFaults(c.sheet).size(), c.faults)
             << c.name << ": " << qPrintable(audit::SharedFigureFaults(c.sheet).join(" | "));
+}
+
+// The moments: the span's greatest (the load sheet's line, the check's, and the critical segment's
+// Mx where that segment holds its place), the hogging one, and a cantilever's root moment.
+TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
+{
+    const auto sheet = [](const char* load, const char* check, const char* row, const char* mx, const char* product,
+                          const char* critical) {
+        return QStringList{
+            QStringLiteral("Beam: Grid E roof Span: 6.0 m."),
+            QStringLiteral("Span: Maximum B.M. = %1 kNm at 2.92 m. from R1 (factored)").arg(QLatin1String(load)),
+            QStringLiteral("Maximum B.M. = %1 kNm (span loaded, unfactored DLs only on cant)")
+                .arg(QLatin1String(check)),
+            QStringLiteral(" 0.00-2.00 52.1 0.877 0.9335 64.47 1.00 52.78 231.16 59.58 0.6943 85.8 OK"),
+            QStringLiteral(" 2.00-4.00 %1 0.877 0.9335 64.47 1.00 52.78 231.2 59.6 0.991 60.1 OK")
+                .arg(QLatin1String(row)),
+            QStringLiteral("Critical segment for buckling lies between %1").arg(QLatin1String(critical)),
+            QStringLiteral("Maximum moment within segment, Mx = %1 kNm").arg(QLatin1String(mx)),
+            QStringLiteral("Equivalent uniform moment = 0.991 x %1 = 57.3 kNm").arg(QLatin1String(product))};
+    };
+    const QStringList root{QStringLiteral("RH cantilever: B.M. at root = -8.79 kNm (factored)"),
+                           QStringLiteral("- Cantilever at R2 -"), QStringLiteral("Root moment = 8.79 kNm"),
+                           QStringLiteral("Maximum moment within segment = 8.790 kNm"),
+                           QStringLiteral("Equivalent uniform moment = 8.790 kNm (m = 1.00)")};
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int faults;
+    } const cases[] = {
+        // (Each pair of figures that are two roundings of one value is named.)
+        {"as it was: 57.9 beside 57.87", sheet("57.9", "57.9", "57.9", "57.9", "57.87", "2.00m and 4.00m"), 6},
+        {"one figure", sheet("57.87", "57.87", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 0},
+        // The critical segment does not hold the span's greatest moment: its Mx is another quantity,
+        // though its own figures must agree.
+        {"another segment", sheet("57.9", "57.9", "57.85", "57.85", "57.85", "4.00m and 6.00m"), 0},
+        {"another segment, two figures", sheet("57.9", "57.9", "57.84", "57.8", "57.84", "4.00m and 6.00m"), 1},
+        {"the check's line alone", sheet("57.87", "57.9", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 4},
+        {"a hogging moment",
+         {QStringLiteral("Hogging B.M. = -26.1 kNm at R2 (factored)"),
+          QStringLiteral("Maximum B.M. = 26.13 kNm hogging (span unloaded)")},
+         1},
+        {"a root moment", root, 4},
+        {"a cantilever alone",
+         {QStringLiteral("B.M. at cantilever root = 12.5 kNm (factored)"), QStringLiteral("Root moment = 12.50 kNm")},
+         1},
+        {"a place of high shear",
+         {QStringLiteral("M = 395 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of every "
+                         "load pattern there"),
+          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+                         "FAIL")},
+         1},
+        {"a place of high shear, one figure",
+         {QStringLiteral("M = 395.037 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of "
+                         "every load pattern there"),
+          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+                         "FAIL")},
+         0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(audit::SharedFigureFaults(c.lines).size(), c.faults)
+            << c.name << ": " << qPrintable(audit::SharedFigureFaults(c.lines).join(" | "));
 }
 
 TEST(PrintedFigures, TheSummaryPrintsEachCapacityAsItsCheckDoes)

@@ -283,6 +283,43 @@ TEST(DeflectionSenses, AHugeDeflectionPrintsNoSinglePrecisionDigits)
     EXPECT_NEAR(worked, result, 0.05 + result * 0.5e-4) << qPrintable(ll);
 }
 
+// A section far too light for its span truly deflects metres: the figure stands (it is what was
+// asked), printed sanely to the whole mm (tenths would ask the coefficient for nine figures,
+// "17922.7455"), and it fails. By hand: 42.4x3.2 CHS, Ix = 7.62 cm4, so 1e8/EI = 1e8/(205,000 x
+// 7.62) = 64.0164 mm per kNm3; 14 m under imposed 5 kN/m: 5 x 5 x 14^4/384 = 2501.0417 kNm3,
+// 160,107.7 mm = L/0.087 against L/360 = 38.9 mm; with dead 30 kN/m the total is 17,507.2917 kNm3,
+// 1,120,753.6 mm = L/0.012.
+TEST(DeflectionSenses, AMetreScaleDeflectionPrintsToTheWholeMillimetreAndFails)
+{
+    test::ShippedCatalogueBeam b("42.4x3.2 CHS", 14);
+    b.calc->Data->RestCond = srcFull;
+    b.loads.AddLoad(LoadRec('U', duLive, "5"));
+    b.loads.AddLoad(LoadRec('U', duDead, "30"));
+    b.loads.RedoAll();
+    b.calc->AutoSelect();
+    EXPECT_NEAR(b.loads.SpanDefLive(), 2501.0417, 1e-3);
+    EXPECT_NEAR(b.loads.SpanDefTotal(), 17507.2917, 1e-3);
+    EXPECT_NEAR(b.calc->fQASpanDefLL, 160107.7, 0.5);
+    EXPECT_TRUE(b.calc->FailModes.contains(fmDeflection));
+    const QString ll = b.lineStarting(QStringLiteral("LL deflection"));
+    const QString tl = b.lineStarting(QStringLiteral("TL deflection"));
+    EXPECT_TRUE(ll.endsWith(QStringLiteral(" = 160108 mm (L/0.09) > L/360 = 38.9 mm FAIL"))) << qPrintable(ll);
+    EXPECT_TRUE(tl.endsWith(QStringLiteral(" = 1120754 mm (L/0.01)"))) << qPrintable(tl);
+    static const QRegularExpression figures(QStringLiteral("= ([0-9.,]+) x 1e8/\\(205,000 x ([0-9.,]+)\\) = "
+                                                           "([0-9.,]+) mm"));
+    for (const QString& line : {ll, tl}) {
+        const QRegularExpressionMatch m = figures.match(line);
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
+        // The result follows from its printed figures to the whole mm it is printed to, and the
+        // coefficient holds no more than eight figures.
+        const double worked = QString(m.captured(1)).remove(QLatin1Char(',')).toDouble() * 1e8 / (205000.0 * 7.62);
+        EXPECT_NEAR(worked, QString(m.captured(3)).remove(QLatin1Char(',')).toDouble(), 0.5) << qPrintable(line);
+        QString digits = m.captured(1);
+        digits.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+        EXPECT_LE(digits.size(), 8) << qPrintable(line);
+    }
+}
+
 // The canopy's own tip: dead 2 kN/m, snow +40 kN and wind -80 kN at the tip (span 4 m, overhang 2 m):
 // the tip goes down with dead and snow and up with dead and wind; both are printed, each named.
 TEST(DeflectionSenses, ACantileverTipThatGoesBothWaysPrintsBoth)
