@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -204,6 +205,25 @@ QByteArray ReadFileChars(const QString& path, int count)
                         pbOk);
     }
     return data;
+}
+
+QByteArray ReadUpTo(QIODevice& device, qint64 maxBytes)
+{
+    QByteArray bytes;
+    if (maxBytes < 0)
+        return bytes;
+    const qint64 limit = maxBytes + 1;
+    constexpr qint64 kPiece = 1024 * 1024;
+    // The first piece: what the device says it holds from here, and a byte more to see its end.
+    qint64 want = std::max<qint64>(device.size() - device.pos(), 0) + 1;
+    while (bytes.size() < limit) {
+        const QByteArray more = device.read(std::min(want, limit - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+        want = kPiece;
+    }
+    return bytes;
 }
 
 QStringList ListFolderFiles(const QString& folder, const QString& mask, bool withFolder)

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,12 @@ QDateTime GetFileDateTime(const QString& path);
 // The file's first bytes, at most count (fewer when the file is shorter). A read error is shown
 // in the standard message box and what was read so far comes back.
 QByteArray ReadFileChars(const QString& path, int count);
+// What an open device holds from where it stands, up to its end or until more than maxBytes are
+// read: at most maxBytes + 1 bytes, so that the caller sees a file over its limit. Read in pieces
+// no larger than the device says it holds (then 1 MB): QIODevice::read(n) sets aside all n bytes
+// at once, and a read asked for a whole 50 MB limit took 50 MB of memory for a heading of a few
+// hundred bytes. A read error ends the read with what came before it (the device holds the error).
+QByteArray ReadUpTo(QIODevice& device, qint64 maxBytes);
 // Every entry of the folder matching the mask (wildcards * and ?, case ignored; folders included,
 // "." and ".." not), sorted by name; each as folder + "/" + name when withFolder is set.
 QStringList ListFolderFiles(const QString& folder, const QString& mask, bool withFolder);

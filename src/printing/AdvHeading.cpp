@@ -57,7 +57,7 @@ bool ReadLimitedFile(const QString& path, qint64 maxBytes, QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    bytes = f.read(maxBytes + 1);
+    bytes = ReadUpTo(f, maxBytes);
     return bytes.size() <= maxBytes;
 }
 

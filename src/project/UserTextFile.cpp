@@ -1,5 +1,6 @@
 #include "project/UserTextFile.h"
 
+#include "core/FileOps.h"
 #include "platform/Cp1252.h"
 #include "project/ProjectReader.h"
 
@@ -97,7 +98,7 @@ UserTextRead ReadUserTextFile(const QString& path)
         r.error = f.errorString();
         return r;
     }
-    const QByteArray bytes = f.read(kMaxUserTextBytes + 1);
+    const QByteArray bytes = ReadUpTo(f, kMaxUserTextBytes);
     if (f.error() != QFileDevice::NoError) {
         r.error = f.errorString();
         return r;

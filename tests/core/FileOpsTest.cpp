@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace vt
@@ -292,6 +294,72 @@ TEST_F(FileOpsTest, ReadFileCharsAndListFolderFiles)
     writeFile(path("list/c.txt"), "");
     EXPECT_EQ(ListFolderFiles(path("list"), "*.vt7", false), (QStringList{"a.vt7", "b.VT7", "sub.vt7"}));
     EXPECT_EQ(ListFolderFiles(path("list"), "*.txt", true), (QStringList{path("list/c.txt")}));
+}
+
+// A device that does not say how much it holds (a pipe): it hands out its bytes a few at a time.
+class TrickleDevice : public QIODevice
+{
+public:
+    explicit TrickleDevice(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>({maxSize, 4093, bytes_.size() - at_});
+        std::memcpy(data, bytes_.constData() + at_, static_cast<std::size_t>(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
+// A limited read gives the whole of what is at most the limit and one byte more of what is over
+// it, from a file (its size known) and from a device that gives its bytes in small pieces, from
+// where the device stands.
+TEST_F(FileOpsTest, ReadUpToGivesTheWholeOrOneByteOverTheLimit)
+{
+    const QByteArray small = QByteArray("abcdefghijklmnopqrstuvw").repeated(400);
+    // Over a megabyte: a device that does not say its size gives it in a second and a third piece.
+    const QByteArray big = QByteArray("abcdefghijklmnopqrstuvw").repeated(46000);
+    writeFile(path("small.bin"), small);
+    writeFile(path("big.bin"), big);
+    writeFile(path("empty.bin"), "");
+    const struct {
+        const char* file;
+        const QByteArray& bytes;
+        qint64 limit;
+        qsizetype expected; // bytes given back
+    } cases[] = {
+        {"small.bin", small, 0, 1},
+        {"small.bin", small, 10, 11},
+        {"small.bin", small, small.size() - 1, small.size()},
+        {"small.bin", small, small.size(), small.size()},
+        {"small.bin", small, small.size() + 1, small.size()},
+        {"big.bin", big, 50LL * 1024 * 1024, big.size()},
+        {"big.bin", big, 1024 * 1024 - 1, 1024 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        QFile f(path(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(ReadUpTo(f, c.limit) == c.bytes.left(c.expected));
+        TrickleDevice pipe(c.bytes);
+        EXPECT_TRUE(ReadUpTo(pipe, c.limit) == c.bytes.left(c.expected));
+    }
+    QFile f(path("small.bin"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.seek(small.size() - 5));
+    EXPECT_EQ(ReadUpTo(f, 100), small.right(5));
+    QFile empty(path("empty.bin"));
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ReadUpTo(empty, 100).isEmpty());
+    EXPECT_TRUE(ReadUpTo(f, -1).isEmpty());
 }
 
 TEST_F(FileOpsTest, OpenDialogGivesAListAndTheJoinedFormOnlyAsAWrapper)
