@@ -737,10 +737,10 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     out.blank();
     const std::optional<Moment> mxMoment = momentOf(mxc) ? momentOf(mxc) : MomentFigureBook::CriticalMx;
     const double mxShown = momentValue(mxc);
-    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") +
-              (mxMoment ? F(momentDp(*mxMoment, DecPlacesForValue(static_cast<float>(mxc))), mxShown)
-                        : LtbD(mxc)) +
-              QStringLiteral(" kNm") +
+    const QString mxLineText = mxMoment
+                                   ? F(momentDp(*mxMoment, DecPlacesForValue(static_cast<float>(mxc))), mxShown)
+                                   : LtbD(mxc);
+    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + mxLineText + QStringLiteral(" kNm") +
               (s.SegPattern[kc].isEmpty()
                    ? QString()
                    : QStringLiteral(" <n>(") + (s.SegHogging[kc] ? QStringLiteral("hogging: ") : QString()) +
@@ -750,9 +750,30 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.print(
             QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 1.0 (loads are destabilizing)"));
     } else {
-        out.print(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = ") + P(s.mLT[kc]) +
-                  QStringLiteral("   (M<\\>2</> = ") + P(s.M2[kc]) + QStringLiteral(", M<\\>3</> = ") +
-                  P(s.M3[kc]) + QStringLiteral(", M<\\>4</> = ") + P(s.M4[kc]) + QStringLiteral(")"));
+        // BS 5950-1 Table 18: mLT = 0.2 + (0.15M2 + 0.5M3 + 0.15M4)/Mmax (at least 0.44). The
+        // quarter-point moments with the decimals Mx is printed with (M3 is Mx where the greatest
+        // moment is at mid-segment), all with more (Mx too) where mLT would not follow from them.
+        const int mxd = DecimalsIn(mxLineText);
+        int qd = mxd;
+        const QString mltText = P(s.mLT[kc]);
+        if (mxShown != 0.0) {
+            const std::vector<int> raised = FormulaFigureDecimals(
+                {s.M2[kc], s.M3[kc], s.M4[kc], mxShown}, {mxd, mxd, mxd, mxd},
+                [](const std::vector<double>& m) {
+                    return std::max(0.44, 0.2 + (0.15 * std::fabs(m[0]) + 0.5 * std::fabs(m[1]) +
+                                                 0.15 * std::fabs(m[2])) /
+                                                    std::fabs(m[3]));
+                },
+                s.mLT[kc], DecimalsIn(mltText), mxd + 2);
+            qd = std::max({qd, raised[0], raised[1], raised[2], raised[3]});
+            // Mx asked with those decimals where it is one of the sheet's moments (the check is then
+            // worked again, every line printing it with them).
+            if (raised[3] > mxd && mxMoment)
+                momentDp(*mxMoment, qd);
+        }
+        out.print(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = ") + mltText +
+                  QStringLiteral("   (M<\\>2</> = ") + F(qd, s.M2[kc]) + QStringLiteral(", M<\\>3</> = ") +
+                  F(qd, s.M3[kc]) + QStringLiteral(", M<\\>4</> = ") + F(qd, s.M4[kc]) + QStringLiteral(")"));
     }
     // The critical segment once more, by magnitude (agrees with B).
     if (!cm.known || !segmentHolds(mxc, s.mLT[kc], s.Mb[kc]))

@@ -269,8 +269,15 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
         QStringLiteral("^Bending strength, pb = [0-9.,]+ x [0-9]+/\\(.*\\) = ([0-9.]+) N/mm\u00B2$"));
     static const QRegularExpression cantPb(
         QStringLiteral("^Buckling resistance moment, Mb = .* \\(pb = ([0-9.]+)\\)"));
+    // "Maximum moment within segment, Mx = 57.87 kNm" and "Equivalent uniform moment factor, mLT =
+    // 0.991 (M2 = 56.66, M3 = 57.83, M4 = 55.62)": Table 18's mLT from the figures printed.
+    static const QRegularExpression segmentMx(
+        QStringLiteral("^Maximum moment within segment, Mx = (-?[0-9,.]+) kNm"));
+    static const QRegularExpression mltLine(QStringLiteral(
+        "^Equivalent uniform moment factor, mLT = ([0-9.]+) \\(M2 = (-?[0-9,.]+), M3 = (-?[0-9,.]+), "
+        "M4 = (-?[0-9,.]+)\\)$"));
     double py = 0;
-    QString lastLT;
+    QString lastLT, lastMx;
     const auto fault = [&](const QString& line, const QString& detail) {
         findings.push_back({QStringLiteral("beam working to the last digit"), where, line, detail});
     };
@@ -297,6 +304,19 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
         }
         if (line.startsWith(QLatin1String("Buckling resistance moment, Mb = ")))
             lastLT.clear(); // a cantilever's lambdaLT serves its own pb only
+        if (const QRegularExpressionMatch m = segmentMx.match(line); m.hasMatch())
+            lastMx = m.captured(1);
+        if (const QRegularExpressionMatch m = mltLine.match(line); m.hasMatch()) {
+            const auto v = [&](int k) { return std::fabs(formula_detail::FigureValue(m.captured(k))); };
+            const double mx = lastMx.isEmpty() ? 0.0 : std::fabs(formula_detail::FigureValue(lastMx));
+            if (mx == 0.0) {
+                fault(line, QStringLiteral("no Mx printed above mLT"));
+            } else {
+                const double mlt = std::max(0.44, 0.2 + (0.15 * v(2) + 0.5 * v(3) + 0.15 * v(4)) / mx);
+                if (!ToLastDigit(mlt, m.captured(1)))
+                    fault(line, QStringLiteral("Table 18 from Mx = %1 gives mLT = %2").arg(lastMx).arg(mlt, 0, 'g', 8));
+            }
+        }
         if (const QRegularExpressionMatch m = row.match(line); m.hasMatch()) {
             ++counts.ltbRows;
             const auto v = [&](int k) { return formula_detail::FigureValue(m.captured(k)); };
