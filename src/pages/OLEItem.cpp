@@ -742,6 +742,15 @@ void TOLEItem::Process(QString& lcm)
     if (lcm.size() <= 1 || lcm.at(0) != QLatin1Char('x'))
         return;
     const QString line = lcm;
+    // The page's object number is given once in its block, by "xn" or by "xm": a second line of
+    // either is no number of the page's. It is named and written back as read, the number first
+    // read standing (never a number the page's document is not stored under).
+    if ((line.at(1) == QLatin1Char('n') || line.at(1) == QLatin1Char('m')) && ReadingCurrentFormFile() &&
+        std::exchange(fNumberRead, true)) {
+        KeepUnreadBlockLine(*this, line);
+        lcm.clear();
+        return;
+    }
     switch (line.at(1).unicode()) {
     case u'#':
         if (const std::optional<int> v = fKeptCodes.ReadWhole(
