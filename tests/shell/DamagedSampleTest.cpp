@@ -3100,6 +3100,51 @@ TEST_F(SaveAsRead, ADocumentPageGivenItsNumberTwiceKeepsTheFirstAndNamesTheSecon
     }
 }
 
+// A document page's lines as read: the print options given at their default are written back (a
+// line read and used), and a stored object number the side file holds no document under is named
+// and written back as the file wrote it. Faults pinned: "xo [print ops]=256" was dropped, and
+// "xn [stored object number]=007" was saved "=7".
+TEST_F(SaveAsRead, ADocumentPageKeepsItsPrintOptionsAndItsNumberAsRead)
+{
+    const QStringList sample = SampleLines();
+    const qsizetype xn = sample.indexOf(QStringLiteral("xn [stored object number]=2"));
+    const qsizetype xh = sample.indexOf(QStringLiteral("xh [print heading]=Y"));
+    ASSERT_GE(xn, 0);
+    ASSERT_GE(xh, 0);
+    const Read before = readLines(sample);
+    ASSERT_TRUE(before.read);
+    const struct {
+        const char* line;
+        bool replacesNumber; // in place of the sample's "xn" line, else given before "xh"
+        bool named;
+        const char* saved = nullptr; // the writer's form of the same value, else the line as read
+    } cases[] = {
+        {"xo [print ops]=256", false, false},                        // the default
+        {"xo [print ops]=0", false, false},                          // another
+        {"xo [print ops]=0256", false, false, "xo [print ops]=256"}, // the default with a leading zero
+        {"xn [stored object number]=007", true, true},               // no document stored under 7
+        {"xn [stored object number]=9", true, true},
+        {"xn [stored object number]=x", true, true}, // no number
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        SCOPED_TRACE(c.line);
+        QStringList copy = sample;
+        if (c.replacesNumber)
+            copy[xn] = line;
+        else
+            copy.insert(xh, line);
+        const Read r = readLines(Joined(copy, c.replacesNumber ? 0 : 1).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        EXPECT_EQ(r.warning != before.warning, c.named) << qPrintable(r.warning);
+        EXPECT_TRUE(r.saved.contains(c.saved ? QString::fromLatin1(c.saved) : line))
+            << qPrintable(r.saved.filter(QRegularExpression("^x")).join(' '));
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.saved, r.saved);
+        EXPECT_EQ(again.warning != before.warning, c.named);
+    }
+}
+
 // The project's details, the items' notes (a script's lines among them) and an embedded-document
 // page: every key their readers take, in the sample and in a loads-only beam whose notes are a
 // script, each given each probe value: valid and default codes in the writer's form and in odd but
