@@ -438,7 +438,7 @@ void TBaseStanchion::processLine(const QString& line)
             notesAdd(line.mid(2));
         break;
     case u'/': {
-        const QString t = PrjValueFreeText(line);
+        const QString t = PrjValueNoteText(line); // an indent is the note's own
         if (!(t.isEmpty() && d.Notes.isEmpty())) {
             d.Notes.append(t);
             CheckNoteLineRead(QStringLiteral("a/"), d.Notes.size(), t);

@@ -268,6 +268,7 @@ void TOLEItem::ForgetReadNumber()
     fKeptCodes.Accept(QStringLiteral("xn"));
     fKeptCodes.Accept(QStringLiteral("xm"));
     fNumberMissing = false;
+    fNumberTextAsRead.clear();
 }
 
 QString TOLEItem::DocName() const
@@ -716,7 +717,9 @@ void TOLEItem::AddSaveLines(QStringList& ts)
     if (HasObject() || fStoreMissing || fLinkMissing || fKeptCodes.Holds(QStringLiteral("xn")) ||
         HoldsLineAsRead(QStringLiteral("xn")))
         ts << QStringLiteral("xn [stored object number]=") +
-                  fKeptCodes.AsRead(QStringLiteral("xn"), QString::number(OLEId));
+                  fKeptCodes.AsRead(QStringLiteral("xn"), fStoreMissing && !fNumberTextAsRead.isEmpty()
+                                                              ? fNumberTextAsRead
+                                                              : QString::number(OLEId));
     else if (!fNumberMissing)
         ts << QStringLiteral("xm [no object]=") +
                   fKeptCodes.AsRead(QStringLiteral("xm"), QString::number(OLEId));
@@ -731,7 +734,7 @@ void TOLEItem::AddSaveLines(QStringList& ts)
                                 fPrintArea == paPage ? QStringLiteral("Page") : QStringLiteral("Client"));
     // The print choice for Print Project, only when it is not the default (a reader without the
     // line takes the default).
-    if (PrtPrjOps != DefPrint() || fKeptCodes.Holds(QStringLiteral("xo")))
+    if (PrtPrjOps != DefPrint() || fPrintOpsRead || fKeptCodes.Holds(QStringLiteral("xo")))
         ts << QStringLiteral("xo [print ops]=") +
                   fKeptCodes.AsRead(QStringLiteral("xo"), QString::number(PrtPrjOps));
     // The document itself goes into the side file with the save of every page (SaveOLEData).
@@ -742,6 +745,15 @@ void TOLEItem::Process(QString& lcm)
     if (lcm.size() <= 1 || lcm.at(0) != QLatin1Char('x'))
         return;
     const QString line = lcm;
+    // The page's object number is given once in its block, by "xn" or by "xm": a second line of
+    // either is no number of the page's. It is named and written back as read, the number first
+    // read standing (never a number the page's document is not stored under).
+    if ((line.at(1) == QLatin1Char('n') || line.at(1) == QLatin1Char('m')) && ReadingCurrentFormFile() &&
+        std::exchange(fNumberRead, true)) {
+        KeepUnreadBlockLine(*this, line);
+        lcm.clear();
+        return;
+    }
     switch (line.at(1).unicode()) {
     case u'#':
         if (const std::optional<int> v = fKeptCodes.ReadWhole(
@@ -809,6 +821,8 @@ void TOLEItem::Process(QString& lcm)
             break;
         }
         OLEId = *v;
+        // (0 in an older file takes the next free number: the number written is that one.)
+        fNumberTextAsRead = OLEId == 0 ? QString() : PrjValueText(line);
         if (OLEId == 0) {
             Disp(true);
             OLEId = NextOLEObjectNo();
@@ -822,6 +836,7 @@ void TOLEItem::Process(QString& lcm)
     }
     case u'o':
         // A value that is no whole number is kept as read (the page keeps the default meanwhile).
+        fPrintOpsRead = true;
         if (const std::optional<int> v = fKeptCodes.ReadWhole(
                 Id(), line, QStringLiteral("xo"), QStringLiteral("print options"), -kMaxFileInt, kMaxFileInt))
             PrtPrjOps = *v;

@@ -220,6 +220,14 @@ private:
     // "xm"): named missing when read, and written by neither line until the page is given a
     // document of its own, so that the save read again names it missing again.
     bool fNumberMissing = false;
+    // A stored object number ("xn") or a removed object's number ("xm") was read in the block:
+    // the two lines are one number, and a second of them is named and kept as read.
+    bool fNumberRead = false;
+    // The stored object number as the file wrote it ("007"): written back as read while the side
+    // file holds no document under it (the number is named when read), so that it reads the same.
+    QString fNumberTextAsRead;
+    // The file gave the print options ("xo"): written back even at the default.
+    bool fPrintOpsRead = false;
     // A document of the page's own (inserted, linked or removed) replaces an object number kept
     // as read from the file.
     void ForgetReadNumber();

@@ -222,6 +222,8 @@ int TPRJInfo::LineState(const QString& key) const
                (static_cast<int>(UseAdvSteel) << 3);
     if (key == QLatin1String("jqa"))
         return MakeQAFile ? 1 : 0;
+    if (key == QLatin1String("jg"))
+        return (PrtLoadDiagram ? 1 : 0) | (PrtBMSFDiagram ? 2 : 0);
     return 0; // "jl": load entry is always dead and live
 }
 

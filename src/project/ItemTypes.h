@@ -295,7 +295,9 @@ public:
     // --- project lines kept as read ---
     // A project line ("js", "jl", "jqa") whose value is none of the codes the program writes is
     // refused: the project reads as if the line set nothing, and saving writes the line's value
-    // back as read for as long as the settings the line carries are left as they were read.
+    // back as read for as long as the settings the line carries are left as they were read. The
+    // print diagrams line ("jg") is kept whole the same way: its letters count wherever they
+    // stand in it.
     void KeepLineAsRead(const QString& key, const QString& text);
     // The value to write for the key's line: the text as read while it is kept, else `value`.
     QString LineValue(const QString& key, const QString& value) const;

@@ -517,6 +517,8 @@ bool TItemList::ReadProjectFile(const QString& fn)
     // The project takes its options from its own file, never from the project open before it.
     PRJInfo().MakeQAFile = false;
     PRJInfo().ClearOptions();
+    PRJInfo().PrtLoadDiagram = false;
+    PRJInfo().PrtBMSFDiagram = false;
     PRJInfo().ForgetKeptLines();
     // (Nor when it was started: a file without the line is given today's at its first save.)
     PRJInfo().Started.clear();
@@ -570,6 +572,9 @@ void ReadProjectJLine(QString& line)
     if (c2 == QLatin1Char('g')) {
         prj.PrtLoadDiagram = line.indexOf(QLatin1Char('L'), 1) >= 1;
         prj.PrtBMSFDiagram = line.indexOf(QLatin1Char('B'), 1) >= 1;
+        // Written back whole while the two settings are as it set them (an "L" or "B" in its
+        // label counts as in its value).
+        prj.KeepLineAsRead(QStringLiteral("jg"), line);
     } else if (c2 == QLatin1Char('i')) {
         prj.SetProjectId(PrjValueText(line));
     } else if (c2 == QLatin1Char('q') && c3 == QLatin1Char('a')) {
@@ -1186,10 +1191,10 @@ void ProcessCommandLines(TItemList& list)
         case u'j':
             if (nameUnread) {
                 // The project's keys as the writer writes them, each once.
-                static const QSet<QString> keys = {QStringLiteral("jt1"), QStringLiteral("jt2"),
-                                                   QStringLiteral("jt3"), QStringLiteral("jt4"),
-                                                   QStringLiteral("jid"), QStringLiteral("js"),
-                                                   QStringLiteral("jl"),  QStringLiteral("jqa")};
+                static const QSet<QString> keys = {
+                    QStringLiteral("jt1"), QStringLiteral("jt2"), QStringLiteral("jt3"),
+                    QStringLiteral("jt4"), QStringLiteral("jid"), QStringLiteral("js"),
+                    QStringLiteral("jg"),  QStringLiteral("jl"),  QStringLiteral("jqa")};
                 const QString key = WholeFileKey(line);
                 // A label that does not close is no line of the writer's, as in an item's block:
                 // named and kept as read, the project taking what it takes for a missing line.

@@ -240,7 +240,20 @@ void TItemList::AddSaveLines(QStringList& ts)
     else if (prj.UseAdvSteel == uAdvIgnore)
         opts += QLatin1Char('I');
     // A line refused when the project was read goes back as read while its settings are unchanged.
-    ts << QStringLiteral("js [project options]=") + prj.LineValue(QStringLiteral("js"), opts) << QString();
+    ts << QStringLiteral("js [project options]=") + prj.LineValue(QStringLiteral("js"), opts);
+    // The print diagrams of new beams, read by "jg": the line a file gave goes back whole while
+    // the settings are as it set them; otherwise a line is written while either is set, so that
+    // the project details keep them.
+    QString diagrams;
+    if (prj.PrtLoadDiagram)
+        diagrams += QLatin1Char('L');
+    if (prj.PrtBMSFDiagram)
+        diagrams += QLatin1Char('B');
+    if (const QString asRead = prj.LineValue(QStringLiteral("jg"), QString()); !asRead.isEmpty())
+        ts << asRead;
+    else if (!diagrams.isEmpty())
+        ts << QStringLiteral("jg [print diagrams]=") + diagrams;
+    ts << QString();
     ts << QStringLiteral("jl [load entry]=") +
               prj.LineValue(QStringLiteral("jl"), QStringLiteral("dead/live"));
     ts << QStringLiteral("jqa [QA file]=") +

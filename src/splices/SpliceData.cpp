@@ -337,7 +337,7 @@ bool TBaseSpliceData::ProcessCommon(const QString& line)
     } else if (key2(line, 'x', '2')) {
         readPosition(line, kSplicePos2, xPos2);
     } else if (key1(line, '/')) {
-        Notes << PrjValueFreeText(line);
+        Notes << PrjValueNoteText(line); // an indent is the note's own
         CheckNoteLineRead(QStringLiteral("c/"), Notes.size(), Notes.back());
     } else if (key2(line, 'p', 'o')) {
         // The stand-alone item's print choice, as the other items read theirs: a value that is no

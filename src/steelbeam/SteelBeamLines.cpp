@@ -266,7 +266,7 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
         }
         break;
     case u'/': {
-        const QString t = PrjUnescapeText(v);
+        const QString t = PrjValueNoteText(line); // an indent is the note's own
         if (t.isEmpty() && d.DetailLinesOrEmpty(k).isEmpty())
             break;
         // An older file's note made the bearing a user-defined one; the current form writes the
@@ -712,7 +712,7 @@ void TBaseStlBeam::Process(QString& Line)
         AddNoteLine(d.Notes, PrjUnescapeText(line));
         break;
     case u'/': {
-        const QString t = PrjUnescapeText(v);
+        const QString t = PrjValueNoteText(line); // an indent is the note's own
         if (!t.isEmpty() || !d.Notes.isEmpty()) {
             d.Notes.append(t);
             CheckNoteLineRead(QStringLiteral("b/"), d.Notes.size(), t);

@@ -6,6 +6,8 @@
 #include "core/FileOps.h"
 #include "project/ProjectWriter.h"
 
+#include <QRegularExpression>
+
 namespace vt::test
 {
 namespace
@@ -300,6 +302,63 @@ TEST_F(ProjectFileReader, OptionsOfTheProjectOpenBeforeAreNotCarriedIntoTheNext)
     EXPECT_FALSE(PRJInfo().NewBeamAutoOW);
     EXPECT_EQ(PRJInfo().UseAdvSteel, uAdvUse);
     EXPECT_TRUE(SavedLines().contains(QStringLiteral("js [project options]=")));
+}
+
+// The print diagrams of new beams ("jg": "L" the loading diagram, "B" the B.M. and S.F. diagram,
+// wherever they stand after the first character) are read, and the line goes back whole while the
+// two settings are as it set them; once changed, or where no file gave the line, a line is written
+// while either is set, and none while neither is. A project read afterwards takes its own. Fault
+// pinned: the line was read and used, and no save wrote it, so the two settings of the project
+// details were lost at the next open.
+TEST_F(ProjectFileReader, PrintDiagramsLineIsSavedAsReadAndTheSettingsKept)
+{
+    const struct {
+        const char* line;
+        bool load, bmsf;
+    } cases[] = {
+        {"jg [print diagrams]=LB", true, true},
+        {"jg [print diagrams]=B", false, true},
+        {"jg [print diagrams]=", false, false},
+        {"jg [Load]=", true, false}, // the "L" of its label counts
+        {"jg=lb", false, false},     // lower case is neither
+        {"jg", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString line = QString::fromLatin1(c.line);
+        ASSERT_TRUE(ReadLines(
+            {Header(), QStringLiteral("js [project options]="), line, QStringLiteral("jqa [QA file]=N")}));
+        EXPECT_EQ(PRJInfo().PrtLoadDiagram, c.load);
+        EXPECT_EQ(PRJInfo().PrtBMSFDiagram, c.bmsf);
+        EXPECT_EQ(CountShown(QStringLiteral("jg")), 0) << "a line of the project's, read without a word";
+        const QStringList saved = SavedLines();
+        EXPECT_EQ(saved.filter(QRegularExpression(QStringLiteral("^jg"))), QStringList{line});
+        // Saved and read again: the same settings and the same save.
+        ASSERT_TRUE(ReadLines(saved, QStringLiteral("again.vt7")));
+        EXPECT_EQ(PRJInfo().PrtLoadDiagram, c.load);
+        EXPECT_EQ(PRJInfo().PrtBMSFDiagram, c.bmsf);
+        EXPECT_EQ(SavedLines().filter(QRegularExpression(QStringLiteral("^jg"))), QStringList{line});
+        // Changed in the project details: written as set.
+        PRJInfo().PrtLoadDiagram = !c.load;
+        EXPECT_EQ(SavedLines().filter(QRegularExpression(QStringLiteral("^jg"))),
+                  (!c.load || c.bmsf ? QStringList{QStringLiteral("jg [print diagrams]=") +
+                                                   (!c.load ? QStringLiteral("L") : QString()) +
+                                                   (c.bmsf ? QStringLiteral("B") : QString())}
+                                     : QStringList{}));
+    }
+    // A file without the line: neither is set, and none is written; set, it is written and read back.
+    ASSERT_TRUE(ReadLines({Header(), QStringLiteral("jg [print diagrams]=LB")}, QStringLiteral("a.vt7")));
+    ASSERT_TRUE(ReadLines({Header(), QStringLiteral("jqa [QA file]=N")}, QStringLiteral("b.vt7")));
+    EXPECT_FALSE(PRJInfo().PrtLoadDiagram);
+    EXPECT_FALSE(PRJInfo().PrtBMSFDiagram);
+    EXPECT_TRUE(SavedLines().filter(QRegularExpression(QStringLiteral("^jg"))).isEmpty());
+    PRJInfo().PrtBMSFDiagram = true;
+    const QStringList saved = SavedLines();
+    EXPECT_EQ(saved.filter(QRegularExpression(QStringLiteral("^jg"))),
+              QStringList{QStringLiteral("jg [print diagrams]=B")});
+    ASSERT_TRUE(ReadLines(saved, QStringLiteral("c.vt7")));
+    EXPECT_FALSE(PRJInfo().PrtLoadDiagram);
+    EXPECT_TRUE(PRJInfo().PrtBMSFDiagram);
 }
 
 TEST_F(ProjectFileReader, HashLinesAreReadLast)

@@ -2123,6 +2123,22 @@ struct SweepShard {
     bool Takes(int copy) const { return copy % count == index; }
 };
 
+// Two values of one key that may mean the same: equal as numbers, or the same code in another case,
+// with blanks around it or given whole ("y" and "Y", " Client " and "Client", "007" and "7", "No"
+// and "N"). Whether they do is asked of the reader (see probe).
+bool SameValueInWriterForm(const QString& a, const QString& b)
+{
+    const QString x = ValueOfLine(a).trimmed(), y = ValueOfLine(b).trimmed();
+    if (x.isEmpty() || y.isEmpty())
+        return false;
+    bool okX = false, okY = false;
+    const double u = x.toDouble(&okX), v = y.toDouble(&okY);
+    if (okX && okY)
+        return u == v;
+    // (A code may be given whole where the writer writes its letter: "No" for "N".)
+    return !okX && !okY && (x.startsWith(y, Qt::CaseInsensitive) || y.startsWith(x, Qt::CaseInsensitive));
+}
+
 class SaveAsRead : public ValueSweep
 {
 protected:
@@ -2217,6 +2233,86 @@ protected:
             for (qsizetype j = added.size() - 1; j >= 0; --j)
                 if (WholeFileKey(added.at(j)) == WholeFileKey(from))
                     added.removeAt(j);
+        if (!lost.isEmpty() || !added.isEmpty())
+            return where + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
+                   QStringLiteral("\" and added \"") + added.join(QStringLiteral("\", \"")) +
+                   QLatin1Char('"');
+        const Read again = readLines(r.saved);
+        if (!again.read)
+            return where + QStringLiteral(": its save is not read");
+        if (again.saved != r.saved)
+            return where + QStringLiteral(": a second save differs from the first");
+        if (named && again.warning == before.warning)
+            return where + QStringLiteral(": its save reads without the word its read gave");
+        return {};
+    }
+    // One copy of `lines` with the line at `at` replaced by `to` (`insert`: put before it). Empty
+    // when the copy keeps to the rule: its save holds every line of the project's save but the one
+    // changed, that line as read (a text exactly; a code or number, read without a word, in the
+    // writer's form of the same value: the copy with the saved line in its place saves the same),
+    // and nothing else; a second save is the first byte for byte; and a value the read named is
+    // named again when the save is read.
+    QString probe(const QString& where, const QStringList& lines, int at, const QString& to, bool insert,
+                  const Read& before, bool text)
+    {
+        QStringList copy = lines;
+        const QString from = insert ? QString() : copy.at(at);
+        if (insert)
+            copy.insert(at, to);
+        else
+            copy[at] = to;
+        const Read r = readLines(Joined(copy, insert ? 1 : 0).split(QStringLiteral("\r\n")));
+        if (!r.read)
+            return where + QStringLiteral(": not read");
+        const bool named = r.warning != before.warning;
+        const QStringList was = ComparedLines(before.saved), now = ComparedLines(r.saved);
+        QStringList lost = LinesNotIn(was, now), added = LinesNotIn(now, was);
+        if (!insert)
+            lost.removeOne(from);
+        if (!added.removeOne(to)) {
+            // Where the save holds no other line, the writer's line may be the one the project held.
+            const QStringList candidates = added.isEmpty() && !from.isEmpty() ? QStringList{from} : added;
+            // The forms of the line the writer may write for the value read: blanks before the
+            // value of a line that is no note are no part of it (a note's indent is its own), and
+            // a ";" in a text is stored as "`", in a project field as "¬".
+            static const QRegularExpression note(QStringLiteral("^(l/|b/|bb[12]/|a/|c ?/|f[()])"));
+            QString stripped = to;
+            if (const qsizetype eq = stripped.indexOf(QLatin1Char('='));
+                eq >= 0 && !note.match(to).hasMatch())
+                while (eq + 1 < stripped.size() && stripped.at(eq + 1) == QLatin1Char(' '))
+                    stripped.remove(eq + 1, 1);
+            QStringList forms{stripped};
+            for (const QChar semicolon : {QChar(u'`'), QChar(0xAC)})
+                if (QString t = stripped; !named && t.contains(QLatin1Char(';')))
+                    forms << t.replace(QLatin1Char(';'), semicolon);
+            const auto sameLine = [](const QString& a, const QString& b) {
+                return a == b || SameLineButLabel(a, b);
+            };
+            qsizetype same = -1;
+            for (qsizetype j = 0; j < candidates.size() && same < 0; ++j)
+                for (const QString& form : forms)
+                    if (sameLine(form, candidates.at(j)))
+                        same = j;
+            // A code or number read without a word, in the writer's form of the same value: the
+            // copy with the writer's line in its place saves the same.
+            for (qsizetype j = 0; j < candidates.size() && same < 0 && !named && !text; ++j)
+                if (WholeFileKey(candidates.at(j)) == WholeFileKey(to) &&
+                    SameValueInWriterForm(to, candidates.at(j))) {
+                    QStringList writerForm = copy;
+                    writerForm[at] = candidates.at(j);
+                    const Read w =
+                        readLines(Joined(writerForm, insert ? 1 : 0).split(QStringLiteral("\r\n")));
+                    if (w.read && w.warning == before.warning && ComparedLines(w.saved) == now)
+                        same = j;
+                }
+            if (same < 0)
+                return where + QStringLiteral(": the line is not saved as read") +
+                       (named ? QStringLiteral(" (it was named)") : QString()) +
+                       QStringLiteral("; saved \"") + added.join(QStringLiteral("\", \"")) +
+                       QStringLiteral("\" for \"") + lost.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+            if (!added.isEmpty())
+                added.removeAt(same);
+        }
         if (!lost.isEmpty() || !added.isEmpty())
             return where + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
                    QStringLiteral("\" and added \"") + added.join(QStringLiteral("\", \"")) +
@@ -2929,6 +3025,281 @@ TEST_F(SaveAsRead, AColumnThatCannotBeDesignedKeepsItsWorkedMomentsAsRead)
     EXPECT_TRUE(h.warning.isEmpty()) << qPrintable(h.warning);
     EXPECT_TRUE(h.saved.contains(QStringLiteral("amx [additional moments]=9.240")))
         << qPrintable(h.saved.filter(QStringLiteral("amx")).join(' '));
+}
+
+// --- the project's details, the items' notes and scripts, and embedded-document pages ------------
+
+// A note line's indent is the note's own, in every kind's notes: a steel beam's and its bearings',
+// a column's, a splice's and a connection's, as a load notes script's. Each note line of the
+// sample given an indented text (a ";" in it stored as "`") is saved with its indent. Fault pinned:
+// the steel beam's, bearing, column and splice notes were read without their leading blanks, so a
+// note typed "  see drawing" came back "see drawing" from its own save.
+TEST_F(SaveAsRead, ANoteLineKeepsItsIndentInEveryKindsNotes)
+{
+    QStringList copy = SampleLines();
+    QStringList expected;
+    static const QRegularExpression note(QStringLiteral("^(b/=|bb[12]/=|a/=|c/ \\[note\\]=|f\\()"));
+    int k = 0;
+    std::set<QString> keys;
+    for (QString& l : copy)
+        if (const QRegularExpressionMatch m = note.match(l); m.hasMatch()) {
+            ++k;
+            const QString text =
+                QStringLiteral("%1 indented note %2").arg(QString(1 + k % 3, QLatin1Char(' '))).arg(k);
+            l = m.captured(1) + text + QStringLiteral("` then more");
+            expected << l;
+            keys.insert(m.captured(1));
+        }
+    EXPECT_EQ(keys.size(), 6u) << "every kind of note line of the sample";
+    const Read r = readLines(copy);
+    ASSERT_TRUE(r.read);
+    EXPECT_TRUE(r.warning.isEmpty()) << qPrintable(r.warning);
+    for (const QString& l : expected)
+        EXPECT_TRUE(r.saved.contains(l)) << qPrintable(l);
+    EXPECT_EQ(readLines(r.saved).saved, r.saved);
+}
+
+// An embedded-document page's object number is given once, by "xn" (its stored document) or by
+// "xm" (a page whose document was removed): a second of those lines in its block is named and
+// written back as read, the number first read standing. Fault pinned: "xm [no object]=-1" after
+// "xn [stored object number]=2" was read without a word and saved "xn [stored object number]=-1",
+// a number the reader refuses, and the page lost its document.
+TEST_F(SaveAsRead, ADocumentPageGivenItsNumberTwiceKeepsTheFirstAndNamesTheSecond)
+{
+    const QStringList sample = SampleLines();
+    const qsizetype at = sample.indexOf(QStringLiteral("xn [stored object number]=2"));
+    ASSERT_GE(at, 0);
+    const Read before = readLines(sample);
+    ASSERT_TRUE(before.read);
+    const struct {
+        const char* second;
+        bool after; // put after the sample's "xn" line, else before it
+    } cases[] = {
+        {"xm [no object]=-1", true},
+        {"xm [no object]=5", true},
+        {"xm [no object]=", true},
+        {"xm [no object]=-1", false},
+        {"xn [stored object number]=7", true},
+    };
+    for (const auto& c : cases) {
+        const QString second = QString::fromLatin1(c.second);
+        SCOPED_TRACE(qPrintable(second + (c.after ? QStringLiteral(" after") : QStringLiteral(" before"))));
+        QStringList copy = sample;
+        copy.insert(c.after ? at + 1 : at, second);
+        const Read r = readLines(Joined(copy, 1).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        EXPECT_NE(r.warning, before.warning) << "the second line is named";
+        // The first number stands; the second line is kept as read.
+        const QString first = c.after ? sample.at(at) : second;
+        EXPECT_TRUE(r.saved.contains(first)) << qPrintable(r.saved.filter(QStringLiteral("x")).join(' '));
+        EXPECT_EQ(r.saved.count(second), 1) << qPrintable(r.saved.filter(QStringLiteral("x")).join(' '));
+        EXPECT_TRUE(r.saved.contains(sample.at(at)));
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.saved, r.saved);
+        EXPECT_NE(again.warning, before.warning) << "named again from its save";
+    }
+}
+
+// A document page's lines as read: the print options given at their default are written back (a
+// line read and used), and a stored object number the side file holds no document under is named
+// and written back as the file wrote it. Faults pinned: "xo [print ops]=256" was dropped, and
+// "xn [stored object number]=007" was saved "=7".
+TEST_F(SaveAsRead, ADocumentPageKeepsItsPrintOptionsAndItsNumberAsRead)
+{
+    const QStringList sample = SampleLines();
+    const qsizetype xn = sample.indexOf(QStringLiteral("xn [stored object number]=2"));
+    const qsizetype xh = sample.indexOf(QStringLiteral("xh [print heading]=Y"));
+    ASSERT_GE(xn, 0);
+    ASSERT_GE(xh, 0);
+    const Read before = readLines(sample);
+    ASSERT_TRUE(before.read);
+    const struct {
+        const char* line;
+        bool replacesNumber; // in place of the sample's "xn" line, else given before "xh"
+        bool named;
+        const char* saved = nullptr; // the writer's form of the same value, else the line as read
+    } cases[] = {
+        {"xo [print ops]=256", false, false},                        // the default
+        {"xo [print ops]=0", false, false},                          // another
+        {"xo [print ops]=0256", false, false, "xo [print ops]=256"}, // the default with a leading zero
+        {"xn [stored object number]=007", true, true},               // no document stored under 7
+        {"xn [stored object number]=9", true, true},
+        {"xn [stored object number]=x", true, true}, // no number
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        SCOPED_TRACE(c.line);
+        QStringList copy = sample;
+        if (c.replacesNumber)
+            copy[xn] = line;
+        else
+            copy.insert(xh, line);
+        const Read r = readLines(Joined(copy, c.replacesNumber ? 0 : 1).split(QStringLiteral("\r\n")));
+        ASSERT_TRUE(r.read);
+        EXPECT_EQ(r.warning != before.warning, c.named) << qPrintable(r.warning);
+        EXPECT_TRUE(r.saved.contains(c.saved ? QString::fromLatin1(c.saved) : line))
+            << qPrintable(r.saved.filter(QRegularExpression("^x")).join(' '));
+        const Read again = readLines(r.saved);
+        EXPECT_EQ(again.saved, r.saved);
+        EXPECT_EQ(again.warning != before.warning, c.named);
+    }
+}
+
+// The project's details, the items' notes (a script's lines among them) and an embedded-document
+// page: every key their readers take, in the sample and in a loads-only beam whose notes are a
+// script, each given each probe value: valid and default codes in the writer's form and in odd but
+// valid forms (another case, blanks around, leading zeros), empty, refused forms, texts with the
+// characters the file encodes (";", "`", "¬"), indents, trailing blanks, characters above 127 and a
+// line longer than any field; and the keys the writer leaves out at their default given anyway.
+// Every copy is read and saved, and its save holds what was read (see probe). The default run takes
+// a deterministic spread of the probes of each key; VANTROSE_DAMAGED_SWEEP=all takes every one.
+TEST_F(SaveAsRead, EveryKeyOfTheDetailsNotesAndPagesGivenEachProbeSavesWhatItRead)
+{
+    const QStringList values = {QString(),
+                                QStringLiteral("0"),
+                                QStringLiteral("-1"),
+                                QStringLiteral("007"),
+                                QStringLiteral("2"),
+                                QStringLiteral("256"),
+                                QStringLiteral("99999999"),
+                                QStringLiteral("1e308"),
+                                QStringLiteral("nan"),
+                                QStringLiteral("0,5"),
+                                QStringLiteral("Y"),
+                                QStringLiteral("y"),
+                                QStringLiteral(" N "),
+                                QStringLiteral("Yes"),
+                                QStringLiteral("no"),
+                                QStringLiteral("Page"),
+                                QStringLiteral("client"),
+                                QStringLiteral("Auto"),
+                                QStringLiteral("stretch"),
+                                QStringLiteral("Middle"),
+                                QStringLiteral("Clip "),
+                                QStringLiteral("NSO"),
+                                QStringLiteral("nsi"),
+                                QStringLiteral("FI"),
+                                QStringLiteral("dead/live"),
+                                QStringLiteral("Dead/Live"),
+                                QStringLiteral("1;2"),
+                                QStringLiteral("a`b"),
+                                QStringLiteral("a\u00ACb"),
+                                QStringLiteral("  indented"),
+                                QStringLiteral("trailing  "),
+                                QStringLiteral("caf\u00E9 \u20AC5"),
+                                QStringLiteral("[x]=y"),
+                                QStringLiteral("\tWriteLn('x')`"),
+                                QString(300, QLatin1Char('w'))};
+    const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
+    // The keys probed: the project's own lines, the notes of every kind (load notes, a steel beam's
+    // and its bearings', a column's, a splice's, a connection's) with the notes' format, and an
+    // embedded-document page's lines.
+    static const QRegularExpression probed(
+        QStringLiteral("^(\u00E0|j[a-z0-9]+ |l/|ln |b/|bb[12]/|a/|c ?/|f[()]|x[#jfnmhspo] )"));
+    // Free texts: kept exactly as read (a ";" in the writer's stored form).
+    static const QRegularExpression textKey(QStringLiteral("^(\u00E0|jt|l/|b/|bb[12]/|a/|c ?/|f[()]|xj|xf)"));
+    // Keys the writer leaves out at their default, and older project lines, given anyway: each
+    // is put before the line named.
+    const struct {
+        const char* before;
+        const char* line;
+    } inserted[] = {
+        {"xh [print heading]=", "xo [print ops]="},
+        {"xh [print heading]=", "xf [linked file]="},
+        {"xh [print heading]=", "xm [no object]="},
+        {"jqa [QA file]=", "jg [print diagrams]="},
+        {"jqa [QA file]=", "jp [print copies]="},
+        {"jqa [QA file]=", "jsn+"},
+        {"fv [recalculate]", "f)"},
+        {"xh [print heading]=", "xr [store object]="},
+    };
+    const QStringList paths = {QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"),
+                               QStringLiteral(VANTROSE_TEST_DATA_DIR "/loads/script-notes.vt7")};
+    QStringList faults;
+    int copies = 0;
+    std::set<QString> keysProbed;
+    QElapsedTimer timer;
+    timer.start();
+    std::size_t n = 0;
+    for (const QString& path : paths) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QStringList lines = DecodeCp1252Lines(f.readAll());
+        const QString name = QFileInfo(path).fileName();
+        const Read before = readLines(lines);
+        ASSERT_TRUE(before.read) << qPrintable(path);
+        int item = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& l = lines.at(i);
+            if (l.startsWith(QStringLiteral("Item ")) && l.contains(QLatin1Char('='))) {
+                item = l.mid(5, l.indexOf(QLatin1Char('=')) - 5).toInt();
+                continue;
+            }
+            if (!probed.match(l).hasMatch() ||
+                (item == 0) != (l.startsWith(QLatin1Char('j')) || l.startsWith(QChar(0xE0))))
+                continue;
+            // (The second project's own lines are the sample's keys again: taken in the full run.)
+            if (!all && item == 0 && path != paths.constFirst())
+                continue;
+            // A connection's notes have no "=": their text follows the key.
+            const qsizetype eq = l.startsWith(QLatin1Char('f')) ? 1 : l.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                continue;
+            const QString head = l.left(eq + 1);
+            const bool text = textKey.match(l).hasMatch();
+            keysProbed.insert(WholeFileKey(l).left(l.startsWith(QLatin1Char('f')) ? 2 : 99));
+            const QString where = QStringLiteral("%1 %2 ").arg(
+                name, item == 0 ? QStringLiteral("project") : QStringLiteral("item %1").arg(item));
+            ++n;
+            for (qsizetype vi = 0; vi < values.size(); ++vi) {
+                const QString& v = values.at(vi);
+                // (A project with no id is given one when its id is first asked for.)
+                if (v.isEmpty() && l.startsWith(QStringLiteral("jid ")))
+                    continue;
+                // (By default each line takes one probe, each line another.)
+                if (head + v == l || (!all && (n * 11 + std::size_t(vi)) % std::size_t(values.size()) != 0))
+                    continue;
+                ++copies;
+                if (const QString fault = probe(where + QLatin1Char('"') + head + v + QLatin1Char('"'), lines,
+                                                i, head + v, false, before, text);
+                    !fault.isEmpty())
+                    faults << fault;
+            }
+        }
+        for (const auto& [at, line] : inserted) {
+            const qsizetype i =
+                std::find_if(lines.begin(), lines.end(),
+                             [&](const QString& l) { return l.startsWith(QString::fromLatin1(at)); }) -
+                lines.begin();
+            if (i >= lines.size())
+                continue;
+            const QString head = QString::fromLatin1(line);
+            const bool text = textKey.match(head).hasMatch();
+            keysProbed.insert(WholeFileKey(head));
+            ++n;
+            for (qsizetype vi = 0; vi < values.size(); ++vi) {
+                const QString& v = values.at(vi);
+                if (head.endsWith(QLatin1Char('+')) && !v.isEmpty())
+                    continue;
+                if (!all && (n * 11 + std::size_t(vi)) % std::size_t(values.size()) != 0)
+                    continue;
+                ++copies;
+                if (const QString fault = probe(QStringLiteral("%1 \"%2\" given").arg(name, head + v), lines,
+                                                int(i), head + v, true, before, text);
+                    !fault.isEmpty())
+                    faults << fault;
+            }
+        }
+    }
+    // Every key of those readers was probed.
+    for (const char* key : {"\u00E0", "jt1", "jt2", "jt3", "jt4",  "jid",  "js", "jl", "jqa", "jg",
+                            "jp",     "l/",  "ln",  "b/",  "bb1/", "bb2/", "a/", "c/", "f(",  "f)",
+                            "x#",     "xj",  "xf",  "xn",  "xm",   "xh",   "xs", "xp", "xo"})
+        EXPECT_TRUE(keysProbed.count(QString::fromUtf8(key)) > 0) << key;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+    std::printf("[ sweep    ] %d copies of the details, notes and pages in %lld ms\n", copies,
+                static_cast<long long>(timer.elapsed()));
 }
 
 } // namespace
