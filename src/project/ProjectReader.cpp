@@ -520,6 +520,8 @@ bool TItemList::ReadProjectFile(const QString& fn)
     PRJInfo().PrtLoadDiagram = false;
     PRJInfo().PrtBMSFDiagram = false;
     PRJInfo().ForgetKeptLines();
+    // (Nor its notes.)
+    UserNotes.clear();
     // (Nor when it was started: a file without the line is given today's at its first save.)
     PRJInfo().Started.clear();
     ReadWithErrors = false;
@@ -1189,6 +1191,18 @@ void ProcessCommandLines(TItemList& list)
             PostToMain(Msg::wmPrjMgrUpdate);
             break;
         case u'j':
+            // The project's notes (the project details' notes box), one line each, as written:
+            // an empty line and an indent are the notes' own.
+            if (line.size() >= 2 && line.at(1) == QLatin1Char('/')) {
+                if (FileLabelOpen(line)) {
+                    if (nameUnread)
+                        keepUnread(line, QStringLiteral("its label does not close"));
+                    break;
+                }
+                list.UserNotes.append(PrjValueNoteText(line));
+                CheckNoteLineRead(QStringLiteral("j/"), list.UserNotes.size(), list.UserNotes.constLast());
+                break;
+            }
             if (nameUnread) {
                 // The project's keys as the writer writes them, each once.
                 static const QSet<QString> keys = {

@@ -259,6 +259,12 @@ void TItemList::AddSaveLines(QStringList& ts)
     ts << QStringLiteral("jqa [QA file]=") +
               prj.LineValue(QStringLiteral("jqa"), prj.MakeQAFile ? QStringLiteral("Y") : QStringLiteral("N"))
        << QString();
+    // The project's notes (the project details' notes box), a line each; none for no notes.
+    if (!UserNotes.isEmpty()) {
+        for (const QString& note : UserNotes)
+            ts << QStringLiteral("j/=") + PrjEscapeText(note);
+        ts << QString();
+    }
     // Lines no reader took go back as read (a save loses nothing).
     if (!prj.UnreadLines.isEmpty())
         ts << prj.UnreadLines << QString();

@@ -599,8 +599,27 @@ void ProjectSessionControl::ProjectDetails()
     if (host_.EditorKeptOpen())
         return;
     QString fileName = session_.FileName;
-    if (ProjectPrompts().EditProjectDetails(info_, list_.UserNotes, fileName))
+    // What the project file holds of the details: a change applied is a change to the project (asked
+    // about at Close and saved), never only a change to what is shown.
+    const auto held = [this] {
+        QStringList h{info_.Started,
+                      QString::number(info_.SummaryNotes),
+                      QString::number(info_.PrtPrjIncSummary),
+                      QString::number(info_.NewBeamAutoOW),
+                      QString::number(static_cast<int>(info_.UseAdvSteel)),
+                      QString::number(info_.PrtLoadDiagram),
+                      QString::number(info_.PrtBMSFDiagram),
+                      QString::number(list_.UserNotes.size())};
+        for (int i = 1; i <= 4; ++i)
+            h << info_.Field[static_cast<std::size_t>(i)];
+        return h + list_.UserNotes;
+    };
+    const QStringList before = held();
+    if (ProjectPrompts().EditProjectDetails(info_, list_.UserNotes, fileName)) {
         SetProjectFileName(fileName);
+        if (held() != before)
+            SetModified(true);
+    }
     list_.RefreshAll();
     host_.RefreshPrintProjectList();
     host_.PrjMgrRefreshDetailsHint();

@@ -361,6 +361,41 @@ TEST_F(ProjectFileReader, PrintDiagramsLineIsSavedAsReadAndTheSettingsKept)
     EXPECT_TRUE(PRJInfo().PrtBMSFDiagram);
 }
 
+// The project's notes (the project details' notes box) are kept in the project file, a line each,
+// as typed: an empty line first, between or last, an indent, a ";" (which the file cannot hold as
+// itself) and a line longer than the box takes (named, and kept whole).
+TEST_F(ProjectFileReader, ProjectNotesAreSavedAndReadBackAsTheyWere)
+{
+    const QString longLine = QString(300, QLatin1Char('x'));
+    const std::vector<QStringList> cases = {
+        {QStringLiteral("Client's drawings rev. C; site visit 4 May")},
+        {QString(), QStringLiteral("  Indented"), QString(), QStringLiteral("Last"), QString()},
+        {QString()},
+        {QStringLiteral("caf\u00E9 \u00A3 50")},
+        {longLine},
+    };
+    for (const QStringList& notes : cases) {
+        SCOPED_TRACE(notes.join(QLatin1Char('|')).left(60).toStdString());
+        ASSERT_TRUE(ReadLines({Header(), QStringLiteral("jqa [QA file]=N")}));
+        EXPECT_TRUE(list.UserNotes.isEmpty());
+        list.UserNotes = notes;
+        const QStringList saved = SavedLines();
+        const QStringList noteLines = saved.filter(QRegularExpression(QStringLiteral("^j/")));
+        ASSERT_EQ(noteLines.size(), notes.size());
+        EXPECT_FALSE(noteLines.join(QString()).contains(QLatin1Char(';'))) << "a \";\" is written escaped";
+        ASSERT_TRUE(ReadLines(saved, QStringLiteral("again.vt7")));
+        EXPECT_EQ(list.UserNotes, notes);
+        EXPECT_EQ(CountShown(QStringLiteral("\"j/\"")), notes.contains(longLine) ? 1 : 0);
+        EXPECT_EQ(SavedLines().filter(QRegularExpression(QStringLiteral("^j/"))), noteLines);
+    }
+    // None: no line, and a project read after one with notes has none of them.
+    ASSERT_TRUE(ReadLines({Header(), QStringLiteral("j/=Old note"), QStringLiteral("jqa [QA file]=N")}));
+    EXPECT_EQ(list.UserNotes, QStringList{QStringLiteral("Old note")});
+    ASSERT_TRUE(ReadLines({Header(), QStringLiteral("jqa [QA file]=N")}, QStringLiteral("b.vt7")));
+    EXPECT_TRUE(list.UserNotes.isEmpty());
+    EXPECT_TRUE(SavedLines().filter(QRegularExpression(QStringLiteral("^j/"))).isEmpty());
+}
+
 TEST_F(ProjectFileReader, HashLinesAreReadLast)
 {
     ASSERT_TRUE(ReadLines({QStringLiteral("#jt1 [a]=late"), Header(), QStringLiteral("jt1 [a]=early")}));

@@ -3191,13 +3191,13 @@ TEST_F(SaveAsRead, EveryKeyOfTheDetailsNotesAndPagesGivenEachProbeSavesWhatItRea
                                 QStringLiteral("\tWriteLn('x')`"),
                                 QString(300, QLatin1Char('w'))};
     const bool all = qEnvironmentVariable("VANTROSE_DAMAGED_SWEEP") == QLatin1String("all");
-    // The keys probed: the project's own lines, the notes of every kind (load notes, a steel beam's
+    // The keys probed: the project's own lines and notes, the notes of every kind (load notes, a steel beam's
     // and its bearings', a column's, a splice's, a connection's) with the notes' format, and an
     // embedded-document page's lines.
     static const QRegularExpression probed(
         QStringLiteral("^(\u00E0|j[a-z0-9]+ |l/|ln |b/|bb[12]/|a/|c ?/|f[()]|x[#jfnmhspo] )"));
     // Free texts: kept exactly as read (a ";" in the writer's stored form).
-    static const QRegularExpression textKey(QStringLiteral("^(\u00E0|jt|l/|b/|bb[12]/|a/|c ?/|f[()]|xj|xf)"));
+    static const QRegularExpression textKey(QStringLiteral("^(\u00E0|jt|j/|l/|b/|bb[12]/|a/|c ?/|f[()]|xj|xf)"));
     // Keys the writer leaves out at their default, and older project lines, given anyway: each
     // is put before the line named.
     const struct {
@@ -3212,6 +3212,7 @@ TEST_F(SaveAsRead, EveryKeyOfTheDetailsNotesAndPagesGivenEachProbeSavesWhatItRea
         {"jqa [QA file]=", "jsn+"},
         {"fv [recalculate]", "f)"},
         {"xh [print heading]=", "xr [store object]="},
+        {"{ ITEMS }", "j/="},
     };
     const QStringList paths = {QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"),
                                QStringLiteral(VANTROSE_TEST_DATA_DIR "/loads/script-notes.vt7")};
@@ -3293,7 +3294,7 @@ TEST_F(SaveAsRead, EveryKeyOfTheDetailsNotesAndPagesGivenEachProbeSavesWhatItRea
     }
     // Every key of those readers was probed.
     for (const char* key : {"\u00E0", "jt1", "jt2", "jt3", "jt4",  "jid",  "js", "jl", "jqa", "jg",
-                            "jp",     "l/",  "ln",  "b/",  "bb1/", "bb2/", "a/", "c/", "f(",  "f)",
+                            "jp", "j/", "l/",  "ln",  "b/",  "bb1/", "bb2/", "a/", "c/", "f(",  "f)",
                             "x#",     "xj",  "xf",  "xn",  "xm",   "xh",   "xs", "xp", "xo"})
         EXPECT_TRUE(keysProbed.count(QString::fromUtf8(key)) > 0) << key;
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"

@@ -112,9 +112,13 @@ public:
         queryAnswers.pop_front();
         return a;
     }
-    bool EditProjectDetails(TPRJInfo&, QStringList&, QString& fileName) override
+    // What the engineer changes in the details dialog before OK (nothing when unset).
+    std::function<void(TPRJInfo&, QStringList&)> detailsEdit;
+    bool EditProjectDetails(TPRJInfo& info, QStringList& notes, QString& fileName) override
     {
         ++detailsShown;
+        if (detailsEdit)
+            detailsEdit(info, notes);
         if (fileName.isEmpty())
             fileName = detailsName;
         return true;

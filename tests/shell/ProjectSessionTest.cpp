@@ -89,6 +89,29 @@ TEST_F(ProjectSessionTest, OpeningAProjectNamesItAndPutsItAtTheTopOfTheHistory)
     EXPECT_EQ(GetSettingStr(cfgPrjDir), dir.path() + QLatin1Char('/'));
 }
 
+// The project details applied with a change (a field, an option, the notes) change the project:
+// Close asks about it and Save keeps it. Applied unchanged, they leave it as it was.
+TEST_F(ProjectSessionTest, ProjectDetailsChangedMarkTheProjectChanged)
+{
+    const std::vector<std::function<void(TPRJInfo&, QStringList&)>> edits = {
+        nullptr,
+        [](TPRJInfo& i, QStringList&) { i.Field[2] = QStringLiteral("Another job"); },
+        [](TPRJInfo& i, QStringList&) { i.SummaryNotes = !i.SummaryNotes; },
+        [](TPRJInfo& i, QStringList&) { i.PrtBMSFDiagram = !i.PrtBMSFDiagram; },
+        [](TPRJInfo&, QStringList& n) { n << QStringLiteral("Site visit 4 May"); },
+    };
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        SCOPED_TRACE(k);
+        control.SetModified(false); // (the last case's change is not asked about)
+        openSavedProject(QStringLiteral("Job%1.vt7").arg(k));
+        ASSERT_FALSE(session.Modified);
+        dialogs.detailsEdit = edits[k];
+        control.ProjectDetails();
+        EXPECT_EQ(session.Modified, k > 0);
+    }
+    dialogs.detailsEdit = nullptr;
+}
+
 TEST_F(ProjectSessionTest, ANonProjectFileGivesTheMessageAndAnEmptyUnnamedProject)
 {
     openSavedProject(QStringLiteral("Job.vt7"));
