@@ -2233,6 +2233,13 @@ protected:
             for (qsizetype j = added.size() - 1; j >= 0; --j)
                 if (WholeFileKey(added.at(j)) == WholeFileKey(from))
                     added.removeAt(j);
+        return savedAgainFault(where, lost, added, r, named, before);
+    }
+    // The end of a copy's probe: a line the save lost or added, a save not read again, a second save
+    // not the first, or a refused line's save read without the word its read gave. Empty when none.
+    QString savedAgainFault(const QString& where, const QStringList& lost, const QStringList& added, const Read& r,
+                            bool named, const Read& before)
+    {
         if (!lost.isEmpty() || !added.isEmpty())
             return where + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
                    QStringLiteral("\" and added \"") + added.join(QStringLiteral("\", \"")) +
@@ -2313,18 +2320,7 @@ protected:
             if (!added.isEmpty())
                 added.removeAt(same);
         }
-        if (!lost.isEmpty() || !added.isEmpty())
-            return where + QStringLiteral(": the save lost \"") + lost.join(QStringLiteral("\", \"")) +
-                   QStringLiteral("\" and added \"") + added.join(QStringLiteral("\", \"")) +
-                   QLatin1Char('"');
-        const Read again = readLines(r.saved);
-        if (!again.read)
-            return where + QStringLiteral(": its save is not read");
-        if (again.saved != r.saved)
-            return where + QStringLiteral(": a second save differs from the first");
-        if (named && again.warning == before.warning)
-            return where + QStringLiteral(": its save reads without the word its read gave");
-        return {};
+        return savedAgainFault(where, lost, added, r, named, before);
     }
 };
 

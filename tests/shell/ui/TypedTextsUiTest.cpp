@@ -129,6 +129,14 @@ protected:
         closeProgram();
         Settings() = saved;
     }
+    // Closes every editor, its changes discarded (No at each one's question).
+    void closeEditorsDiscarding()
+    {
+        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
+        win->Children().CloseEditors();
+        settle();
+        prompts.confirmChangesBy = nullptr;
+    }
     // Brings the item's window to the front as a click on its project-manager line does.
     void show(int id)
     {
@@ -250,10 +258,7 @@ TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHo
             ++tried;
         }
         EXPECT_GE(tried, 1) << "a text input of the editor";
-        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
-        win->Children().CloseEditors();
-        settle();
-        prompts.confirmChangesBy = nullptr;
+        closeEditorsDiscarding();
     }
 
     // Project text: refused at Apply, naming it; the page keeps its lines.
@@ -276,10 +281,7 @@ TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHo
     EXPECT_TRUE(named);
     // The character named is selected in the text.
     EXPECT_EQ(editor->Memo()->textCursor().selectedText(), QStringLiteral("\u03B5"));
-    prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
-    win->Children().CloseEditors();
-    settle();
-    prompts.confirmChangesBy = nullptr;
+    closeEditorsDiscarding();
 }
 
 // A refused character takes no key that follows it, in every text input and every grid cell of
@@ -374,10 +376,7 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterTakesNoKeyThatFollowsIt)
             ++tried;
         }
         EXPECT_GE(tried, 1) << "a text input of the editor";
-        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
-        win->Children().CloseEditors();
-        settle();
-        prompts.confirmChangesBy = nullptr;
+        closeEditorsDiscarding();
     }
 }
 
@@ -592,10 +591,7 @@ TEST_F(TypedTextsOnScreen, ARefusedPasteOrDropAloneLeavesTheEditorUnchanged)
             if (auto* l = qobject_cast<QLineEdit*>(e))
                 l->setText(was);
         }
-        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
-        win->Children().CloseEditors();
-        settle();
-        prompts.confirmChangesBy = nullptr;
+        closeEditorsDiscarding();
     }
     EXPECT_FALSE(win->Modified());
 }
@@ -758,10 +754,7 @@ TEST_F(TypedTextsOnScreen, APasteOrDropIntoAGridCellKeepsAllButTheRefusedCharact
                 << qPrintable(grid->item(0, col)->text());
             grid->item(0, col)->setText(was);
         }
-        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
-        win->Children().CloseEditors();
-        settle();
-        prompts.confirmChangesBy = nullptr;
+        closeEditorsDiscarding();
     }
     EXPECT_FALSE(win->Modified());
 }
@@ -815,10 +808,7 @@ TEST_F(TypedTextsOnScreen, ANotesLineLengthGuardRefusesADropThatMakesALineTooLon
             EXPECT_TRUE(e->toPlainText().contains(QStringLiteral("short"))) << qPrintable(e->toPlainText());
             break;
         }
-        prompts.confirmChangesBy = [](const QString&, const QString&, int) { return int(mrNo); };
-        win->Children().CloseEditors();
-        settle();
-        prompts.confirmChangesBy = nullptr;
+        closeEditorsDiscarding();
     }
     EXPECT_GE(boxes, 1) << "a notes box of an item editor";
 }
