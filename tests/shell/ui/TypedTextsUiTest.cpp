@@ -129,6 +129,14 @@ protected:
         closeProgram();
         Settings() = saved;
     }
+    // Opens item `id`'s editor: its form (null if none opened), the editor in `ed`.
+    QWidget* openEditorForm(int id, ItemEditor*& ed)
+    {
+        GetItemList().ItemId(id)->Edit();
+        settle();
+        ed = Editors().Last();
+        return ed ? ed->Form() : nullptr;
+    }
     // Closes every editor, its changes discarded (No at each one's question).
     void closeEditorsDiscarding()
     {
@@ -223,11 +231,8 @@ TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHo
     };
     for (int id : {1, 4, 7, 8, 9, 10, 14, 15}) {
         SCOPED_TRACE(id);
-        GetItemList().ItemId(id)->Edit();
-        settle();
-        ItemEditor* ed = Editors().Last();
-        ASSERT_NE(ed, nullptr);
-        QWidget* form = ed->Form();
+        ItemEditor* ed = nullptr;
+        QWidget* form = openEditorForm(id, ed);
         ASSERT_NE(form, nullptr);
         int tried = 0;
         // Each text input a user can type a text into (a number box's validator refuses letters
@@ -309,11 +314,8 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterTakesNoKeyThatFollowsIt)
     };
     for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
         SCOPED_TRACE(id);
-        GetItemList().ItemId(id)->Edit();
-        settle();
-        ItemEditor* ed = Editors().Last();
-        ASSERT_NE(ed, nullptr);
-        QWidget* form = ed->Form();
+        ItemEditor* ed = nullptr;
+        QWidget* form = openEditorForm(id, ed);
         ASSERT_NE(form, nullptr);
         int tried = 0;
         for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
@@ -391,11 +393,8 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterAloneLeavesTheEditorUnchanged)
     const QString omega = QStringLiteral("\u03A9");
     for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
         SCOPED_TRACE(id);
-        GetItemList().ItemId(id)->Edit();
-        settle();
-        ItemEditor* ed = Editors().Last();
-        ASSERT_NE(ed, nullptr);
-        QWidget* form = ed->Form();
+        ItemEditor* ed = nullptr;
+        QWidget* form = openEditorForm(id, ed);
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ed->CanClose()) << "opened unchanged";
         int tried = 0;
@@ -555,11 +554,8 @@ TEST_F(TypedTextsOnScreen, ARefusedPasteOrDropAloneLeavesTheEditorUnchanged)
     };
     for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
         SCOPED_TRACE(id);
-        GetItemList().ItemId(id)->Edit();
-        settle();
-        ItemEditor* ed = Editors().Last();
-        ASSERT_NE(ed, nullptr);
-        QWidget* form = ed->Form();
+        ItemEditor* ed = nullptr;
+        QWidget* form = openEditorForm(id, ed);
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ed->CanClose()) << "opened unchanged";
         int tried = 0;
@@ -698,11 +694,8 @@ TEST_F(TypedTextsOnScreen, APasteOrDropIntoAGridCellKeepsAllButTheRefusedCharact
     };
     for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
         SCOPED_TRACE(id);
-        GetItemList().ItemId(id)->Edit();
-        settle();
-        ItemEditor* ed = Editors().Last();
-        ASSERT_NE(ed, nullptr);
-        QWidget* form = ed->Form();
+        ItemEditor* ed = nullptr;
+        QWidget* form = openEditorForm(id, ed);
         ASSERT_NE(form, nullptr);
         for (const auto& [grid, col] : TypedFirstRowCells(form)) {
             SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column " << col);
@@ -770,11 +763,8 @@ TEST_F(TypedTextsOnScreen, ANotesLineLengthGuardRefusesADropThatMakesALineTooLon
     int boxes = 0;
     for (int id : {1, 4, 7, 8, 9, 10, 14, 15, 16}) {
         SCOPED_TRACE(id);
-        GetItemList().ItemId(id)->Edit();
-        settle();
-        ItemEditor* ed = Editors().Last();
-        ASSERT_NE(ed, nullptr);
-        QWidget* form = ed->Form();
+        ItemEditor* ed = nullptr;
+        QWidget* form = openEditorForm(id, ed);
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ed->CanClose()) << "opened unchanged";
         for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>()) {
