@@ -757,19 +757,29 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         int qd = mxd;
         const QString mltText = P(s.mLT[kc]);
         if (mxShown != 0.0) {
-            const std::vector<int> raised = FormulaFigureDecimals(
-                {s.M2[kc], s.M3[kc], s.M4[kc], mxShown}, {mxd, mxd, mxd, mxd},
-                [](const std::vector<double>& m) {
-                    return std::max(0.44, 0.2 + (0.15 * std::fabs(m[0]) + 0.5 * std::fabs(m[1]) +
-                                                 0.15 * std::fabs(m[2])) /
-                                                    std::fabs(m[3]));
-                },
-                s.mLT[kc], DecimalsIn(mltText), mxd + 2);
-            qd = std::max({qd, raised[0], raised[1], raised[2], raised[3]});
-            // Mx asked with those decimals where it is one of the sheet's moments (the check is then
-            // worked again, every line printing it with them).
-            if (raised[3] > mxd && mxMoment)
-                momentDp(*mxMoment, qd);
+            const auto table18 = [](const std::vector<double>& m) {
+                return std::max(0.44, 0.2 + (0.15 * std::fabs(m[0]) + 0.5 * std::fabs(m[1]) +
+                                             0.15 * std::fabs(m[2])) /
+                                                std::fabs(m[3]));
+            };
+            // The three with one count (raised where any one needs it), until the figures so
+            // printed give mLT.
+            std::vector<int> d{mxd, mxd, mxd, mxd};
+            for (int pass = 0; pass < 4; ++pass) {
+                const std::vector<int> raised =
+                    FormulaFigureDecimals({s.M2[kc], s.M3[kc], s.M4[kc], mxShown}, d, table18, s.mLT[kc],
+                                          DecimalsIn(mltText), mxd + 2);
+                const int m = std::max({raised[0], raised[1], raised[2]});
+                const std::vector<int> next{m, m, m, raised[3]};
+                if (next == d)
+                    break;
+                d = next;
+            }
+            qd = d[0];
+            // Mx asked with the decimals it needs where it is one of the sheet's moments (the check
+            // is then worked again, every line printing it with them).
+            if (d[3] > mxd && mxMoment)
+                momentDp(*mxMoment, d[3]);
         }
         out.print(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = ") + mltText +
                   QStringLiteral("   (M<\\>2</> = ") + F(qd, s.M2[kc]) + QStringLiteral(", M<\\>3</> = ") +
