@@ -792,6 +792,7 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                     OneFigureFaults(item.lines.mid(0, spliceFrom)) +
                                     SharedFigureFaults(item.lines.mid(0, spliceFrom)))
         findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
+    bool inLoadTable = false; // between the load sheet's table heading and its reactions
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QString& line = item.lines[i];
         for (const DemandCheck& d : kDemandChecks) {
@@ -821,7 +822,28 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
         // Single-precision noise: a figure with more significant digits than the arithmetic behind
         // it holds ("9807.570313"), or a zero with a row of decimals ("0.000000"). The sheets print
         // at most five decimals (a small deflection coefficient, and a zero in its column).
+        // A deflection coefficient (the load table's last column, a place's "x 10^8/EI" lines and
+        // the products "x 1e8/") is worked in double precision from the loads as given, and a place
+        // prints its coefficients with one count of decimals, up to five, the count its most
+        // demanding product asks: a coefficient of five figures before the point may carry nine or
+        // ten (10,013.3528 beside the 9,281.4124 whose whole-mm deflection asks its fourth decimal).
         static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+        static const QRegularExpression coefficientAt(
+            QStringLiteral("(-?[0-9][0-9,]*\\.[0-9]+) x (?:10\\^8/EI|1e8/)"));
+        static const QRegularExpression lastFigure(QStringLiteral("(-?[0-9][0-9,]*\\.[0-9]+)\\s*$"));
+        if (line.contains(QLatin1String(" R1comp ")))
+            inLoadTable = true;
+        else if (line.trimmed().startsWith(QLatin1String("Greatest")) ||
+                 line.trimmed().startsWith(QLatin1String("Worst case")) ||
+                 line.trimmed().startsWith(QLatin1String("Check for")) ||
+                 line.trimmed().startsWith(QLatin1String("Load types")))
+            inLoadTable = false;
+        QStringList coefficients;
+        for (QRegularExpressionMatchIterator it = coefficientAt.globalMatch(line); it.hasNext();)
+            coefficients << it.next().captured(1);
+        if (inLoadTable)
+            if (const QRegularExpressionMatch m = lastFigure.match(line); m.hasMatch())
+                coefficients << m.captured(1);
         for (const QString& figure : formula_detail::StandingFigures(line)) {
             QString digits = figure;
             digits.remove(notDigit);
@@ -829,7 +851,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                 figure.contains(QLatin1Char('.')) ? figure.size() - figure.indexOf(QLatin1Char('.')) - 1 : 0;
             while (digits.startsWith(QLatin1Char('0')))
                 digits.remove(0, 1);
-            if (digits.size() > 8 || (digits.isEmpty() && decimals >= 6))
+            const bool coefficient = coefficients.contains(figure) && decimals <= 5;
+            if (digits.size() > (coefficient ? 10 : 8) || (digits.isEmpty() && decimals >= 6))
                 findings.push_back({QStringLiteral("single-precision noise"), where, line, figure});
         }
         for (const PrintedFormula& f : PrintedFormulas(line)) {
