@@ -117,14 +117,14 @@ TEST_F(EditorBoxDomains, EveryNumberBoxOfEveryEditorKeepsToItsDeclaredDomain)
             box->setValue(box->maximum());
             box->stepBy(1);
             EXPECT_EQ(box->value(), box->maximum());
-            EXPECT_EQ(FieldTypedProblem(d, box->text()), QString()) << box->text().toStdString();
+            EXPECT_EQ(FieldTypedProblem(d, box->text()).toStdString(), "") << box->text().toStdString();
             box->setValue(box->minimum());
             box->stepBy(-1);
             EXPECT_EQ(box->value(), box->minimum());
-            EXPECT_EQ(FieldTypedProblem(d, box->text()), QString()) << box->text().toStdString();
+            EXPECT_EQ(FieldTypedProblem(d, box->text()).toStdString(), "") << box->text().toStdString();
             const double step = 1.0 / scale;
             for (const double past : {d.lo - step, d.hi + step})
-                EXPECT_NE(FieldValueProblem(d, past), QString()) << past;
+                EXPECT_NE(FieldValueProblem(d, past).toStdString(), "") << past;
         }
         closeEditorWithoutChanges();
     }

@@ -265,7 +265,9 @@ TEST_F(BeamEditTyped, PositionArrowsStopAtTheSpanAsApplied)
                 box->setValue(span - 0.1);
                 box->stepBy(5);
                 EXPECT_EQ(box->value(), span) << box->text().toStdString();
-                EXPECT_EQ(FieldTypedProblem(ItemBounded(kBeamOpeningPosition, span), box->text()), QString());
+                EXPECT_EQ(
+                    FieldTypedProblem(ItemBounded(kBeamOpeningPosition, span), box->text()).toStdString(),
+                    "");
                 box->setValue(0.05);
                 box->stepBy(-1);
                 EXPECT_EQ(box->value(), 0.0);
