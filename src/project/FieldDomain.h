@@ -61,6 +61,9 @@ struct FieldDomain {
     const char* itemBound = "";
     // Set by ItemBounded: hi is the item's own bound.
     bool bounded = false;
+    // Number edited in a number box: the decimals the box shows it with (a value holding more is
+    // shown with more). A whole number shows none; a number typed as text declares none.
+    int decimals = 0;
 };
 
 // The domain of a field on the item at hand: its range ending at the item's own bound `hi` (the

@@ -81,7 +81,8 @@ inline constexpr FieldDomain kSplicePos1{.kind = "splice",
                                          .lo = 0,
                                          .hi = 1000,
                                          .unit = "m",
-                                         .itemBound = "the span"};
+                                         .itemBound = "the span",
+                                         .decimals = 2};
 inline constexpr FieldDomain kSplicePos2{.kind = "splice",
                                          .key = "cx2",
                                          .field = "splice 2 position",
@@ -90,7 +91,8 @@ inline constexpr FieldDomain kSplicePos2{.kind = "splice",
                                          .hi = 1000,
                                          .unit = "m",
                                          .zero = "0: no second splice",
-                                         .itemBound = "the span"};
+                                         .itemBound = "the span",
+                                         .decimals = 2};
 
 // Every declared whole-number field of each kind, in the editors' order of the project file.
 inline constexpr std::array<const FieldDomain*, 9> kSpliceEPFieldDomains{

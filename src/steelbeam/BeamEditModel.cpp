@@ -513,8 +513,6 @@ bool BeamEditModel::ChangePage(int page)
     gather(page);
     if (page == bpOpenings || page == bpSplices)
         ShowHoleLimits();
-    if (page == bpSplices)
-        splice_.SpanMax = ParseFloatSpan(loads_.Span);
     SendToMain(Msg::wmShowItem, itemId_, page);
     if (refused) {
         refuse();

@@ -93,6 +93,7 @@ bool BeamEditModel::HoleGather()
     hole_.HasData = false;
     hole_.Shown = nullptr;
     hole_.Typed.clear();
+    hole_.SpanMax = itemSpan();
     if (hole_.Selected >= 0) {
         const MsgResult r = SendToMain(Msg::wmGetOpeningPosData, itemId_, hole_.Selected);
         if (r != 0 && r != -1) {

@@ -71,9 +71,8 @@ void BeamEditModel::refuseSplices()
 
 bool BeamEditModel::SpliceGather()
 {
-    const double spanMax = splice_.SpanMax;
     splice_ = SplicePageFields{};
-    splice_.SpanMax = spanMax;
+    splice_.SpanMax = itemSpan();
     if (itemId_ < 1)
         return false;
     const QString name = itemSectionName();

@@ -43,8 +43,14 @@ inline constexpr FieldDomain kBeamBearingLoadDesc{
     "beam", "bb#+", "additional load description", FieldForm::Text, 0, 60, "", "", "", FileTextForm::Free};
 // The masonry's design strength typed (without a masonry code): below 0.01 N/mm2 no bearing can
 // be sized on it; above 20 N/mm2 is more than any masonry of BS 5628-1 Table 2 gives locally.
-inline constexpr FieldDomain kBeamMasonryStrength{"beam", "bb#s", "masonry strength", FieldForm::Number, 0.01,
-                                                  20,     "N/mm2"};
+inline constexpr FieldDomain kBeamMasonryStrength{.kind = "beam",
+                                                  .key = "bb#s",
+                                                  .field = "masonry strength",
+                                                  .form = FieldForm::Number,
+                                                  .lo = 0.01,
+                                                  .hi = 20,
+                                                  .unit = "N/mm2",
+                                                  .decimals = 3};
 
 // Web openings: the position of the opening's left edge from R1 (on the span, the beam's own bound
 // where its span is known), and its sizes (an opening of
@@ -57,7 +63,8 @@ inline constexpr FieldDomain kBeamOpeningPosition{.kind = "beam",
                                                   .lo = 0,
                                                   .hi = 1000,
                                                   .unit = "m",
-                                                  .itemBound = "the span"};
+                                                  .itemBound = "the span",
+                                                  .decimals = 2};
 inline constexpr FieldDomain kBeamOpeningLength{
     "beam", "ol", "opening width", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};
 inline constexpr FieldDomain kBeamOpeningDepth{

@@ -36,13 +36,11 @@ void applyTypeRules(BearingEndFields& e)
         e.PlateLabel = QStringLiteral("Plate thickness:");
         if (e.Plate > 50)
             e.Plate = 0;
-        e.PlateMax = 50;
         e.PlateStep = 1;
         e.PlatePage = 5;
         e.MinThkHint = QStringLiteral("Minimum plate thk required");
     } else if (e.Type == kBearPadstone) {
         e.PlateLabel = QStringLiteral("Padstone height:");
-        e.PlateMax = 999;
         e.PlateStep = 10;
         e.PlatePage = 25;
         e.MinThkHint = QStringLiteral("Min padstone height if unreinforced");
@@ -118,11 +116,10 @@ void BearGatherFields(const TBearingData& d, BearingPageFields& f)
         e.AddDesc = d.AddLoadDesc[i];
         e.AddDead = d.AddLoadDeadXP[i];
         e.AddLive = d.AddLoadLiveXP[i];
-        // The plate box keeps its value as read; the type's label and range follow.
+        // The plate box keeps its value as read; the type's label and step follow.
         const int plate = e.Plate;
         applyTypeRules(e);
         e.Plate = plate;
-        e.PlateMax = std::max(e.PlateMax, plate);
     }
 }
 

@@ -30,7 +30,6 @@ struct BearingEndFields {
     int LenMin = 0;
     QString LenHint;
     int Plate = 0;
-    int PlateMax = 999;
     int PlateStep = 10;
     int PlatePage = 25;
     QString PlateLabel = QStringLiteral("Padstone height:");
@@ -61,9 +60,7 @@ struct BearingPageFields {
     BearingEndFields& at(int end) { return End[end == 2 ? 1 : 0]; }
 };
 
-// The masonry strength taken (N/mm2): the project-file reader's range; below 0.01 the bearing
-// calculation cannot use it.
-inline constexpr float kMasonryMax = 20.0f;
+// The least masonry strength taken (N/mm2): below 0.01 the bearing calculation cannot use it.
 inline constexpr double kMasonryMin = 0.01;
 // The narrowest bearing the calculation takes (mm).
 inline constexpr int kMinBearingWidthMm = 25;
@@ -86,7 +83,9 @@ void BearGatherFields(const TBearingData& d, BearingPageFields& f);
 // The record written from the page (types outside 0..3 store 0).
 void BearScatterFields(const BearingPageFields& f, TBearingData& d);
 
-// A type chosen for an end: the plate box's label, range and step; a plate above 50 mm becomes 0.
+// A type chosen for an end: the plate box's label and step; a padstone height above 50 mm carried to
+// a bearing plate becomes 0 (the plate's thickness laid out by the calculation). The box's range is
+// the field's declared domain whatever the type.
 void ChooseBearType(BearingPageFields& f, int end, int type);
 // Leaving the masonry box with a new value: a change of more than 0.005 forgets the code.
 void MasonryLeft(BearingPageFields& f, int end, double value);

@@ -41,6 +41,7 @@ struct OpeningPageFields {
     bool HasData = false;        // an opening's inputs are shown
     const void* Shown = nullptr; // the record shown (openings keep their records when reordered)
     double X1 = 0;               // m from R1 to the opening's edge
+    double SpanMax = 0;          // the span X1 lies on (m, as applied; 0 while not known)
     int Len = 0;                 // width along the beam, mm
     int Ht = 0;                  // height, mm
     QString VPos;                // "=" (centred) or mm from the top of the beam

@@ -52,7 +52,8 @@ struct SplicePageFields {
     // A beam of two or three members holding a splice: the page shows it so that "None" and Apply
     // remove it; no other type or value can be chosen.
     bool RemovalOnly = false;
-    double SpanMax = 99.99;
+    // The span the positions lie on (m, as applied; 0 while not known): the position boxes' bound.
+    double SpanMax = 0;
     // The red marker: a type chosen and the first position exactly 0.
     bool MarkerRed() const { return Type != spNone && Pos1 == 0.0; }
 };

@@ -59,10 +59,9 @@ TEST_F(BearingsEditPageTest, TypesEnableTheirControls)
     // A padstone 150 high becomes a bearing plate: 150 is above the plate's 50 mm.
     f.End[0].Plate = 150;
     EXPECT_EQ(f.End[0].PlateLabel, QStringLiteral("Padstone height:"));
-    EXPECT_EQ(f.End[0].PlateMax, 999);
+    EXPECT_EQ(f.End[0].PlateStep, 10);
     ChooseBearType(f, 1, kBearPlate);
     EXPECT_EQ(f.End[0].Plate, 0);
-    EXPECT_EQ(f.End[0].PlateMax, 50);
     EXPECT_EQ(f.End[0].PlateStep, 1);
     EXPECT_EQ(f.End[0].PlateLabel, QStringLiteral("Plate thickness:"));
     EXPECT_EQ(f.End[0].MinThkHint, QStringLiteral("Minimum plate thk required"));

@@ -42,7 +42,6 @@ class ConnSpin : public NumberBox
 {
     Q_OBJECT
 public:
-    ConnSpin(int step, int lower, int upper, const QString& unit, QWidget* parent = nullptr);
     // A box whose range and unit are the field's domain, as the project file's reader takes it.
     ConnSpin(int step, const FieldDomain& domain, QWidget* parent = nullptr);
     void setZeroMark(bool on) { zeroMark_ = on; }

@@ -5,6 +5,7 @@
 #include "connections/ConnFields.h"
 #include "core/ui/TypedChoices.h"
 #include "project/FieldDomain.h"
+#include "project/ui/DomainBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,20 +28,13 @@
 namespace vt
 {
 
-ConnSpin::ConnSpin(int step, int lower, int upper, const QString& unit, QWidget* parent) : NumberBox(parent)
+ConnSpin::ConnSpin(int step, const FieldDomain& domain, QWidget* parent) : NumberBox(parent)
 {
-    setRange(lower, upper);
+    SetBoxDomain(this, domain);
     setSingleStep(std::max(step, 1));
-    setUnit(unit);
     setRoundSteps(true);
     setAccelerated(true);
     setValue(0);
-}
-
-ConnSpin::ConnSpin(int step, const FieldDomain& domain, QWidget* parent)
-    : ConnSpin(step, static_cast<int>(domain.lo), static_cast<int>(domain.hi),
-               QString::fromLatin1(domain.unit), parent)
-{
     // The declared domain's reason first: the words the project file's reader gives for the value.
     setProblemRule([&domain](const QString& text) { return FieldTypedProblem(domain, text); });
 }

@@ -15,6 +15,7 @@
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
+#include "project/ui/DomainBox.h"
 #include "project/ui/SectionPicker.h"
 #include "splices/BaseSplice.h"
 #include "splices/SpliceData.h"
@@ -78,9 +79,8 @@ NumberBox* SpliceSpin(QWidget* parent, const FieldDomain& domain, int step)
 {
     auto* box = new NumberBox(parent);
     // 0: laid out by the program, as in the beam editor and the project file.
-    box->setRange(domain.lo, domain.hi);
+    SetBoxDomain(box, domain);
     box->setSingleStep(std::max(step, 1));
-    box->setUnit(QString::fromLatin1(domain.unit));
     box->setAccelerated(true);
     box->setValue(0);
     return box;

@@ -100,8 +100,7 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
 
     c.Masonry = new NumberBox(panel);
     c.Masonry->setObjectName(endName(end, "enMasonry"));
-    c.Masonry->setDecimals(3);
-    c.Masonry->setRange(0, kMasonryMax);
+    SetBoxDomain(c.Masonry, kBeamMasonryStrength);
     c.Masonry->setSingleStep(0.1);
     c.Masonry->setPageStep(1.0);
     c.MasonryCalc = new QToolButton(panel);
@@ -116,14 +115,14 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
 
     c.Wid = new NumberBox(panel);
     c.Wid->setObjectName(endName(end, "enBearWid"));
-    c.Wid->setRange(0, 999);
+    SetBoxDomain(c.Wid, kBeamBearingWidth);
     c.Wid->setSingleStep(5);
     grid->addWidget(new QLabel(QStringLiteral("Width (A) along beam:"), panel), 1, 1);
     grid->addWidget(c.Wid, 1, 2);
 
     c.Len = new NumberBox(panel);
     c.Len->setObjectName(endName(end, "enBearLen"));
-    c.Len->setRange(0, 99999);
+    SetBoxDomain(c.Len, kBeamBearingLength);
     c.Len->setSingleStep(25);
     c.MinLen = new QLabel(QStringLiteral("(0)"), panel);
     c.MinLen->setToolTip(QStringLiteral("Minimum length required"));
@@ -133,7 +132,7 @@ QWidget* TVTBeamEditDlg::buildBearEnd(int end)
 
     c.Plate = new NumberBox(panel);
     c.Plate->setObjectName(endName(end, "enBearPlate"));
-    c.Plate->setRange(0, 999);
+    SetBoxDomain(c.Plate, kBeamBearingHeight);
     c.PlateLabel = new QLabel(QStringLiteral("Padstone height:"), panel);
     c.MinThk = new QLabel(QStringLiteral("(0)"), panel);
     grid->addWidget(c.PlateLabel, 3, 1);
@@ -317,7 +316,6 @@ void TVTBeamEditDlg::showBearEnd(int end)
     c.Details->setEnabled(e.DetailsEnabled());
     c.Unreinf->setEnabled(e.UnreinfEnabled());
     c.PlateLabel->setText(e.PlateLabel);
-    c.Plate->setRange(0, e.PlateMax);
     c.Plate->setSingleStep(e.PlateStep);
     c.Plate->setPageStep(e.PlatePage);
     ShowBoxValue(c.Plate, model_.Bearings().Typed, BearingKey(end, "Plate"), e.Plate);

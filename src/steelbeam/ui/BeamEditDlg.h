@@ -12,6 +12,7 @@
 
 #include "core/ui/NumberBox.h"
 #include "platform/script/ScriptEngine.h"
+#include "project/ui/DomainBox.h"
 #include "project/ui/ItemEditorFrame.h"
 #include "steelbeam/BeamEditModel.h"
 

@@ -4,6 +4,7 @@
 // bound to the editor's model (BeamEditModel, OpeningsEditPage).
 
 #include "core/MainLink.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/WebOpening.h"
 #include "steelbeam/WebOpeningDrawing.h"
 #include "steelbeam/ui/BeamEditDlg.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace vt
 {
@@ -49,18 +52,17 @@ QWidget* TVTBeamEditDlg::buildOpeningsPage()
     auto* inputs = new QGridLayout;
     enHoleX1_ = new NumberBox(page);
     enHoleX1_->setObjectName(QStringLiteral("enHoleX1"));
-    enHoleX1_->setDecimals(2);
-    enHoleX1_->setRange(0, 99.99);
+    SetBoxDomain(enHoleX1_, kBeamOpeningPosition);
     enHoleX1_->setSingleStep(0.1);
     enHoleX1_->setPageStep(1.0);
     enHoleWidth_ = new NumberBox(page);
     enHoleWidth_->setObjectName(QStringLiteral("enHoleWidth"));
-    enHoleWidth_->setRange(0, 999);
+    SetBoxDomain(enHoleWidth_, kBeamOpeningLength);
     enHoleWidth_->setSingleStep(10);
     enHoleWidth_->setPageStep(50);
     enHoleHeight_ = new NumberBox(page);
     enHoleHeight_->setObjectName(QStringLiteral("enHoleHeight"));
-    enHoleHeight_->setRange(0, 999);
+    SetBoxDomain(enHoleHeight_, kBeamOpeningDepth);
     enHoleHeight_->setSingleStep(5);
     enHoleHeight_->setPageStep(25);
     edHoleVPos_ = new QLineEdit(page);
@@ -177,6 +179,13 @@ void TVTBeamEditDlg::fillHoleControls()
     lbHoleList_->clear();
     lbHoleList_->addItems(f.List);
     lbHoleList_->setCurrentRow(f.Selected);
+    // The arrows reach what Apply takes: a position on the span as applied, sizes the section
+    // allows where it gives limits (the declared range where not).
+    const bool limits = f.HasLimits && f.WidthMax > 0 && f.HeightMax > 0;
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    SetBoxItemBound(enHoleX1_, f.SpanMax > 0 ? f.SpanMax : none);
+    SetBoxItemBound(enHoleWidth_, limits ? f.WidthMax : none);
+    SetBoxItemBound(enHoleHeight_, limits ? f.HeightMax : none);
     if (f.NotDesigned) {
         lHoleSecName_->setText(f.SecName);
         lHoleSecDims_->clear();
@@ -188,9 +197,7 @@ void TVTBeamEditDlg::fillHoleControls()
         lHoleSecDims_->setText(f.SecDims);
         lHoleMaxUnstiff_->setText(f.UnstiffText);
         lHoleMaxStiff_->setText(f.StiffText);
-        enHoleWidth_->setMaximum(f.WidthMax);
         enHoleWidth_->setToolTip(f.WidthHint);
-        enHoleHeight_->setMaximum(f.HeightMax);
         enHoleHeight_->setToolTip(f.HeightHint);
         enHoleX1_->setToolTip(
             f.PositionHint.section(QLatin1Char('|'), 0, 0).replace(QLatin1Char('\r'), QLatin1Char('\n')));

@@ -5,6 +5,7 @@
 #include "core/Canvas.h"
 #include "project/SteelUtils.h"
 #include "splices/SpliceDraw.h"
+#include "splices/SpliceFields.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 
 namespace vt
 {
@@ -73,13 +75,13 @@ QString spliceKey(int SplicePageFields::*member)
     return {};
 }
 
-// The greatest value of a splice field.
-int spliceMax(int SplicePageFields::*member)
+// The declared domain of a splice field (the project file's reader takes the same); null for none.
+const FieldDomain* spliceDomain(int SplicePageFields::*member)
 {
     for (const SpliceFieldDef& d : SpliceFieldDefs())
         if (d.member == member)
-            return d.max;
-    return 0;
+            return d.domain;
+    return nullptr;
 }
 
 const QString kPosKeys[2] = {QStringLiteral("Pos1"), QStringLiteral("Pos2")};
@@ -118,10 +120,9 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
     for (int i = 0; i < 2; ++i) {
         auto* box = new NumberBox(page);
         box->setObjectName(QStringLiteral("aseSpl%1xpos").arg(i + 1));
-        box->setDecimals(2);
+        SetBoxDomain(box, i == 0 ? kSplicePos1 : kSplicePos2);
         box->setSingleStep(0.1);
         box->setPageStep(1.0);
-        box->setRange(0, 99.99);
         box->setToolTip(QStringLiteral("Splice position in m. from R1 (not from member end)"));
         aseSplPos_[static_cast<std::size_t>(i)] = box;
         stSplBMSF_[static_cast<std::size_t>(i)] = new QLabel(page);
@@ -160,7 +161,8 @@ QWidget* TVTBeamEditDlg::buildSplicesPage()
         for (int i = 0; i < n; ++i) {
             auto* s = new NumberBox(tab);
             s->setObjectName(QStringLiteral("aseSpl") + spliceKey(defs[i].member));
-            s->setRange(0, spliceMax(defs[i].member));
+            if (const FieldDomain* domain = spliceDomain(defs[i].member))
+                SetBoxDomain(s, *domain);
             s->setSingleStep(defs[i].step);
             splSpins_.emplace_back(s, defs[i].member);
             g->addWidget(new QLabel(QString::fromLatin1(defs[i].label), tab), i / cols, (i % cols) * 2);
@@ -263,7 +265,8 @@ void TVTBeamEditDlg::fillSpliceControls()
     stSplSecDims1_->setText(f.SecDims);
     rgSplType_->button(f.Type)->setChecked(true);
     for (int i = 0; i < 2; ++i) {
-        aseSplPos_[static_cast<std::size_t>(i)]->setMaximum(f.SpanMax > 0 ? f.SpanMax : 99.99);
+        SetBoxItemBound(aseSplPos_[static_cast<std::size_t>(i)],
+                        f.SpanMax > 0 ? f.SpanMax : std::numeric_limits<double>::quiet_NaN());
         ShowBoxValue(aseSplPos_[static_cast<std::size_t>(i)], f.Typed, kPosKeys[i], i == 0 ? f.Pos1 : f.Pos2);
     }
     stSplBMSF_[0]->setText(f.BMSF1);

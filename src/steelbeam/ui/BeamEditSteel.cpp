@@ -11,6 +11,7 @@
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
 #include "project/ui/SectionPicker.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/RestraintTable.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
@@ -33,11 +34,11 @@ namespace vt
 namespace
 {
 
-// A whole-number box: the arrows step within 0..max; typing is checked on Apply.
-NumberBox* spin(QWidget* parent, int max, int step, int page)
+// A box of the field's declared domain: the arrows step within it; typing is checked on Apply.
+NumberBox* spin(QWidget* parent, const FieldDomain& domain, int step, int page)
 {
     auto* s = new NumberBox(parent);
-    s->setRange(0, max);
+    SetBoxDomain(s, domain);
     s->setSingleStep(step);
     if (page > 0)
         s->setPageStep(page);
@@ -79,9 +80,9 @@ QLineEdit* TVTBeamEditDlg::RestPosEdit(int i) const
 QWidget* TVTBeamEditDlg::buildSteelPage()
 {
     auto* page = new QWidget;
-    enStlMinW_ = spin(page, 999, 10, 25);
+    enStlMinW_ = spin(page, kBeamMinWidth, 10, 25);
     enStlMinW_->setObjectName(QStringLiteral("enStlMinW"));
-    enStlMaxW_ = spin(page, 999, 10, 25);
+    enStlMaxW_ = spin(page, kBeamMaxWidth, 10, 25);
     enStlMaxW_->setObjectName(QStringLiteral("enStlMaxW"));
     auto* widths = new QHBoxLayout;
     widths->addWidget(new QLabel(QStringLiteral("Consider O/A section widths (mm) of "), page));
@@ -270,7 +271,7 @@ QWidget* TVTBeamEditDlg::buildSteelPage()
     cbCheckWebR1_->setToolTip(QStringLiteral("Check web crushing and buckling at R1"));
     cbCheckWebR2_ = new QCheckBox(QStringLiteral("R2"), page);
     cbCheckWebR2_->setToolTip(QStringLiteral("Check web crushing and buckling at R2"));
-    enStlFlag_ = spin(page, 99, 1, 0);
+    enStlFlag_ = spin(page, kBeamFlagPercent, 1, 0);
     enStlFlag_->setObjectName(QStringLiteral("enStlFlag"));
     cbStlFullPb_ = new QCheckBox(QStringLiteral("Show pb calculation"), page);
     cbStlFullPb_->setToolTip(QStringLiteral("If unchecked, shows pb value but not how derived"));

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/ui/ColourTabBar.h"
 #include "loads/ui/BringForwardPicker.h"
+#include "steelbeam/BeamFields.h"
 #include "steelbeam/BearingData.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/Masonry.h"
@@ -119,7 +120,8 @@ TEST_F(BeamEditBearingsTest, TypesMasonryAndApply)
     r1.Plate->setValue(150);
     r1.Type->button(kBearPlate)->click();
     EXPECT_EQ(r1.Plate->value(), 0);
-    EXPECT_EQ(r1.Plate->maximum(), 50);
+    // The arrows reach every thickness Apply takes (the field's declared domain), whatever the type.
+    EXPECT_EQ(r1.Plate->maximum(), kBeamBearingHeight.hi);
     EXPECT_EQ(r1.PlateLabel->text(), QStringLiteral("Plate thickness:"));
     r1.Type->button(kBearPadstone)->click();
 

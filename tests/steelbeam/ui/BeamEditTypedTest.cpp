@@ -26,6 +26,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <vector>
 
 namespace vt
 {
@@ -214,6 +215,70 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     (void)before;
+}
+
+// The position boxes of the Openings and Splices pages reach the span and stop there, as Apply
+// takes a position: the span as applied, followed when the Loads page changes it while the editor is
+// open (beam 11: 7 m with an opening; beam 16: 8 m with a splice). The arrows past the old span or
+// short of the new one would offer a value Apply refuses, or keep one from the engineer.
+TEST_F(BeamEditTyped, PositionArrowsStopAtTheSpanAsApplied)
+{
+    const struct {
+        int item;
+        int page;
+        double span; // m, as the sample gives it
+        std::vector<NumberBox*> (*boxes)(const TVTBeamEditDlg*);
+    } cases[] = {
+        {11, bpOpenings, 7.0,
+         [](const TVTBeamEditDlg* d) { return std::vector<NumberBox*>{d->HoleX1Box()}; }},
+        {16, bpSplices, 8.0,
+         [](const TVTBeamEditDlg* d) {
+             return std::vector<NumberBox*>{d->SplicePosBox(0), d->SplicePosBox(1)};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        TVTBeamEditDlg* dlg = open(c.item, c.page);
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_EQ(dlg->Model().Page(), c.page);
+        for (NumberBox* box : c.boxes(dlg)) {
+            EXPECT_EQ(box->maximum(), c.span);
+            EXPECT_EQ(box->minimum(), 0.0);
+        }
+        // A span given to the millimetre (past the boxes' two decimals) and a longer one: the arrows
+        // stop on each, shown as it is.
+        for (const double span : {6.125, 9.5}) {
+            SCOPED_TRACE(span);
+            dlg->ClickTab(bpLoads);
+            test::SettleEvents();
+            const QString text = QString::number(span);
+            dlg->SpanEdit()->setText(text);
+            emit dlg->SpanEdit()->textEdited(text);
+            dlg->ApplyButton()->click();
+            test::SettleEvents();
+            ASSERT_DOUBLE_EQ(beam(c.item)->Loads().Span(), span);
+            dlg->ClickTab(c.page);
+            test::SettleEvents();
+            ASSERT_EQ(dlg->Model().Page(), c.page);
+            for (NumberBox* box : c.boxes(dlg)) {
+                EXPECT_EQ(box->maximum(), span);
+                box->setValue(span - 0.1);
+                box->stepBy(5);
+                EXPECT_EQ(box->value(), span) << box->text().toStdString();
+                EXPECT_EQ(
+                    FieldTypedProblem(ItemBounded(kBeamOpeningPosition, span), box->text()).toStdString(),
+                    "");
+                box->setValue(0.05);
+                box->stepBy(-1);
+                EXPECT_EQ(box->value(), 0.0);
+            }
+        }
+        for (int p = 0; p < kBeamEditPageCount; ++p)
+            dlg->Model().SetChanged(p, false);
+        dlg->close();
+        test::SettleEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The cases: an opening 9000 wide and 400 high, a flag of 150 %: kept as typed, refused
