@@ -567,8 +567,9 @@ void TBeam::writeLoadSheet(bool analyse)
             // Load lines kept as read (a header that could not be read, an own weight's among them)
             // stop the analysis: no own-weight load is added beside them, which a save would write
             // as a second one.
+            // (Laid out by RedoAll, over the extents the loads give once worked out.)
             if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
-                Loads().OWLoad(true);
+                Loads().OWLoad(true, false);
             Loads().RedoAll();
         };
     if (analyse)

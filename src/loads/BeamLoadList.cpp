@@ -402,7 +402,7 @@ bool HoldsTextRefusedOnRead(const TCustomBeamLoad& ld, char field)
 }
 } // namespace
 
-TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
+TCustomBeamLoad* TBeamLoadList::OWLoad(bool create, bool place)
 {
     const bool cantOnly = fSpan == 0.0;
     // The own weight is the list's own-weight load whatever kind it was made as (a file's header
@@ -416,7 +416,8 @@ TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
             break;
         }
     }
-    if (!ow && create) {
+    const bool made = !ow && create;
+    if (made) {
         TBeamLoadRec r;
         r.TypChr = QLatin1Char('O');
         r.Dur = duDead;
@@ -435,7 +436,8 @@ TCustomBeamLoad* TBeamLoadList::OWLoad(bool create)
         if (ow->Ld1XP().trimmed().isEmpty())
             ow->SetLd1XP(QStringLiteral("0.1"));
         ow->SetLd2XP(QString());
-        placeOWLoad();
+        if (place || made)
+            placeOWLoad();
     }
     return ow;
 }

@@ -381,7 +381,10 @@ public:
     int LoadNameMaxLength() const;
 
     // ---- own weight ----
-    TCustomBeamLoad* OWLoad(bool create);
+    // The own-weight load (made where there is none and `create`), laid out over the member; with
+    // `place` false an own weight the list already held is not laid out here, for a caller that
+    // runs RedoAll next (which lays it out over the extents it finds, every load worked out first).
+    TCustomBeamLoad* OWLoad(bool create, bool place = true);
     // The own-weight load (kN/m, rounded up to 0.05) raised to kgPerM when it is less; with
     // lowerToo it is set to that value either way. True when it changed.
     bool SetOWkgm(double kgPerM, bool lowerToo = false);

@@ -11,7 +11,9 @@
 #include "steelbeam/SteelBeamText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace vt
@@ -247,8 +249,8 @@ struct SegmentRowDecimals {
     int mx, u, v, lambda, betaW, lambdaLT, mb, mLT, ratio;
 };
 
-SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double betaW, double lambdaLT,
-                                      double mb, double mLT, double ratio, double mx)
+SegmentRowDecimals workSegmentRowDecimals(double u, double v, double lambda, double betaW, double lambdaLT,
+                                          double mb, double mLT, double ratio, double mx)
 {
     const int carried = std::max(SingleFigureDecimals(mx), SingleFigureDecimals(ratio));
     const VerdictFigureDecimals apart =
@@ -283,6 +285,32 @@ SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double 
             sheet.decimals(imb),
             sheet.decimals(im),
             sheet.decimals(ir)};
+}
+
+// The same, remembered for the last rows worked: a row's figures are worked again with the same
+// values by each pass over the sheet (the modulus, the table, a pass that only raises a moment's
+// digits), and the search for their decimals is the costly part of the table.
+SegmentRowDecimals segmentRowDecimals(double u, double v, double lambda, double betaW, double lambdaLT,
+                                      double mb, double mLT, double ratio, double mx)
+{
+    using Key = std::array<double, 9>;
+    struct Entry {
+        Key key;
+        SegmentRowDecimals d;
+    };
+    constexpr std::size_t kKept = 32;
+    thread_local std::array<Entry, kKept> kept{};
+    thread_local std::size_t filled = 0, next = 0;
+    const Key key{u, v, lambda, betaW, lambdaLT, mb, mLT, ratio, mx};
+    // Bit for bit (a NaN finds itself; -0 and 0 are told apart).
+    for (std::size_t i = 0; i < filled; ++i)
+        if (std::memcmp(kept[i].key.data(), key.data(), sizeof(Key)) == 0)
+            return kept[i].d;
+    const SegmentRowDecimals d = workSegmentRowDecimals(u, v, lambda, betaW, lambdaLT, mb, mLT, ratio, mx);
+    kept[next] = {key, d};
+    next = (next + 1) % kKept;
+    filled = std::max(filled, next == 0 ? kKept : next);
+    return d;
 }
 
 QString hollowLimitLine(float lambda, float limit)

@@ -594,9 +594,54 @@ QString TSpanSegments::SegEffLengthText(int seg, float depthMm) const
     return t;
 }
 
+namespace
+{
+// What a segment's effective-length text is made from (SegEffLengthText): the text is made once for
+// each and kept for the last few asked (every trial section and every pass of a report asks its
+// segments again; most give texts made before).
+struct EffLengthTextKey {
+    int restCond = 0, restraints = 0, seg = 0, segCt = 0;
+    std::uint8_t rsup1 = 0, rsup2 = 0;
+    bool destabilising = false;
+    std::uint32_t span = 0, len = 0, depth = 0; // the float figures bit for bit
+    char16_t separator = 0;
+    QString userText;
+    bool operator==(const EffLengthTextKey&) const = default;
+};
+} // namespace
+
 float TSpanSegments::SegEffLength(int seg, float depthMm)
 {
-    QString t = SegEffLengthText(seg, depthMm);
+    const int s = seg < 1 ? 1 : (seg > kMaxSegments ? kMaxSegments : seg);
+    const EffLengthTextKey key{
+        .restCond = static_cast<int>(fRestCond),
+        .restraints = NoOfRestraints,
+        .seg = seg,
+        .segCt = SegCt,
+        .rsup1 = fRSup[1],
+        .rsup2 = fRSup[2],
+        .destabilising = Destabilising,
+        .span = std::bit_cast<std::uint32_t>(fSpan),
+        .len = std::bit_cast<std::uint32_t>(Restraint[static_cast<std::size_t>(s)] -
+                                            Restraint[static_cast<std::size_t>(s - 1)]),
+        .depth = std::bit_cast<std::uint32_t>(depthMm),
+        .separator = CurrentNumberLocale().decimalSeparator.unicode(),
+        .userText = fRestCond == srcUser ? fUserEffLXP : QString()};
+    struct Made {
+        EffLengthTextKey key;
+        QString text;
+    };
+    thread_local std::vector<Made> made;
+    const auto at = std::find_if(made.begin(), made.end(), [&](const Made& m) { return m.key == key; });
+    QString t;
+    if (at != made.end()) {
+        t = at->text;
+    } else {
+        t = SegEffLengthText(seg, depthMm);
+        if (made.size() >= 64)
+            made.erase(made.begin());
+        made.push_back({key, t});
+    }
     const float value = evalEffLengthText(t);
     if (seg >= 1 && seg <= kMaxSegments)
         fQASegLen[static_cast<std::size_t>(seg)] = value;

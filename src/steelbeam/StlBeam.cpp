@@ -82,6 +82,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         fPvDecimalsFloor = -1;
         fPvDecimalsNeeded = -1;
         fMomentBook.clear();
+        fPassKeep = {};
         if (!CheckAll)
             return recalcSteps(false);
         fDeferNotices = true;
@@ -107,6 +108,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         fSheetFloors.lhRootMoment = fMomentBook.printed(MomentFigureBook::LHRoot);
         fSheetFloors.rhRootMoment = fMomentBook.printed(MomentFigureBook::RHRoot);
         Loads->SetSheetFigureFloors(fSheetFloors);
+        fPassKeep = {};
         fDeferNotices = false;
         showNotices();
         return ok;
@@ -166,8 +168,15 @@ bool TStlBeam::recalcSteps(bool CheckAll)
             DispLines << QStringLiteral("<e>No suitable section found");
         PrintLines << halfLine() << sec->InfoLine();
         // A section outside the program's limits is not classified either (GradeRefused below).
-        if (!GradeRefused())
-            sec->AddBeamClassLines(PrintLines, grade);
+        if (!GradeRefused()) {
+            if (fPassKeep.classSection != sec || fPassKeep.classGrade != grade) {
+                fPassKeep.classLines.clear();
+                sec->AddBeamClassLines(fPassKeep.classLines, grade);
+                fPassKeep.classSection = sec;
+                fPassKeep.classGrade = grade;
+            }
+            PrintLines += fPassKeep.classLines;
+        }
     }
     checkBrittleFracture(*sec);
     // A section outside the program's limits (a cold-formed hollow section in a grade it is not

@@ -18,6 +18,7 @@
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/LtbCheck.h"
 #include "steelbeam/SpanSegments.h"
+#include "steelbeam/WebBearing.h"
 
 #include <array>
 #include <cstdint>
@@ -203,6 +204,17 @@ private:
     TBeamLoadList::SheetFloors fSheetFloors;
     // The decimals each factored moment is printed with, one count wherever the sheet prints it.
     MomentFigureBook fMomentBook;
+    // What a report pass worked that the passes after it (the sheet written again for a figure's
+    // digits) would work again alike from the same section and reactions: kept for the passes of
+    // one report only.
+    struct ReportPassKeep {
+        const TStlSection* classSection = nullptr;
+        TStlGrade classGrade{};
+        QStringList classLines;
+        std::optional<WebCheckInput> webInput;
+        WebCheckResult webResult;
+    };
+    ReportPassKeep fPassKeep;
     int fShearAt = 0;
     bool fDeferNotices = false; // the notices are shown once the sheet is written for good
     // What the bending checks of this run found: the greatest shear checked (kN), the moment

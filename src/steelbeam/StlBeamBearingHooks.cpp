@@ -164,7 +164,14 @@ void TStlBeam::WebBearingBuckling()
     // stiff bearing; a width the program lays out is made what the web needs (the bearings take b1
     // and that width from here).
     in.bearingProvided = {Bearings().ProvidedBearingWidth(1), Bearings().ProvidedBearingWidth(2)};
-    const WebCheckResult r = vt::WebBearingBuckling(in, CheckAllRun());
+    // (Worked once for the passes of one report: the same input gives the same check.)
+    if (!CheckAllRun())
+        fPassKeep.webInput.reset();
+    else if (fPassKeep.webInput != in) {
+        fPassKeep.webResult = vt::WebBearingBuckling(in, true);
+        fPassKeep.webInput = in;
+    }
+    const WebCheckResult r = CheckAllRun() ? fPassKeep.webResult : vt::WebBearingBuckling(in, false);
     Bearings().Data.WebStiffBearing = r.b1At;
     Bearings().Data.WebBearingWidth = r.widthFor;
     if (r.checked) {

@@ -49,6 +49,7 @@ struct WebCheckInput {
     float pyw = 0;                    // design strength of the web, N/mm2
     // Width (along the beam) of the padstone or plate at each end, mm; 0 where there is none.
     std::array<int, 2> bearingProvided{};
+    bool operator==(const WebCheckInput&) const = default;
 };
 
 struct WebEndResult {

@@ -522,6 +522,73 @@ TEST(OwnWeight, TakesTheExtentsOfThisRecalculationAndIsFoundByKind)
     EXPECT_NEAR(b.list.OWLoadkNm(), 0.4, 1e-12);
 }
 
+// The load sheet's recalculation finds the own weight without laying it out (OWLoad(create, false))
+// and leaves the laying out to RedoAll, over the extents RedoAll finds: the own weight ends where
+// the loads do, as where it is laid out first, after the loads are changed and where it is made
+// anew. Own weight 0.1 kN/m dead throughout.
+TEST(OwnWeight, FoundWithoutLayingOutItRunsOverTheExtentsOfTheRecalculation)
+{
+    struct Row {
+        const char* what;
+        double span;
+        std::vector<TBeamLoadRec> loads;
+        bool owFirst;         // the own weight is there before the loads are changed
+        double from, thru;    // where it then runs
+        double r1Max, r2Max;  // factored reactions (kN), worked by hand
+    } rows[] = {
+        // 1.4 x (2 + 0.1) x 6 / 2 = 8.82 at each end.
+        {"simple span", 6.0, {LoadRow('R', duDead, "2", "0", "6")}, true, 0.0, 6.0, 8.82, 8.82},
+        {"simple span, own weight made", 6.0, {LoadRow('R', duDead, "2", "0", "6")}, false, 0.0, 6.0, 8.82,
+         8.82},
+        // UDL 2 from -1 to 8 and the own weight over the same: w = 2.1 kN/m, R2max with the span and
+        // the right cantilever at 1.4 and the left at 1.0: (1.4 x 2.1 x (36/2 + 2 x 7) - 2.1 x 0.5) / 6.
+        {"both cantilevers", 6.0, {LoadRow('R', duDead, "2", "-1", "8")}, true, -1.0, 8.0,
+         (1.4 * 2.1 * (18.0 + 1.0 * 6.5) - 1.0 * 2.1 * 2.0 * 1.0) / 6.0,
+         (1.4 * 2.1 * (18.0 + 2.0 * 7.0) - 1.0 * 2.1 * 0.5) / 6.0},
+        {"both cantilevers, own weight made", 6.0, {LoadRow('R', duDead, "2", "-1", "8")}, false, -1.0, 8.0,
+         (1.4 * 2.1 * (18.0 + 1.0 * 6.5) - 1.0 * 2.1 * 2.0 * 1.0) / 6.0,
+         (1.4 * 2.1 * (18.0 + 2.0 * 7.0) - 1.0 * 2.1 * 0.5) / 6.0},
+    };
+    for (const Row& r : rows) {
+        Beam b(r.span);
+        if (r.owFirst)
+            b.list.OWLoad(true);
+        // Laid out first over a shorter member; the loads then reach further.
+        TCustomBeamLoad* first = b.add(LoadRow('R', duDead, "1", "1", "2"));
+        b.redo();
+        first->SetLd1XP(QStringLiteral("0"));
+        for (const TBeamLoadRec& ld : r.loads)
+            b.add(ld);
+        TCustomBeamLoad* ow = b.list.OWLoad(true, false);
+        ASSERT_NE(ow, nullptr) << r.what;
+        b.redo();
+        ow = b.list.OWLoad(false);
+        ASSERT_NE(ow, nullptr) << r.what;
+        EXPECT_NEAR(ow->GetFrom(), r.from, 1e-9) << r.what;
+        EXPECT_NEAR(ow->GetThru(), r.thru, 1e-9) << r.what;
+        EXPECT_NEAR(b.list.R1FactMax(), r.r1Max, 1e-9) << r.what;
+        EXPECT_NEAR(b.list.R2FactMax(), r.r2Max, 1e-9) << r.what;
+        // The same as an own weight laid out first, then recalculated.
+        Beam placed(r.span);
+        if (r.owFirst)
+            placed.list.OWLoad(true);
+        TCustomBeamLoad* again = placed.add(LoadRow('R', duDead, "1", "1", "2"));
+        placed.redo();
+        again->SetLd1XP(QStringLiteral("0"));
+        for (const TBeamLoadRec& ld : r.loads)
+            placed.add(ld);
+        placed.list.OWLoad(true);
+        placed.redo();
+        TCustomBeamLoad* placedOW = placed.list.OWLoad(false);
+        ASSERT_NE(placedOW, nullptr) << r.what;
+        EXPECT_EQ(placedOW->FromXP(), ow->FromXP()) << r.what;
+        EXPECT_EQ(placedOW->ThruXP(), ow->ThruXP()) << r.what;
+        EXPECT_EQ(placed.list.R1FactMax(), b.list.R1FactMax()) << r.what;
+        EXPECT_EQ(placed.list.R2FactMax(), b.list.R2FactMax()) << r.what;
+        EXPECT_EQ(placed.list.SpanMaxBM().LdValue, b.list.SpanMaxBM().LdValue) << r.what;
+    }
+}
+
 TEST(Containers, MoreThanFiftyLoadsAreKept)
 {
     Beam b(6);

@@ -5,6 +5,7 @@
 #include "SteelTestSupport.h"
 
 #include "core/Evaluator.h"
+#include "core/NumberLocale.h"
 #include "steelbeam/RestraintTable.h"
 
 #include <stdexcept>
@@ -280,6 +281,72 @@ TEST(SegEffLengthTest, TextOfARestrainedEndSegment)
     EXPECT_EQ(s.SegEffLengthText(1, 400.0f), QStringLiteral("(0.7*2.000+2.000)/2"));
     EXPECT_EQ(s.SegEffLengthText(2, 400.0f), QStringLiteral("*2.000"));
     EXPECT_EQ(s.EndLeffText(1), QStringLiteral("0.7L"));
+}
+
+// A segment's effective length is its own text evaluated, whatever was asked before it: each
+// configuration is asked right after each of its neighbours that differ from it in one thing the
+// text is made from (restraint conditions, either end's code, destabilising loads, the span, the
+// restraint positions and so the segment lengths and count, an entered length, the depth and the
+// decimal separator), so that a text kept for one is never given for another.
+struct EffLengthConfig {
+    TRestraintConditions cond = srcNone;
+    int r1 = 1, r2 = 5;
+    bool destab = false;
+    double span = 6.0;
+    std::vector<const char*> positions;
+    const char* user = "1.2L";
+    float depth = 453.4f;
+    bool comma = false;
+};
+
+TEST(SegEffLengthTest, EachSegmentsLengthIsItsOwnTextWhateverWasAskedBefore)
+{
+    RecordingPrompts prompts;
+    const NumberLocale saved = CurrentNumberLocale();
+    NumberLocale commaLocale = NumberLocale::english();
+    commaLocale.decimalSeparator = QLatin1Char(',');
+    commaLocale.thousandSeparator = QLatin1Char('.');
+    const auto ask = [&](const EffLengthConfig& c) {
+        SetNumberLocale(c.comma ? commaLocale : NumberLocale::english());
+        TSpanSegments s = Segments(c.cond, c.r1, c.r2, c.destab, c.positions, c.user, c.span);
+        for (int i = 1; i <= s.SegCt; ++i) {
+            const QString text = s.SegEffLengthText(i, c.depth);
+            const EvalResult own = TryEvaluateExpression(text);
+            ASSERT_TRUE(own.ok) << text.toStdString();
+            EXPECT_EQ(s.SegEffLength(i, c.depth), static_cast<float>(own.value))
+                << "segment " << i << " of " << s.SegCt << ": " << text.toStdString();
+        }
+    };
+    const std::vector<std::vector<const char*>> layouts{{}, {"2", "4"}, {"2", "3.5"}, {"3"}};
+    std::vector<EffLengthConfig> bases;
+    for (TRestraintConditions cond : {srcNone, srcSome, srcUser})
+        for (int r = 0; r <= 7; ++r)
+            for (const auto& positions : layouts)
+                bases.push_back({.cond = cond,
+                                 .r1 = r,
+                                 .r2 = 7 - r,
+                                 .destab = r % 2 == 1,
+                                 .positions = cond == srcSome ? positions : std::vector<const char*>{}});
+    for (const EffLengthConfig& base : bases) {
+        std::vector<EffLengthConfig> neighbours(9, base);
+        neighbours[0].cond = base.cond == srcNone ? srcSome : base.cond == srcSome ? srcUser : srcNone;
+        if (neighbours[0].cond == srcSome && neighbours[0].positions.empty())
+            neighbours[0].positions = {"2", "4"};
+        neighbours[1].r1 = (base.r1 + 1) % 8;
+        neighbours[2].r2 = (base.r2 + 1) % 8;
+        neighbours[3].destab = !base.destab;
+        neighbours[4].span = 6.5;
+        neighbours[5].positions = base.positions.size() == 2 ? std::vector<const char*>{"2", "3.5"}
+                                                             : std::vector<const char*>{"2", "4"};
+        neighbours[6].user = "1.2L+D";
+        neighbours[7].depth = 457.2f;
+        neighbours[8].comma = !base.comma;
+        for (const EffLengthConfig& n : neighbours) {
+            ask(n);
+            ask(base);
+        }
+    }
+    SetNumberLocale(saved);
 }
 
 // ---- segment moments and mLT -----------------------------------------------------------------------

@@ -3,6 +3,11 @@
 
 #include "SteelBeamTestSupport.h"
 
+#include "steelbeam/BearingData.h"
+
+#include <functional>
+#include <string>
+
 namespace vt
 {
 namespace
@@ -298,6 +303,59 @@ TEST_F(StlBeamRecalc, NoSpanGivesTheEditMessage)
               (QStringList{QString(), QStringLiteral("STEEL BEAM CALCULATION"), QString(),
                            QStringLiteral("Beam loads and/or span not yet entered")}));
     EXPECT_TRUE(s->MemberOK());
+}
+
+// A report worked again for a figure's digits keeps what its first pass worked of the section's
+// classification and of the web's bearing and buckling; a beam reported again after a change prints
+// what a beam reported only as changed prints, for every section of the catalogue and each change
+// those lines are worked from (grade, section, members, web checks asked, reactions, bearing width).
+TEST_F(StlBeamRecalc, AReportAfterAChangePrintsWhatTheChangedBeamPrintsAlone)
+{
+    struct Change {
+        const char* what;
+        std::function<void(TBeam&, TStlBeam&)> apply;
+    };
+    const int sections = SteelCatalogue().SectionCount();
+    ASSERT_GT(sections, 1);
+    const Change changes[] = {
+        {"grade", [](TBeam&, TStlBeam& s) { s.Data->StlGrade = TStlGrade::S355; }},
+        {"section",
+         [sections](TBeam&, TStlBeam& s) { s.Data->SetStlSecIdx((s.Data->StlSecIdx() + 1) % sections); }},
+        {"members", [](TBeam&, TStlBeam& s) { s.Data->SetNoOfSecs(2); }},
+        {"R1 web check", [](TBeam&, TStlBeam& s) { s.Data->WebCheckR1 = false; }},
+        {"reactions",
+         [](TBeam& b, TStlBeam&) {
+             b.Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("40"), QStringLiteral("1.5")));
+         }},
+        {"R2 plate width",
+         [](TBeam&, TStlBeam& s) {
+             s.Bearings().Data.BTyp[1] = kBearPlate;
+             s.Bearings().Data.BearWid[1] = 150;
+         }},
+    };
+    const auto make = [&](int section) {
+        TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+        TStlBeam* s = steel(b);
+        s->Data->SetStlSecIdx(section);
+        s->Data->RestCond = srcNone;
+        s->Data->WebCheckR1 = s->Data->WebCheckR2 = true;
+        b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("12")));
+        b->Loads().AddLoad(SteelRec('P', duDead, QStringLiteral("25"), QStringLiteral("4")));
+        return b;
+    };
+    for (int section = 0; section < sections; ++section)
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + " of section " + std::to_string(section));
+            items.ZapItems();
+            TBeam* again = make(section);
+            run(again);
+            c.apply(*again, *steel(again));
+            const QStringList reportedAgain = plain(run(again)->PrintLines);
+            TBeam* alone = make(section);
+            c.apply(*alone, *steel(alone));
+            const QStringList reportedAlone = plain(run(alone)->PrintLines);
+            EXPECT_EQ(reportedAgain, reportedAlone);
+        }
 }
 
 TEST_F(StlBeamRecalc, NoSectionIsAnError)
