@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
+#include "loads/ReactionFigures.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
 #include "project/ProjectReader.h"
@@ -568,10 +569,14 @@ void TBearings::redoStages(int& stage)
         // up that its item factors otherwise than 1.4.
         // At an end that lifts each term is at the factor that lifts it.
         const bool addAsTerms = lifts[i] || factAddLive[i] != 1.6 * al || (addDeadAsItsItem && ad < 0.0);
+        // The reactions as every page of the beam prints them (the load sheet's figures): at least
+        // its two decimals, or the count the pages settled on.
+        const SheetReaction qReact = lifts[i] ? LeastReaction(end) : WorstReaction(end);
         FigureSheet sheet;
-        const int iDead = sheet.add(dead[i], 2);
-        const int iLive = sheet.add(live[i], 2);
-        const int iReact = sheet.add(react[i], DecPlacesForValue(static_cast<float>(react[i])));
+        const int iDead = sheet.add(dead[i], ReactionDecimals(Reactions, DeadReaction(end), 2));
+        const int iLive = sheet.add(live[i], ReactionDecimals(Reactions, LiveReaction(end), 2));
+        const int iReact = sheet.add(
+            react[i], ReactionDecimals(Reactions, qReact, DecPlacesForValue(static_cast<float>(react[i]))));
         if (!worstGoverns[i])
             sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
         int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
@@ -602,6 +607,12 @@ void TBearings::redoStages(int& stage)
             if (iTotal >= 0 && totalDec > sheet.decimals(iTotal)) {
                 sheet.atLeast(iTotal, totalDec);
                 sheet.settle(kBeamVerdictDigits);
+            }
+            // The counts the reactions print with here, for the beam's other pages.
+            UseReactionDecimals(Reactions, qReact, sheet.decimals(iReact));
+            if (!worstGoverns[i]) {
+                UseReactionDecimals(Reactions, DeadReaction(end), sheet.decimals(iDead));
+                UseReactionDecimals(Reactions, LiveReaction(end), sheet.decimals(iLive));
             }
             if (worstGoverns[i])
                 e.E = QStringLiteral("Worst case factored reaction = ") + fig(iReact) + QStringLiteral(" kN");
@@ -766,18 +777,21 @@ void TBearings::redoStages(int& stage)
                 return;
             }
             if (leastTotal[i] < 0.0f) {
-                // With the digits that tell it from 0 (the edge of the check).
-                const QString leastText =
-                    EdgeOfZeroText(leastTotal[i], DecPlacesForValue(leastTotal[i])) + QStringLiteral(" kN");
                 if (leastTotal[i] == least[i]) {
-                    e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") + leastText;
+                    // The least reaction as the load sheet's uplift check prints it, with the digits
+                    // that tell it from 0 (the edge of the check).
+                    const int dec = UseReactionDecimals(Reactions, LeastReaction(end),
+                                                        DecPlacesForValue(static_cast<float>(least[i])));
+                    e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") +
+                               EdgeOfZeroText(least[i], dec) + QStringLiteral(" kN");
                 } else {
                     const int dec = VerdictDecimalsUpTo(leastTotal[i], 0.0, DecPlacesForValue(leastTotal[i]),
                                                         kBeamVerdictDigits);
                     const float addLeast = leastTotal[i] - least[i];
                     const QStringList u = FormulaFigureTexts(
-                        {{least[i], 2}, {addLeast, 2}}, [](const Figures& v) { return v[0] + v[1]; },
-                        leastTotal[i], dec);
+                        {{least[i], ReactionDecimals(Reactions, LeastReaction(end), 2)}, {addLeast, 2}},
+                        [](const Figures& v) { return v[0] + v[1]; }, leastTotal[i], dec);
+                    UseReactionDecimals(Reactions, LeastReaction(end), printedDecimals(u[0]));
                     e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") +
                                u[0] + QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
                                EdgeOfZeroText(leastTotal[i], dec, 0) + QStringLiteral(" kN");

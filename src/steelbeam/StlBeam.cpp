@@ -82,6 +82,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         fPvDecimalsFloor = -1;
         fPvDecimalsNeeded = -1;
         fMomentBook.clear();
+        fReactionBook.clear();
         if (!CheckAll)
             return recalcSteps(false);
         fDeferNotices = true;
@@ -96,6 +97,10 @@ bool TStlBeam::Recalc(bool CheckAll)
                 fMomentBook.settle();
                 again = true;
             }
+            if (!fReactionBook.settled()) {
+                fReactionBook.settle();
+                again = true;
+            }
             if (!again)
                 break;
             ok = recalcSteps(true);
@@ -106,6 +111,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         fSheetFloors.spanHogging = fMomentBook.printed(MomentFigureBook::Hogging);
         fSheetFloors.lhRootMoment = fMomentBook.printed(MomentFigureBook::LHRoot);
         fSheetFloors.rhRootMoment = fMomentBook.printed(MomentFigureBook::RHRoot);
+        fSheetFloors.reactions = fReactionBook.printedAll();
         Loads->SetSheetFigureFloors(fSheetFloors);
         fDeferNotices = false;
         showNotices();
@@ -159,6 +165,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     if (CheckAll) {
         fSheetFloors = {};
         fMomentBook.startPass();
+        fReactionBook.startPass();
         PrintLines.clear();
         DispLines.clear();
         DispLines << QString() << QStringLiteral("<e>Use <s>") + ExtSectName();
@@ -274,7 +281,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
 
     if (CheckAll) {
         writeHeading(*sec);
-        RedoBearings();
+        RedoBearings(&fReactionBook);
         multiMemberNote();
         if (!Data->Notes.isEmpty())
             PrintLines << QString();
