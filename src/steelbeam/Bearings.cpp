@@ -69,11 +69,14 @@ void bfLoadError(int ownerId, const QString& xp)
 // and the beam fails naming it until it is corrected or the item named gives its reaction.
 // `factored`: the load factored (1.4 dead, 1.6 live, or the factored value the item named counts
 // for its reaction where that is more).
-double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double& leastFactored)
+// `givenDecimals`: the decimals the item named prints a reaction brought forward with.
+double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double& leastFactored,
+                   int& givenDecimals)
 {
     const double factor = dead ? 1.4 : 1.6, leastFactor = dead ? 1.0 : 0.0;
     factored = 0.0;
     leastFactored = 0.0;
+    givenDecimals = kSheetReactionDecimals;
     if (FirstChar(xp) == QLatin1Char('#')) {
         if (!ReactionDurationProblem(xp, dead).isEmpty())
             return 0.0;
@@ -95,6 +98,7 @@ double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double
         // The reaction as its item worked it: the figure its sheet prints.
         const BroughtForwardFactors f =
             BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, factor, leastFactor);
+        givenDecimals = r.decimals;
         factored = f.greatest;
         leastFactored = f.least;
         return f.given; // a reaction that is nothing but a rounding trace is none
@@ -109,19 +113,19 @@ double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double
     return v;
 }
 
-// The decimals of an additional load: a reaction brought forward prints with at least the two
-// its beam's sheet prints it with (20.01 there is not 20.0 here).
-int addLoadDecimals(const QString& xp, double v)
+// The decimals of an additional load: a reaction brought forward prints with at least those its
+// item prints it with, `given` (20.01 there is not 20.0 here).
+int addLoadDecimals(const QString& xp, double v, int given)
 {
-    return FirstChar(xp) == QLatin1Char('#') ? std::max(PropDecimals(v), 2) : PropDecimals(v);
+    return FirstChar(xp) == QLatin1Char('#') ? std::max(PropDecimals(v), given) : PropDecimals(v);
 }
 
 // One term of the factored additional load: "-3.00 x 1.0", "2.00 x 0", "12.00 x 1.6", or the
 // value a reaction brought forward carries with where it comes from.
-QString additionalTerm(const QString& xp, bool dead, double given, double factored)
+QString additionalTerm(const QString& xp, bool dead, double given, double factored, int givenDecimals)
 {
     const double full = dead ? 1.4 : 1.6, least = dead ? 1.0 : 0.0;
-    const QString value = DecimalsText(given, addLoadDecimals(xp, given));
+    const QString value = DecimalsText(given, addLoadDecimals(xp, given, givenDecimals));
     if (factored == full * given)
         return value + (dead ? QStringLiteral(" x 1.4") : QStringLiteral(" x 1.6"));
     if (factored == least * given)
@@ -422,6 +426,9 @@ void TBearings::redoStages(int& stage)
     std::array<double, 2> factAddLive{}, leastAddDead{}, leastAddLive{};
     // The reactions and additional loads in double precision.
     std::array<double, 2> react{}, addDead{}, addLive{};
+    // The decimals the items giving reactions brought forward as additional loads print them with.
+    std::array<int, 2> addDeadDec{kSheetReactionDecimals, kSheetReactionDecimals},
+        addLiveDec{kSheetReactionDecimals, kSheetReactionDecimals};
     std::array<double, 2> total{};
     std::array<double, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
@@ -451,8 +458,10 @@ void TBearings::redoStages(int& stage)
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            addDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
-            addLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
+            addDead[i] =
+                evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i], addDeadDec[i]);
+            addLive[i] =
+                evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i], addLiveDec[i]);
             D.AddLoadDead[i] = addDead[i];
             D.AddLoadLive[i] = addLive[i];
             stage = 3;
@@ -582,8 +591,8 @@ void TBearings::redoStages(int& stage)
         int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
         int iTotal = factAdd[i] == 0.0 ? iReact : -1; // the total as a figure of its own
         if (withAdd) {
-            iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad));
-            iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al));
+            iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad, addDeadDec[i]));
+            iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al, addLiveDec[i]));
             iAdd = sheet.add(factAdd[i], 2);
             if (addAsTerms) {
                 // Each term prints at 2 decimals (additionalTerm), the sum as worked from them.
@@ -636,9 +645,10 @@ void TBearings::redoStages(int& stage)
                 // A load acting up at its least factor (dead 1.0, imposed 0), or a reaction brought
                 // forward as its item factors it: each factored value, and where it comes from.
                 e.B = QStringLiteral("Factored additional load = ") +
-                      additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i]) + QStringLiteral(" + ") +
-                      additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i]) + QStringLiteral(" = ") +
-                      fig(iAdd) + QStringLiteral(" kN");
+                      additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i], addDeadDec[i]) +
+                      QStringLiteral(" + ") +
+                      additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i], addLiveDec[i]) +
+                      QStringLiteral(" = ") + fig(iAdd) + QStringLiteral(" kN");
             } else if (addDeadAsItsItem) {
                 // A dead reaction brought forward as its item factors it: that value, and where it
                 // comes from.

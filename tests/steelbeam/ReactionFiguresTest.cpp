@@ -67,6 +67,7 @@ TEST(ReactionFigureBook, EveryPlacePrintsTheMostAnyPlaceAsked)
 // part prints 11.6225 in the formula (1.4 x 25.00 + 1.6 x 11.62 = 53.592 misses 53.596 by more
 // than half its last digit) and so on the load sheet's imposed row too; R2, which no bearing
 // prints again, keeps the load sheet's two decimals in both (a quantity of its own, though equal).
+// A later item taking the imposed reaction prints the same figure, 11.6225.
 TEST_F(ReactionFigures, TheBearingsDigitsAreTheLoadSheetsAndTheWebChecks)
 {
     TBeam* b = addBeam(5, QStringLiteral("305x165x40 UB"));
@@ -109,6 +110,13 @@ TEST_F(ReactionFigures, TheBearingsDigitsAreTheLoadSheetsAndTheWebChecks)
     for (const QString& line : check)
         for (const PrintedFormula& f : PrintedFormulas(line))
             EXPECT_TRUE(f.agrees()) << qPrintable(line);
+
+    // A later beam taking R1's imposed part as a point load prints it as beam 1 prints it.
+    TBeam* next = addBeam(4, QStringLiteral("305x165x40 UB"));
+    next->Loads().AddLoad(SteelRec('P', duLive, QStringLiteral("#1R1L"), QStringLiteral("2")));
+    run(next);
+    const QString nextSheet = plain(next->PrintLines).join(QLatin1Char('\n'));
+    EXPECT_TRUE(nextSheet.contains(QLatin1String("11.6225 [B/F]"))) << qPrintable(nextSheet);
 }
 
 } // namespace
