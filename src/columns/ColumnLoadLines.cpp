@@ -46,11 +46,11 @@ void TColLoadList::AddLoadLines(QStringList& lines)
     int momDec =
         DecPlacesForValue(float((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0));
     // A reaction brought forward prints as the item that gives it prints it (a beam's reactions to
-    // two decimals): the table's loads take at least those digits, so that the same reaction reads
-    // alike on both sheets (never 20 here beside 20.01 there).
+    // two decimals, or the more its pages settled on): the table's loads take at least those digits, so that
+    // the same reaction reads alike on both sheets (never 20 here beside 20.01 there).
     for (const auto& l : fLoads)
         if (l->IsActive() && l->LoadXP().startsWith(QLatin1Char('#')))
-            loadDec = std::max(loadDec, kBroughtForwardDecimals);
+            loadDec = std::max({loadDec, kBroughtForwardDecimals, l->BroughtForwardDecimals()});
     // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
     // with which they add up (unfactored and factored, dead and live, each moment).
     {

@@ -295,6 +295,7 @@ void TBaseColLoad::evalLoad()
     Unavailable.clear();
     fBFGiven = kNaN;
     fBF = {};
+    fBFDecimals = 2;
     double unf = 0.0;
     double fact = kNaN;  // the factored load where it is not the row's factor x the load
     double least = kNaN; // the least factored load where it is not the row's least factor x the load
@@ -353,8 +354,9 @@ void TBaseColLoad::evalLoad()
             Unavailable = ReactionMissingText(fData.LoadXP, r.missing);
             unf = kPlaceholderkN;
         } else {
-            // The reaction as its item worked it (the figure its sheet prints).
+            // The reaction as its item worked it (the figure its sheet prints, with its decimals).
             unf = r.value;
+            fBFDecimals = r.decimals;
             // The factored values the item named counts for this reaction where it harms and where
             // it relieves (a beam's dead load on a cantilever that lifts the support at 1.0 and 1.4,
             // its imposed load where it harms), never less harmful than this load's own factors.

@@ -126,6 +126,8 @@ public:
     // would (a beam's dead load on a cantilever beyond its other support, at 1.0): the value it
     // gives, the factored value being the item's (GetLoadkN(eqFactored)); NaN otherwise.
     double BroughtForwardGiven() const { return fBFGiven; }
+    // The decimals the item giving a reaction brought forward prints it with (2 for any other load).
+    int BroughtForwardDecimals() const { return fBFDecimals; }
     // How that reaction is factored (its greatest and least values), when BroughtForwardGiven is
     // not NaN.
     const BroughtForwardFactors& BroughtForward() const { return fBF; }
@@ -168,6 +170,7 @@ private:
     std::array<double, 3> fMomMaj{kNaN, kNaN, kNaN};
     std::array<double, 3> fMomMin{kNaN, kNaN, kNaN};
     double fBFGiven = kNaN;
+    int fBFDecimals = 2;
     double fLeastkN = kNaN;
     BroughtForwardFactors fBF;
 };

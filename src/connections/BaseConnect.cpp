@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
+#include "loads/ReactionFigures.h"
 #include "loads/ReactionSource.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
@@ -398,7 +399,7 @@ QString TBaseConnect::FvFigure() const
         return {};
     // The head line is written again with the sheet's decimals once the checks are worked
     // (WriteFvHeadLines): the decimals it is first written with are not among the fewest shown.
-    const int d = std::max(ConnForceDecimals(FactLoad), fvFloor_);
+    const int d = std::max({ConnForceDecimals(FactLoad), fvFloor_, fvGiven_});
     fvShown_ = std::max(fvShown_, d);
     return ConnFixedStr(FactLoad, std::max(fvDecimals_, d));
 }
@@ -418,7 +419,7 @@ void TBaseConnect::WriteFvHeadLines()
 
 int TBaseConnect::FvDecimals(int own) const
 {
-    const int d = std::max(own, fvFloor_);
+    const int d = std::max({own, fvFloor_, fvGiven_});
     fvShown_ = std::max(fvShown_, d);
     fvShownLeast_ = std::min(fvShownLeast_, d);
     return d;
@@ -690,6 +691,7 @@ void TBaseConnect::GetLoad()
     upwardLoad_ = 0;
     upwardLeast_ = false;
     reversal_ = 0;
+    fvGiven_ = 0;
     if (Data.BeamNo < 1) {
         // An entered load that is not a number is no load to check: the connection fails with
         // the reason rather than pass carrying 0 kN.
@@ -736,6 +738,10 @@ void TBaseConnect::GetLoad()
             // the upward shear named rather than left unsaid.
             reversal_ = least;
         }
+        // The reaction as the beam's pages print it: never with fewer decimals here.
+        if (beam)
+            fvGiven_ = SheetReactionDecimals(beam->Loads(),
+                                             upwardLeast_ ? LeastReaction(reactNo) : WorstReaction(reactNo));
         TakeUpwardLoad();
     } catch (const std::exception& e) {
         ConnMessage(QStringLiteral("Connection check error"),

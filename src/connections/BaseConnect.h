@@ -606,6 +606,9 @@ private:
     // most any line asked; where that is more than the sheet was printed with, it is printed again
     // with that many everywhere (CheckSizesAsPrinted).
     int fvFloor_ = 0;
+    // The decimals the beam that gives the factored shear prints its reaction with (0: a load
+    // entered here): Fv is printed with no fewer, one figure of the reaction on both items.
+    int fvGiven_ = 0;
     mutable int fvShown_ = 0;
     // The fewest decimals any line printed Fv with in the pass being worked: where no line printed
     // fewer than the sheet settles on, another pass would print every line the same again.

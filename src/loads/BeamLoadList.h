@@ -357,6 +357,8 @@ public:
         // The factored moments: the span's greatest sagging and hogging, each cantilever's root
         // (or greatest) moment (a cantilever alone's is the right-hand one).
         int spanMoment = -1, spanHogging = -1, lhRootMoment = -1, rhRootMoment = -1;
+        // The reactions, by SheetReaction (ReactionFigures.h).
+        std::array<int, 8> reactions{-1, -1, -1, -1, -1, -1, -1, -1};
         bool operator==(const SheetFloors&) const = default;
     };
     const SheetFloors& SheetFigureFloors() const { return fSheetFloors; }

@@ -1,4 +1,5 @@
 #include "loads/LoadReport.h"
+#include "loads/ReactionFigures.h"
 
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
@@ -22,6 +23,14 @@ QString Two(double v)
     if (std::isnan(v))
         return QStringLiteral("0.00");
     return std::isfinite(v) ? FloatToStrDP(2, false, v) : QStringLiteral("?");
+}
+
+// A reaction with the decimals every page of the beam prints it with (SheetReactionDecimals).
+QString ReactionText(double v, int decimals)
+{
+    if (std::isnan(v))
+        return FloatToStrDP(decimals, false, 0.0);
+    return std::isfinite(v) ? FloatToStrDP(decimals, false, v) : QStringLiteral("?");
 }
 
 // Every number of the loads report goes through here: one that is not finite is shown as "?"
@@ -412,16 +421,18 @@ void LoadReportWriter::AddLoadTableLines()
     const auto sumText = [g](double a, double b) {
         return Fixed(g, (std::isnan(a) || std::isnan(b)) ? 0.0 : a + b);
     };
-    const auto r2Col = [beam](double b) {
-        return beam ? QStringLiteral("<!>") + Two(b) : QStringLiteral("<!>");
+    const auto r2Col = [beam](double b, int decimals) {
+        return beam ? QStringLiteral("<!>") + ReactionText(b, decimals) : QStringLiteral("<!>");
     };
+    const auto dec = [this](SheetReaction q) { return SheetReactionDecimals(loads_, q); };
     const bool spanDefs = !(loads_.Span() <= 0.0);
 
     {
         const double a = loads_.R1UnfAllDeadLoads();
         const double b = loads_.R2UnfAllDeadLoads();
         addSpacedLine(QStringLiteral("<!>Dead/Permanent (unfactored):<!>") + sumText(a, b) +
-                      QStringLiteral(" kN") + QStringLiteral("<!>") + Two(a) + r2Col(b) +
+                      QStringLiteral(" kN") + QStringLiteral("<!>") +
+                      ReactionText(a, dec(SheetReaction::R1Dead)) + r2Col(b, dec(SheetReaction::R2Dead)) +
                       QStringLiteral("<!><->") +
                       Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefDead() : loads_.RHCantDefDead()));
     }
@@ -429,7 +440,8 @@ void LoadReportWriter::AddLoadTableLines()
         const double a = loads_.R1UnfAllLiveLoads();
         const double b = loads_.R2UnfAllLiveLoads();
         addLine(QStringLiteral("<!>Live/Variable (unfactored):<!>") + sumText(a, b) + QStringLiteral(" kN") +
-                QStringLiteral("<!>") + Two(a) + r2Col(b) + QStringLiteral("<!><->") +
+                QStringLiteral("<!>") + ReactionText(a, dec(SheetReaction::R1Live)) +
+                r2Col(b, dec(SheetReaction::R2Live)) + QStringLiteral("<!><->") +
                 Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefLive() : loads_.RHCantDefLive()));
         // Live load on one cantilever (or acting up) lifts a support. An item taking a live reaction
         // takes the part that pushes the support down at 1.6 where that harms and the part that
@@ -455,7 +467,8 @@ void LoadReportWriter::AddLoadTableLines()
     };
     if (!lh && !rh) {
         addLine(QStringLiteral("<!>Total load (factored): <!><e>") + sumText(r1f, r2f) +
-                QStringLiteral(" kN") + QStringLiteral("<!>") + Two(r1f) + r2Col(r2f));
+                QStringLiteral(" kN") + QStringLiteral("<!>") +
+                ReactionText(r1f, dec(SheetReaction::R1Worst)) + r2Col(r2f, dec(SheetReaction::R2Worst)));
         if (!down && beam)
             addLine(QStringLiteral("<c><n>Greatest factored reactions (") + named(1, EnvelopeSide::Max) +
                     QStringLiteral(")"));
@@ -485,8 +498,8 @@ void LoadReportWriter::AddLoadTableLines()
             note = QStringLiteral("<c><n>Factored reaction R1 calculated applying factors of 1.0/0.0 to "
                                   "dead/live loads on RH cantilever");
         }
-        addLine(r1 + Two(loads_.R1FactMax()));
-        addLine(r2 + Two(loads_.R2FactMax()));
+        addLine(r1 + ReactionText(loads_.R1FactMax(), dec(SheetReaction::R1Worst)));
+        addLine(r2 + ReactionText(loads_.R2FactMax(), dec(SheetReaction::R2Worst)));
         addLine(note);
     }
 
@@ -521,8 +534,11 @@ void LoadReportWriter::addUpliftCheck(bool atR1)
     const bool lifts = std::isnan(v) || v <= 0.0;
     uplift_ = uplift_ || lifts;
     // With the digits that tell it from 0, the edge of the check.
-    const QString value = (v < 0.0 ? QStringLiteral("<e>") : QString()) +
-                          (std::isnan(v) ? Two(v) : EdgeOfZeroText(v, 2)) + QStringLiteral("<!>");
+    const QString value =
+        (v < 0.0 ? QStringLiteral("<e>") : QString()) +
+        (std::isnan(v) ? Two(v)
+                       : EdgeOfZeroText(v, SheetReactionDecimals(loads_, LeastReaction(atR1 ? 1 : 2)))) +
+        QStringLiteral("<!>");
     const bool down = AllLoadsActDown(loads_);
     if (atR1) {
         addSpacedLine(QStringLiteral("Check for uplift at R1 with worst case loading"));

@@ -128,6 +128,14 @@ double MainWindowReactionSource::leastFactoredReaction(int item, int reactionNo,
     return it ? ItemFactoredReaction(*it, reactionNo, kind, true) : std::nan("");
 }
 
+int MainWindowReactionSource::printedDecimals(int item, int reactionNo, ReactionKind kind)
+{
+    if (!MainLink::current())
+        return kSheetReactionDecimals;
+    TBaseItem* it = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, item, 0));
+    return it ? ItemReactionDecimals(*it, reactionNo, kind) : kSheetReactionDecimals;
+}
+
 ReactionItem MainWindowReactionSource::itemKind(int item)
 {
     if (!MainLink::current())
@@ -207,6 +215,7 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
     if (std::isfinite(res.value)) {
         res.factored = Reactions().factoredReaction(ref.item, ref.reaction, ref.kind);
         res.factoredLeast = Reactions().leastFactoredReaction(ref.item, ref.reaction, ref.kind);
+        res.decimals = Reactions().printedDecimals(ref.item, ref.reaction, ref.kind);
     }
     if (g_recorder)
         g_recorder->push_back(

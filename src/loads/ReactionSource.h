@@ -5,6 +5,7 @@
 // asked of a ReactionSource, whose default asks the main window by message number.
 
 #include "core/Msg.h"
+#include "loads/ReactionFigures.h"
 
 #include <QString>
 
@@ -66,6 +67,15 @@ public:
         (void)kind;
         return std::nan("");
     }
+    // The decimals the item prints that reaction with on its own pages (a beam's load sheet's two, or
+    // the more its pages settled on): an item taking it prints it with no fewer, one figure of it.
+    virtual int printedDecimals(int item, int reactionNo, ReactionKind kind)
+    {
+        (void)item;
+        (void)reactionNo;
+        (void)kind;
+        return kSheetReactionDecimals;
+    }
     // What the item number names (no calculation is started). A source that cannot tell answers
     // BeamOrColumn, so a missing reaction reads as one of an item that is not designed.
     virtual ReactionItem itemKind(int item)
@@ -88,6 +98,7 @@ public:
     // The item found by wmGetItem, answered by ItemFactoredReaction.
     double factoredReaction(int item, int reactionNo, ReactionKind kind) override;
     double leastFactoredReaction(int item, int reactionNo, ReactionKind kind) override;
+    int printedDecimals(int item, int reactionNo, ReactionKind kind) override;
     ReactionItem itemKind(int item) override;
 };
 
@@ -100,6 +111,8 @@ class TBaseItem;
 // (SetOtherItemReaction); NaN for an item that gives none.
 double ItemReaction(TBaseItem& item, int reactionNo, ReactionKind kind);
 double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least = false);
+// The decimals an item prints its reaction with, as ReactionSource::printedDecimals gives them.
+int ItemReactionDecimals(TBaseItem& item, int reactionNo, ReactionKind kind);
 using OtherItemFactoredReaction = double (*)(TBaseItem& item, int reactionNo, ReactionKind kind, bool least);
 // The column code installs its answer when it registers its kind.
 void SetOtherItemFactoredReaction(OtherItemFactoredReaction answer);
@@ -122,6 +135,8 @@ void SetReactions(ReactionSource* source);
 // named gives it.
 struct ReactionRefResult {
     double value = 0.0;
+    // The decimals the item named prints it with (ReactionSource::printedDecimals).
+    int decimals = kSheetReactionDecimals;
     // The factored value the item named counts for it (see ReactionSource::factoredReaction); NaN
     // when it gives none or the value is missing.
     double factored = std::nan("");

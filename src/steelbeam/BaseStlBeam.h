@@ -20,6 +20,7 @@ namespace vt
 {
 
 class TBaseStlBeam;
+class ReactionFigureBook;
 class TBearings;
 class TBeamLoadList;
 class TStlSection;
@@ -195,8 +196,9 @@ public:
     QString ConsiderSecs();
     // The report of a beam without span or loads.
     void EditMessage();
-    // The bearings recalculated and their lines appended (Recalc's report pass).
-    void RedoBearings();
+    // The bearings recalculated and their lines appended (Recalc's report pass); `reactions`: where
+    // the pass notes the decimals the bearings print each reaction with.
+    void RedoBearings(ReactionFigureBook* reactions = nullptr);
     // Notes each additional load of a bearing whose expression cannot be read (marked "?",
     // refused by the evaluator, or a reaction brought forward that is not available), and the
     // masonry code of a padstone or plate that is not valid, as an unread input of this

@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
+#include "loads/ReactionFigures.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
 #include "project/ProjectReader.h"
@@ -68,11 +69,14 @@ void bfLoadError(int ownerId, const QString& xp)
 // and the beam fails naming it until it is corrected or the item named gives its reaction.
 // `factored`: the load factored (1.4 dead, 1.6 live, or the factored value the item named counts
 // for its reaction where that is more).
-double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double& leastFactored)
+// `givenDecimals`: the decimals the item named prints a reaction brought forward with.
+double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double& leastFactored,
+                   int& givenDecimals)
 {
     const double factor = dead ? 1.4 : 1.6, leastFactor = dead ? 1.0 : 0.0;
     factored = 0.0;
     leastFactored = 0.0;
+    givenDecimals = kSheetReactionDecimals;
     if (FirstChar(xp) == QLatin1Char('#')) {
         if (!ReactionDurationProblem(xp, dead).isEmpty())
             return 0.0;
@@ -94,6 +98,7 @@ double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double
         // The reaction as its item worked it: the figure its sheet prints.
         const BroughtForwardFactors f =
             BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, factor, leastFactor);
+        givenDecimals = r.decimals;
         factored = f.greatest;
         leastFactored = f.least;
         return f.given; // a reaction that is nothing but a rounding trace is none
@@ -108,19 +113,19 @@ double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double
     return v;
 }
 
-// The decimals of an additional load: a reaction brought forward prints with at least the two
-// its beam's sheet prints it with (20.01 there is not 20.0 here).
-int addLoadDecimals(const QString& xp, double v)
+// The decimals of an additional load: a reaction brought forward prints with at least those its
+// item prints it with, `given` (20.01 there is not 20.0 here).
+int addLoadDecimals(const QString& xp, double v, int given)
 {
-    return FirstChar(xp) == QLatin1Char('#') ? std::max(PropDecimals(v), 2) : PropDecimals(v);
+    return FirstChar(xp) == QLatin1Char('#') ? std::max(PropDecimals(v), given) : PropDecimals(v);
 }
 
 // One term of the factored additional load: "-3.00 x 1.0", "2.00 x 0", "12.00 x 1.6", or the
 // value a reaction brought forward carries with where it comes from.
-QString additionalTerm(const QString& xp, bool dead, double given, double factored)
+QString additionalTerm(const QString& xp, bool dead, double given, double factored, int givenDecimals)
 {
     const double full = dead ? 1.4 : 1.6, least = dead ? 1.0 : 0.0;
-    const QString value = DecimalsText(given, addLoadDecimals(xp, given));
+    const QString value = DecimalsText(given, addLoadDecimals(xp, given, givenDecimals));
     if (factored == full * given)
         return value + (dead ? QStringLiteral(" x 1.4") : QStringLiteral(" x 1.6"));
     if (factored == least * given)
@@ -421,6 +426,9 @@ void TBearings::redoStages(int& stage)
     std::array<double, 2> factAddLive{}, leastAddDead{}, leastAddLive{};
     // The reactions and additional loads in double precision.
     std::array<double, 2> react{}, addDead{}, addLive{};
+    // The decimals the items giving reactions brought forward as additional loads print them with.
+    std::array<int, 2> addDeadDec{kSheetReactionDecimals, kSheetReactionDecimals},
+        addLiveDec{kSheetReactionDecimals, kSheetReactionDecimals};
     std::array<double, 2> total{};
     std::array<double, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
@@ -450,8 +458,10 @@ void TBearings::redoStages(int& stage)
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            addDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
-            addLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
+            addDead[i] =
+                evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i], addDeadDec[i]);
+            addLive[i] =
+                evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i], addLiveDec[i]);
             D.AddLoadDead[i] = addDead[i];
             D.AddLoadLive[i] = addLive[i];
             stage = 3;
@@ -568,17 +578,21 @@ void TBearings::redoStages(int& stage)
         // up that its item factors otherwise than 1.4.
         // At an end that lifts each term is at the factor that lifts it.
         const bool addAsTerms = lifts[i] || factAddLive[i] != 1.6 * al || (addDeadAsItsItem && ad < 0.0);
+        // The reactions as every page of the beam prints them (the load sheet's figures): at least
+        // its two decimals, or the count the pages settled on.
+        const SheetReaction qReact = lifts[i] ? LeastReaction(end) : WorstReaction(end);
         FigureSheet sheet;
-        const int iDead = sheet.add(dead[i], 2);
-        const int iLive = sheet.add(live[i], 2);
-        const int iReact = sheet.add(react[i], DecPlacesForValue(static_cast<float>(react[i])));
+        const int iDead = sheet.add(dead[i], ReactionDecimals(Reactions, DeadReaction(end), 2));
+        const int iLive = sheet.add(live[i], ReactionDecimals(Reactions, LiveReaction(end), 2));
+        const int iReact = sheet.add(
+            react[i], ReactionDecimals(Reactions, qReact, DecPlacesForValue(static_cast<float>(react[i]))));
         if (!worstGoverns[i])
             sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
         int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
         int iTotal = factAdd[i] == 0.0 ? iReact : -1; // the total as a figure of its own
         if (withAdd) {
-            iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad));
-            iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al));
+            iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad, addDeadDec[i]));
+            iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al, addLiveDec[i]));
             iAdd = sheet.add(factAdd[i], 2);
             if (addAsTerms) {
                 // Each term prints at 2 decimals (additionalTerm), the sum as worked from them.
@@ -603,6 +617,12 @@ void TBearings::redoStages(int& stage)
                 sheet.atLeast(iTotal, totalDec);
                 sheet.settle(kBeamVerdictDigits);
             }
+            // The counts the reactions print with here, for the beam's other pages.
+            UseReactionDecimals(Reactions, qReact, sheet.decimals(iReact));
+            if (!worstGoverns[i]) {
+                UseReactionDecimals(Reactions, DeadReaction(end), sheet.decimals(iDead));
+                UseReactionDecimals(Reactions, LiveReaction(end), sheet.decimals(iLive));
+            }
             if (worstGoverns[i])
                 e.E = QStringLiteral("Worst case factored reaction = ") + fig(iReact) + QStringLiteral(" kN");
             else
@@ -625,9 +645,10 @@ void TBearings::redoStages(int& stage)
                 // A load acting up at its least factor (dead 1.0, imposed 0), or a reaction brought
                 // forward as its item factors it: each factored value, and where it comes from.
                 e.B = QStringLiteral("Factored additional load = ") +
-                      additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i]) + QStringLiteral(" + ") +
-                      additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i]) + QStringLiteral(" = ") +
-                      fig(iAdd) + QStringLiteral(" kN");
+                      additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i], addDeadDec[i]) +
+                      QStringLiteral(" + ") +
+                      additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i], addLiveDec[i]) +
+                      QStringLiteral(" = ") + fig(iAdd) + QStringLiteral(" kN");
             } else if (addDeadAsItsItem) {
                 // A dead reaction brought forward as its item factors it: that value, and where it
                 // comes from.
@@ -766,18 +787,21 @@ void TBearings::redoStages(int& stage)
                 return;
             }
             if (leastTotal[i] < 0.0f) {
-                // With the digits that tell it from 0 (the edge of the check).
-                const QString leastText =
-                    EdgeOfZeroText(leastTotal[i], DecPlacesForValue(leastTotal[i])) + QStringLiteral(" kN");
                 if (leastTotal[i] == least[i]) {
-                    e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") + leastText;
+                    // The least reaction as the load sheet's uplift check prints it, with the digits
+                    // that tell it from 0 (the edge of the check).
+                    const int dec = UseReactionDecimals(Reactions, LeastReaction(end),
+                                                        DecPlacesForValue(static_cast<float>(least[i])));
+                    e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") +
+                               EdgeOfZeroText(least[i], dec) + QStringLiteral(" kN");
                 } else {
                     const int dec = VerdictDecimalsUpTo(leastTotal[i], 0.0, DecPlacesForValue(leastTotal[i]),
                                                         kBeamVerdictDigits);
                     const float addLeast = leastTotal[i] - least[i];
                     const QStringList u = FormulaFigureTexts(
-                        {{least[i], 2}, {addLeast, 2}}, [](const Figures& v) { return v[0] + v[1]; },
-                        leastTotal[i], dec);
+                        {{least[i], ReactionDecimals(Reactions, LeastReaction(end), 2)}, {addLeast, 2}},
+                        [](const Figures& v) { return v[0] + v[1]; }, leastTotal[i], dec);
+                    UseReactionDecimals(Reactions, LeastReaction(end), printedDecimals(u[0]));
                     e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") +
                                u[0] + QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
                                EdgeOfZeroText(leastTotal[i], dec, 0) + QStringLiteral(" kN");

@@ -46,6 +46,7 @@ namespace vt
 {
 
 class TXmlNode;
+class ReactionFigureBook;
 
 class TBearings
 {
@@ -106,6 +107,9 @@ public:
     // (set by Redo); the beam is flagged for it.
     std::array<bool, 2> fReinforcementUnchecked{};
     TBearingData Data;
+    // Where the beam's report pass notes the decimals each reaction is printed with, so that its
+    // pages print one figure of it (none: at least the load sheet's two).
+    ReactionFigureBook* Reactions = nullptr;
     QStringList DispLines;
     QStringList PrintLines;
 

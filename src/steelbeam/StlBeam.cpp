@@ -83,6 +83,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         fPvDecimalsNeeded = -1;
         fMomentBook.clear();
         fPassKeep = {};
+        fReactionBook.clear();
         if (!CheckAll)
             return recalcSteps(false);
         fDeferNotices = true;
@@ -97,6 +98,10 @@ bool TStlBeam::Recalc(bool CheckAll)
                 fMomentBook.settle();
                 again = true;
             }
+            if (!fReactionBook.settled()) {
+                fReactionBook.settle();
+                again = true;
+            }
             if (!again)
                 break;
             ok = recalcSteps(true);
@@ -107,6 +112,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         fSheetFloors.spanHogging = fMomentBook.printed(MomentFigureBook::Hogging);
         fSheetFloors.lhRootMoment = fMomentBook.printed(MomentFigureBook::LHRoot);
         fSheetFloors.rhRootMoment = fMomentBook.printed(MomentFigureBook::RHRoot);
+        fSheetFloors.reactions = fReactionBook.printedAll();
         Loads->SetSheetFigureFloors(fSheetFloors);
         fPassKeep = {};
         fDeferNotices = false;
@@ -161,6 +167,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     if (CheckAll) {
         fSheetFloors = {};
         fMomentBook.startPass();
+        fReactionBook.startPass();
         PrintLines.clear();
         DispLines.clear();
         DispLines << QString() << QStringLiteral("<e>Use <s>") + ExtSectName();
@@ -283,7 +290,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
 
     if (CheckAll) {
         writeHeading(*sec);
-        RedoBearings();
+        RedoBearings(&fReactionBook);
         multiMemberNote();
         if (!Data->Notes.isEmpty())
             PrintLines << QString();

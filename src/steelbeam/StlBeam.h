@@ -14,6 +14,7 @@
 
 #include "core/UserPrompts.h"
 #include "loads/BeamLoadList.h"
+#include "loads/ReactionFigures.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/LtbCheck.h"
@@ -215,6 +216,9 @@ private:
         WebCheckResult webResult;
     };
     ReportPassKeep fPassKeep;
+    // The decimals each reaction is printed with, one count on every page of the beam (the load
+    // sheet, the web check and the bearings).
+    ReactionFigureBook fReactionBook;
     int fShearAt = 0;
     bool fDeferNotices = false; // the notices are shown once the sheet is written for good
     // What the bending checks of this run found: the greatest shear checked (kN), the moment

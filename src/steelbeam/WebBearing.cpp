@@ -1,6 +1,8 @@
 #include "steelbeam/WebBearing.h"
 
+#include "core/NumberLocale.h"
 #include "core/NumberText.h"
+#include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/BearingsText.h"
 
@@ -44,16 +46,26 @@ QString propText(double v)
     return DecimalsText(v, PropDecimals(v), true);
 }
 
-// The load per member: "120/2 = 60.0 kN" for twin members (the reaction with its sign, and with
-// the decimals the share needs), "60.0 kN" for one.
-QString perMemberText(double R, double F, int n)
+// The decimals of a printed figure (its text without thousands separators).
+int figureDecimals(const QString& figure)
 {
-    if (n == 1)
-        return propText(F) + QStringLiteral(" kN");
+    const qsizetype at = figure.indexOf(CurrentNumberLocale().decimalSeparator);
+    return at < 0 ? 0 : static_cast<int>(figure.size() - at - 1);
+}
+
+// The load per member: "120.00/2 = 60.0 kN" for twin members (the reaction with its sign, printed
+// with the beam's count for it, `rDec`, or the more the share needs), "60.00 kN" for one (the
+// reaction itself). `printed`: the decimals the reaction was printed with.
+QString perMemberText(double R, double F, int n, int rDec, int& printed)
+{
+    if (n == 1) {
+        printed = std::max(printed, rDec);
+        return DecimalsText(F, rDec, true) + QStringLiteral(" kN");
+    }
     const double members = n;
     const QStringList r = FormulaFigureTexts(
-        {{R, PropDecimals(R), true}}, [members](const Figures& v) { return v[0] / members; }, F,
-        PropDecimals(F));
+        {{R, rDec, true}}, [members](const Figures& v) { return v[0] / members; }, F, PropDecimals(F));
+    printed = std::max(printed, figureDecimals(r[0]));
     return r[0] + QStringLiteral("/") + QString::number(n) + QStringLiteral(" = ") + propText(F) +
            QStringLiteral(" kN");
 }
@@ -289,17 +301,20 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
 
     const bool oneEnd = first == last;
     QString load;
+    const auto loadOf = [&](int end) {
+        const auto ix = static_cast<std::size_t>(end - 1);
+        return perMemberText(end == 1 ? in.R1 : in.R2, end == 1 ? F1 : F2, n, in.reactDecimals[ix],
+                             res.reactPrinted[ix]);
+    };
     if (oneEnd && F1 == F2) {
-        load = QStringLiteral("Check unstiffened web capacity with load of ") + perMemberText(in.R1, F1, n);
+        load = QStringLiteral("Check unstiffened web capacity with load of ") + loadOf(1);
     } else if (in.checkR1 && in.checkR2) {
-        load = QStringLiteral("Check unstiffened web capacities with loads of ") +
-               perMemberText(in.R1, F1, n) + QStringLiteral(" and ") + perMemberText(in.R2, F2, n);
+        load = QStringLiteral("Check unstiffened web capacities with loads of ") + loadOf(1) +
+               QStringLiteral(" and ") + loadOf(2);
     } else if (in.checkR1) {
-        load =
-            QStringLiteral("Check unstiffened R1 web capacity with load of ") + perMemberText(in.R1, F1, n);
+        load = QStringLiteral("Check unstiffened R1 web capacity with load of ") + loadOf(1);
     } else {
-        load =
-            QStringLiteral("Check unstiffened R2 web capacity with load of ") + perMemberText(in.R2, F2, n);
+        load = QStringLiteral("Check unstiffened R2 web capacity with load of ") + loadOf(2);
     }
     L << t5 + load;
 
@@ -332,13 +347,22 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
         if (e.F < 0.0) {
             // The greatest reaction lifts the end; the least (the uplift pattern) lifts it most,
             // and that is the hold-down's load.
+            // With one member the loads are the reactions, printed as the beam's pages print them
+            // (the least as the uplift check does, with the digits that tell it from 0).
             const double least = (i == 1 ? in.R1Least : in.R2Least) / n;
-            const QString most = least < e.F ? QStringLiteral(" (") + propText(least) +
+            QString leastText = propText(least), loadText = propText(e.F);
+            if (n == 1) {
+                leastText = EdgeOfZeroText(least, in.leastDecimals[ix]);
+                loadText = DecimalsText(e.F, in.reactDecimals[ix], true);
+                res.reactPrinted[ix] = std::max(res.reactPrinted[ix], in.reactDecimals[ix]);
+            }
+            const QString most = least < e.F ? QStringLiteral(" (") + leastText +
                                                    QStringLiteral(" kN with each load at the factor that "
                                                                   "lifts the end)")
                                              : QString();
-            L << t5 + label + QStringLiteral("Load ") + propText(e.F) + QStringLiteral(" kN is upward") +
-                     most +
+            if (n == 1 && least < e.F)
+                res.leastPrinted[ix] = std::max(res.leastPrinted[ix], in.leastDecimals[ix]);
+            L << t5 + label + QStringLiteral("Load ") + loadText + QStringLiteral(" kN is upward") + most +
                      QStringLiteral(": <e>the end lifts<-> - web bearing and buckling not checked; hold-down "
                                     "required (not designed)");
             continue;

@@ -95,7 +95,8 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
             Contains(reversing->PrintLines,
                      QStringLiteral("The reaction R1 of item 6 can be upward: least factored reaction "
                                     "-25.00 kN, greatest 10.00 kN: the connection is checked for the "
-                                    "greater magnitude, F<\\>v</> = 25.00 kN upward")));
+                                    "greater magnitude, F<\\>v</> = 25.00 kN upward")))
+            << qPrintable(reversing->PrintLines.join(QLatin1Char('\n')));
         EXPECT_EQ(reversing->UltLoad, down->UltLoad);
         EXPECT_EQ(reversing->Fails(), down->Fails());
         // A least reaction of smaller magnitude than the greatest leaves the downward check, and

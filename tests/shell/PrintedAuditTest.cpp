@@ -17,8 +17,10 @@
 #include "ProjectGenerator.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -754,6 +756,185 @@ QStringList SharedFigureFaults(const QStringList& lines)
     return faults;
 }
 
+// One reaction, one figure, on every page of a beam: each support's worst factored reaction as the
+// load sheet prints it (its "Worst case factored reactions" lines, or its "Total load (factored)"
+// row), the web check's load (the reaction itself with one member, or the figure it is shared out
+// from), the bearing's reaction line and every line worked from it there (the total with an
+// additional load, or, with none, the load on the bearing and the stresses worked from it); its
+// least factored reaction as the uplift check, the web check's greatest lift and the bearing's
+// uplift line print it; and its unfactored dead and imposed reactions as the load table's rows and
+// the bearing's "1.4 x dead + 1.6 x imposed" print them. Two figures of one reaction that are two
+// roundings of one value ("273" beside "273.05") are faults.
+QStringList ReactionFigureFaults(const QStringList& lines)
+{
+    static const QRegularExpression worstRow(QStringLiteral("^R(1|2): .* (-?[0-9,]+\\.[0-9]+)$"));
+    static const QRegularExpression factoredRow(
+        QStringLiteral("^Total load \\(factored\\): -?[0-9,.]+ kN (-?[0-9,.]+)(?: (-?[0-9,.]+))?$"));
+    static const QRegularExpression partRow(QStringLiteral(
+        "^(Dead|Live)/(?:Permanent|Variable) \\(unfactored\\): -?[0-9,.]+ kN (-?[0-9,.]+)(?: (-?[0-9,.]+))? "
+        "-?[0-9,.?]+$"));
+    static const QRegularExpression upliftHead(
+        QStringLiteral("^Check for uplift at R(1|2) with worst case loading$"));
+    static const QRegularExpression upliftRow(QStringLiteral(
+        " (-?[0-9,]+\\.[0-9]+)(?: \\((?:above|below) 0 by less than the last digit printed\\))? "
+        "(?:OK|<- ?N\\.B\\.)$"));
+    static const QRegularExpression webLoads(
+        QStringLiteral("^Check unstiffened (?:(R1|R2) )?web capacit(?:y|ies) with loads? of (.*)$"));
+    static const QRegularExpression webLoad(
+        QStringLiteral("(-?[0-9,.]+)(/[0-9])? = [0-9,.]+ kN|(-?[0-9,.]+) kN"));
+    static const QRegularExpression webLift(
+        QStringLiteral("^(?:(R1|R2): )?Load (-?[0-9,.]+) kN is upward(?: \\((-?[0-9,.]+) kN with each load "
+                       "at the factor)?"));
+    static const QRegularExpression bearingEnd(QStringLiteral("^(R1|R2)(?:: | as R1)"));
+    static const QRegularExpression splitReaction(QStringLiteral(
+        "^Factored reaction = 1\\.4 x (-?[0-9,.]+) \\+ 1\\.6 x (-?[0-9,.]+) = (-?[0-9,.]+) kN$"));
+    static const QRegularExpression worstReaction(
+        QStringLiteral("^Worst case factored reaction = (-?[0-9,.]+) kN$"));
+    static const QRegularExpression bearingTotal(
+        QStringLiteral("^Total factored load on bearing = (-?[0-9,.]+) \\+ -?[0-9,.]+ = (-?[0-9,.]+) kN$"));
+    static const QRegularExpression loadOnBearing(
+        QStringLiteral("^Factored load on bearing = (-?[0-9,.]+) kN"));
+    static const QRegularExpression stress(
+        QStringLiteral("^Factored stress under [a-z ]+ = (-?[0-9,.]+) x 1000/"));
+    static const QRegularExpression required(
+        QStringLiteral("^Required bearing length = (-?[0-9,.]+) x 1000/"));
+    static const QRegularExpression leastReaction(
+        QStringLiteral("^N\\.B\\. Least factored reaction \\(uplift check\\) = (-?[0-9,.]+)"));
+    static const QRegularExpression leastTotal(
+        QStringLiteral("^N\\.B\\. Least factored load on bearing \\(uplift check\\) = (-?[0-9,.]+) \\+"));
+    std::map<QString, QStringList> figures; // quantity -> its figures
+    const auto note = [&figures](const QString& end, const char* what, const QString& figure) {
+        figures[QStringLiteral("R") + end + QLatin1Char(' ') + QLatin1String(what)] << figure;
+    };
+    int worstRows = 0;     // "R1:" / "R2:" rows still to come under "Worst case factored reactions:"
+    QString upliftAt;      // the support whose uplift row comes next
+    bool bearings = false; // in the bearings block
+    QString bearingAt;     // the end whose bearing is being worked
+    bool members = false;  // the web check shares each reaction out between members
+    // Per bearing end: the reaction's figure's quantity (the worst, or the least where the end lifts
+    // under every pattern), and the load on the bearing's figures (the reaction's where no
+    // additional load is printed).
+    struct End {
+        QString reaction;
+        QStringList reactionFigures, totalFigures;
+        bool added = false;
+    };
+    std::map<QString, End> ends;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].simplified();
+        if (line == QLatin1String("Worst case factored reactions:")) {
+            worstRows = 2;
+            continue;
+        }
+        if (worstRows > 0) {
+            --worstRows;
+            if (const QRegularExpressionMatch m = worstRow.match(line); m.hasMatch())
+                note(m.captured(1), "worst", m.captured(2));
+            continue;
+        }
+        if (const QRegularExpressionMatch m = factoredRow.match(line); m.hasMatch()) {
+            note(QStringLiteral("1"), "worst", m.captured(1));
+            if (!m.captured(2).isEmpty())
+                note(QStringLiteral("2"), "worst", m.captured(2));
+        }
+        if (const QRegularExpressionMatch m = partRow.match(line); m.hasMatch()) {
+            const char* what = m.captured(1) == QLatin1String("Dead") ? "dead" : "imposed";
+            note(QStringLiteral("1"), what, m.captured(2));
+            if (!m.captured(3).isEmpty())
+                note(QStringLiteral("2"), what, m.captured(3));
+        }
+        if (const QRegularExpressionMatch m = upliftHead.match(line); m.hasMatch()) {
+            upliftAt = m.captured(1);
+            continue;
+        }
+        if (!upliftAt.isEmpty()) {
+            if (const QRegularExpressionMatch m = upliftRow.match(line); m.hasMatch())
+                note(upliftAt, "least", m.captured(1));
+            upliftAt.clear();
+        }
+        if (const QRegularExpressionMatch m = webLoads.match(line); m.hasMatch()) {
+            QStringList at = m.captured(1).isEmpty() ? QStringList{QStringLiteral("1"), QStringLiteral("2")}
+                                                     : QStringList{m.captured(1).mid(1)};
+            QRegularExpressionMatchIterator it = webLoad.globalMatch(m.captured(2));
+            QStringList loads;
+            members = false;
+            while (it.hasNext()) {
+                const QRegularExpressionMatch f = it.next();
+                members = members || !f.captured(2).isEmpty();
+                loads << (f.captured(1).isEmpty() ? f.captured(3) : f.captured(1));
+            }
+            // One load for both ends stands for R1 (the ends' reactions are equal); two are R1's and R2's.
+            if (loads.size() == 1)
+                note(at.first(), "worst", loads.first());
+            else
+                for (qsizetype k = 0; k < loads.size() && k < at.size(); ++k)
+                    note(at[k], "worst", loads[k]);
+        }
+        if (const QRegularExpressionMatch m = webLift.match(line); m.hasMatch() && !members) {
+            const QString end = m.captured(1).isEmpty() ? QStringLiteral("1") : m.captured(1).mid(1);
+            note(end, "worst", m.captured(2));
+            if (!m.captured(3).isEmpty())
+                note(end, "least", m.captured(3));
+        }
+        if (line == QLatin1String("Bearings") || line == QLatin1String("- Bearings -")) {
+            bearings = true;
+            continue;
+        }
+        if (!bearings)
+            continue;
+        if (const QRegularExpressionMatch m = bearingEnd.match(line); m.hasMatch()) {
+            bearingAt = m.captured(1).mid(1);
+            // An end that lifts under every pattern prints its least reaction.
+            bool lifts = false;
+            for (qsizetype k = i + 1; k < lines.size() && !bearingEnd.match(lines[k].simplified()).hasMatch();
+                 ++k)
+                lifts = lifts || lines[k].contains(QLatin1String("(upward)"));
+            ends[bearingAt].reaction = lifts ? QStringLiteral("least") : QStringLiteral("worst");
+            continue;
+        }
+        if (bearingAt.isEmpty())
+            continue;
+        End& e = ends[bearingAt];
+        if (const QRegularExpressionMatch m = splitReaction.match(line); m.hasMatch()) {
+            note(bearingAt, "dead", m.captured(1));
+            note(bearingAt, "imposed", m.captured(2));
+            e.reactionFigures << m.captured(3);
+        }
+        if (const QRegularExpressionMatch m = worstReaction.match(line); m.hasMatch())
+            e.reactionFigures << m.captured(1);
+        if (const QRegularExpressionMatch m = bearingTotal.match(line); m.hasMatch()) {
+            e.added = true;
+            e.reactionFigures << m.captured(1);
+            e.totalFigures << m.captured(2);
+        }
+        if (const QRegularExpressionMatch m = loadOnBearing.match(line); m.hasMatch())
+            e.totalFigures << m.captured(1);
+        if (const QRegularExpressionMatch m = stress.match(line); m.hasMatch())
+            e.totalFigures << m.captured(1);
+        if (const QRegularExpressionMatch m = required.match(line); m.hasMatch())
+            e.totalFigures << m.captured(1);
+        if (const QRegularExpressionMatch m = leastReaction.match(line); m.hasMatch())
+            note(bearingAt, "least", m.captured(1));
+        if (const QRegularExpressionMatch m = leastTotal.match(line); m.hasMatch())
+            note(bearingAt, "least", m.captured(1));
+    }
+    for (const auto& [end, e] : ends) {
+        const QString reaction = QStringLiteral("R") + end + QLatin1Char(' ') + e.reaction;
+        figures[reaction] << e.reactionFigures;
+        figures[e.added ? QStringLiteral("R") + end + QStringLiteral(" load on bearing") : reaction]
+            << e.totalFigures;
+    }
+    QStringList faults;
+    for (const auto& [quantity, seen] : figures)
+        for (qsizetype i = 0; i < seen.size(); ++i)
+            for (qsizetype k = i + 1; k < seen.size(); ++k)
+                if (QString(seen[i]).remove(QLatin1Char(',')) != QString(seen[k]).remove(QLatin1Char(',')) &&
+                    std::fabs(formula_detail::FigureValue(seen[i]) - formula_detail::FigureValue(seen[k])) <=
+                        std::max(HalfUnit(seen[i]), HalfUnit(seen[k])) * (1 + 1e-9))
+                    faults << QStringLiteral("%1 printed %2 and %3").arg(quantity, seen[i], seen[k]);
+    return faults;
+}
+
 // Kinds whose every formula gives its printed result from its printed figures to the last digit:
 // within half a unit of it (and a millionth of the result, for the single-precision arithmetic
 // behind it), with no allowance for the rounding of the figures.
@@ -790,7 +971,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
     }
     for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines) +
                                     OneFigureFaults(item.lines.mid(0, spliceFrom)) +
-                                    SharedFigureFaults(item.lines.mid(0, spliceFrom)))
+                                    SharedFigureFaults(item.lines.mid(0, spliceFrom)) +
+                                    ReactionFigureFaults(item.lines.mid(0, spliceFrom)))
         findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
     bool inLoadTable = false; // between the load sheet's table heading and its reactions
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
@@ -1102,6 +1284,75 @@ TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
     for (const Case& c : cases)
         EXPECT_EQ(audit::SharedFigureFaults(c.lines).size(), c.faults)
             << c.name << ": " << qPrintable(audit::SharedFigureFaults(c.lines).join(" | "));
+}
+
+// The reactions read back across a beam's pages: the load sheet's worst, least and unfactored
+// reactions, the web check's load and the bearing's lines. As printed before, a cantilevered beam
+// gave its R1 as "273.05" on the load sheet and "273" in the web check and the bearing; the
+// figures of different quantities (a total with an added load, a member's share) are not one.
+TEST(PrintedFigures, EachReactionIsOneFigureOnTheBeamsPages)
+{
+    const auto sheet = [](const char* loadSheet, const char* web, const char* bearing, const char* stress,
+                          const char* least) {
+        return QStringList{
+            QStringLiteral("Dead/Permanent (unfactored): 210.00 kN 105.00 105.00 20.00"),
+            QStringLiteral("Live/Variable (unfactored): 120.00 kN 78.78 41.22 0.00"),
+            QStringLiteral("Worst case factored reactions:"),
+            QStringLiteral("R1: factored DL+LL on LH cant and span %1").arg(QLatin1String(loadSheet)),
+            QStringLiteral("R2: factored DL+LL on span, unfactored DL on LH cant 212.95"),
+            QStringLiteral(
+                "Factored reaction R2 calculated applying factors of 1.0/0.0 to dead/live loads on LH "
+                "cantilever"),
+            QStringLiteral("Check for uplift at R2 with worst case loading"),
+            QStringLiteral("Unfactored DL on span + RH cant; factored DL+LL on LH cantilever 12.50 OK"),
+            QStringLiteral("Check unstiffened web capacities with loads of %1 kN and 212.95 kN")
+                .arg(QLatin1String(web)),
+            QStringLiteral("- Bearings -"),
+            QStringLiteral("R1: 900 x 100 x 450 mm Padstone"),
+            QStringLiteral("Worst case factored reaction = %1 kN").arg(QLatin1String(bearing)),
+            QStringLiteral("Factored stress under padstone = %1 x 1000/(900 x 100) = 3.03 N/mm² OK")
+                .arg(QLatin1String(stress)),
+            QStringLiteral("R2: 440 x 100 x 300 mm Padstone"),
+            QStringLiteral("Factored reaction = 1.4 x 105.00 + 1.6 x 41.22 = 212.95 kN"),
+            QStringLiteral("Additional load on bearing: \"Wall\": Dead: 10.00 kN Live: 5.00 kN"),
+            QStringLiteral("Factored additional load = 10.00 x 1.4 + 5.00 x 1.6 = 22.00 kN"),
+            QStringLiteral("Total factored load on bearing = 212.95 + 22.00 = 234.95 kN"),
+            QStringLiteral("Factored stress under padstone = 234.95 x 1000/(440 x 100) = 5.34 N/mm² OK"),
+            QStringLiteral("N.B. Least factored reaction (uplift check) = %1 kN: the end can lift")
+                .arg(QLatin1String(least))};
+    };
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int faults;
+    } const cases[] = {
+        // R1 printed 273.05, 273 twice and 273.0 (five pairs of two roundings of one value); R2's
+        // least 12.50 and 12.5.
+        {"as it was", sheet("273.05", "273", "273", "273.0", "12.5"), 6},
+        {"one figure of each", sheet("273.05", "273.05", "273.05", "273.05", "12.50"), 0},
+        {"the web check alone", sheet("273.05", "273.1", "273.05", "273.05", "12.50"), 3},
+        // A total with an added load is a quantity of its own, printed alike in its lines.
+        {"a total",
+         {QStringLiteral("- Bearings -"), QStringLiteral("R2: 440 x 100 x 300 mm Padstone"),
+          QStringLiteral("Total factored load on bearing = 213.00 + 22.00 = 235.00 kN"),
+          QStringLiteral("Factored stress under padstone = 235.0 x 1000/(440 x 100) = 5.34 N/mm² OK")},
+         1},
+        // Twin members: the web check prints the reaction shared out, "273.05/2 = 136.5".
+        {"twin members",
+         {QStringLiteral("Total load (factored): 546.1 kN 273.05 273.05"),
+          QStringLiteral("Check unstiffened web capacity with load of 273.1/2 = 136.5 kN")},
+         1},
+        {"a lifting end",
+         {QStringLiteral("Total load (factored): -20.0 kN -24.00 4.00"),
+          QStringLiteral(
+              "R1: Load -24.0 kN is upward (-30.00 kN with each load at the factor that lifts the end)"),
+          QStringLiteral("Check for uplift at R1 with worst case loading"),
+          QStringLiteral("Dead load only -30.0 <- N.B.")},
+         2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(audit::ReactionFigureFaults(c.lines).size(), c.faults)
+            << c.name << ": " << qPrintable(audit::ReactionFigureFaults(c.lines).join(" | "));
 }
 
 TEST(PrintedFigures, TheSummaryPrintsEachCapacityAsItsCheckDoes)
@@ -1580,6 +1831,35 @@ TEST(PrintedAudit, GeneratedProjectsPrintWorkingThatFollowsFromItsFigures)
     AuditGeneratedProjects(generator, audit::EnvNumber("VANTROSE_AUDIT_PROJECTS", 16),
                            audit::EnvNumber("VANTROSE_AUDIT_ITEMS", 24),
                            static_cast<std::uint32_t>(audit::EnvNumber("VANTROSE_AUDIT_SEED", 1)), true);
+}
+
+// The stored projects (the shipped sample and every project among the tests' fixtures), each
+// printed by the report tool: every item prints each reaction, moment, shear and deflection with
+// one figure wherever it stands on its pages.
+TEST(PrintedAudit, StoredProjectsPrintEachQuantityWithOneFigure)
+{
+    QStringList paths{QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7")};
+    QDirIterator it(QStringLiteral(VANTROSE_TEST_DATA_DIR), {QStringLiteral("*.vt7")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    std::sort(paths.begin() + 1, paths.end());
+    QStringList faults;
+    int items = 0;
+    for (const QString& path : paths) {
+        QProcess run;
+        run.start(audit::kReportTool, {path});
+        ASSERT_TRUE(run.waitForFinished(600000)) << qPrintable(path);
+        for (const audit::AuditedItem& item :
+             audit::SplitReport(QString::fromUtf8(run.readAllStandardOutput()))) {
+            ++items;
+            for (const QString& fault :
+                 audit::SharedFigureFaults(item.lines) + audit::ReactionFigureFaults(item.lines))
+                faults << QStringLiteral("%1, %2: %3").arg(QFileInfo(path).fileName(), item.caption, fault);
+        }
+    }
+    EXPECT_GT(items, paths.size()) << "the stored projects print their items";
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
 // Generated steel beams alone, every line of their sheets to the last digit: single, twin and triple

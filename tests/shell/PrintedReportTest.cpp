@@ -613,7 +613,10 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {4, "1 D Second carrier R1 [B/F] 5.0625 7.0875 100 1.25"},
         {4, "Least axial load (each load at the factor that lowers it) = 5.0625 - 9.0000 = -3.9375 kN: "
             "tension"},
-        {6, "R1: span DL x1.4; RH cant DL x1.0, LL x1.6 7.98"},
+        // R1 = 1.4 x 4 + 1.0 x (-0.25 - 3.375) + 1.6 x 3.75 = 7.975, printed as the plate's stress
+        // 7.975 x 1000/(300 x 215) = 0.1236 needs it (7.98 would give 0.1237).
+        {6, "R1: span DL x1.4; RH cant DL x1.0, LL x1.6 7.975"},
+        {6, "Factored stress under plate = 7.975 x 1000/(300 x 215) = 0.1236 N/mm² OK"},
         {6, "span DL x1.0; RH cant DL x1.4, LL x0 -1.08 <- N.B."},
         {6, "span DL x1.0; RH cant DL x1.0, LL x1.6 -6.88 <-N.B."},
         {6, "RH cantilever: B.M. at root = -20.30 kNm"},

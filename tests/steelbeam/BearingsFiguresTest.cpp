@@ -345,11 +345,11 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
 
         const QStringList p = b.PrintLines;
         const QString lifts =
-            QStringLiteral("Factored load on bearing = -38.8 kN (upward): <e>the end lifts<-> - "
+            QStringLiteral("Factored load on bearing = -38.80 kN (upward): <e>the end lifts<-> - "
                            "bearing not checked; hold-down required (not designed)");
         EXPECT_TRUE(p.contains(lifts)) << qPrintable(p.join(QLatin1Char('\n')));
         EXPECT_TRUE(b.DispLines.contains(lifts));
-        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -38.8 kN")));
+        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -38.80 kN")));
         // Nothing is worked out for R1: the only stress line is R2's, and no plate is sized.
         const qsizetype r2Head =
             std::find_if(p.begin(), p.end(),
@@ -378,7 +378,9 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsIsNotPassedAsABearing)
 // factored reaction (-113.91 kN, where the worst is the least lift, -73.7 kN), with each additional
 // load at the factor that lifts the end (dead x 1.0 where it holds the end down, x 1.4 where it acts
 // up; imposed x 0 or x 1.6). By hand: -113.91 + 2 x 1.0 + 3 x 0 = -111.91 kN; -113.91 - 5 x 1.4 -
-// 4 x 1.6 = -113.91 - 7.00 - 6.40 = -127.31 kN (loads above 100 kN print whole).
+// 4 x 1.6 = -113.91 - 7.00 - 6.40 = -127.31 kN (totals above 100 kN print whole; the reaction
+// prints as the load sheet's uplift check prints it, -113.91, and so does the load on the bearing
+// where it is the reaction alone).
 TEST_F(BearingsFiguresTest, AnEndThatLiftsGivesTheHoldDownItsGreatestLift)
 {
     struct Row {
@@ -387,7 +389,7 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsGivesTheHoldDownItsGreatestLift)
         const char* live;
         const char* total; // the load on the bearing, as printed
     } const rows[] = {
-        {"no additional load", nullptr, nullptr, "-114"},
+        {"no additional load", nullptr, nullptr, "-113.91"},
         {"a wall that holds the end down", "2", "3", "-112"},
         {"additional loads acting up", "-5", "-4", "-127"},
     };
@@ -415,14 +417,15 @@ TEST_F(BearingsFiguresTest, AnEndThatLiftsGivesTheHoldDownItsGreatestLift)
         for (const QString& l : b.PrintLines)
             p << MarkupToPlainText(l);
         const QString all = p.join(QLatin1Char('\n'));
-        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -114 kN"))) << qPrintable(all);
+        EXPECT_TRUE(p.contains(QStringLiteral("Worst case factored reaction = -113.91 kN")))
+            << qPrintable(all);
         EXPECT_FALSE(all.contains(QLatin1String("-73.7"))) << qPrintable(all);
         EXPECT_TRUE(p.contains(QStringLiteral("Factored load on bearing = ") + QString::fromLatin1(r.total) +
                                QStringLiteral(" kN (upward): the end lifts - bearing not checked; hold-down "
                                               "required (not designed)")))
             << qPrintable(all);
         if (r.dead) {
-            EXPECT_TRUE(AnyContains(p, QStringLiteral("Total factored load on bearing = -114 + ")))
+            EXPECT_TRUE(AnyContains(p, QStringLiteral("Total factored load on bearing = -113.91 + ")))
                 << qPrintable(all);
         }
         EXPECT_TRUE(b.fEndLifts);
@@ -639,7 +642,8 @@ TEST_F(BearingsFiguresTest, EveryWebFormulaFollowsFromItsFigures)
 }
 
 // The share of each member is shown as the reaction over the number of members, with the sign the
-// reaction has: "-38.8/2 = -19.4 kN", never "38.8/2 = -19.4". A member whose end lifts has no
+// reaction has: "-38.80/2 = -19.4 kN", never "38.80/2 = -19.4" (the reaction as the load sheet
+// prints it, to two decimals; with one member the load is the reaction). A member whose end lifts has no
 // bearing on its web there: the end says so and no stiff bearing length is asked for it.
 TEST_F(BearingsFiguresTest, WebSharesKeepTheirSignAndAnEndThatLiftsIsNotChecked)
 {
@@ -649,13 +653,13 @@ TEST_F(BearingsFiguresTest, WebSharesKeepTheirSignAndAnEndThatLiftsIsNotChecked)
         const char* lifted; // the end line of R1
     };
     const Row rows[] = {
-        {1, "Check unstiffened web capacities with loads of -38.8 kN and 120 kN",
-         "R1: Load -38.8 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
+        {1, "Check unstiffened web capacities with loads of -38.80 kN and 120.00 kN",
+         "R1: Load -38.80 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
          "required (not designed)"},
-        {2, "Check unstiffened web capacities with loads of -38.8/2 = -19.4 kN and 120/2 = 60.0 kN",
+        {2, "Check unstiffened web capacities with loads of -38.80/2 = -19.4 kN and 120.00/2 = 60.0 kN",
          "R1: Load -19.4 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
          "required (not designed)"},
-        {3, "Check unstiffened web capacities with loads of -38.8/3 = -12.9 kN and 120/3 = 40.0 kN",
+        {3, "Check unstiffened web capacities with loads of -38.80/3 = -12.9 kN and 120.00/3 = 40.0 kN",
          "R1: Load -12.9 kN is upward: the end lifts - web bearing and buckling not checked; hold-down "
          "required (not designed)"},
     };

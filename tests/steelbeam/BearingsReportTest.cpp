@@ -53,22 +53,22 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
 
     const QString t5 = tag(5);
     const QString half = QStringLiteral("<\u00BD>");
-    const QString e1 = QStringLiteral("Factored reaction = 1.4 x 30.00 + 1.6 x 20.00 = 74.0 kN");
+    const QString e1 = QStringLiteral("Factored reaction = 1.4 x 30.00 + 1.6 x 20.00 = 74.00 kN");
     const QString f1 = QStringLiteral("Masonry: 7N/mm<2> brick, class (iii) mortar, normal const/normal mfr");
     const QString g1 = QStringLiteral(
         "Local design strength (factored) = 2.86/3.5 = 0.82N/mm<2> <r>(BS5628-1:2005 Table 2a)");
     const QString h1 =
-        QStringLiteral("Factored stress under padstone = 74.0 x 1000/(440 x 215) = 0.78 N/mm<2> OK");
+        QStringLiteral("Factored stress under padstone = 74.00 x 1000/(440 x 215) = 0.78 N/mm<2> OK");
     const QString i1 = QStringLiteral(
         "N.B. Padstone height is less than projection (197mm): reinforcement required - not checked");
-    const QString e2 = QStringLiteral("Factored reaction = 1.4 x 25.00 + 1.6 x 15.00 = 59.0 kN");
+    const QString e2 = QStringLiteral("Factored reaction = 1.4 x 25.00 + 1.6 x 15.00 = 59.00 kN");
     const QString f2 =
         QStringLiteral("Masonry: 140mm 10.4N/mm<2> solid block (SF=1.54), class (ii) mortar, normal "
                        "const/special mfr, Class 1 bearing");
     const QString g2 = QStringLiteral("Local design strength (factored) = 7.007 x 1.25/3.1 = 2.83N/mm<2> "
                                       "<r>(BS5628-1:2005 Tables 2bc/2d)");
     const QString h2 =
-        tag(3) + QStringLiteral("Factored stress under plate = 59.0 x 1000/(225 x 100) = 2.62 N/mm<2> OK");
+        tag(3) + QStringLiteral("Factored stress under plate = 59.00 x 1000/(225 x 100) = 2.62 N/mm<2> OK");
     const QString j2 =
         QStringLiteral("Bearing plate projection beyond stiff bearing length = (225-46.72)/2 = 89.14mm");
     const QString k2 =
@@ -136,7 +136,7 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
 
     // The same report as plain text.
     EXPECT_EQ(MarkupToPlainText(h1),
-              QStringLiteral("Factored stress under padstone = 74.0 x 1000/(440 x 215) = 0.78 "
+              QStringLiteral("Factored stress under padstone = 74.00 x 1000/(440 x 215) = 0.78 "
                              "N/mm\u00B2 OK"));
     EXPECT_TRUE(bearings.fOK);
     EXPECT_EQ(d.UsedHt[1], 20);

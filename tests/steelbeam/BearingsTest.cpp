@@ -72,8 +72,8 @@ TEST_F(BearingsTest, PadstoneSizedForTheMasonry)
     EXPECT_EQ(d.MinLen, 165);
     EXPECT_TRUE(bearings.fOK);
     EXPECT_TRUE(printHas(
-        QStringLiteral("Factored stress under padstone = 60.0 x 1000/(900 x 100) = 0.67 N/mm<2> OK")));
-    EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 20.00 + 1.6 x 20.00 = 60.0 kN")));
+        QStringLiteral("Factored stress under padstone = 60.00 x 1000/(900 x 100) = 0.67 N/mm<2> OK")));
+    EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 20.00 + 1.6 x 20.00 = 60.00 kN")));
     // The strength with the digits of the stress it is checked against.
     EXPECT_TRUE(printHas(
         QStringLiteral("Local design strength of masonry (factored) = 0.70 N/mm<2> (User-entered value)")));
@@ -117,7 +117,7 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
     // The stress and the projection printed alike in every line, with the digits the thickness and
     // bending lines need: 0.797 and 154.7 ((350 - 40.6)/2 = 154.7).
     EXPECT_TRUE(printHas(
-        tag(3) + QStringLiteral("Factored stress under plate = 60.0 x 1000/(350 x 215) = 0.797 N/mm<2> OK")))
+        tag(3) + QStringLiteral("Factored stress under plate = 60.00 x 1000/(350 x 215) = 0.797 N/mm<2> OK")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     EXPECT_TRUE(printHas(
         QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 154.7mm")));
@@ -224,7 +224,7 @@ TEST_F(BearingsTest, WorstFactoredReactionIsTheForceOnTheBearing)
     bearings.Redo();
     EXPECT_FLOAT_EQ(bearings.Data.FactReact[0], 33.73f);
     EXPECT_NEAR(bearings.Data.UFReact[0], 21.3333f, 1e-4f);
-    EXPECT_TRUE(printHas(QStringLiteral("Worst case factored reaction = 33.7 kN")));
+    EXPECT_TRUE(printHas(QStringLiteral("Worst case factored reaction = 33.73 kN")));
     EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<h><c>- Bearings -")));
     EXPECT_EQ(bearings.Data.ReqdLen[0], 482); // 33730/70 = 481.9
 
@@ -263,8 +263,9 @@ TEST_F(BearingsTest, AdditionalLoads)
                                 "no D or L given, taken as #3R1D, the dead reaction of item 3 (the "
                                 "load's duration))")));
     EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.00 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
-    // The reaction as its own line prints it ("... = 60.0 kN"): one value, one print.
-    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.0 + 70.00 = 130 kN")))
+    // The reaction as its own line prints it ("... = 60.00 kN", as the load sheet prints it): one value, one
+    // print.
+    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 70.00 = 130 kN")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     // 130000/(100 x 0.7) = 1857 mm -> 1900 mm
     EXPECT_EQ(bearings.Data.UsedLen[0], 1900);
@@ -364,7 +365,7 @@ TEST_F(BearingsTest, AdditionalDeadReactionAsItsBeamFactorsIt)
         "1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other support, which lifts this one, "
         "at 1.0)")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
-    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.0 + 22.80 = 82.8 kN")))
+    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 22.80 = 82.8 kN")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
 
     bearings.Data.AddLoadDeadXP[0] = QStringLiteral("#3R1L");
@@ -404,7 +405,7 @@ TEST_F(BearingsTest, AdditionalReactionWhosePartsCancel)
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 9.0f);
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadLive[0], 0.0f);
     // 60 from the beam (1.4 x 20 + 1.6 x 20) and 12.6 + 48 = 60.6 added.
-    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.0 + 60.60 = 121 kN")))
+    EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 60.60 = 121 kN")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     EXPECT_FALSE(bearings.PrintLines.join(QLatin1Char('\n')).contains(QStringLiteral("30.00")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
@@ -459,7 +460,7 @@ TEST_F(BearingsTest, StrengthBelowTheLeastIsNotReplaced)
     const QString sheet = bearings.DispLines.join(QLatin1Char('\n'));
     EXPECT_FALSE(sheet.contains(QStringLiteral("below the least taken"))) << qPrintable(sheet);
     EXPECT_TRUE(sheet.contains(
-        QStringLiteral("Required bearing length = 60.0 x 1000/(100 x 0.01) = 60000 mm: longer than")))
+        QStringLiteral("Required bearing length = 60.00 x 1000/(100 x 0.01) = 60000 mm: longer than")))
         << qPrintable(sheet);
 }
 
@@ -753,7 +754,7 @@ TEST_F(BearingsTest, NoLengthWithinTheLimitIsNotALayout)
     EXPECT_EQ(bearings.BearDesc(2), QStringLiteral("S275 bearing plate - not designed"));
     EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<e>R1: Padstone - not designed")));
     EXPECT_TRUE(
-        printHas(QStringLiteral("Required bearing length = 150 x 1000/(25 x 0.70) = 8571 mm: longer "
+        printHas(QStringLiteral("Required bearing length = 150.00 x 1000/(25 x 0.70) = 8571 mm: longer "
                                 "than the longest bearing taken (5000 mm) - not designed <e>FAIL<->")))
         << qPrintable(bearings.PrintLines.join(u'\n'));
     EXPECT_TRUE(bearings.Data.SizeNotes[0].isEmpty());

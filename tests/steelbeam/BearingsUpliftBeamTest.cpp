@@ -56,7 +56,8 @@ QStringList WebAndBearingLines(const QStringList& print)
 //   cantilever at 1.0, as it relieves R1); R2 worst = 1.4 x (4 + 40 x 6/4) = 89.6 kN;
 //   R1 least = 4 - 1.4 x 20 = -24 kN: the web line names it (the hold-down's load), -12.0 kN a member
 //   for twins, and so do the bearing's reaction and load lines (the hold-down takes the greatest
-//   lift, not the least).
+//   lift, not the least). Each reaction is printed as the load sheet prints it, -14.40, 89.60 and
+//   -24.00, in the web check's loads and lines and in the bearing's.
 TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSummary)
 {
     struct Row {
@@ -69,13 +70,13 @@ TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSu
     };
     const Row rows[] = {
         {"one member, padstone at R1", 1, kBearPadstone,
-         "Check unstiffened web capacities with loads of -14.4 kN and 89.6 kN",
-         "R1: Load -14.4 kN is upward (-24.0 kN with each load at the factor that lifts the end): the end "
+         "Check unstiffened web capacities with loads of -14.40 kN and 89.60 kN",
+         "R1: Load -14.40 kN is upward (-24.00 kN with each load at the factor that lifts the end): the end "
          "lifts - web bearing and buckling not checked; hold-down "
          "required (not designed)",
          "Bearing R1: 440 x 215 mm padstone - end lifts: hold-down required (not designed)"},
         {"twin members, plate at R1", 2, kBearPlate,
-         "Check unstiffened web capacities with loads of -14.4/2 = -7.20 kN and 89.6/2 = 44.8 kN",
+         "Check unstiffened web capacities with loads of -14.40/2 = -7.20 kN and 89.60/2 = 44.8 kN",
          "R1: Load -7.20 kN is upward (-12.0 kN with each load at the factor that lifts the end): the end "
          "lifts - web bearing and buckling not checked; hold-down "
          "required (not designed)",
@@ -117,7 +118,7 @@ TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSu
         EXPECT_FALSE(all.contains(QLatin1String("0.00 N/mm\u00B2 OK")));
         EXPECT_EQ(d.BearLen[0], 440);
         EXPECT_EQ(d.BearHt[0], r.r1Type == kBearPlate ? 10 : 0);
-        EXPECT_TRUE(all.contains(QLatin1String("Factored stress under padstone = 89.6 x 1000/(")));
+        EXPECT_TRUE(all.contains(QLatin1String("Factored stress under padstone = 89.60 x 1000/(")));
         for (const QString& line : lines)
             for (const PrintedFormula& f : PrintedFormulas(line)) {
                 EXPECT_TRUE(f.readable) << qPrintable(line);

@@ -117,8 +117,8 @@ TEST_F(StlBeamBearingsTest, WebComparedWithTheBearingProvided)
     calc.Recalc(true);
     EXPECT_FALSE(calc.FailModes.contains(fmWebCapac));
     // The bearings' lines follow the checks; the force on the padstone is the 150 kN reaction.
-    EXPECT_TRUE(
-        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 50.00 + 1.6 x 50.00 = 150 kN")));
+    EXPECT_TRUE(calc.PrintLines.contains(
+        QStringLiteral("Factored reaction = 1.4 x 50.00 + 1.6 x 50.00 = 150.00 kN")));
     EXPECT_TRUE(calc.DispLines.contains(QStringLiteral("<e>Bearings")));
     // The summary shows the padstone as this run sized it from the sizes typed (440 long, 0 high):
     // 150000/(215 x 0.7) = 996.7 -> 1000 mm long, (1000 - 40.64)/2 = 479.7 -> 500 mm high.
@@ -203,7 +203,7 @@ TEST_F(StlBeamBearingsTest, MemberFailsNamesOnlyTheBearingCheckThatFailed)
         if (r.len == 5000) {
             EXPECT_TRUE(failing->endsWith(QLatin1String("not designed FAIL"))) << qPrintable(*failing);
             const auto stress = std::find_if(plain.begin(), plain.end(), [](const QString& l) {
-                return l.startsWith(QLatin1String("Factored stress under plate = 150 x 1000/"));
+                return l.startsWith(QLatin1String("Factored stress under plate = 150.00 x 1000/"));
             });
             ASSERT_NE(stress, plain.end()) << qPrintable(all);
             EXPECT_TRUE(stress->endsWith(QStringLiteral(" = 0.30 N/mm\u00B2 OK"))) << qPrintable(*stress);
@@ -455,7 +455,7 @@ TEST_F(StlBeamBearingsTest, ForceOnTheBearingIsTheWorstFactoredReaction)
     // Unfactored: dead 13.33 + live 8.00 (9.00 from the span less 1.00 that the cantilever's lifts;
     // the worst case above takes the span's alone).
     EXPECT_NEAR(b.Data.UFReact[0], 21.33f, 0.01f);
-    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Worst case factored reaction = 33.7 kN")));
+    EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Worst case factored reaction = 33.73 kN")));
     // The reaction with the digits the stress worked from it needs (62.9 x 1000/(440 x 215) = 0.66,
     // 62.93 gives 0.67), in its own line as in the stress: 1.4 x 26.667 + 1.6 x 16.00 = 62.93.
     EXPECT_TRUE(

@@ -46,27 +46,37 @@ protected:
     void SetUp() override { SetNumberLocale(NumberLocale::english()); }
 };
 
-// The load checked and printed is the beam's reaction as it worked it: 20.05 kN (half-way at one
-// decimal) prints 20.1 as the loads sheet prints it, where its single-precision copy (20.0499992...)
-// printed 20.0; twin members share 40.1 kN: 40.1/2 = 20.05, 20.1 kN each.
+// The load checked and printed is the beam's reaction as it worked it, printed as the loads sheet
+// prints it (two decimals, or the count the beam's pages settled on): 20.05 kN prints 20.05, where
+// its single-precision copy (20.0499992...) would round to 20.0 at one decimal; twin members share
+// 40.1 kN: 40.10/2 = 20.05, 20.1 kN each. The decimals each reaction was printed with are told
+// back for the beam's other pages (the per-member share is not the reaction).
 TEST_F(WebBearingTest, TheLoadIsTheReactionAsWorked)
 {
     const struct {
         double R;
         int members;
+        int decimals; // the count the beam's pages print the reaction with
         const char* line;
+        int printed; // the count told back (-1: the reaction is not printed)
     } rows[] = {
-        {20.05, 1, "Check unstiffened web capacity with load of 20.1 kN"},
-        {-20.05, 1, "Load -20.1 kN is upward"},
-        {40.1, 2, "Check unstiffened web capacity with load of 40.1/2 = 20.1 kN"},
+        {20.05, 1, 2, "Check unstiffened web capacity with load of 20.05 kN", 2},
+        {-20.05, 1, 2, "Load -20.05 kN is upward", 2},
+        {40.1, 2, 2, "Check unstiffened web capacity with load of 40.10/2 = 20.1 kN", 2},
+        {20.0525, 1, 3, "Check unstiffened web capacity with load of 20.053 kN", 3},
+        // 40.1234/2 = 20.0617 needs no more than 40.123 to give 20.1.
+        {40.1234, 2, 3, "Check unstiffened web capacity with load of 40.123/2 = 20.1 kN", 3},
     };
     for (const auto& row : rows) {
         WebCheckInput in = input(k457x191x67, 0.0f, 0.0f);
         in.R1 = in.R2 = in.R1Least = in.R2Least = row.R;
         in.members = row.members;
+        in.reactDecimals = {row.decimals, row.decimals};
         const WebCheckResult r = WebBearingBuckling(in, true);
         EXPECT_TRUE(r.lines.join(QLatin1Char('\n')).contains(QString::fromLatin1(row.line)))
             << qPrintable(r.lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(r.reactPrinted[0], row.printed) << row.line;
+        EXPECT_EQ(r.reactPrinted[1], -1) << row.line; // R1 stands for both ends
     }
 }
 
@@ -97,7 +107,7 @@ TEST_F(WebBearingTest, ConstantsAndStiffBearingOf457UB)
         tag5() + QStringLiteral("<e>Web capacity"),
         QString(),
         QStringLiteral("!2"),
-        tag5() + QStringLiteral("Check unstiffened web capacity with load of 114 kN"),
+        tag5() + QStringLiteral("Check unstiffened web capacity with load of 114.00 kN"),
         QStringLiteral("<!>C1 = 107 kN;  C2 = 2.34 kN/mm;  C4 = 259;  K = min{0.5+(a<\\>e</>/1.4d),1.0};  "
                        "p<\\>yw</> = 275N/mm<2>"),
         QStringLiteral("<!><I>For derivation of C factors see SCI Steelwork Design Guide to BS5950-1:2000 "
@@ -173,17 +183,18 @@ TEST_F(WebBearingTest, SearchMatchesTryingEveryMillimetre)
 
 TEST_F(WebBearingTest, LoadLineVariants)
 {
-    // Twin members, R1 120 kN: 120/2 = 60.0 per member.
+    // Twin members, R1 120 kN: 120.00/2 = 60.0 per member (the reaction as the load sheet prints it).
     WebCheckInput twin = input(k305x165x40, 120.0f, 120.0f);
     twin.members = 2;
     EXPECT_EQ(WebBearingBuckling(twin, true).lines[4],
-              tag5() + QStringLiteral("Check unstiffened web capacity with load of 120/2 = 60.0 kN"));
+              tag5() + QStringLiteral("Check unstiffened web capacity with load of 120.00/2 = 60.0 kN"));
 
     // Unequal reactions: both ends, labelled R1: and R2:, both C1 shown only when they differ.
     WebCheckInput both = input(k305x165x40, 60.0f, 150.0f);
     const WebCheckResult rb = WebBearingBuckling(both, true);
     EXPECT_EQ(rb.lines[4],
-              tag5() + QStringLiteral("Check unstiffened web capacities with loads of 60.0 kN and 150 kN"));
+              tag5() +
+                  QStringLiteral("Check unstiffened web capacities with loads of 60.00 kN and 150.00 kN"));
     EXPECT_TRUE(rb.lines[5].startsWith(QStringLiteral("<!>C1 = 63.0 kN;  C2 = 1.65 kN/mm;")));
     EXPECT_TRUE(rb.lines[8].startsWith(
         tag5() + QStringLiteral("R1: Minimum required stiff bearing length, b<\\>1</> = 19mm")));
@@ -199,13 +210,15 @@ TEST_F(WebBearingTest, LoadLineVariants)
     onlyR1.checkR2 = false;
     const WebCheckResult r1 = WebBearingBuckling(onlyR1, true);
     EXPECT_EQ(r1.last, 1);
-    EXPECT_EQ(r1.lines[4], tag5() + QStringLiteral("Check unstiffened R1 web capacity with load of 60.0 kN"));
+    EXPECT_EQ(r1.lines[4],
+              tag5() + QStringLiteral("Check unstiffened R1 web capacity with load of 60.00 kN"));
 
     WebCheckInput onlyR2 = both;
     onlyR2.checkR1 = false;
     const WebCheckResult r2 = WebBearingBuckling(onlyR2, true);
     EXPECT_EQ(r2.first, 2);
-    EXPECT_EQ(r2.lines[4], tag5() + QStringLiteral("Check unstiffened R2 web capacity with load of 150 kN"));
+    EXPECT_EQ(r2.lines[4],
+              tag5() + QStringLiteral("Check unstiffened R2 web capacity with load of 150.00 kN"));
     EXPECT_EQ(r2.qaCapR1, 0.0f);
 }
 
