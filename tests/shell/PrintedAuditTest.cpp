@@ -569,6 +569,22 @@ QStringList OneFigureFaults(const QStringList& lines)
     return faults;
 }
 
+// A quantity printed with two figures that mean the same value: each pair of a quantity's figures
+// that differ as text (thousands separators aside: "2,018" and "2018" are one figure) while lying
+// within half a unit of the coarser of them.
+QStringList TwoFiguresOfOneQuantity(const std::map<QString, QStringList>& figures)
+{
+    QStringList faults;
+    for (const auto& [quantity, seen] : figures)
+        for (qsizetype i = 0; i < seen.size(); ++i)
+            for (qsizetype k = i + 1; k < seen.size(); ++k)
+                if (QString(seen[i]).remove(QLatin1Char(',')) != QString(seen[k]).remove(QLatin1Char(',')) &&
+                    std::fabs(formula_detail::FigureValue(seen[i]) - formula_detail::FigureValue(seen[k])) <=
+                        std::max(HalfUnit(seen[i]), HalfUnit(seen[k])) * (1 + 1e-9))
+                    faults << QStringLiteral("%1 printed %2 and %3").arg(quantity, seen[i], seen[k]);
+    return faults;
+}
+
 // One quantity, one figure, between a beam's load sheet and its steel check: the greatest shear (the
 // load sheet's span or root shear and the check's "Maximum S.F."), and at each place (mid-span, each
 // cantilever's tip) its dead, live and total deflection coefficients (EI x deflection) as the load
@@ -744,16 +760,7 @@ QStringList SharedFigureFaults(const QStringList& lines)
     figures[QStringLiteral("critical segment's Mx")] << spanMx;
     if (!mxPattern && (!segmented || inside))
         figures[QStringLiteral("span moment")] << spanMx;
-    QStringList faults;
-    for (const auto& [quantity, seen] : figures)
-        for (qsizetype i = 0; i < seen.size(); ++i)
-            for (qsizetype k = i + 1; k < seen.size(); ++k)
-                // (Thousands separators aside: "2,018" and "2018" are one figure.)
-                if (QString(seen[i]).remove(QLatin1Char(',')) != QString(seen[k]).remove(QLatin1Char(',')) &&
-                    std::fabs(formula_detail::FigureValue(seen[i]) - formula_detail::FigureValue(seen[k])) <=
-                        std::max(HalfUnit(seen[i]), HalfUnit(seen[k])) * (1 + 1e-9))
-                    faults << QStringLiteral("%1 printed %2 and %3").arg(quantity, seen[i], seen[k]);
-    return faults;
+    return TwoFiguresOfOneQuantity(figures);
 }
 
 // One reaction, one figure, on every page of a beam: each support's worst factored reaction as the
@@ -924,15 +931,7 @@ QStringList ReactionFigureFaults(const QStringList& lines)
         figures[e.added ? QStringLiteral("R") + end + QStringLiteral(" load on bearing") : reaction]
             << e.totalFigures;
     }
-    QStringList faults;
-    for (const auto& [quantity, seen] : figures)
-        for (qsizetype i = 0; i < seen.size(); ++i)
-            for (qsizetype k = i + 1; k < seen.size(); ++k)
-                if (QString(seen[i]).remove(QLatin1Char(',')) != QString(seen[k]).remove(QLatin1Char(',')) &&
-                    std::fabs(formula_detail::FigureValue(seen[i]) - formula_detail::FigureValue(seen[k])) <=
-                        std::max(HalfUnit(seen[i]), HalfUnit(seen[k])) * (1 + 1e-9))
-                    faults << QStringLiteral("%1 printed %2 and %3").arg(quantity, seen[i], seen[k]);
-    return faults;
+    return TwoFiguresOfOneQuantity(figures);
 }
 
 // Kinds whose every formula gives its printed result from its printed figures to the last digit:

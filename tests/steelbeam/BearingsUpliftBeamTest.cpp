@@ -16,20 +16,8 @@ using test::PrintedFormula;
 using test::PrintedFormulas;
 using test::SteelRec;
 
-class BearingsUpliftBeam : public test::SteelBeamProject
+class BearingsUpliftBeam : public test::BearingBeamProject
 {
-protected:
-    void SetUp() override
-    {
-        SteelBeamProject::SetUp();
-        ResetBearingDefaults();
-        answerBeamSections();
-    }
-    void TearDown() override
-    {
-        ResetBearingDefaults();
-        SteelBeamProject::TearDown();
-    }
 };
 
 // The lines of the web check (from its head to its closing tab line) and of the bearings (from

@@ -17,20 +17,8 @@ using test::PrintedFormula;
 using test::PrintedFormulas;
 using test::SteelRec;
 
-class ReactionFigures : public test::SteelBeamProject
+class ReactionFigures : public test::BearingBeamProject
 {
-protected:
-    void SetUp() override
-    {
-        SteelBeamProject::SetUp();
-        ResetBearingDefaults();
-        answerBeamSections();
-    }
-    void TearDown() override
-    {
-        ResetBearingDefaults();
-        SteelBeamProject::TearDown();
-    }
 };
 
 // The book the beam's pages ask: a place that asks fewer decimals than the load sheet's two prints

@@ -16,6 +16,7 @@
 #include "project/ItemTypes.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
+#include "steelbeam/BearingData.h"
 #include "steelbeam/SteelBeamKinds.h"
 #include "steelbeam/StlBeam.h"
 
@@ -160,6 +161,24 @@ protected:
     ItemKindRegistry registry;
     MainLink link;
     TItemList items{registry};
+};
+
+// A project of steel beams whose bearings start from the program's defaults (and leave them so),
+// each beam's section answered from the catalogue.
+class BearingBeamProject : public SteelBeamProject
+{
+protected:
+    void SetUp() override
+    {
+        SteelBeamProject::SetUp();
+        ResetBearingDefaults();
+        answerBeamSections();
+    }
+    void TearDown() override
+    {
+        ResetBearingDefaults();
+        SteelBeamProject::TearDown();
+    }
 };
 
 // A steel beam project written to and read from project files in a temporary folder, beams
