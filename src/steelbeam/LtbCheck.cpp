@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace vt
 {
@@ -967,7 +968,21 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         // As the span: betaW and the modulus by class (4.3.6.4, 4.3.6.9).
         v = slendernessFactor(lambda, sec.TorsIdx);
         lamLT = static_cast<float>(LambdaLTAsPrinted(sec.BuckP * v * lambda * std::sqrt(cm.betaW)));
-        pb = sec.PbValue(py, lamLT, r.CheckAll); // working lines for the report pass only
+        // Working lines for the report pass only; the same strength of the same section is not
+        // worked again when the sheet is written again (a failed working, 1e-7, is).
+        const TKeptPb* kept = nullptr;
+        if (r.KeptPbs && r.CheckAll)
+            for (const TKeptPb& k : *r.KeptPbs)
+                if (k.sec == &sec && k.py == py && k.lamLT == lamLT)
+                    kept = &k;
+        if (kept) {
+            pb = kept->pb;
+            sec.pbLines() = kept->lines;
+        } else {
+            pb = sec.PbValue(py, lamLT, r.CheckAll);
+            if (r.KeptPbs && r.CheckAll && lamLT != 0.0f && pb != 1E-7f)
+                r.KeptPbs->push_back(TKeptPb{&sec, py, lamLT, pb, sec.pbLines()});
+        }
         mb = cm.modulus * static_cast<float>(n) * pb / 1000.0f;
     }
     if (!std::isfinite(mb))

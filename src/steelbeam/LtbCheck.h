@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace vt
 {
@@ -60,6 +61,13 @@ private:
     std::array<int, kQuantities> least_{-1, -1, -1, -1, -1};
 };
 
+// A bending strength pb worked with its lines (TStlSection::PbValue) for a section, py and lambdaLT.
+struct TKeptPb {
+    const TStlSection* sec = nullptr;
+    float py = 0, lamLT = 0, pb = 0;
+    QStringList lines;
+};
+
 // What one check of the current section needs from the steel beam calculation.
 struct TLtbRun {
     TStlSection& Sec;
@@ -80,6 +88,9 @@ struct TLtbRun {
     std::function<float(float F, double M, int demandDecimals, int* verdictDecimals)> MomCapacity;
     // Where the report pass notes the decimals it prints each moment with (none: each place's own).
     MomentFigureBook* Moments = nullptr;
+    // Where a report pass keeps each cantilever's pb with its lines for the passes written again
+    // (none: each pass works its own).
+    std::vector<TKeptPb>* KeptPbs = nullptr;
 };
 
 // lambdaLT of segment seg for the current section; sets LeRy (and for sections that are not

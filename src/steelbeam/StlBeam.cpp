@@ -84,6 +84,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         fMomentBook.clear();
         fPassKeep = {};
         fReactionBook.clear();
+        fPassKeep.active = CheckAll;
         if (!CheckAll)
             return recalcSteps(false);
         fDeferNotices = true;
@@ -119,6 +120,7 @@ bool TStlBeam::Recalc(bool CheckAll)
         showNotices();
         return ok;
     } catch (const std::exception& e) {
+        fPassKeep = {};
         fDeferNotices = false;
         throw std::runtime_error(std::string("Steel beam calc error: ") + e.what());
     }

@@ -173,6 +173,9 @@ private:
     QStringList openingsOutsideSpan() const;
     bool recalcSteps(bool CheckAll);
     void checkBrittleFracture(const TStlSection& sec);
+    // CheckDeflection's working; false where the limit was in error (and replaced).
+    bool deflectionCheck(QString& Limit, int Kind, float Len, double DefTotal, double DefLive,
+                         const PlaceDeflections* Senses);
     void writeHeading(TStlSection& sec);
     void multiMemberNote();
 
@@ -209,11 +212,34 @@ private:
     // digits) would work again alike from the same section and reactions: kept for the passes of
     // one report only.
     struct ReportPassKeep {
+        // Set while the passes of one report run (Recalc); what follows is kept only then.
+        bool active = false;
         const TStlSection* classSection = nullptr;
         TStlGrade classGrade{};
         QStringList classLines;
         std::optional<WebCheckInput> webInput;
         WebCheckResult webResult;
+        // The span's segment moments (the loads and restraints do not change between the passes).
+        bool segmentMoments = false;
+        // Each cantilever's bending strength with its working lines.
+        std::vector<TKeptPb> cantPb;
+        // Each deflection check as written (it prints none of the figures the passes change): what
+        // it was worked from and what it wrote and set.
+        struct Deflection {
+            int kind = 0;
+            QString limit;
+            float len = 0;
+            double defTotal = 0, defLive = 0, ei = 0;
+            const PlaceDeflections* senses = nullptr;
+            const TStlSection* section = nullptr;
+            int members = 0, flagIf = 0;
+            QString limitAfter;
+            QStringList printLines, dispLines;
+            std::uint32_t failBits = 0, flagBits = 0;
+            float qaLive = 0, qaTotal = 0;
+            int floor = -1;
+        };
+        std::vector<Deflection> deflections;
     };
     ReportPassKeep fPassKeep;
     // The decimals each reaction is printed with, one count on every page of the beam (the load

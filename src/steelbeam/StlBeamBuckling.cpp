@@ -52,13 +52,19 @@ TLtbRun TStlBeam::ltbRun()
                    FlagModes,
                    [this](float F, double M, int dd, int* vd) { return MomCapacity(F, M, dd, vd); }};
     run.Moments = &fMomentBook;
+    if (fCheckAll && fPassKeep.active)
+        run.KeptPbs = &fPassKeep.cantPb;
     return run;
 }
 
 void TStlBeam::CheckSpanLTB()
 {
-    // The segment moments follow the loads as they stand, own weight included.
-    EvalSegmentMoments();
+    // The segment moments follow the loads as they stand, own weight included; a report pass
+    // written again for a figure's digits has the loads of the pass before it.
+    if (!(fCheckAll && fPassKeep.active && fPassKeep.segmentMoments)) {
+        EvalSegmentMoments();
+        fPassKeep.segmentMoments = fCheckAll && fPassKeep.active;
+    }
     TLtbRun run = ltbRun();
     vt::CheckSpanLTB(*this, run);
 }

@@ -120,6 +120,75 @@ std::optional<double> DeflectionLimitMm(QString Limit, float Len)
 void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTotal, double DefLive,
                                const PlaceDeflections* Senses)
 {
+    if (!fCheckAll || !fPassKeep.active) {
+        deflectionCheck(Limit, Kind, Len, DefTotal, DefLive, Senses);
+        return;
+    }
+    // The report written again for a figure's digits (the same section, loads and limits) writes
+    // each deflection check as the pass before it wrote it: none of its figures is one of those.
+    const DeflectionPlace place = Kind <= 1   ? DeflectionPlace::MidSpan
+                                  : Kind == 2 ? DeflectionPlace::LHTip
+                                              : DeflectionPlace::RHTip;
+    int& floor = place == DeflectionPlace::MidSpan ? fSheetFloors.spanDef
+                 : place == DeflectionPlace::LHTip ? fSheetFloors.lhTipDef
+                                                   : fSheetFloors.rhTipDef;
+    float& qaLive = Kind <= 1 ? fQASpanDefLL : Kind == 2 ? fQALHCantDefLL : fQARHCantDefLL;
+    float& qaTotal = Kind <= 1 ? fQASpanDefTL : Kind == 2 ? fQALHCantDefTL : fQARHCantDefTL;
+    using Kept = ReportPassKeep::Deflection;
+    Kept in;
+    in.kind = Kind;
+    in.limit = Limit;
+    in.len = Len;
+    in.defTotal = DefTotal;
+    in.defLive = DefLive;
+    in.ei = CBV.EI;
+    in.senses = Senses;
+    in.section = ThisStl();
+    in.members = NoOfSecs();
+    in.flagIf = Data->FlagIf;
+    const auto same = [&in](const Kept& k) {
+        // Bit for bit: a value that is not a number is never found again.
+        return k.kind == in.kind && k.limit == in.limit && k.len == in.len && k.defTotal == in.defTotal &&
+               k.defLive == in.defLive && k.ei == in.ei && k.senses == in.senses && k.section == in.section &&
+               k.members == in.members && k.flagIf == in.flagIf;
+    };
+    for (const Kept& k : fPassKeep.deflections)
+        if (same(k)) {
+            Limit = k.limitAfter;
+            PrintLines += k.printLines;
+            DispLines += k.dispLines;
+            FailModes = TFailModes::fromBits(FailModes.bits() | k.failBits);
+            FlagModes = TFailModes::fromBits(FlagModes.bits() | k.flagBits);
+            qaLive = k.qaLive;
+            qaTotal = k.qaTotal;
+            floor = k.floor;
+            return;
+        }
+    const qsizetype printAt = PrintLines.size(), dispAt = DispLines.size();
+    // The modes the check sets, apart from those set before it.
+    const TFailModes fail = FailModes, flag = FlagModes;
+    FailModes = {};
+    FlagModes = {};
+    const bool clean = deflectionCheck(Limit, Kind, Len, DefTotal, DefLive, Senses);
+    in.failBits = FailModes.bits();
+    in.flagBits = FlagModes.bits();
+    FailModes = TFailModes::fromBits(fail.bits() | in.failBits);
+    FlagModes = TFailModes::fromBits(flag.bits() | in.flagBits);
+    // A limit in error is told of (and replaced) in every pass, as before.
+    if (!clean)
+        return;
+    in.limitAfter = Limit;
+    in.printLines = PrintLines.mid(printAt);
+    in.dispLines = DispLines.mid(dispAt);
+    in.qaLive = qaLive;
+    in.qaTotal = qaTotal;
+    in.floor = floor;
+    fPassKeep.deflections.push_back(std::move(in));
+}
+
+bool TStlBeam::deflectionCheck(QString& Limit, int Kind, float Len, double DefTotal, double DefLive,
+                               const PlaceDeflections* Senses)
+{
     TStlSection& sec = *ThisStl();
     const int n = NoOfSecs();
     Limit.replace(QLatin1Char('l'), QLatin1Char('L'));
@@ -276,6 +345,7 @@ void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTo
         PrintLines << label + product(def, dText) + figures + dText + QStringLiteral(" mm") + ratioText(r);
         DispLines << label + dText + QStringLiteral(" mm") + ratioText(r);
     }
+    return !bad;
 }
 
 } // namespace vt

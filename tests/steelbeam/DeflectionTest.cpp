@@ -278,5 +278,40 @@ TEST_F(Deflection, ExpressionFieldsReadAgainWhenTheyOrTheSpanChange)
     }
 }
 
+// A report written again for a figure's digits takes the workings of its first pass that do not
+// change (the segment moments, the deflection checks); once the report is written, a check worked
+// again follows the loads as they stand.
+TEST_F(Deflection, WorkingsKeptOnlyWithinTheirReport)
+{
+    TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    TStlBeam* s = run(b);
+    s->CheckSpanLTB();
+    const float before = s->SegMaxBM[1];
+    const double liveBefore = b->Loads().SpanDefLive();
+    // Another 15 kN/m imposed: 1.6 x 15 x 6^2/8 = 108 kNm more, and the imposed deflection doubles.
+    b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
+    b->Loads().RedoAll();
+    s->CheckSpanLTB();
+    EXPECT_NEAR(s->SegMaxBM[1] - before, 108.0, 0.01);
+    EXPECT_NEAR(b->Loads().SpanDefLive(), 2 * liveBefore, 1e-6 * liveBefore);
+    // The same limit on other deflections, in turn and again: each line from its own figures.
+    QString limit = QStringLiteral("L/360");
+    const float EI = s->CBV.EI;
+    for (const auto& [mm, line] : {std::pair{10.0, "= 10.0 mm  (L/600) <= L/360 = 16.7 mm OK"},
+                                   std::pair{20.0, "= 20.0 mm  (L/300) > L/360 = 16.7 mm FAIL"},
+                                   std::pair{10.0, "= 10.0 mm  (L/600) <= L/360 = 16.7 mm OK"}}) {
+        s->PrintLines.clear();
+        s->ClearFailModes();
+        const double product = mm * EI / 1000.0;
+        s->CheckDeflection(limit, 0, 6, product, product);
+        EXPECT_NE(printLine(s, QString::fromLatin1(line)), QString()) << line;
+        EXPECT_EQ(s->FailModes.contains(fmDeflection), mm > 16.7) << line;
+    }
+    // The report written again from the loads as they stand prints the new deflection.
+    s = run(b);
+    EXPECT_NEAR(s->fQASpanDefLL, 2 * 4.20, 0.01);
+}
+
 } // namespace
 } // namespace vt
