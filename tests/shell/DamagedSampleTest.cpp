@@ -2156,6 +2156,22 @@ protected:
         r.saved = o.saved;
         return r;
     }
+    // A swept project's lines as the reader splits them (a stored project's lines may end in LF
+    // alone; each copy is written with CR LF line ends) and the project read as it stands; false,
+    // with a failure, where the file cannot be opened or is not read.
+    bool readSwept(const QString& path, QStringList& lines, Read& before)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << qPrintable(path) << ": not opened";
+            return false;
+        }
+        lines = DecodeCp1252Lines(f.readAll());
+        before = readLines(lines);
+        if (!before.read)
+            ADD_FAILURE() << qPrintable(path) << ": not read";
+        return before.read;
+    }
     // One copy of a project whose line `from` is now `to` (`label`: its label left open), against
     // the save of the project as it was (`before`, read with `warnedBefore`). Empty when the copy
     // keeps to the rule: its save holds every line of the project's save but the changed one, the
@@ -2343,14 +2359,11 @@ TEST_F(SaveAsRead, EachProbedCopySavesWhatItRead)
     QElapsedTimer timer;
     timer.start();
     for (const QString& path : SweptProjects()) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-        // The file's lines as the reader splits them (a stored project's lines may end in LF
-        // alone): each probed copy is written with CR LF line ends.
-        QStringList lines = DecodeCp1252Lines(f.readAll());
+        QStringList lines;
+        Read before;
+        if (!readSwept(path, lines, before))
+            return;
         const QString name = QFileInfo(path).fileName();
-        const Read before = readLines(lines);
-        ASSERT_TRUE(before.read) << qPrintable(path);
         // The item blocks' valued lines, and the notes lines of each block by key.
         int item = 0;
         std::map<std::pair<int, QString>, std::pair<int, int>> notes; // first and last line
@@ -2522,12 +2535,11 @@ TEST_F(SaveAsRead, EachLineDoubledAndEachPageLineProbedSavesWhatItRead)
     QElapsedTimer timer;
     timer.start();
     for (const QString& path : SweptProjects()) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-        const QStringList lines = DecodeCp1252Lines(f.readAll());
+        QStringList lines;
+        Read before;
+        if (!readSwept(path, lines, before))
+            return;
         const QString name = QFileInfo(path).fileName();
-        const Read before = readLines(lines);
-        ASSERT_TRUE(before.read) << qPrintable(path);
         const QStringList was = ComparedLines(before.saved);
         // Each copy: the lines at `at` replaced by `with` (the line and its double, or a probe).
         const auto check = [&](const QString& where, int at, const QStringList& with,
@@ -3219,12 +3231,11 @@ TEST_F(SaveAsRead, EveryKeyOfTheDetailsNotesAndPagesGivenEachProbeSavesWhatItRea
     timer.start();
     std::size_t n = 0;
     for (const QString& path : paths) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
-        const QStringList lines = DecodeCp1252Lines(f.readAll());
+        QStringList lines;
+        Read before;
+        if (!readSwept(path, lines, before))
+            return;
         const QString name = QFileInfo(path).fileName();
-        const Read before = readLines(lines);
-        ASSERT_TRUE(before.read) << qPrintable(path);
         int item = 0;
         for (int i = 0; i < lines.size(); ++i) {
             const QString& l = lines.at(i);
