@@ -30,6 +30,17 @@ int roundHalfEven(double v)
 }
 } // namespace
 
+std::vector<TBaseItem::TakenFigure> TColLoadList::TakenFigures() const
+{
+    std::vector<TBaseItem::TakenFigure> taken;
+    if (fOwnLoadDecimals <= kBroughtForwardDecimals)
+        return taken;
+    for (const auto& l : fLoads)
+        if (l->IsActive() && l->BroughtForwardItem() > 0)
+            taken.push_back({l->BroughtForwardItem(), l->BroughtForwardQuantity(), fOwnLoadDecimals});
+    return taken;
+}
+
 QString ColumnMomentText(int momDec, double v)
 {
     return FloatToStrDP(v == 0.0 ? std::min(momDec, 3) : momDec, false, v);
@@ -42,65 +53,81 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         return;
     }
     const int n = Count();
-    int loadDec = DecPlacesForValue(float(std::fabs(DesTotLoad() / double(n))));
-    int momDec =
-        DecPlacesForValue(float((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0));
-    // A reaction brought forward prints as the item that gives it prints it (a beam's reactions to
-    // two decimals, or the more its pages settled on): the table's loads take at least those digits, so that
-    // the same reaction reads alike on both sheets (never 20 here beside 20.01 there).
-    for (const auto& l : fLoads)
-        if (l->IsActive() && l->LoadXP().startsWith(QLatin1Char('#')))
-            loadDec = std::max({loadDec, kBroughtForwardDecimals, l->BroughtForwardDecimals()});
-    // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
-    // with which they add up (unfactored and factored, dead and live, each moment).
-    {
-        std::array<std::vector<double>, 6> rows; // unf, fact, dead unf, dead fact, live unf, live fact
-        std::vector<double> mx, my;
-        for (auto& l : fLoads) {
-            if (!l->IsActive())
-                continue;
-            const bool live = l->Dur() == duLive;
-            const double u = l->GetLoadkN(eqNoFactor), f = l->GetLoadkN(eqFactored);
-            rows[0].push_back(u);
-            rows[1].push_back(f);
-            rows[live ? 4 : 2].push_back(u);
-            rows[live ? 5 : 3].push_back(f);
-            if (l->IsFace()) {
-                mx.push_back(l->UsedMoment(true));
-                my.push_back(l->UsedMoment(false));
-            }
-        }
-        const std::array<double, 6> totals{GetTotLoad(eqNoFactor), GetTotLoad(eqFactored),
-                                           GetTotDead(eqNoFactor), GetTotDead(eqFactored),
-                                           GetTotLive(eqNoFactor), GetTotLive(eqFactored)};
-        const int mFrom = momDec;
-        momDec = std::max(momDec, SumDecimals(mx, NetLoadMoment(true), mFrom));
-        momDec = std::max(momDec, SumDecimals(my, NetLoadMoment(false), mFrom));
-        // Each moment of a load at a face is its factored load (the least value of a load that can
-        // lift, where its lift harms the net moment, printed in the note below the table) times its
-        // eccentricity: the loads take
-        // the decimals with which that product, worked from the load as printed, gives the moment as
-        // printed (a load brought forward as 20.8 kN is not printed 21 beside its 3.72 kNm).
-        for (const auto& l : fLoads) {
-            if (!l->IsActive() || !l->IsFace())
-                continue;
-            for (const bool major : {true, false}) {
-                const double m = l->UsedMoment(major);
-                const double f = l->AtLeastValue(major) ? l->LeastFactoredkN() : l->GetLoadkN(eqFactored);
-                if (!(m != 0.0) || !std::isfinite(m) || !(f != 0.0) || !std::isfinite(f))
+    // The table's decimals: `given` counts the decimals the items giving reactions brought forward
+    // print them with, else only the table's own working's (what it asks of those items).
+    const auto tableDecimals = [this, n](bool given, int& momDecOut) {
+        int loadDec = DecPlacesForValue(float(std::fabs(DesTotLoad() / double(n))));
+        int momDec =
+            DecPlacesForValue(float((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0));
+        // A reaction brought forward prints as the item that gives it prints it (a beam's reactions
+        // to two decimals, or the more its pages settled on): the table's loads take at least those
+        // digits, so that the same reaction reads alike on both sheets (never 20 here beside 20.01
+        // there).
+        for (const auto& l : fLoads)
+            if (l->IsActive() && l->LoadXP().startsWith(QLatin1Char('#')))
+                loadDec = std::max({loadDec, kBroughtForwardDecimals, given ? l->BroughtForwardDecimals() : 0});
+        // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
+        // with which they add up (unfactored and factored, dead and live, each moment).
+        {
+            std::array<std::vector<double>, 6> rows; // unf, fact, dead unf, dead fact, live unf, live fact
+            std::vector<double> mx, my;
+            for (auto& l : fLoads) {
+                if (!l->IsActive())
                     continue;
-                const std::vector<int> d = FormulaFigureDecimals(
-                    {f, m / f}, {loadDec, -1}, [](const std::vector<double>& v) { return v[0] * v[1]; }, m,
-                    momDec);
-                loadDec = std::max(loadDec, d[0]);
+                const bool live = l->Dur() == duLive;
+                const double u = l->GetLoadkN(eqNoFactor), f = l->GetLoadkN(eqFactored);
+                rows[0].push_back(u);
+                rows[1].push_back(f);
+                rows[live ? 4 : 2].push_back(u);
+                rows[live ? 5 : 3].push_back(f);
+                if (l->IsFace()) {
+                    mx.push_back(l->UsedMoment(true));
+                    my.push_back(l->UsedMoment(false));
+                }
             }
+            const std::array<double, 6> totals{GetTotLoad(eqNoFactor), GetTotLoad(eqFactored),
+                                               GetTotDead(eqNoFactor), GetTotDead(eqFactored),
+                                               GetTotLive(eqNoFactor), GetTotLive(eqFactored)};
+            const int mFrom = momDec;
+            momDec = std::max(momDec, SumDecimals(mx, NetLoadMoment(true), mFrom));
+            momDec = std::max(momDec, SumDecimals(my, NetLoadMoment(false), mFrom));
+            // Each moment of a load at a face is its factored load (the least value of a load that can
+            // lift, where its lift harms the net moment, printed in the note below the table) times its
+            // eccentricity: the loads take
+            // the decimals with which that product, worked from the load as printed, gives the moment as
+            // printed (a load brought forward as 20.8 kN is not printed 21 beside its 3.72 kNm).
+            for (const auto& l : fLoads) {
+                if (!l->IsActive() || !l->IsFace())
+                    continue;
+                for (const bool major : {true, false}) {
+                    const double m = l->UsedMoment(major);
+                    const double f = l->AtLeastValue(major) ? l->LeastFactoredkN() : l->GetLoadkN(eqFactored);
+                    if (!(m != 0.0) || !std::isfinite(m) || !(f != 0.0) || !std::isfinite(f))
+                        continue;
+                    const std::vector<int> d = FormulaFigureDecimals(
+                        {f, m / f}, {loadDec, -1}, [](const std::vector<double>& v) { return v[0] * v[1]; }, m,
+                        momDec);
+                    loadDec = std::max(loadDec, d[0]);
+                }
+            }
+            const int from = loadDec;
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                loadDec = std::max(loadDec, SumDecimals(rows[k], totals[k], from));
+            loadDec = std::max(loadDec, SumDecimals({totals[2], totals[4]}, totals[0], from));
+            loadDec = std::max(loadDec, SumDecimals({totals[3], totals[5]}, totals[1], from));
         }
-        const int from = loadDec;
-        for (std::size_t k = 0; k < rows.size(); ++k)
-            loadDec = std::max(loadDec, SumDecimals(rows[k], totals[k], from));
-        loadDec = std::max(loadDec, SumDecimals({totals[2], totals[4]}, totals[0], from));
-        loadDec = std::max(loadDec, SumDecimals({totals[3], totals[5]}, totals[1], from));
-    }
+        momDecOut = momDec;
+        return loadDec;
+    };
+    int momDec = 0, ownMomDec = 0;
+    const int loadDec = tableDecimals(true, momDec);
+    fOwnLoadDecimals = std::any_of(fLoads.begin(), fLoads.end(),
+                                   [](const auto& l) {
+                                       return l->IsActive() && l->BroughtForwardItem() > 0 &&
+                                              l->BroughtForwardDecimals() > kBroughtForwardDecimals;
+                                   })
+                           ? tableDecimals(false, ownMomDec)
+                           : loadDec;
     for (auto& l : fLoads)
         l->RedoColText(loadDec, momDec);
 

@@ -11,6 +11,7 @@
 #include "columns/ColumnFields.h"
 #include "core/NumberForm.h"
 #include "loads/ReactionSource.h"
+#include "project/BaseItem.h"
 #include "project/ItemTypes.h"
 
 #include <QString>
@@ -128,6 +129,10 @@ public:
     double BroughtForwardGiven() const { return fBFGiven; }
     // The decimals the item giving a reaction brought forward prints it with (2 for any other load).
     int BroughtForwardDecimals() const { return fBFDecimals; }
+    // The item giving a reaction brought forward and the reaction as its pages number it (a beam's
+    // SheetReaction); item 0 where the load takes none.
+    int BroughtForwardItem() const { return fBFItem; }
+    int BroughtForwardQuantity() const { return fBFQuantity; }
     // How that reaction is factored (its greatest and least values), when BroughtForwardGiven is
     // not NaN.
     const BroughtForwardFactors& BroughtForward() const { return fBF; }
@@ -171,6 +176,7 @@ private:
     std::array<double, 3> fMomMin{kNaN, kNaN, kNaN};
     double fBFGiven = kNaN;
     int fBFDecimals = 2;
+    int fBFItem = 0, fBFQuantity = 0;
     double fLeastkN = kNaN;
     BroughtForwardFactors fBF;
 };
@@ -212,6 +218,9 @@ public:
     bool UsesId(int id) const;
     virtual bool Renumber(int oldId, int newId);
     void AddLoadLines(QStringList& lines);
+    // The reactions brought forward the load table printed, each with the decimals the table's own
+    // working asks of it (the giving items' counts left aside).
+    std::vector<TBaseItem::TakenFigure> TakenFigures() const;
 
     // The least factored load (kN): each load at the factor that lowers the compression
     // (TBaseColLoad::LeastFactoredkN), of the dead or live loads or all. Negative: the column can
@@ -287,6 +296,8 @@ private:
     double addMoment(QString& xp, const QString& field);
 
     std::vector<std::unique_ptr<TBaseColLoad>> fLoads;
+    // The decimals the load table's own working asks of its loads (AddLoadLines), -1 before any.
+    int fOwnLoadDecimals = -1;
     float fLengthm = 0;
     QString fEffLenXPMajor, fEffLenXPMinor, fAddMxxXP, fAddMyyXP;
     float fEffLenMajormm = kNaN, fEffLenMinormm = kNaN;

@@ -42,16 +42,21 @@ QString PeakText(TBeamLoadList* loads, bool shear, double v)
         if (loads->IsBeam() && loads->Span() > 0.0) {
             const SpanResultDecimals dec = SpanResultDecimalsOf(*loads);
             if (shear) {
-                sheet.push_back({loads->SpanMaxSF(loMax).LdValue, dec.shear});
+                sheet.push_back({loads->SpanMaxSF(loMax).LdValue, SheetShearDecimals(*loads, dec.shear, 0)});
             } else {
-                sheet.push_back({loads->SpanMaxBM().LdValue, dec.moment});
+                sheet.push_back({loads->SpanMaxBM().LdValue,
+                                 SheetMomentDecimals(*loads, dec.moment, SheetMoment::Sagging)});
                 if (loads->SpanHoggingChecked())
-                    sheet.push_back({loads->SpanMaxHogBM().LdValue, dec.hogging});
+                    sheet.push_back({loads->SpanMaxHogBM().LdValue,
+                                     SheetMomentDecimals(*loads, dec.hogging, SheetMoment::Hogging)});
             }
         }
         const auto cantilever = [&](bool left) {
             const CantRootActions root = CantRoot(*loads, left);
-            sheet.push_back({shear ? root.shear : root.moment, root.decimals});
+            sheet.push_back({shear ? root.shear : root.moment,
+                             shear ? SheetShearDecimals(*loads, root.decimals, left ? 1 : 2)
+                                   : SheetMomentDecimals(*loads, root.decimals,
+                                                         left ? SheetMoment::LHRoot : SheetMoment::RHRoot)});
         };
         if (loads->IsLHCantBeam())
             cantilever(true);

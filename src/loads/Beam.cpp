@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "loads/LoadReport.h"
+#include "loads/ReactionFigures.h"
 #include "loads/SpanField.h"
 #include "loads/UnreadLoads.h"
 #include "project/FieldDomain.h"
@@ -638,6 +639,29 @@ void TBeam::Refresh(int)
             side->UpdateView(DispLines);
         }
     }
+}
+
+bool TBeam::SetTakerFloors(const TakenFloors& floors)
+{
+    TakenFloors f = floors;
+    for (int& d : f)
+        if (d <= kSheetReactionDecimals)
+            d = -1;
+    if (Loads().TakerReactionFloors() == f)
+        return false;
+    Loads().SetTakerReactionFloors(f);
+    // The next refresh works the pages again with the new counts, never repeating the read's.
+    fSettledByRead = false;
+    fSettledInputs.reset();
+    fSettledReactions.clear();
+    return true;
+}
+
+std::vector<TBaseItem::TakenFigure> TBeam::TakenFigures() const
+{
+    if (What() != whStlBeam || !fStlBeam)
+        return {};
+    return fStlBeam->TakenFigures();
 }
 
 void TBeam::recalcAsRead()

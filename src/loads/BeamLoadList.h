@@ -370,6 +370,13 @@ public:
     // with are noted by SheetWrittenWith.
     void SetSheetWriter(std::function<void()> writer) { fSheetWriter = std::move(writer); }
     void SheetWrittenWith(const SheetFloors& floors) { fSheetWrittenWith = floors; }
+    // The least decimals each reaction is printed with because a later item of the project taking
+    // it prints it with so many (by SheetReaction; -1: none): one figure of a reaction on the pages
+    // of the beam and of every item taking it. Set from the project as it stands after each
+    // recalculation (TItemList), never saved.
+    using ReactionFloors = std::array<int, 8>;
+    const ReactionFloors& TakerReactionFloors() const { return fTakerFloors; }
+    void SetTakerReactionFloors(const ReactionFloors& floors) { fTakerFloors = floors; }
 
     // ---- loads and positions ----
     double TotLoad(TEquation eq);
@@ -498,6 +505,7 @@ private:
     int fPLCount = 0;
     int fDefDP = 3;
     SheetFloors fSheetFloors, fSheetWrittenWith;
+    ReactionFloors fTakerFloors{-1, -1, -1, -1, -1, -1, -1, -1};
     std::function<void()> fSheetWriter;
     // Cached results (NaN: not computed since the last change).
     TValPos fSpanMaxBM, fSpanMaxBMUnf, fSFatMaxBM;

@@ -211,10 +211,30 @@ int SheetMomentDecimals(const TBeamLoadList& loads, int own, SheetMoment which)
     return std::max(own, floor);
 }
 
-int SheetShearDecimals(const TBeamLoadList& loads, int own, int at)
+int SheetShearDecimals(TBeamLoadList& loads, int own, int at)
 {
     const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
-    return f.shearAt == at ? std::max(own, f.shear) : own;
+    int d = f.shearAt == at ? std::max(own, f.shear) : own;
+    if (const int end = ShearReactionEnd(loads, at))
+        d = std::max(d, SheetReactionDecimals(loads, WorstReaction(end)));
+    return d;
+}
+
+int ShearReactionEnd(TBeamLoadList& loads, int at)
+{
+    if (at != 0 || !loads.IsBeam() || !(loads.Span() > 0.0))
+        return 0;
+    const TValPos v = loads.SpanMaxSF(loMax);
+    if (!std::isfinite(v.LdValue) || !std::isfinite(v.LdPos))
+        return 0;
+    const int end = v.LdPos == 0.0 ? 1 : std::abs(v.LdPos - loads.Span()) < 0.0005 ? 2 : 0;
+    if (end == 0)
+        return 0;
+    const double r = end == 1 ? loads.R1FactMax() : loads.R2FactMax();
+    // The same value worked two ways (the shear beside the support, the support's reaction): alike
+    // to within the arithmetic's rounding.
+    const double a = std::fabs(v.LdValue);
+    return std::isfinite(r) && std::fabs(a - std::fabs(r)) <= 1e-9 * std::max(1.0, a) ? end : 0;
 }
 
 QString StandardPositionText(double x, double span)

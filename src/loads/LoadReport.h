@@ -97,7 +97,15 @@ int OwnDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place);
 int SheetDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place);
 // The decimals the load sheet prints a greatest shear with: its own, or the member check's floor
 // where the check takes this place's shear (`at` as SheetFloors::shearAt) and asks more.
-int SheetShearDecimals(const TBeamLoadList& loads, int own, int at);
+// Where the shear is the support's worst factored reaction (ShearReactionEnd), the reaction's count
+// too: one quantity, one figure.
+int SheetShearDecimals(TBeamLoadList& loads, int own, int at);
+// The support (1 or 2) whose worst factored reaction the greatest shear at place `at` (as
+// SheetFloors::shearAt) is: the span's greatest shear where it acts at a support and equals that
+// support's worst factored reaction (no cantilever beyond the support, no load standing on it
+// between them), which is then printed as that reaction is, with one count of decimals. 0 where
+// the shear is a quantity of its own (a cantilever's root, a load at the support).
+int ShearReactionEnd(TBeamLoadList& loads, int at);
 
 // What the report needs of the beam item beyond its load list.
 struct LoadReportBeam {

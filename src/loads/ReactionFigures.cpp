@@ -1,6 +1,7 @@
 #include "loads/ReactionFigures.h"
 
 #include "loads/BeamLoadList.h"
+#include "loads/LoadReport.h"
 
 #include <algorithm>
 
@@ -64,6 +65,12 @@ void ReactionFigureBook::clear()
     startPass();
 }
 
+void ReactionFigureBook::raiseFloors(const std::array<int, kQuantities>& floors)
+{
+    for (std::size_t q = 0; q < kQuantities; ++q)
+        floor_[q] = std::max(floor_[q], floors[q]);
+}
+
 int ReactionDecimals(const ReactionFigureBook* book, SheetReaction q, int own)
 {
     return book ? book->at(q, own) : std::max(own, kSheetReactionDecimals);
@@ -74,10 +81,16 @@ int UseReactionDecimals(ReactionFigureBook* book, SheetReaction q, int own)
     return book ? book->use(q, own) : std::max(own, kSheetReactionDecimals);
 }
 
-int SheetReactionDecimals(const TBeamLoadList& loads, SheetReaction q)
+int SheetReactionDecimals(TBeamLoadList& loads, SheetReaction q)
 {
-    const auto& floors = loads.SheetFigureFloors().reactions;
-    return std::max(kSheetReactionDecimals, floors[static_cast<std::size_t>(q)]);
+    const std::size_t i = static_cast<std::size_t>(q);
+    int d = std::max({kSheetReactionDecimals, loads.SheetFigureFloors().reactions[i], loads.TakerReactionFloors()[i]});
+    // The span's greatest shear where it is this reaction: printed as one figure, with the decimals
+    // the shear asks where more.
+    if ((q == SheetReaction::R1Worst || q == SheetReaction::R2Worst) &&
+        ShearReactionEnd(loads, 0) == (q == SheetReaction::R1Worst ? 1 : 2))
+        d = std::max(d, SpanResultDecimalsOf(loads).shear);
+    return d;
 }
 
 } // namespace vt

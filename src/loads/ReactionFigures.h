@@ -42,6 +42,9 @@ public:
     void settle();
     // New pages: no count settled on.
     void clear();
+    // Each reaction printed with no fewer than floors[q] (-1: no floor), e.g. the counts later items
+    // taking the reactions print them with (TBeamLoadList::TakerReactionFloors).
+    void raiseFloors(const std::array<int, kQuantities>& floors);
     // The count this pass printed q with (-1: not printed).
     int printed(SheetReaction q) const { return most_[idx(q)]; }
     // The counts this pass printed every reaction with (the load sheet's floors).
@@ -61,7 +64,9 @@ int ReactionDecimals(const ReactionFigureBook* book, SheetReaction q, int own);
 int UseReactionDecimals(ReactionFigureBook* book, SheetReaction q, int own);
 
 // The decimals the load sheet prints reaction q with: two, or the count the member check printed
-// it with where more (TBeamLoadList::SheetFigureFloors).
-int SheetReactionDecimals(const TBeamLoadList& loads, SheetReaction q);
+// it with (TBeamLoadList::SheetFigureFloors), or the count a later item taking it prints it with
+// (TBeamLoadList::TakerReactionFloors), where more; a worst reaction that is the span's greatest
+// shear (ShearReactionEnd) with the decimals the shear asks too.
+int SheetReactionDecimals(TBeamLoadList& loads, SheetReaction q);
 
 } // namespace vt

@@ -197,6 +197,11 @@ TBaseStlBeam::~TBaseStlBeam()
 
 // ---- properties ------------------------------------------------------------------------------------------
 
+std::vector<TBaseItem::TakenFigure> TBaseStlBeam::TakenFigures() const
+{
+    return fBearings ? fBearings->TakenFigures() : std::vector<TakenFigure>{};
+}
+
 TBearings& TBaseStlBeam::Bearings()
 {
     if (!fBearings)

@@ -109,6 +109,9 @@ public:
     // `why`), and the splice's lines held for it read.
     void readSpliceType(const QString& line, TSpliceType type, const QString& why);
 
+    // The reactions of earlier items its bearings print as additional loads (TBearings::TakenFigures).
+    std::vector<TakenFigure> TakenFigures() const override;
+
     // --- properties ---
     TBearings& Bearings();
     // The splice's type (sptBeamEndPlate or sptBeamFlangePlate), sptNone without a splice.

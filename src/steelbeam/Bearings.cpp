@@ -369,6 +369,19 @@ void TBearings::Redo()
     }
 }
 
+void TBearings::noteTaken(const QString& xp, bool dead, int decimals)
+{
+    if (decimals <= kSheetReactionDecimals || FirstChar(xp) != QLatin1Char('#'))
+        return;
+    const ReactionRef ref = ParseReactionRef(ReferenceOfDuration(xp, dead));
+    if (!ref.valid)
+        return;
+    const SheetReaction q = ref.kind == ReactionKind::Dead   ? DeadReaction(ref.reaction)
+                            : ref.kind == ReactionKind::Live ? LiveReaction(ref.reaction)
+                                                             : WorstReaction(ref.reaction);
+    fTaken.push_back({ref.item, static_cast<int>(q), decimals});
+}
+
 void TBearings::redoStages(int& stage)
 {
     TBearingData& D = Data;
@@ -384,6 +397,7 @@ void TBearings::redoStages(int& stage)
     fNotDesigned = false;
     fEndLifts = false;
     fReinforcementUnchecked = {false, false};
+    fTaken.clear();
     // Every size is taken as typed until the design of its end takes another.
     for (std::size_t i = 0; i < 2; ++i) {
         D.UsedLen[i] = D.BearLen[i];
@@ -581,31 +595,48 @@ void TBearings::redoStages(int& stage)
         // The reactions as every page of the beam prints them (the load sheet's figures): at least
         // its two decimals, or the count the pages settled on.
         const SheetReaction qReact = lifts[i] ? LeastReaction(end) : WorstReaction(end);
-        FigureSheet sheet;
-        const int iDead = sheet.add(dead[i], ReactionDecimals(Reactions, DeadReaction(end), 2));
-        const int iLive = sheet.add(live[i], ReactionDecimals(Reactions, LiveReaction(end), 2));
-        const int iReact = sheet.add(
-            react[i], ReactionDecimals(Reactions, qReact, DecPlacesForValue(static_cast<float>(react[i]))));
-        if (!worstGoverns[i])
-            sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+        // The sheet of the figures on the bearing, the additional loads taken from items that give
+        // them with `deadGiven` and `liveGiven` decimals at least.
+        int iDead = -1, iLive = -1, iReact = -1;
         int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
-        int iTotal = factAdd[i] == 0.0 ? iReact : -1; // the total as a figure of its own
-        if (withAdd) {
-            iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad, addDeadDec[i]));
-            iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al, addLiveDec[i]));
-            iAdd = sheet.add(factAdd[i], 2);
-            if (addAsTerms) {
-                // Each term prints at 2 decimals (additionalTerm), the sum as worked from them.
-            } else if (addDeadAsItsItem) {
-                iAddDead = sheet.add(factAddDead[i], 2);
-                sheet.formula(iAdd, {iAddDead, iAl}, [](const Figures& v) { return v[0] + 1.6 * v[1]; });
-            } else {
-                sheet.formula(iAdd, {iAd, iAl}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+        int iTotal = -1;
+        const auto makeSheet = [&](FigureSheet& sheet, int deadGiven, int liveGiven) {
+            iDead = sheet.add(dead[i], ReactionDecimals(Reactions, DeadReaction(end), 2));
+            iLive = sheet.add(live[i], ReactionDecimals(Reactions, LiveReaction(end), 2));
+            iReact = sheet.add(
+                react[i], ReactionDecimals(Reactions, qReact, DecPlacesForValue(static_cast<float>(react[i]))));
+            if (!worstGoverns[i])
+                sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+            iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
+            iTotal = factAdd[i] == 0.0 ? iReact : -1; // the total as a figure of its own
+            if (withAdd) {
+                iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad, deadGiven));
+                iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al, liveGiven));
+                iAdd = sheet.add(factAdd[i], 2);
+                if (addAsTerms) {
+                    // Each term prints at 2 decimals (additionalTerm), the sum as worked from them.
+                } else if (addDeadAsItsItem) {
+                    iAddDead = sheet.add(factAddDead[i], 2);
+                    sheet.formula(iAdd, {iAddDead, iAl}, [](const Figures& v) { return v[0] + 1.6 * v[1]; });
+                } else {
+                    sheet.formula(iAdd, {iAd, iAl}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+                }
+                iTotal = sheet.add(total[i], DecPlacesForValue(total[i]));
+                sheet.formula(iTotal, {iReact, iAdd}, [](const Figures& v) { return v[0] + v[1]; });
             }
-            iTotal = sheet.add(total[i], DecPlacesForValue(total[i]));
-            sheet.formula(iTotal, {iReact, iAdd}, [](const Figures& v) { return v[0] + v[1]; });
+            sheet.settle(kBeamVerdictDigits);
+        };
+        FigureSheet sheet;
+        makeSheet(sheet, addDeadDec[i], addLiveDec[i]);
+        // What this working asks of each reaction brought forward as an additional load, the giving
+        // item's count left aside (the same figures worked from the load sheet's two): the project
+        // has the giver print it with as many (TItemList::SettleTakenFigures).
+        if (withAdd) {
+            FigureSheet own;
+            makeSheet(own, kSheetReactionDecimals, kSheetReactionDecimals);
+            noteTaken(D.AddLoadDeadXP[i], true, own.decimals(iAd));
+            noteTaken(D.AddLoadLiveXP[i], false, own.decimals(iAl));
         }
-        sheet.settle(kBeamVerdictDigits);
         // The decimals the total is printed with below (raised by the lines worked from it).
         int totalDec = iTotal >= 0 ? sheet.decimals(iTotal) : DecPlacesForValue(total[i]);
         const auto fig = [&sheet](int k, bool thousands = false) {

@@ -35,12 +35,14 @@
 // not designed: its sheet says what it would need and the limit, and shows no sizes as laid out.
 // fOK is false when either is set.
 
+#include "project/BaseItem.h"
 #include "steelbeam/BearingData.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace vt
 {
@@ -113,9 +115,15 @@ public:
     QStringList DispLines;
     QStringList PrintLines;
 
+    // The reactions of earlier items the last Redo printed as additional loads, each with the
+    // decimals the bearing's own working asks of it (only where more than a load sheet's two).
+    const std::vector<TBaseItem::TakenFigure>& TakenFigures() const { return fTaken; }
+
 private:
     struct EndLines;
     void redoStages(int& stage);
+    void noteTaken(const QString& xp, bool dead, int decimals);
+    std::vector<TBaseItem::TakenFigure> fTaken;
 };
 
 } // namespace vt

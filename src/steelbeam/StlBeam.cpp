@@ -84,6 +84,8 @@ bool TStlBeam::Recalc(bool CheckAll)
         fMomentBook.clear();
         fPassKeep = {};
         fReactionBook.clear();
+        // Each reaction with no fewer decimals than the items taking it print it with.
+        fReactionBook.raiseFloors(Loads->TakerReactionFloors());
         fPassKeep.active = CheckAll;
         if (!CheckAll)
             return recalcSteps(false);

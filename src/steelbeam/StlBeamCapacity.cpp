@@ -95,7 +95,13 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
         const int pvDp = dp;
         fPvDecimals = pvDp;
         // The shear itself as the load sheet prints it, or with the capacity's digits where more.
-        const int fvDp = std::max(pvDp, sheetDecimals);
+        int fvDp = std::max(pvDp, sheetDecimals);
+        // A shear that is a support's worst reaction is that reaction: one count for both, on
+        // every page that prints either.
+        if (const int end = ShearReactionEnd(*Loads, fShearAt);
+            end != 0 && std::fabs(Fv - std::fabs(end == 1 ? Loads->R1FactMax() : Loads->R2FactMax())) <=
+                            1e-9 * std::max(1.0, Fv))
+            fvDp = fReactionBook.use(WorstReaction(end), fvDp);
         fSheetFloors.shear = fvDp;
         fSheetFloors.shearAt = fShearAt;
         // Alike to the last digit printed: which side the verdict takes.

@@ -658,6 +658,15 @@ QStringList SharedFigureFaults(const QStringList& lines)
     std::vector<std::pair<QString, QString>> sheetShears;
     QStringList checkShears;
     QString sheetCant;
+    // Each support's worst factored reaction as the load sheet prints it, and the support the span's
+    // greatest shear acts at: a shear at a support that equals its reaction is that reaction.
+    static const QRegularExpression factoredRow(
+        QStringLiteral("^Total load \\(factored\\): -?[0-9,.]+ kN (-?[0-9,.]+)(?: (-?[0-9,.]+))?$"));
+    static const QRegularExpression worstRow(QStringLiteral("^R(1|2): .* (-?[0-9,]+\\.[0-9]+)$"));
+    static const QRegularExpression atSupport(QStringLiteral(" at R(1|2)\\b"));
+    std::map<QString, QStringList> reactions; // "1", "2" -> the worst reaction's figures
+    QString spanShearAt;
+    int worstRows = 0;
     const auto unsigned_ = [](QString f) { return f.remove(QLatin1Char('-')); };
     for (const QString& raw : lines) {
         const QString line = raw.simplified();
@@ -704,6 +713,22 @@ QStringList SharedFigureFaults(const QStringList& lines)
                     spanMx << mx;
             inside = momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
         }
+        if (line == QLatin1String("Worst case factored reactions:"))
+            worstRows = 2;
+        else if (worstRows > 0) {
+            --worstRows;
+            if (const QRegularExpressionMatch m = worstRow.match(line); m.hasMatch())
+                reactions[m.captured(1)] << m.captured(2).remove(QLatin1Char('-'));
+        }
+        if (const QRegularExpressionMatch m = factoredRow.match(line); m.hasMatch()) {
+            reactions[QStringLiteral("1")] << unsigned_(m.captured(1));
+            if (!m.captured(2).isEmpty())
+                reactions[QStringLiteral("2")] << unsigned_(m.captured(2));
+        }
+        if (const QRegularExpressionMatch m = sheetShear.match(line);
+            m.hasMatch() && sheetCant.isEmpty() && !line.startsWith(QLatin1String("S.F. at cantilever root")))
+            if (const QRegularExpressionMatch at = atSupport.match(line); at.hasMatch())
+                spanShearAt = at.captured(1);
         // The load sheet's shears by place: the span's, then each cantilever's after its heading
         // (a cantilever alone's is the right-hand one).
         if (const QRegularExpressionMatch m = sheetShear.match(line); m.hasMatch())
@@ -757,6 +782,11 @@ QStringList SharedFigureFaults(const QStringList& lines)
         }
         figures[(taken.isEmpty() ? QStringLiteral("span") : taken) + QStringLiteral(" shear")] << f;
     }
+    // The span's greatest shear at a support is that support's reaction where it equals it (no
+    // cantilever beyond the support, no load on it): two roundings of one value are one quantity
+    // printed with two figures; a shear of another value is left alone by the comparison.
+    if (!spanShearAt.isEmpty() && reactions.count(spanShearAt))
+        figures[QStringLiteral("span shear")] << reactions[spanShearAt];
     figures[QStringLiteral("critical segment's Mx")] << spanMx;
     if (!mxPattern && (!segmented || inside))
         figures[QStringLiteral("span moment")] << spanMx;
@@ -772,7 +802,15 @@ QStringList SharedFigureFaults(const QStringList& lines)
 // uplift line print it; and its unfactored dead and imposed reactions as the load table's rows and
 // the bearing's "1.4 x dead + 1.6 x imposed" print them. Two figures of one reaction that are two
 // roundings of one value ("273" beside "273.05") are faults.
+std::map<QString, QStringList> ReactionFigures(const QStringList& lines);
 QStringList ReactionFigureFaults(const QStringList& lines)
+{
+    return TwoFiguresOfOneQuantity(ReactionFigures(lines));
+}
+
+// Each reaction's figures on a beam's pages ("R1 worst", "R2 least", "R1 dead", "R2 imposed", ...),
+// as ReactionFigureFaults reads them.
+std::map<QString, QStringList> ReactionFigures(const QStringList& lines)
 {
     static const QRegularExpression worstRow(QStringLiteral("^R(1|2): .* (-?[0-9,]+\\.[0-9]+)$"));
     static const QRegularExpression factoredRow(
@@ -931,7 +969,122 @@ QStringList ReactionFigureFaults(const QStringList& lines)
         figures[e.added ? QStringLiteral("R") + end + QStringLiteral(" load on bearing") : reaction]
             << e.totalFigures;
     }
-    return TwoFiguresOfOneQuantity(figures);
+    return figures;
+}
+
+// One reaction, one figure, across items: a reaction an item takes from an earlier one is printed
+// on the taker's pages as the giver's pages print it. The takers are found in the project's text:
+// a connection carrying a beam's reaction ("fb", "fr": its factored shear Fv, and the reactions an
+// upward end shear names, against the giver's worst and least reactions), and every reference
+// "#nR1", "#nR2D", "#nR2L" of a beam's load, a bearing's additional load or a column's load (the
+// "[B/F]" figures of the load tables and the additional load's figures, against the giver's dead
+// or imposed reaction as the reference's duration names it, or both where it names none). Two
+// roundings of one value ("107.03" beside "107.034") are faults; figures of other values are not.
+QStringList TakenReactionFaults(const QString& projectText, const std::vector<AuditedItem>& items)
+{
+    static const QRegularExpression itemHead(QStringLiteral("^Item (\\d+)="));
+    static const QRegularExpression key(QStringLiteral("^(f[br]) \\[[^]]*\\]=\\s*(\\S*)"));
+    static const QRegularExpression ref(QStringLiteral("=\\s*#\\s*(\\d+)\\s*R\\s*([12])\\s*([DL]?)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    struct Taken {
+        int item = 0;
+        QString end, kind; // kind: "dead", "imposed", "" (either) or "shear"
+        bool bearing = false; // a bearing's additional load, not a load table's row
+    };
+    std::map<int, std::vector<Taken>> taken; // taker -> what it takes
+    int current = 0;
+    QString connBeam, connEnd;
+    const auto endConnection = [&] {
+        if (current > 0 && !connBeam.isEmpty() && connBeam.toInt() >= 1)
+            taken[current].push_back({connBeam.toInt(), connEnd == QLatin1String("R2") ? QStringLiteral("2")
+                                                                                       : QStringLiteral("1"),
+                                      QStringLiteral("shear")});
+        connBeam.clear();
+        connEnd.clear();
+    };
+    for (const QString& raw : projectText.split(QRegularExpression(QStringLiteral("\r?\n")))) {
+        if (const QRegularExpressionMatch m = itemHead.match(raw); m.hasMatch()) {
+            endConnection();
+            current = m.captured(1).toInt();
+            continue;
+        }
+        if (const QRegularExpressionMatch m = key.match(raw); m.hasMatch())
+            (m.captured(1) == QLatin1String("fb") ? connBeam : connEnd) = m.captured(2);
+        if (const QRegularExpressionMatch m = ref.match(raw); m.hasMatch() && current > 0)
+            taken[current].push_back({m.captured(1).toInt(), m.captured(2),
+                                      m.captured(3).toUpper() == QLatin1String("D")   ? QStringLiteral("dead")
+                                      : m.captured(3).toUpper() == QLatin1String("L") ? QStringLiteral("imposed")
+                                                                                       : QString(),
+                                      raw.startsWith(QLatin1String("bb"))});
+    }
+    endConnection();
+
+    static const QRegularExpression fvHead(QStringLiteral("^Factored shear at support, Fv = ([0-9,.]+) kN"));
+    static const QRegularExpression upward(
+        QStringLiteral("least factored reaction (-?[0-9,.]+) kN(?:, greatest (-?[0-9,.]+) kN)?"));
+    static const QRegularExpression tableRow(
+        QStringLiteral("^\\S+ ([DL]) .*?(?:(-?[0-9,]+\\.[0-9]+) \\[B/F\\]|\\[B/F\\] (-?[0-9,]+\\.[0-9]+))"));
+    static const QRegularExpression additional(
+        QStringLiteral("^Additional load on bearing: .*Dead: (?:.*= )?(-?[0-9,.]+) kN\\s+Live: (?:.*= )?(-?[0-9,.]+) kN"));
+    std::map<int, const AuditedItem*> byNumber;
+    for (const AuditedItem& item : items)
+        byNumber[item.number] = &item;
+    QStringList faults;
+    for (const auto& [taker, what] : taken) {
+        if (!byNumber.count(taker))
+            continue;
+        // The taker's figures of each kind: its factored shear, its dead and imposed loads taken.
+        QStringList shear, dead, imposed, addedDead, addedImposed;
+        for (const QString& raw : byNumber.at(taker)->lines) {
+            const QString line = raw.simplified();
+            if (const QRegularExpressionMatch m = fvHead.match(line); m.hasMatch())
+                shear << m.captured(1);
+            if (const QRegularExpressionMatch m = upward.match(line); m.hasMatch()) {
+                shear << QString(m.captured(1)).remove(QLatin1Char('-'));
+                if (!m.captured(2).isEmpty())
+                    shear << QString(m.captured(2)).remove(QLatin1Char('-'));
+            }
+            if (const QRegularExpressionMatch m = tableRow.match(line); m.hasMatch())
+                (m.captured(1) == QLatin1String("D") ? dead : imposed)
+                    << (m.captured(2).isEmpty() ? m.captured(3) : m.captured(2));
+            if (const QRegularExpressionMatch m = additional.match(line); m.hasMatch()) {
+                addedDead << m.captured(1);
+                addedImposed << m.captured(2);
+            }
+        }
+        for (const Taken& t : what) {
+            if (!byNumber.count(t.item) || t.item >= taker)
+                continue;
+            const std::map<QString, QStringList> given = ReactionFigures(byNumber.at(t.item)->lines);
+            const auto compare = [&](const QString& quantity, const QStringList& taking) {
+                const auto at = given.find(QStringLiteral("R") + t.end + QLatin1Char(' ') + quantity);
+                if (at == given.end() || taking.isEmpty())
+                    return;
+                QStringList giving = at->second;
+                for (QString& f : giving)
+                    f.remove(QLatin1Char('-'));
+                // Only pairs of a giver's and a taker's figure: each page's own pairs are its own audit's.
+                for (const QString& g : giving)
+                    for (const QString& f : taking)
+                        for (const QString& fault : TwoFiguresOfOneQuantity({{QString(), {g, f}}}))
+                            faults << QStringLiteral("item %1 takes R%2 %3 of item %4:%5")
+                                          .arg(taker)
+                                          .arg(t.end, quantity)
+                                          .arg(t.item)
+                                          .arg(fault);
+            };
+            if (t.kind == QLatin1String("shear")) {
+                compare(QStringLiteral("worst"), shear);
+                compare(QStringLiteral("least"), shear);
+            }
+            if (t.kind == QLatin1String("dead") || t.kind.isEmpty())
+                compare(QStringLiteral("dead"), t.bearing ? addedDead : dead);
+            if (t.kind == QLatin1String("imposed") || t.kind.isEmpty())
+                compare(QStringLiteral("imposed"), t.bearing ? addedImposed : imposed);
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
 }
 
 // Kinds whose every formula gives its printed result from its printed figures to the last digit:
@@ -1203,6 +1356,25 @@ TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
          {QStringLiteral("Maximum S.F. = -68.8 kN at R2 (factored)"), tip[0],
           QStringLiteral("S.F. at root = 69 kN (factored)"), QStringLiteral("Maximum S.F. = 69 kN")},
          0},
+        // The span's greatest shear at a support is that support's worst reaction: the sample's beam
+        // printed "107" beside its "107.03" (both of the sheet's shear lines); a load at the
+        // support makes the shear a quantity of its own.
+        {"a shear at R1 as it was",
+         {QStringLiteral("Total load (factored): 214 kN 107.03 107.03"),
+          QStringLiteral("Maximum S.F. = 107 kN (factored) at R1"), QStringLiteral("Maximum S.F. = 107 kN")},
+         2},
+        {"a shear at R1 as it is",
+         {QStringLiteral("Total load (factored): 214 kN 107.03 107.03"),
+          QStringLiteral("Maximum S.F. = 107.03 kN (factored) at R1"), QStringLiteral("Maximum S.F. = 107.03 kN")},
+         0},
+        {"a shear at R2 beside R2's figure",
+         {QStringLiteral("Total load (factored): 190.6 kN 95.00 95.60"),
+          QStringLiteral("Maximum S.F. = -95.6 kN (factored) at R2")},
+         1},
+        {"a load at the support",
+         {QStringLiteral("Total load (factored): 214 kN 117.03 107.03"),
+          QStringLiteral("Maximum S.F. = 107 kN (factored) at R1"), QStringLiteral("Maximum S.F. = 107 kN")},
+         0},
         {"a tip as it was",
          tip + QStringList{tipCheck[0], tipCheck[1].arg(QStringLiteral("0.00")), tipCheck[2]}, 1},
         {"a tip as it is",
@@ -1352,6 +1524,58 @@ TEST(PrintedFigures, EachReactionIsOneFigureOnTheBeamsPages)
     for (const Case& c : cases)
         EXPECT_EQ(audit::ReactionFigureFaults(c.lines).size(), c.faults)
             << c.name << ": " << qPrintable(audit::ReactionFigureFaults(c.lines).join(" | "));
+}
+
+// Reactions taken by later items read back across the items: a connection carrying beam 1's R2
+// ("fb", "fr"), a beam's point load and a column's load taking its dead and imposed R1 ("#1R1D",
+// "#1R1L"), and a bearing's additional loads ("#1R2D", "#1R2L"). As it was, the end plate printed
+// Fv = 107.034 kN where its beam printed R2 = 107.03; a figure of another value is no fault.
+TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
+{
+    const QString project = QStringLiteral(
+        "Item 1=Steel beam: A\r\nL: [span]=7.000\r\n"
+        "Item 2=End plate connection: B\r\nfb [supported beam]=1\r\nfr [reaction]=R2\r\n"
+        "Item 3=Steel beam: C\r\nld1w1 [load]=#1R1D\r\nld2w1 [load]=# 1 r1 l\r\n"
+        "bb1+dead [add dead]=#1R2D\r\nbb1+live [add live]=#1R2L\r\n"
+        "Item 4=Column: D\r\nald [dead]=#1R1D\r\n");
+    const auto giver = [](const char* r2) {
+        return audit::AuditedItem{
+            1,
+            QStringLiteral("1: BEAM"),
+            {QStringLiteral("Dead/Permanent (unfactored): 89 kN 44.45 44.45 397"),
+             QStringLiteral("Live/Variable (unfactored): 56 kN 28.00 28.00 250"),
+             QStringLiteral("Total load (factored): 214 kN 107.03 %1").arg(QLatin1String(r2))}};
+    };
+    const auto connection = [](const char* fv) {
+        return audit::AuditedItem{
+            2, QStringLiteral("2: END PLATE"),
+            {QStringLiteral("Factored shear at support, Fv = %1 kN").arg(QLatin1String(fv)),
+             QStringLiteral("Moment at notch = %1 x (96+10)/1000 = 11.346 kNm").arg(QLatin1String(fv))}};
+    };
+    const auto beam = [](const char* dead, const char* added) {
+        return audit::AuditedItem{
+            3, QStringLiteral("3: BEAM"),
+            {QStringLiteral("P D Beam 1 R1 %1 [B/F] 2 18.00 12.00 74").arg(QLatin1String(dead)),
+             QStringLiteral("P L Beam 1 R1 28.00 [B/F] 2 9.00 6.00 37"),
+             QStringLiteral("Additional load on bearing: \"Beam 1 R2\": Dead: %1 kN   Live: 28.00 kN")
+                 .arg(QLatin1String(added))}};
+    };
+    const audit::AuditedItem column{
+        4, QStringLiteral("4: COLUMN"), {QStringLiteral("1 D Beam Grid A R1 [B/F] 44.45 62.23 100 7.51 0.00")}};
+    struct Case {
+        const char* name;
+        std::vector<audit::AuditedItem> items;
+        int faults;
+    } const cases[] = {
+        {"as it was", {giver("107.03"), connection("107.034"), beam("44.45", "44.45"), column}, 1},
+        {"one figure", {giver("107.034"), connection("107.034"), beam("44.45", "44.45"), column}, 0},
+        {"a load table's and a bearing's", {giver("107.03"), connection("107.03"), beam("44.450", "44.4"), column}, 2},
+        // Another value (a connection carrying an entered load) is another quantity.
+        {"another value", {giver("107.03"), connection("98.20"), beam("44.45", "44.45"), column}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(audit::TakenReactionFaults(project, c.items).size(), c.faults)
+            << c.name << ": " << qPrintable(audit::TakenReactionFaults(project, c.items).join(" | "));
 }
 
 TEST(PrintedFigures, TheSummaryPrintsEachCapacityAsItsCheckDoes)
@@ -1758,6 +1982,8 @@ void AuditGeneratedProjects(ProjectGenerator& generator, int projects, int items
                  {}});
             continue;
         }
+        for (const QString& fault : audit::TakenReactionFaults(project.text, items))
+            findings.push_back({QStringLiteral("one figure per quantity"), where, QStringLiteral("across items"), fault});
         for (size_t i = 0; i < items.size(); ++i) {
             const GeneratedItem& g = project.items[i];
             ++counts.items;
@@ -1849,13 +2075,19 @@ TEST(PrintedAudit, StoredProjectsPrintEachQuantityWithOneFigure)
         QProcess run;
         run.start(audit::kReportTool, {path});
         ASSERT_TRUE(run.waitForFinished(600000)) << qPrintable(path);
-        for (const audit::AuditedItem& item :
-             audit::SplitReport(QString::fromUtf8(run.readAllStandardOutput()))) {
+        const std::vector<audit::AuditedItem> printed =
+            audit::SplitReport(QString::fromUtf8(run.readAllStandardOutput()));
+        for (const audit::AuditedItem& item : printed) {
             ++items;
             for (const QString& fault :
                  audit::SharedFigureFaults(item.lines) + audit::ReactionFigureFaults(item.lines))
                 faults << QStringLiteral("%1, %2: %3").arg(QFileInfo(path).fileName(), item.caption, fault);
         }
+        // Each reaction taken by a later item, one figure on the giver's pages and the taker's.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        for (const QString& fault : audit::TakenReactionFaults(QString::fromLatin1(file.readAll()), printed))
+            faults << QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), fault);
     }
     EXPECT_GT(items, paths.size()) << "the stored projects print their items";
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));

@@ -604,7 +604,7 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {2, "N.B. Least factored reaction (uplift check) = -5.25 kN"},
         {2, "LL deflection = -20.00 x 1e8/(205,000 x 2,340.2) = -4.2 mm (L/959); upward 4.2 mm"},
         {2, "Splice 1: the moment reverses: sagging 9.45 kNm (checked above), hogging -5.25 kNm"},
-        {5, "least factored reaction -5.250 kN, greatest 9.450 kN"},
+        {5, "least factored reaction -5.25 kN, greatest 9.450 kN"},
         {3, "P D Carrier R1 6.75 [B/F] 1 5.06 1.69"},
         {3, "P L Carrier R1 -7.50 [B/F] 1 -5.63 -1.88"},
         {3, "span DL x1.0, LL x1.6 -3.94 <- N.B."},

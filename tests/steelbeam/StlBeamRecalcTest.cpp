@@ -31,7 +31,8 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
 {
     // 457x191x67 UB S275, 6 m, imposed 15 kN/m: Fv = 1.6 x 15 x 6/2 = 72 kN, M = 1.6 x 15 x 36/8 =
     // 108 kNm; Pv = 0.6 x 275 x 8.5 x 453.4/1000 = 635.9 kN; Mc = 275 x 1470/1000 = 404.25 kNm;
-    // deflection 5 x 15 x 6^4/384 = 253.1 kNm3 / 60270 kNm2 = 4.20 mm.
+    // deflection 5 x 15 x 6^4/384 = 253.1 kNm3 / 60270 kNm2 = 4.20 mm. The shear at R1 is R1 itself,
+    // printed as the load sheet prints the reaction: 72.00.
     TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
     b->Loads().AddLoad(SteelRec('U', duLive, QStringLiteral("15")));
     TStlBeam* s = run(b);
@@ -48,7 +49,7 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
     expected += QStringList{
         QStringLiteral("Shear"),
         QString(),
-        QStringLiteral("Maximum S.F. = 72.0 kN"),
+        QStringLiteral("Maximum S.F. = 72.00 kN"),
         QString(),
         QStringLiteral("Shear capacity = 0.6 py.t.D = 0.6 x 275 x 8.5 x 453.4/1000 = 636 kN OK"),
         QString(),
@@ -72,7 +73,7 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
     EXPECT_EQ(plain(s->PrintLines), expected);
     EXPECT_EQ(plain(s->DispLines),
               (QStringList{
-                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 72.0 kN"),
+                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 72.00 kN"),
                   QString(), QStringLiteral("Shear capacity = 636 kN OK"), QString(),
                   QStringLiteral("Maximum B.M. = 108.0 kNm "), QStringLiteral("Moment capacity = 404 kNm OK"),
                   QString(), QStringLiteral("LL deflection = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),

@@ -1,0 +1,135 @@
+// A reaction taken by a later item is one figure on the giving beam's pages and the taker's: the
+// beam prints it with the decimals its most demanding printer asks, the items taking it included,
+// and an edit that lowers the taker's need lets the beam's count fall again. The sample's beam 4
+// (7 m, UDLs) with its dead UDL set so that R2 = 3.5 x (1.4 x (0.7 + 12.00081632653) + 1.6 x 8)
+// = 107.034 kN, taken by the end plate of item 10: its notch moment "107.034 x (96+10)/1000 =
+// 11.346 kNm" asks three decimals of Fv (107.03 x 0.106 = 11.345 would not give 11.346); with an
+// end clearance of 15 mm, 107.03 x 0.111 = 11.880 gives its 11.88 and two decimals do.
+
+#include "SampleReadFixture.h"
+
+#include "connections/BaseConnect.h"
+#include "core/PlainText.h"
+#include "printing/ProjectPrint.h"
+#include "project/ItemRefresh.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace vt::test
+{
+namespace
+{
+
+// The sample with beam 4's R2 at 107.034 kN and item 10's end clearance `endClearance` mm.
+QString TakenFigureProject(int endClearance)
+{
+    QString text = ReadShippedSample();
+    const qsizetype beam = text.indexOf(QStringLiteral("Item 4=Steel beam"));
+    const qsizetype dead = text.indexOf(QStringLiteral("ld2w1 [load]=12\r\n"), beam);
+    if (beam < 0 || dead < 0)
+        return {};
+    text.replace(dead, 17, QStringLiteral("ld2w1 [load]=12.00081632653\r\n"));
+    const qsizetype conn = text.indexOf(QStringLiteral("Item 10=End plate"));
+    const qsizetype fe = text.indexOf(QStringLiteral("fe [end clearance]=10\r\n"), conn);
+    if (conn < 0 || fe < 0)
+        return {};
+    text.replace(fe, 23, QStringLiteral("fe [end clearance]=%1\r\n").arg(endClearance));
+    return text;
+}
+
+// The figures of beam 4's R2 on its pages (the load sheet's factored row) and of Fv on item 10's
+// (its head line and the notch moment's working), as Print Project prints them.
+struct TakenFigures {
+    QString beamR2, headFv, notchFv;
+};
+
+TakenFigures FiguresIn(const QString& beamText, const QString& connText)
+{
+    TakenFigures f;
+    static const QRegularExpression row(QStringLiteral("Total load \\(factored\\):\\s+\\S+ kN\\s+(\\S+)\\s+(\\S+)"));
+    static const QRegularExpression head(QStringLiteral("Factored shear at support, Fv = (\\S+) kN"));
+    static const QRegularExpression notch(QStringLiteral("Moment at notch = (\\S+) x "));
+    if (const QRegularExpressionMatch m = row.match(beamText); m.hasMatch())
+        f.beamR2 = m.captured(2);
+    if (const QRegularExpressionMatch m = head.match(connText); m.hasMatch())
+        f.headFv = m.captured(1);
+    if (const QRegularExpressionMatch m = notch.match(connText); m.hasMatch())
+        f.notchFv = m.captured(1);
+    return f;
+}
+
+QString PrintedText(TBaseItem& item)
+{
+    QStringList lines;
+    const int options = item.PrtPrjOps > 0 ? item.PrtPrjOps : item.DefPrint();
+    for (const PrintSheet& sheet : ItemPrintSheets(item, options))
+        lines << MarkupLinesToPlainText(sheet.lines);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ToolItemText(const QString& out, int item)
+{
+    const qsizetype from = out.indexOf(QStringLiteral("=== Item %1:").arg(item));
+    const qsizetype to = out.indexOf(QStringLiteral("=== Item %1:").arg(item + 1));
+    return from < 0 ? QString() : out.mid(from, to < 0 ? -1 : to - from);
+}
+
+class TakenReactionFigures : public SampleReadTest
+{
+};
+
+// Read as the program opens a project, printed as Print Project prints it, and the connection
+// edited as its editor's Apply recalculates the project: the beam's R2 and the end plate's Fv one
+// figure each time, three decimals while the notch asks them and two once it does not.
+TEST_F(TakenReactionFigures, TheGiverPrintsAReactionWithTheDecimalsItsTakersAsk)
+{
+    ASSERT_FALSE(readText(TakenFigureProject(10)).isEmpty());
+    TBaseItem* beam = items.ItemId(4);
+    auto* conn = dynamic_cast<TBaseConnect*>(items.ItemId(10));
+    ASSERT_TRUE(beam && conn);
+    TakenFigures f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
+    EXPECT_EQ(f.notchFv, QStringLiteral("107.034"));
+    EXPECT_EQ(f.headFv, QStringLiteral("107.034"));
+    EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
+
+    // The editor's Apply: the item, then every later one, then the project.
+    conn->Data.EndCl = 15;
+    conn->SetEdited(true);
+    RefreshItemCatchingErrors(*conn, 0, QStringLiteral("Item changed error: "));
+    items.NoteLoadChange(10);
+    items.RefreshAll();
+    f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
+    EXPECT_EQ(f.notchFv, QStringLiteral("107.03"));
+    EXPECT_EQ(f.headFv, QStringLiteral("107.03"));
+    EXPECT_EQ(f.beamR2, QStringLiteral("107.03")) << "the beam's count falls with its taker's need";
+
+    // And back: the need raised again raises the beam's count.
+    conn->Data.EndCl = 10;
+    conn->SetEdited(true);
+    RefreshItemCatchingErrors(*conn, 0, QStringLiteral("Item changed error: "));
+    items.NoteLoadChange(10);
+    items.RefreshAll();
+    f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
+    EXPECT_EQ(f.headFv, QStringLiteral("107.034"));
+    EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
+}
+
+// The report tool (Print Project's lines, read afresh) prints the same figures.
+TEST_F(TakenReactionFigures, TheReportToolPrintsTheGiversReactionAsItsTakerDoes)
+{
+    for (const auto& [clearance, figure] : {std::pair{10, "107.034"}, std::pair{15, "107.03"}}) {
+        const QString path = dir.filePath(QStringLiteral("taken-%1.vt7").arg(clearance));
+        ASSERT_TRUE(WriteProjectText(path, TakenFigureProject(clearance)));
+        const ReportToolRun run = RunReportTool({path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        const TakenFigures f = FiguresIn(ToolItemText(run.out, 4), ToolItemText(run.out, 10));
+        EXPECT_EQ(f.beamR2, QLatin1String(figure)) << clearance;
+        EXPECT_EQ(f.headFv, QLatin1String(figure)) << clearance;
+        EXPECT_EQ(f.notchFv, QLatin1String(figure)) << clearance;
+    }
+}
+
+} // namespace
+} // namespace vt::test
