@@ -536,7 +536,7 @@ void BeamProject::sampleDetails()
 // printed by vantrose-report; the sample's report is sample-report.txt). Checked by hand once:
 //  1. 5 m span, dead 8 kN/m, live 4 kN/m: R = wL/2 = 20 dead, 10 live each end (sums 40.0,
 //     20.0, total 60.0); factored 1.4 x 20 + 1.6 x 10 = 44.00 each, 88.0 in all; M = 17.6 x 25 /
-//     8 = 55.0 kNm at 2.50 m, V = 44.0 kN at R1 (mean 49.5: 1 decimal); EI x midspan deflection
+//     8 = 55.0 kNm at 2.50 m, V = 44.00 kN at R1 (R1 itself); EI x midspan deflection
 //     5wL^4/384 = 65.1 dead, 32.6 live, 97.7 total.
 //  2. 5 m span, cantilevers of 1 m each side made by live point loads of 5 kN at both tips, dead
 //     3 kN/m on the span (a "U" load is the span's). Dead R = 7.50 each; the left tip load gives
