@@ -80,7 +80,7 @@ TEST(LoadReport, SimpleSpanLinesByHand)
         "<c><n>Load types: U:UDL;   Load positions: m. from R1;  Load durations: D: Dead; L: Live",
         "",
         "Maximum B.M. = 99.0 kNm (factored) at 3.00 m. from R1",
-        "Maximum S.F. = 66.0 kN (factored) at R1",
+        "Maximum S.F. = 66.00 kN (factored) at R1",
         "Mid-span deflections: Dead:<<> <>>169 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)",
         "<!>Live:<!>84 x 10<8>/EI",
         "<!>Total:<!>253 x 10<8>/EI",
@@ -91,7 +91,7 @@ TEST(LoadReport, SimpleSpanLinesByHand)
     QStringList print = display;
     print.insert(1, QString());
     print[5] = QStringLiteral("<I>") + print[5];
-    print.insert(print.indexOf(QStringLiteral("Maximum S.F. = 66.0 kN (factored) at R1")), QString());
+    print.insert(print.indexOf(QStringLiteral("Maximum S.F. = 66.00 kN (factored) at R1")), QString());
     print.insert(print.indexOf(QStringLiteral(
                      "Mid-span deflections: Dead:<<> <>>169 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)")),
                  QString());
@@ -294,7 +294,7 @@ TEST(LoadReport, LongCantileverMaximaNamedForWhatTheyAre)
           "1.0, "
           "Cant LLs ignored)",
           "<!>Hogging B.M. =<!>-291 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
-          "<!>Maximum S.F. =<!>113 kN at R1 (factored) <n>", "<!>S.F. at root =<!>151 kN (factored)"}},
+          "<!>Maximum S.F. =<!>112.80 kN at R1 (factored) <n>", "<!>S.F. at root =<!>151 kN (factored)"}},
         // 3.0 m span, dead 5.4 kN/m on span and cantilever, imposed 5.0 kN/m on the span; cantilever
         // 2.5 m. w = 1.4 x 5.4 + 1.6 x 5.0 = 15.56 kN/m; R1 = 15.56 x 1.5 - 5.4 x 2.5^2/2/3 = 17.715 kN;
         // x = 17.715/15.56 = 1.1385 m, M = 17.715^2/(2 x 15.56) = 10.084 kNm; M(R2) = -1.4 x 16.875 =
@@ -533,7 +533,7 @@ TEST(LoadReport, MeanMagnitudeDecimalsTable)
 // sheets: 1 decimal above 25 kNm), not the fewer its pair with a large shear would give: 1.2 m span,
 // dead point load 150 kN at 0.2 m. By hand, factored 1.4 x 150 = 210 kN: R1 = 210 x 1.0/1.2 = 175 kN,
 // M = 175 x 0.2 = 35.0 kNm under the load; the pair's mean (35 + 175)/2 = 105 gave "35 kNm" here
-// and "35.0 kNm" on the steel sheet. The shear keeps its pair's decimals.
+// and "35.0 kNm" on the steel sheet. The shear at R1 is R1 itself: 175.00, as the reaction prints.
 TEST(LoadReport, ShortSpanMomentPrintsTheSteelSheetsDigits)
 {
     Report r(1.2);
@@ -541,7 +541,7 @@ TEST(LoadReport, ShortSpanMomentPrintsTheSteelSheetsDigits)
     r.run();
     EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum B.M. = 35.0 kNm (factored) at 0.20 m. from R1")))
         << qPrintable(r.display.join('\n'));
-    EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum S.F. = 175 kN (factored) at R1")))
+    EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum S.F. = 175.00 kN (factored) at R1")))
         << qPrintable(r.display.join('\n'));
     // The rule: never fewer decimals than the steel sheet's, the pair's where those are more.
     EXPECT_EQ(SpanMomentDecimals(35.0, MeanMagnitudeDecimals(35.0, 175.0)), 1);
@@ -594,7 +594,7 @@ TEST_P(FailingGroup, ShownOnceOthersRun)
               QStringLiteral("<e>Beam 7: ") + QString::fromUtf8(c.text) + QStringLiteral("<->"));
     EXPECT_EQ(r.print.first(), r.display.first());
     // The other groups ran: the results, the notes and the steel step.
-    EXPECT_TRUE(r.display.contains("Maximum S.F. = 42.0 kN (factored) at R1"))
+    EXPECT_TRUE(r.display.contains("Maximum S.F. = 42.00 kN (factored) at R1"))
         << qPrintable(r.display.join('\n'));
     EXPECT_TRUE(r.display.contains("<n><@>A note"));
     EXPECT_EQ(steel, 1);
@@ -638,7 +638,7 @@ TEST(LoadReport, UpliftAtTheLeftTipByHand)
              "<e>Span:<-><!>Maximum B.M. =<!>86.4 kNm at 0.49 m. from R1 (factored)<n> (LH cant DL x1.0, "
              "LL x1.6; span DL x1.4)",
              "<!>Hogging B.M. =<!>-15.75 kNm at R1 (factored)<n> (LH cant DL x1.4, LL x0; span DL x1.0)",
-             "<!>Maximum S.F. =<!>-49.2 kN at R2 (factored) <n>(LH cant DL x1.0, LL x1.6; span DL x1.4)",
+             "<!>Maximum S.F. =<!>-49.19 kN at R2 (factored) <n>(LH cant DL x1.0, LL x1.6; span DL x1.4)",
              "<e>LH cantilever:<-><!>B.M. at root =<!>84.8 kNm (factored)<n> (LH cant DL x1.0, LL x1.6)",
              "<!>Maximum S.F. =<!>64.0 kN at -1.50 m. from R1 (factored)<n> (LH cant DL x1.0, LL x1.6)",
              "  R1: LH cant DL x1.4, LL x0; span DL x1.4<!><!><!><e>52.94",
