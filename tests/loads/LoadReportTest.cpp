@@ -5,10 +5,14 @@
 #include "loads/LoadReport.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
+#include "loads/ReactionFigures.h"
+#include "core/NumberText.h"
 
 #include "BeamTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <stdexcept>
@@ -647,6 +651,75 @@ TEST(LoadReport, UpliftAtTheLeftTipByHand)
              "  LH cant DL x1.4, LL x0; span DL x1.0<!><!><!><!>16.06<!>OK",
          })
         EXPECT_TRUE(r.display.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(all);
+}
+
+} // namespace
+} // namespace vt
+
+namespace vt
+{
+namespace
+{
+
+// The span's greatest shear acting at a support and equal to that support's worst factored
+// reaction is that reaction: the load sheet prints it with the reaction's figure. 4 m span; by
+// hand: a dead UDL of 10 kN/m gives R1 = R2 = 1.4 x 10 x 4/2 = 28.00 = V at R1; a dead point load
+// of 20 kN at 1 m gives R1 = 1.4 x 20 x 3/4 = 21.00 = V at R1, at 3 m R2 = 21.00 = -V at R2; with a
+// 1 m cantilever carrying 10 kN dead at its tip the span's greatest shear is at R2, -(28 + 1.4 x
+// 10 x 1/4) = -31.5 (its own digits), and R2 = 31.50 + 14.00 = 45.50 is another quantity; a load on
+// R1 goes into the support. Each case: the support it ties to (0 none), and where it ties, the
+// shear's figure is the reaction's.
+TEST(LoadReport, TheGreatestShearAtASupportPrintsAsItsReaction)
+{
+    struct Case {
+        const char* name;
+        std::vector<TBeamLoadRec> loads;
+        int end; // -1: by the rule (the shear's value against the reaction's)
+        const char* shear;
+    } const cases[] = {
+        {"a UDL", {Rec('U', duDead, "Floor", "10", "0", "4")}, 1, "28.00"},
+        {"a point load near R1", {Rec('P', duDead, "Plant", "20", "1")}, 1, "21.00"},
+        {"a point load near R2", {Rec('P', duDead, "Plant", "20", "3")}, 2, "-21.00"},
+        {"a cantilever beyond R2",
+         {Rec('U', duDead, "Floor", "10", "0", "4"), Rec('P', duDead, "Tip", "10", "5")},
+         0,
+         "-31.5"},
+        {"a load standing on R1",
+         {Rec('U', duDead, "Floor", "10", "0", "4"), Rec('P', duDead, "On R1", "20", "0")},
+         -1,
+         nullptr},
+        {"an imposed load acting up",
+         {Rec('U', duDead, "Floor", "10", "0", "4"), Rec('U', duLive, "Wind", "-3", "0", "4")},
+         1,
+         "28.00"},
+    };
+    static const QRegularExpression shearLine(QStringLiteral("Maximum S\\.F\\. =(?:<!>)? ?(-?[0-9.]+) kN"));
+    for (const Case& c : cases) {
+        Report r(4);
+        for (const TBeamLoadRec& l : c.loads)
+            r.add(l);
+        r.run();
+        const int end = ShearReactionEnd(r.list, 0);
+        const TValPos v = r.list.SpanMaxSF(loMax);
+        const double reaction = end == 2 || (end == 0 && v.LdPos > 0.0) ? r.list.R2FactMax() : r.list.R1FactMax();
+        if (c.end >= 0) {
+            EXPECT_EQ(end, c.end) << c.name;
+        } else {
+            EXPECT_EQ(end != 0, std::fabs(std::fabs(v.LdValue) - reaction) < 1e-6) << c.name;
+        }
+        QString printed;
+        for (const QString& l : r.display)
+            if (const QRegularExpressionMatch m = shearLine.match(l); m.hasMatch())
+                printed = m.captured(1);
+        if (c.shear) {
+            EXPECT_EQ(printed, QLatin1String(c.shear)) << c.name;
+        }
+        if (end != 0) {
+            EXPECT_EQ(QString(printed).remove(QLatin1Char('-')),
+                      FloatToStrDP(SheetReactionDecimals(r.list, WorstReaction(end)), false, reaction))
+                << c.name;
+        }
+    }
 }
 
 } // namespace
