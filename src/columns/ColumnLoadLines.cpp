@@ -65,7 +65,8 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         // there).
         for (const auto& l : fLoads)
             if (l->IsActive() && l->LoadXP().startsWith(QLatin1Char('#')))
-                loadDec = std::max({loadDec, kBroughtForwardDecimals, given ? l->BroughtForwardDecimals() : 0});
+                loadDec =
+                    std::max({loadDec, kBroughtForwardDecimals, given ? l->BroughtForwardDecimals() : 0});
         // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
         // with which they add up (unfactored and factored, dead and live, each moment).
         {
@@ -105,8 +106,8 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                     if (!(m != 0.0) || !std::isfinite(m) || !(f != 0.0) || !std::isfinite(f))
                         continue;
                     const std::vector<int> d = FormulaFigureDecimals(
-                        {f, m / f}, {loadDec, -1}, [](const std::vector<double>& v) { return v[0] * v[1]; }, m,
-                        momDec);
+                        {f, m / f}, {loadDec, -1}, [](const std::vector<double>& v) { return v[0] * v[1]; },
+                        m, momDec);
                     loadDec = std::max(loadDec, d[0]);
                 }
             }

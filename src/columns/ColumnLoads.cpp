@@ -361,9 +361,10 @@ void TBaseColLoad::evalLoad()
             fBFDecimals = r.decimals;
             if (const ReactionRef ref = ParseReactionRef(probe); ref.valid) {
                 fBFItem = ref.item;
-                fBFQuantity = static_cast<int>(ref.kind == ReactionKind::Dead   ? DeadReaction(ref.reaction)
-                                               : ref.kind == ReactionKind::Live ? LiveReaction(ref.reaction)
-                                                                                : WorstReaction(ref.reaction));
+                fBFQuantity =
+                    static_cast<int>(ref.kind == ReactionKind::Dead   ? DeadReaction(ref.reaction)
+                                     : ref.kind == ReactionKind::Live ? LiveReaction(ref.reaction)
+                                                                      : WorstReaction(ref.reaction));
             }
             // The factored values the item named counts for this reaction where it harms and where
             // it relieves (a beam's dead load on a cantilever that lifts the support at 1.0 and 1.4,

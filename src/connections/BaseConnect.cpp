@@ -817,8 +817,8 @@ QString TBaseConnect::UpwardLoadLine() const
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
                FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN downward");
     if (upwardLeast_)
-        return source + QStringLiteral(" can be upward: least factored reaction ") +
-               least(upwardLoad_) + QStringLiteral(" kN, greatest ") + worst(upwardGreatest_) +
+        return source + QStringLiteral(" can be upward: least factored reaction ") + least(upwardLoad_) +
+               QStringLiteral(" kN, greatest ") + worst(upwardGreatest_) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
                FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
     return source + QStringLiteral(" is upward (") + worst(upwardLoad_) +

@@ -84,7 +84,8 @@ int UseReactionDecimals(ReactionFigureBook* book, SheetReaction q, int own)
 int SheetReactionDecimals(TBeamLoadList& loads, SheetReaction q)
 {
     const std::size_t i = static_cast<std::size_t>(q);
-    int d = std::max({kSheetReactionDecimals, loads.SheetFigureFloors().reactions[i], loads.TakerReactionFloors()[i]});
+    int d = std::max(
+        {kSheetReactionDecimals, loads.SheetFigureFloors().reactions[i], loads.TakerReactionFloors()[i]});
     // The span's greatest shear where it is this reaction: printed as one figure, with the decimals
     // the shear asks where more.
     if ((q == SheetReaction::R1Worst || q == SheetReaction::R2Worst) &&

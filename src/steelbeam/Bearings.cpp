@@ -603,10 +603,11 @@ void TBearings::redoStages(int& stage)
         const auto makeSheet = [&](FigureSheet& sheet, int deadGiven, int liveGiven) {
             iDead = sheet.add(dead[i], ReactionDecimals(Reactions, DeadReaction(end), 2));
             iLive = sheet.add(live[i], ReactionDecimals(Reactions, LiveReaction(end), 2));
-            iReact = sheet.add(
-                react[i], ReactionDecimals(Reactions, qReact, DecPlacesForValue(static_cast<float>(react[i]))));
+            iReact = sheet.add(react[i], ReactionDecimals(Reactions, qReact,
+                                                          DecPlacesForValue(static_cast<float>(react[i]))));
             if (!worstGoverns[i])
-                sheet.formula(iReact, {iDead, iLive}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
+                sheet.formula(iReact, {iDead, iLive},
+                              [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
             iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
             iTotal = factAdd[i] == 0.0 ? iReact : -1; // the total as a figure of its own
             if (withAdd) {

@@ -3,10 +3,10 @@
 // hand from the textbook formulas (each case says how); the report text itself is the program's.
 
 #include "loads/LoadReport.h"
+#include "core/NumberText.h"
 #include "fakes/RecordingPrompts.h"
 #include "loads/BeamLoadList.h"
 #include "loads/ReactionFigures.h"
-#include "core/NumberText.h"
 
 #include "BeamTestSupport.h"
 
@@ -701,7 +701,8 @@ TEST(LoadReport, TheGreatestShearAtASupportPrintsAsItsReaction)
         r.run();
         const int end = ShearReactionEnd(r.list, 0);
         const TValPos v = r.list.SpanMaxSF(loMax);
-        const double reaction = end == 2 || (end == 0 && v.LdPos > 0.0) ? r.list.R2FactMax() : r.list.R1FactMax();
+        const double reaction =
+            end == 2 || (end == 0 && v.LdPos > 0.0) ? r.list.R2FactMax() : r.list.R1FactMax();
         if (c.end >= 0) {
             EXPECT_EQ(end, c.end) << c.name;
         } else {

@@ -988,7 +988,7 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
                                         QRegularExpression::CaseInsensitiveOption);
     struct Taken {
         int item = 0;
-        QString end, kind; // kind: "dead", "imposed", "" (either) or "shear"
+        QString end, kind;    // kind: "dead", "imposed", "" (either) or "shear"
         bool bearing = false; // a bearing's additional load, not a load table's row
     };
     std::map<int, std::vector<Taken>> taken; // taker -> what it takes
@@ -996,9 +996,9 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
     QString connBeam, connEnd;
     const auto endConnection = [&] {
         if (current > 0 && !connBeam.isEmpty() && connBeam.toInt() >= 1)
-            taken[current].push_back({connBeam.toInt(), connEnd == QLatin1String("R2") ? QStringLiteral("2")
-                                                                                       : QStringLiteral("1"),
-                                      QStringLiteral("shear")});
+            taken[current].push_back(
+                {connBeam.toInt(), connEnd == QLatin1String("R2") ? QStringLiteral("2") : QStringLiteral("1"),
+                 QStringLiteral("shear")});
         connBeam.clear();
         connEnd.clear();
     };
@@ -1012,9 +1012,10 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
             (m.captured(1) == QLatin1String("fb") ? connBeam : connEnd) = m.captured(2);
         if (const QRegularExpressionMatch m = ref.match(raw); m.hasMatch() && current > 0)
             taken[current].push_back({m.captured(1).toInt(), m.captured(2),
-                                      m.captured(3).toUpper() == QLatin1String("D")   ? QStringLiteral("dead")
-                                      : m.captured(3).toUpper() == QLatin1String("L") ? QStringLiteral("imposed")
-                                                                                       : QString(),
+                                      m.captured(3).toUpper() == QLatin1String("D") ? QStringLiteral("dead")
+                                      : m.captured(3).toUpper() == QLatin1String("L")
+                                          ? QStringLiteral("imposed")
+                                          : QString(),
                                       raw.startsWith(QLatin1String("bb"))});
     }
     endConnection();
@@ -1024,8 +1025,8 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
         QStringLiteral("least factored reaction (-?[0-9,.]+) kN(?:, greatest (-?[0-9,.]+) kN)?"));
     static const QRegularExpression tableRow(
         QStringLiteral("^\\S+ ([DL]) .*?(?:(-?[0-9,]+\\.[0-9]+) \\[B/F\\]|\\[B/F\\] (-?[0-9,]+\\.[0-9]+))"));
-    static const QRegularExpression additional(
-        QStringLiteral("^Additional load on bearing: .*Dead: (?:.*= )?(-?[0-9,.]+) kN\\s+Live: (?:.*= )?(-?[0-9,.]+) kN"));
+    static const QRegularExpression additional(QStringLiteral(
+        "^Additional load on bearing: .*Dead: (?:.*= )?(-?[0-9,.]+) kN\\s+Live: (?:.*= )?(-?[0-9,.]+) kN"));
     std::map<int, const AuditedItem*> byNumber;
     for (const AuditedItem& item : items)
         byNumber[item.number] = &item;
@@ -1365,7 +1366,8 @@ TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
          2},
         {"a shear at R1 as it is",
          {QStringLiteral("Total load (factored): 214 kN 107.03 107.03"),
-          QStringLiteral("Maximum S.F. = 107.03 kN (factored) at R1"), QStringLiteral("Maximum S.F. = 107.03 kN")},
+          QStringLiteral("Maximum S.F. = 107.03 kN (factored) at R1"),
+          QStringLiteral("Maximum S.F. = 107.03 kN")},
          0},
         {"a shear at R2 beside R2's figure",
          {QStringLiteral("Total load (factored): 190.6 kN 95.00 95.60"),
@@ -1532,12 +1534,12 @@ TEST(PrintedFigures, EachReactionIsOneFigureOnTheBeamsPages)
 // Fv = 107.034 kN where its beam printed R2 = 107.03; a figure of another value is no fault.
 TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
 {
-    const QString project = QStringLiteral(
-        "Item 1=Steel beam: A\r\nL: [span]=7.000\r\n"
-        "Item 2=End plate connection: B\r\nfb [supported beam]=1\r\nfr [reaction]=R2\r\n"
-        "Item 3=Steel beam: C\r\nld1w1 [load]=#1R1D\r\nld2w1 [load]=# 1 r1 l\r\n"
-        "bb1+dead [add dead]=#1R2D\r\nbb1+live [add live]=#1R2L\r\n"
-        "Item 4=Column: D\r\nald [dead]=#1R1D\r\n");
+    const QString project =
+        QStringLiteral("Item 1=Steel beam: A\r\nL: [span]=7.000\r\n"
+                       "Item 2=End plate connection: B\r\nfb [supported beam]=1\r\nfr [reaction]=R2\r\n"
+                       "Item 3=Steel beam: C\r\nld1w1 [load]=#1R1D\r\nld2w1 [load]=# 1 r1 l\r\n"
+                       "bb1+dead [add dead]=#1R2D\r\nbb1+live [add live]=#1R2L\r\n"
+                       "Item 4=Column: D\r\nald [dead]=#1R1D\r\n");
     const auto giver = [](const char* r2) {
         return audit::AuditedItem{
             1,
@@ -1548,20 +1550,23 @@ TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
     };
     const auto connection = [](const char* fv) {
         return audit::AuditedItem{
-            2, QStringLiteral("2: END PLATE"),
+            2,
+            QStringLiteral("2: END PLATE"),
             {QStringLiteral("Factored shear at support, Fv = %1 kN").arg(QLatin1String(fv)),
              QStringLiteral("Moment at notch = %1 x (96+10)/1000 = 11.346 kNm").arg(QLatin1String(fv))}};
     };
     const auto beam = [](const char* dead, const char* added) {
         return audit::AuditedItem{
-            3, QStringLiteral("3: BEAM"),
+            3,
+            QStringLiteral("3: BEAM"),
             {QStringLiteral("P D Beam 1 R1 %1 [B/F] 2 18.00 12.00 74").arg(QLatin1String(dead)),
              QStringLiteral("P L Beam 1 R1 28.00 [B/F] 2 9.00 6.00 37"),
              QStringLiteral("Additional load on bearing: \"Beam 1 R2\": Dead: %1 kN   Live: 28.00 kN")
                  .arg(QLatin1String(added))}};
     };
-    const audit::AuditedItem column{
-        4, QStringLiteral("4: COLUMN"), {QStringLiteral("1 D Beam Grid A R1 [B/F] 44.45 62.23 100 7.51 0.00")}};
+    const audit::AuditedItem column{4,
+                                    QStringLiteral("4: COLUMN"),
+                                    {QStringLiteral("1 D Beam Grid A R1 [B/F] 44.45 62.23 100 7.51 0.00")}};
     struct Case {
         const char* name;
         std::vector<audit::AuditedItem> items;
@@ -1569,7 +1574,9 @@ TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
     } const cases[] = {
         {"as it was", {giver("107.03"), connection("107.034"), beam("44.45", "44.45"), column}, 1},
         {"one figure", {giver("107.034"), connection("107.034"), beam("44.45", "44.45"), column}, 0},
-        {"a load table's and a bearing's", {giver("107.03"), connection("107.03"), beam("44.450", "44.4"), column}, 2},
+        {"a load table's and a bearing's",
+         {giver("107.03"), connection("107.03"), beam("44.450", "44.4"), column},
+         2},
         // Another value (a connection carrying an entered load) is another quantity.
         {"another value", {giver("107.03"), connection("98.20"), beam("44.45", "44.45"), column}, 0},
     };
@@ -1983,7 +1990,8 @@ void AuditGeneratedProjects(ProjectGenerator& generator, int projects, int items
             continue;
         }
         for (const QString& fault : audit::TakenReactionFaults(project.text, items))
-            findings.push_back({QStringLiteral("one figure per quantity"), where, QStringLiteral("across items"), fault});
+            findings.push_back(
+                {QStringLiteral("one figure per quantity"), where, QStringLiteral("across items"), fault});
         for (size_t i = 0; i < items.size(); ++i) {
             const GeneratedItem& g = project.items[i];
             ++counts.items;

@@ -48,7 +48,8 @@ struct TakenFigures {
 TakenFigures FiguresIn(const QString& beamText, const QString& connText)
 {
     TakenFigures f;
-    static const QRegularExpression row(QStringLiteral("Total load \\(factored\\):\\s+\\S+ kN\\s+(\\S+)\\s+(\\S+)"));
+    static const QRegularExpression row(
+        QStringLiteral("Total load \\(factored\\):\\s+\\S+ kN\\s+(\\S+)\\s+(\\S+)"));
     static const QRegularExpression head(QStringLiteral("Factored shear at support, Fv = (\\S+) kN"));
     static const QRegularExpression notch(QStringLiteral("Moment at notch = (\\S+) x "));
     if (const QRegularExpressionMatch m = row.match(beamText); m.hasMatch())

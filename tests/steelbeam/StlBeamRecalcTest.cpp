@@ -72,12 +72,13 @@ TEST_F(StlBeamRecalc, FullyRestrainedSpanReport)
     };
     EXPECT_EQ(plain(s->PrintLines), expected);
     EXPECT_EQ(plain(s->DispLines),
-              (QStringList{
-                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 72.00 kN"),
-                  QString(), QStringLiteral("Shear capacity = 636 kN OK"), QString(),
-                  QStringLiteral("Maximum B.M. = 108.0 kNm "), QStringLiteral("Moment capacity = 404 kNm OK"),
-                  QString(), QStringLiteral("LL deflection = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),
-                  QStringLiteral("TL deflection = 4.2 mm  (L/1429)")}));
+              (QStringList{QString(), QStringLiteral("Use ") + name, QString(),
+                           QStringLiteral("Maximum S.F. = 72.00 kN"), QString(),
+                           QStringLiteral("Shear capacity = 636 kN OK"), QString(),
+                           QStringLiteral("Maximum B.M. = 108.0 kNm "),
+                           QStringLiteral("Moment capacity = 404 kNm OK"), QString(),
+                           QStringLiteral("LL deflection = 4.2 mm  (L/1429) <= L/360 = 16.7 mm OK"),
+                           QStringLiteral("TL deflection = 4.2 mm  (L/1429)")}));
     EXPECT_TRUE(s->MemberOK());
     EXPECT_FALSE(s->MemberFlagged());
     EXPECT_FALSE(s->Edited());
