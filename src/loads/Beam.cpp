@@ -641,6 +641,9 @@ void TBeam::Refresh(int)
     }
 }
 
+// A beam's printed reactions are numbered as its pages number them (SheetReaction).
+static_assert(TBaseItem::kTakenQuantities == ReactionFigureBook::kQuantities);
+
 bool TBeam::SetTakerFloors(const TakenFloors& floors)
 {
     TakenFloors f = floors;

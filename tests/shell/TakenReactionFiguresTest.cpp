@@ -117,6 +117,43 @@ TEST_F(TakenReactionFigures, TheGiverPrintsAReactionWithTheDecimalsItsTakersAsk)
     EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
 }
 
+// The settling is cheap where nothing changes: the sample (whose takers ask no more than their
+// beams print) and a settled project are looked at once and nothing is worked again; a project
+// whose taker asks more has its giver and every item after it worked once more, and then settles.
+TEST_F(TakenReactionFigures, OnlyAGiverWhoseCountChangesIsWorkedAgain)
+{
+    int worked = 0;
+    const auto count = [&worked](TBaseItem& item) {
+        ++worked;
+        item.Refresh(0);
+    };
+    ASSERT_FALSE(readText(ReadShippedSample()).isEmpty());
+    items.SettleTakenFigures(count);
+    EXPECT_EQ(worked, 0) << "the sample's takers ask no more than their beams print";
+
+    const QString path = dir.filePath(QStringLiteral("taken.vt7"));
+    ASSERT_TRUE(WriteProjectText(path, TakenFigureProject(10)));
+    items.ZapItems();
+    ASSERT_TRUE(readFile(path));
+    for (int i = 0; i < items.ItemCount(); ++i)
+        items.GetItem(i)->Refresh(0);
+    worked = 0;
+    items.SettleTakenFigures(count);
+    // Beam 4 and the items after it (5 to 17), once; the site plan (an embedded document) is no
+    // calculation.
+    int after = 0;
+    for (int i = 3; i < items.ItemCount(); ++i)
+        after += items.GetItem(i)->What() != OLE ? 1 : 0;
+    EXPECT_EQ(after, items.ItemCount() - 4);
+    EXPECT_EQ(worked, after);
+    worked = 0;
+    items.SettleTakenFigures(count);
+    EXPECT_EQ(worked, 0) << "settled";
+    const TakenFigures f = FiguresIn(PrintedText(*items.ItemId(4)), PrintedText(*items.ItemId(10)));
+    EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
+    EXPECT_EQ(f.headFv, QStringLiteral("107.034"));
+}
+
 // The report tool (Print Project's lines, read afresh) prints the same figures.
 TEST_F(TakenReactionFigures, TheReportToolPrintsTheGiversReactionAsItsTakerDoes)
 {
