@@ -607,6 +607,9 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {5, "least factored reaction -5.25 kN, greatest 9.450 kN"},
         {3, "P D Carrier R1 6.75 [B/F] 1 5.06 1.69"},
         {3, "P L Carrier R1 -7.50 [B/F] 1 -5.63 -1.88"},
+        // Its R1 printed as the column taking it prints it (item 4's table asks 5.0625 of it).
+        {3, "Dead/Permanent (unfactored): 6.75 kN 5.0625 1.69"},
+        {3, "Live/Variable (unfactored): -7.50 kN -5.6250 -1.88"},
         {3, "span DL x1.0, LL x1.6 -3.94 <- N.B."},
         {3, "Maximum hogging B.M. = -3.94 kNm"},
         {3, "N.B. Least factored load on bearing (uplift check) = -1.31 + -10.50 = -11.81 kN"},
