@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,24 @@ namespace vt
 
 int MomentFigureBook::use(Quantity q, int own)
 {
-    const int d = std::max(own, floor_[q]);
+    const int d = at(q, own);
     least_[q] = least_[q] < 0 ? d : std::min(least_[q], d);
     most_[q] = std::max(most_[q], d);
+    pass_[q] = d;
+    return d;
+}
+
+int MomentFigureBook::hold(Quantity q, int own)
+{
+    const int d = at(q, own);
+    pass_[q] = d;
+    return d;
+}
+
+int MomentFigureBook::release(Quantity q, int first)
+{
+    const int d = use(q, first);
+    raised_ = raised_ || d > first;
     return d;
 }
 
@@ -32,6 +48,8 @@ void MomentFigureBook::startPass()
 {
     most_.fill(-1);
     least_.fill(-1);
+    pass_.fill(-1);
+    raised_ = false;
 }
 
 bool MomentFigureBook::settled() const
@@ -169,6 +187,58 @@ struct DemandLine {
             r.PrintLines[print] = text;
         if (display >= 0 && display < r.DispLines.size())
             r.DispLines[display] = text;
+    }
+};
+
+// A moment's line printed before its check's verdict and the places after it that may ask the
+// moment more digits (MomentFigureBook::hold): written again with the verdict's digits, and with
+// the digits the moment is left with once every place of the check has printed it (release, on
+// every way out of the check).
+struct HeldMomentLine {
+    TLtbRun& r;
+    MomentFigureBook::Quantity q;
+    std::function<QString(int)> text; // the line with the moment to the decimals given
+    DemandLine at{};
+    int first = -1, shown = -1;
+    bool held = false;
+
+    bool noted() const { return r.Moments && r.CheckAll; }
+    // The line as first printed, the moment with `own` decimals (or more where asked before).
+    QString print(int own)
+    {
+        first = shown = noted() ? r.Moments->hold(q, own) : own;
+        held = true;
+        return text(shown);
+    }
+    // The verdict asks `decimals` of the moment (more than the line asked).
+    void verdict(int decimals)
+    {
+        shown = noted() ? r.Moments->hold(q, decimals) : decimals;
+        at.set(r, text(shown));
+    }
+    void release()
+    {
+        if (!held)
+            return;
+        held = false;
+        if (!noted())
+            return;
+        if (const int d = r.Moments->release(q, first); d != shown) {
+            shown = d;
+            at.set(r, text(d));
+        }
+    }
+};
+
+// Releases a held line however the check ends (not while an exception leaves it: that sheet is
+// not kept).
+struct ReleaseOnExit {
+    HeldMomentLine& line;
+    int exceptions = std::uncaught_exceptions();
+    ~ReleaseOnExit()
+    {
+        if (std::uncaught_exceptions() == exceptions)
+            line.release();
     }
 };
 
@@ -397,13 +467,24 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         const std::optional<Moment> q = momentOf(v);
         return !q ? v : std::copysign(*q == MomentFigureBook::Sagging ? sag : hogM, v);
     };
-    DemandLine demandAt;
     QString note, hogNote;
     const auto sagLine = [&](const QString& value) {
         return QStringLiteral("Maximum B.M. = ") + value + QStringLiteral(" kNm <n>") + note;
     };
     const auto hogLine = [&](const QString& value) {
         return QStringLiteral("Maximum B.M. = ") + value + QStringLiteral(" kNm hogging <n>") + hogNote;
+    };
+    // The span's greatest moments: each line is held until the segments (and, for the moment
+    // checked against the moment capacity, the verdict) have said which digits it keeps.
+    HeldMomentLine sagHeld{r, MomentFigureBook::Sagging,
+                           [&](int decimals) { return sagLine(F(decimals, sag)); }};
+    HeldMomentLine hogHeld{r, MomentFigureBook::Hogging,
+                           [&](int decimals) { return hogLine(F(decimals, hogM)); }};
+    const ReleaseOnExit releaseSag{sagHeld}, releaseHog{hogHeld};
+    HeldMomentLine& demand = hogGoverns ? hogHeld : sagHeld;
+    const auto heldLine = [&](HeldMomentLine& line, int own) {
+        line.at = {r.PrintLines.size(), r.DispLines.size()};
+        out.both(line.print(own));
     };
     if (r.CheckAll) {
         if (!loads.IsCantBeam())
@@ -421,20 +502,16 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             hogNote =
                 QStringLiteral("(") + PatternText(loads, loads.SpanMaxHogPattern()) + QStringLiteral(")");
             if (!hogGoverns)
-                out.both(hogLine(F(momentDp(MomentFigureBook::Hogging, sheet.hogging), hogM)));
+                heldLine(hogHeld, sheet.hogging);
         }
-        if (!hogGoverns)
-            demandAt = {r.PrintLines.size(), r.DispLines.size()};
         // A span that hogs under every pattern has no sagging maximum to print (its greatest
         // moment is a hogging one, or the 0 at a pinned support); the hogging moment governs.
         if (hogGoverns && SpanHasNoSagging(loads))
             out.both(NoSaggingLine());
         else
-            out.both(sagLine(F(momentDp(MomentFigureBook::Sagging, sheet.moment), sag)));
-        if (hogGoverns) {
-            demandAt = {r.PrintLines.size(), r.DispLines.size()};
-            out.both(hogLine(F(momentDp(MomentFigureBook::Hogging, sheet.hogging), hogM)));
-        }
+            heldLine(sagHeld, sheet.moment);
+        if (hogGoverns)
+            heldLine(hogHeld, sheet.hogging);
         if (s.FullyRestrained) {
             out.blank();
             out.print(QStringLiteral("Beam has full lateral restraint"));
@@ -445,8 +522,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     s.Mcx = r.MomCapacity(std::fabs(static_cast<float>(coexisting)), m,
                           hogGoverns ? sheet.hogging : sheet.moment, &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
-        demandAt.set(r, hogGoverns ? hogLine(F(momentDp(MomentFigureBook::Hogging, verdictDp), m))
-                                   : sagLine(F(momentDp(MomentFigureBook::Sagging, verdictDp), m)));
+        demand.verdict(verdictDp);
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0 * m / s.Mcx > static_cast<double>(r.FlagIf))
@@ -905,7 +981,12 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
              : QStringLiteral(" <n>(") + PatternText(loads, root.momentPattern) + QStringLiteral(")"));
     const QString heading =
         QStringLiteral("<h><c>- Cantilever at R") + QString::number(left ? 1 : 2) + QStringLiteral(" -");
-    DemandLine rootAt;
+    // The root line is held until the verdict and the buckling check have said which digits it keeps.
+    HeldMomentLine rootLine{r, rootQ, [&](int decimals) {
+                                return rootHead + F(decimals, std::fabs(root.moment)) +
+                                       QStringLiteral(" kNm") + rootTail;
+                            }};
+    const ReleaseOnExit releaseRoot{rootLine};
     if (r.CheckAll) {
         out.print(kHalf);
         if (!loads.IsCantOnly()) {
@@ -913,13 +994,12 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
             out.display(heading);
         }
         out.print(QStringLiteral("<e>Bending"));
-        const QString rootLine =
-            rootHead + F(rootDp(root.decimals), std::fabs(root.moment)) + QStringLiteral(" kNm") + rootTail;
-        rootAt.display = r.DispLines.size();
-        out.display(rootLine);
+        const QString line = rootLine.print(root.decimals);
+        rootLine.at.display = r.DispLines.size();
+        out.display(line);
         out.blank();
-        rootAt.print = r.PrintLines.size();
-        out.print(rootLine);
+        rootLine.at.print = r.PrintLines.size();
+        out.print(line);
     }
 
     cantR1EffLXP = cantR1EffLXP.toUpper();
@@ -936,7 +1016,7 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     int verdictDp = -1;
     s.Mcx = r.MomCapacity(shear, m, root.decimals, &verdictDp);
     if (r.CheckAll && verdictDp >= 0)
-        rootAt.set(r, rootHead + F(rootDp(verdictDp), m) + QStringLiteral(" kNm") + rootTail);
+        rootLine.verdict(verdictDp);
     if (!(s.Mcx >= m))
         r.FailModes.include(fmBending);
     else if (r.CheckAll && s.Mcx > 0.0f && 100.0 * m / s.Mcx > static_cast<double>(r.FlagIf))

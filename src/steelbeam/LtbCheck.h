@@ -32,8 +32,11 @@ class TStlSection;
 // hogging moments and each cantilever's root (or greatest) moment, each printed with one count of
 // decimals wherever it stands (the load sheet, the bending check and its verdict, a segment's row,
 // the critical segment's Mx and the equivalent uniform moment's product): the most any of those
-// places asks. A pass notes what each place asks; where two asked different counts, the sheet is
-// written again from the most (the values are the same; only their digits change).
+// places asks. A pass notes what each place asks, and a place prints at least what the places
+// before it in the pass printed; where two printed different counts, the sheet is written again
+// from the most (the values are the same; only their digits change). A check's demand line,
+// printed before its verdict and the places that may ask its moment more digits, is held: written
+// again with the count they settle on and noted once, with the digits it is left with.
 class MomentFigureBook
 {
 public:
@@ -43,7 +46,13 @@ public:
     // The decimals to print quantity q with at a place that asks `own` of it.
     int use(Quantity q, int own);
     // The same, not noted (a figure whose count a working may raise before it is printed).
-    int at(Quantity q, int own) const { return std::max(own, floor_[q]); }
+    int at(Quantity q, int own) const { return std::max({own, floor_[q], pass_[q]}); }
+    // The decimals a held line prints q with for now (the places after it print at least them).
+    int hold(Quantity q, int own);
+    // The decimals the held line first printed with `first` keeps (the most since asked), noted.
+    int release(Quantity q, int first);
+    // A held line was left with more digits than it was first printed with this pass.
+    bool raisedThisPass() const { return raised_; }
     // A pass starts: what it prints is noted afresh (the count settled on before stays).
     void startPass();
     // Every quantity this pass printed was printed with one count.
@@ -57,8 +66,10 @@ public:
 
 private:
     std::array<int, kQuantities> floor_{-1, -1, -1, -1, -1};
+    std::array<int, kQuantities> pass_{-1, -1, -1, -1, -1}; // the most this pass printed so far
     std::array<int, kQuantities> most_{-1, -1, -1, -1, -1};
     std::array<int, kQuantities> least_{-1, -1, -1, -1, -1};
+    bool raised_ = false;
 };
 
 // A bending strength pb worked with its lines (TStlSection::PbValue) for a section, py and lambdaLT.

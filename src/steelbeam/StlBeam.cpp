@@ -78,7 +78,8 @@ bool TStlBeam::Recalc(bool CheckAll)
         // from the start (the values are the same; only the figures' digits change).
         // So is each factored moment: where one place asked more digits of it than another
         // printed, the sheet is written again with the most (a few passes settle every count; a
-        // count only rises).
+        // count only rises; a bending check's moment line is held and takes the count its later
+        // places ask in the same pass).
         fPvDecimalsFloor = -1;
         fPvDecimalsNeeded = -1;
         fMomentBook.clear();
@@ -97,8 +98,9 @@ bool TStlBeam::Recalc(bool CheckAll)
                 fPvDecimalsFloor = fPvDecimalsNeeded;
                 again = true;
             }
+            bool momentsSettle = false;
             if (!fMomentBook.settled()) {
-                fMomentBook.settle();
+                momentsSettle = true;
                 again = true;
             }
             if (!fReactionBook.settled()) {
@@ -107,6 +109,10 @@ bool TStlBeam::Recalc(bool CheckAll)
             }
             if (!again)
                 break;
+            // A held moment line left with more digits than it was first printed with settles the
+            // book as the pass would have that printed it with fewer first.
+            if (momentsSettle || fMomentBook.raisedThisPass())
+                fMomentBook.settle();
             ok = recalcSteps(true);
         }
         // The load sheet prints the figures this sheet shares with it (the greatest shear, the

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -1029,6 +1030,93 @@ TEST(ProductFigure, BendingStrengthWithTheDigitsItsMomentNeeds)
         EXPECT_EQ(ProductFigure(c.pb, 1, c.factor, QString::fromLatin1(c.mb)), QString::fromLatin1(c.figure))
             << c.mb;
     SetNumberLocale(saved);
+}
+
+// One count of decimals per moment on a sheet, in one pass where it can be: a held line (a bending
+// check's "Maximum B.M.", printed before its verdict and the segments) keeps the most its moment is
+// asked in the pass, every place prints at least what the places before it printed, and the sheet
+// is written again only where a place printed fewer digits than a later one asked. Swept over the
+// held line's own count, a verdict asking more or none, the counts the moment's later places ask (up
+// to three, in every order) and another moment's places around them: every place ends with the count
+// the sheet written again from the most prints, the most asked of its moment.
+TEST(MomentFigureBook, AHeldLineKeepsTheMostItsMomentIsAskedInThePass)
+{
+    const MomentFigureBook::Quantity a = MomentFigureBook::Sagging, b = MomentFigureBook::LHRoot;
+    struct Printed {
+        int held = -1, heldFirst = -1, bBefore = -1, bAfter = -1;
+        std::vector<int> later; // a's places after the held line
+    };
+    const auto pass = [&](MomentFigureBook& book, int own, int verdict, const std::vector<int>& later,
+                          std::pair<int, int> bAsks) {
+        Printed p;
+        book.startPass();
+        p.bBefore = book.use(b, bAsks.first);
+        p.heldFirst = book.hold(a, own);
+        if (verdict >= 0)
+            book.hold(a, verdict);
+        for (const int d : later)
+            p.later.push_back(book.use(a, d));
+        p.bAfter = book.use(b, bAsks.second);
+        p.held = book.release(a, p.heldFirst);
+        return p;
+    };
+    int cases = 0, written = 0;
+    for (int own = 0; own <= 2; ++own)
+        for (const int verdict : {-1, own + 1, own + 2})
+            for (int n = 0; n <= 3; ++n)
+                for (int code = 0; code < (1 << (2 * n)); ++code)
+                    for (const std::pair<int, int>& bAsks :
+                         {std::pair{0, 2}, std::pair{3, 1}, std::pair{1, 1}}) {
+                        std::vector<int> later;
+                        for (int i = 0; i < n; ++i)
+                            later.push_back((code >> (2 * i)) & 3);
+                        int mostA = std::max(own, verdict);
+                        for (const int d : later)
+                            mostA = std::max(mostA, d);
+                        const int mostB = std::max(bAsks.first, bAsks.second);
+                        const std::string name = "own " + std::to_string(own) + ", verdict " +
+                                                 std::to_string(verdict) + ", later places " +
+                                                 std::to_string(n) + "/" + std::to_string(code) + ", b " +
+                                                 std::to_string(bAsks.first) + std::to_string(bAsks.second);
+                        ++cases;
+                        MomentFigureBook book;
+                        book.clear();
+                        Printed p = pass(book, own, verdict, later, bAsks);
+                        // The held line is left with the most its moment was asked, first printed with
+                        // its own count.
+                        EXPECT_EQ(p.heldFirst, own) << name;
+                        EXPECT_EQ(p.held, mostA) << name;
+                        EXPECT_EQ(book.raisedThisPass(), mostA > own) << name;
+                        // A later place prints at least every count asked before it.
+                        int before = std::max(own, verdict);
+                        for (std::size_t i = 0; i < later.size(); ++i) {
+                            before = std::max(before, later[i]);
+                            EXPECT_EQ(p.later[i], before) << name << ", place " << i;
+                        }
+                        // Written again only where a place printed fewer digits than its moment's
+                        // most; then every place prints the most, and that pass settles.
+                        const bool aOne =
+                            std::all_of(p.later.begin(), p.later.end(), [&](int d) { return d == mostA; });
+                        const bool bOne = p.bBefore == p.bAfter;
+                        EXPECT_EQ(book.settled(), aOne && bOne) << name;
+                        if (!book.settled()) {
+                            ++written;
+                            book.settle();
+                            p = pass(book, own, verdict, later, bAsks);
+                            EXPECT_TRUE(book.settled()) << name;
+                            EXPECT_FALSE(book.raisedThisPass()) << name;
+                        }
+                        EXPECT_EQ(p.held, mostA) << name;
+                        for (const int d : p.later)
+                            EXPECT_EQ(d, mostA) << name;
+                        EXPECT_EQ(p.bBefore, mostB) << name;
+                        EXPECT_EQ(p.bAfter, mostB) << name;
+                        EXPECT_EQ(book.printed(a), mostA) << name;
+                        EXPECT_EQ(book.printed(b), mostB) << name;
+                    }
+    // (Both kinds of sheet are in the sweep: written once, and written again.)
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, cases);
 }
 
 // A deflection coefficient read against a deflection printed to four decimals: one more decimal

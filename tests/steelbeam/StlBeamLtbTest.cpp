@@ -133,5 +133,45 @@ TEST(StlBeamLtbTest, GoldenBeamWithBothCantilevers)
     ExpectGolden(b, "both-cantilevers-report.txt");
 }
 
+// The span's greatest moment is printed by the bending check before the segment table asks it more
+// digits (631.5 kNm where the load sheet's count gives 631): the check's line is written with the
+// row's digits in the same pass, so the moment reads alike in every place of the sheet.
+TEST(StlBeamLtbTest, TheBendingLineTakesTheDigitsTheSegmentTableAsksOfItsMoment)
+{
+    test::ShippedCatalogueBeam b("533x210x101 UB", 7.0);
+    b.loads.SetAutoOW(true);
+    // Ten loads of each kind over the span and both cantilevers.
+    for (int i = 0; i < 10; ++i) {
+        const TLoadDur dur = i % 2 ? duLive : duDead;
+        const QString from = QString::number(0.5 * i - 1.5), to = QString::number(0.5 * i + 4.0);
+        const QString w = QString::number(1.0 + 0.25 * i);
+        b.loads.AddLoad(test::LoadRec('U', dur, w));
+        b.loads.AddLoad(test::LoadRec('R', dur, w, from, to));
+        b.loads.AddLoad(test::LoadRec('P', dur, QString::number(4.0 + i), QString::number(0.9 * i - 1.5)));
+        TBeamLoadRec v = test::LoadRec('V', dur, w, from, to);
+        v.Ld2XP = QString::number(2.0 + 0.1 * i, 'f', 1);
+        b.loads.AddLoad(v);
+    }
+    b.loads.RedoAll();
+    b.calc->Data->RestCond = srcSome;
+    b.calc->Data->RestXP = {QString(), QStringLiteral("2.5"), QStringLiteral("5")};
+    b.calc->AutoSelect();
+    ASSERT_EQ(b.calc->ThisStl()->LongName(), QStringLiteral("533 x 210 x 101 UB"));
+    EXPECT_EQ(b.lineStarting(QStringLiteral("Maximum B.M. =")),
+              QStringLiteral("Maximum B.M. = 631.5 kNm (span loaded, unfactored DLs only on cants)"));
+    EXPECT_TRUE(b.lineStarting(QStringLiteral("2.50-5.00")).startsWith(QStringLiteral("2.50-5.00 631.5 ")))
+        << qPrintable(b.lineStarting(QStringLiteral("2.50-5.00")));
+    EXPECT_EQ(b.lineStarting(QStringLiteral("Maximum moment within segment, Mx")),
+              QStringLiteral("Maximum moment within segment, Mx = 631.5 kNm"));
+    EXPECT_EQ(b.lineStarting(QStringLiteral("Equivalent uniform moment =")),
+              QStringLiteral("Equivalent uniform moment = 0.988 x 631.5 = 624 kNm"));
+    // The cantilevers' root moments keep the load sheet's two decimals.
+    EXPECT_EQ(b.lineStarting(QStringLiteral("Root moment")), QStringLiteral("Root moment = 20.64 kNm"));
+    // The display lines say the same.
+    EXPECT_TRUE(b.calc->DispLines.contains(
+        QStringLiteral("Maximum B.M. = 631.5 kNm <n>(span loaded, unfactored DLs only on cants)")))
+        << qPrintable(b.calc->DispLines.join(QLatin1Char('\n')));
+}
+
 } // namespace
 } // namespace vt
