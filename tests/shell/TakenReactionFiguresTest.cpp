@@ -98,22 +98,21 @@ TEST_F(TakenReactionFigures, TheGiverPrintsAReactionWithTheDecimalsItsTakersAsk)
     EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
 
     // The editor's Apply: the item, then every later one, then the project.
-    conn->Data.EndCl = 15;
-    conn->SetEdited(true);
-    RefreshItemCatchingErrors(*conn, 0, QStringLiteral("Item changed error: "));
-    items.NoteLoadChange(10);
-    items.RefreshAll();
+    const auto applyEndClearance = [&](std::int32_t endCl) {
+        conn->Data.EndCl = endCl;
+        conn->SetEdited(true);
+        RefreshItemCatchingErrors(*conn, 0, QStringLiteral("Item changed error: "));
+        items.NoteLoadChange(10);
+        items.RefreshAll();
+    };
+    applyEndClearance(15);
     f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
     EXPECT_EQ(f.notchFv, QStringLiteral("107.03"));
     EXPECT_EQ(f.headFv, QStringLiteral("107.03"));
     EXPECT_EQ(f.beamR2, QStringLiteral("107.03")) << "the beam's count falls with its taker's need";
 
     // And back: the need raised again raises the beam's count.
-    conn->Data.EndCl = 10;
-    conn->SetEdited(true);
-    RefreshItemCatchingErrors(*conn, 0, QStringLiteral("Item changed error: "));
-    items.NoteLoadChange(10);
-    items.RefreshAll();
+    applyEndClearance(10);
     f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
     EXPECT_EQ(f.headFv, QStringLiteral("107.034"));
     EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
