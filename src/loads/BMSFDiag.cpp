@@ -64,8 +64,7 @@ QString PeakText(TBeamLoadList* loads, bool shear, double v)
             cantilever(false);
     }
     for (const SheetFigure& f : sheet)
-        if (std::isfinite(f.value) &&
-            std::fabs(std::fabs(v) - std::fabs(f.value)) <= 1e-9 * std::max(1.0, std::fabs(f.value)))
+        if (SameMagnitude(v, f.value))
             return FloatToStrDP(f.decimals, false, std::copysign(std::fabs(f.value), v));
     return FloatToStrDP(DecPlacesForValue(static_cast<float>(v)), false, v);
 }

@@ -230,11 +230,16 @@ int ShearReactionEnd(TBeamLoadList& loads, int at)
     const int end = v.LdPos == 0.0 ? 1 : std::abs(v.LdPos - loads.Span()) < 0.0005 ? 2 : 0;
     if (end == 0)
         return 0;
-    const double r = end == 1 ? loads.R1FactMax() : loads.R2FactMax();
-    // The same value worked two ways (the shear beside the support, the support's reaction): alike
-    // to within the arithmetic's rounding.
-    const double a = std::fabs(v.LdValue);
-    return std::isfinite(r) && std::fabs(a - std::fabs(r)) <= 1e-9 * std::max(1.0, a) ? end : 0;
+    return SameMagnitude(v.LdValue, end == 1 ? loads.R1FactMax() : loads.R2FactMax()) ? end : 0;
+}
+
+bool SameMagnitude(double a, double b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return false;
+    a = std::fabs(a);
+    b = std::fabs(b);
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, a, b});
 }
 
 QString StandardPositionText(double x, double span)

@@ -106,6 +106,10 @@ int SheetShearDecimals(TBeamLoadList& loads, int own, int at);
 // between them), which is then printed as that reaction is, with one count of decimals. 0 where
 // the shear is a quantity of its own (a cantilever's root, a load at the support).
 int ShearReactionEnd(TBeamLoadList& loads, int at);
+// True where a and b are one value worked two ways (a shear beside its support and the support's
+// reaction, a diagram's peak and the sheet's figure): alike in magnitude to within the arithmetic's
+// rounding, the sign aside. False where either is not a number.
+bool SameMagnitude(double a, double b);
 
 // What the report needs of the beam item beyond its load list.
 struct LoadReportBeam {

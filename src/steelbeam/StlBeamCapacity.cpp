@@ -99,8 +99,7 @@ void TStlBeam::CheckShear(double Fv, int sheetDecimals)
         // A shear that is a support's worst reaction is that reaction: one count for both, on
         // every page that prints either.
         if (const int end = ShearReactionEnd(*Loads, fShearAt);
-            end != 0 && std::fabs(Fv - std::fabs(end == 1 ? Loads->R1FactMax() : Loads->R2FactMax())) <=
-                            1e-9 * std::max(1.0, Fv))
+            end != 0 && SameMagnitude(Fv, end == 1 ? Loads->R1FactMax() : Loads->R2FactMax()))
             fvDp = fReactionBook.use(WorstReaction(end), fvDp);
         fSheetFloors.shear = fvDp;
         fSheetFloors.shearAt = fShearAt;
