@@ -1,8 +1,8 @@
 #include "columns/ColumnFigures.h"
 
+#include "columns/ColumnFormats.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,31 +137,19 @@ void ColumnFigures::write(QStringList& lines, QStringList* more) const
     };
     // A comparison prints its two figures as their quantities print, unless that reads the same or
     // in an order that hides the verdict: then both with the digits that show it.
-    struct Written {
-        QString demand, capacity;
-        bool tie = false;
-        QString tieWords;
-    };
-    std::vector<Written> compared;
+    std::vector<colfmt::Compared> compared;
     compared.reserve(fComparisons.size());
     for (const Comparison& c : fComparisons) {
         const Occurrence& d = fOccurrences[std::size_t(c.demand)];
         const Occurrence& k = fOccurrences[std::size_t(c.capacity)];
-        const int dd = std::max(format[std::size_t(root(d.q))].decimals, 0);
-        const int kd = std::max(format[std::size_t(root(k.q))].decimals, 0);
-        const VerdictFigureDecimals v = VerdictFigures(d.value, dd, k.value, kd);
-        Written w;
-        if (v.demand == dd && v.capacity == kd) {
-            w.demand = text(d.value, dd, d.grouped, format[std::size_t(root(d.q))].style);
-            w.capacity = text(k.value, kd, k.grouped, format[std::size_t(root(k.q))].style);
-        } else {
-            w.demand = FloatToStrDP(v.demand, d.grouped, d.value);
-            w.capacity = FloatToStrDP(v.capacity, k.grouped, k.value);
+        const Format& fd = format[std::size_t(root(d.q))];
+        const Format& fk = format[std::size_t(root(k.q))];
+        colfmt::Compared w = colfmt::Compare(d.value, std::max(fd.decimals, 0), d.grouped, k.value,
+                                             std::max(fk.decimals, 0), k.grouped);
+        if (!w.widened) {
+            w.demand = text(d.value, fd.decimals, d.grouped, fd.style);
+            w.capacity = text(k.value, fk.decimals, k.grouped, fk.style);
         }
-        w.tie = std::isfinite(d.value) && std::isfinite(k.value) && d.value != k.value &&
-                PrintedFigure(d.value, v.demand) == PrintedFigure(k.value, v.capacity);
-        if (w.tie)
-            w.tieWords = VerdictTieWords(d.value > k.value);
         compared.push_back(w);
     }
     const auto isMark = [](QChar ch) {
@@ -182,7 +170,7 @@ void ColumnFigures::write(QStringList& lines, QStringList* more) const
             } else if (u >= kComparisonMark && u < kComparisonMark + 4 * kMostComparisons &&
                        std::size_t((u - kComparisonMark) / 4) < compared.size()) {
                 const std::size_t j = std::size_t((u - kComparisonMark) / 4);
-                const Written& c = compared[j];
+                const colfmt::Compared& c = compared[j];
                 switch ((u - kComparisonMark) % 4) {
                 case 0:
                     out += c.demand;

@@ -103,6 +103,7 @@ Compared Compare(double demand, int demandDecimals, bool demandGrouped, double c
 {
     const VerdictFigureDecimals d = VerdictFigures(demand, demandDecimals, capacity, capacityDecimals);
     Compared c;
+    c.widened = d.demand != demandDecimals || d.capacity != capacityDecimals;
     c.demand = FloatToStrDP(d.demand, demandGrouped, demand);
     c.capacity = FloatToStrDP(d.capacity, capacityGrouped, capacity);
     c.tie = std::isfinite(demand) && std::isfinite(capacity) && demand != capacity &&

@@ -67,8 +67,9 @@ int BaseLoadDecimals(double factoredLoad);
 // the same, the words that say which side the verdict takes (VerdictTieNote).
 struct Compared {
     QString demand, capacity;
-    bool tie = false; // the figures still read the same
-    QString tieWords; // the words for a tie; empty where they read apart
+    bool widened = false; // printed with more decimals than asked, to show the verdict
+    bool tie = false;     // the figures still read the same
+    QString tieWords;     // the words for a tie; empty where they read apart
 };
 Compared Compare(double demand, int demandDecimals, bool demandGrouped, double capacity, int capacityDecimals,
                  bool capacityGrouped);
