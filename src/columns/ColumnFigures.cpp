@@ -157,18 +157,31 @@ void ColumnFigures::write(QStringList& lines, QStringList* more) const
         return (u >= kFigureMark && u < kFigureMark + kMostFigures) ||
                (u >= kComparisonMark && u < kComparisonMark + 4 * kMostComparisons);
     };
+    // A line put in both lists is one text shared by both: it is written once. (The source is held,
+    // so that no other line's text can take its place in memory meanwhile.)
+    std::vector<std::pair<QString, QString>> written;
     const auto writeLine = [&](QString& line) {
-        if (std::none_of(line.cbegin(), line.cend(), isMark))
+        const QChar* begin = line.constData();
+        const QChar* end = begin + line.size();
+        const QChar* at = std::find_if(begin, end, isMark);
+        if (at == end)
             return;
+        for (const auto& [source, result] : written)
+            if (source.constData() == begin) {
+                line = result;
+                return;
+            }
         QString out;
         out.reserve(line.size() + 32);
-        for (QChar ch : line) {
-            const char16_t u = ch.unicode();
+        const QChar* from = begin;
+        for (; at != end; at = std::find_if(at + 1, end, isMark)) {
+            out.append(from, at - from);
+            from = at + 1;
+            const char16_t u = at->unicode();
             if (u >= kFigureMark && u < kFigureMark + kMostFigures &&
                 std::size_t(u - kFigureMark) < fOccurrences.size()) {
                 out += figureText(fOccurrences[std::size_t(u - kFigureMark)]);
-            } else if (u >= kComparisonMark && u < kComparisonMark + 4 * kMostComparisons &&
-                       std::size_t((u - kComparisonMark) / 4) < compared.size()) {
+            } else if (u >= kComparisonMark && std::size_t((u - kComparisonMark) / 4) < compared.size()) {
                 const std::size_t j = std::size_t((u - kComparisonMark) / 4);
                 const colfmt::Compared& c = compared[j];
                 switch ((u - kComparisonMark) % 4) {
@@ -186,9 +199,11 @@ void ColumnFigures::write(QStringList& lines, QStringList* more) const
                     break;
                 }
             } else {
-                out += ch; // a character of the private use area that is no mark of this sheet
+                out += *at; // a character of the private use area that is no mark of this sheet
             }
         }
+        out.append(from, end - from);
+        written.emplace_back(line, out);
         line = out;
     };
     for (QString& line : lines)

@@ -101,7 +101,13 @@ int BaseLoadDecimals(double factoredLoad)
 Compared Compare(double demand, int demandDecimals, bool demandGrouped, double capacity, int capacityDecimals,
                  bool capacityGrouped)
 {
-    const VerdictFigureDecimals d = VerdictFigures(demand, demandDecimals, capacity, capacityDecimals);
+    // Two values further apart than their figures' roundings read apart, in their order, whatever
+    // digits they print with: nothing to tell.
+    const double apart =
+        0.5 * (std::pow(10.0, -double(demandDecimals)) + std::pow(10.0, -double(capacityDecimals)));
+    const VerdictFigureDecimals d = std::fabs(demand - capacity) > apart
+                                        ? VerdictFigureDecimals{demandDecimals, capacityDecimals}
+                                        : VerdictFigures(demand, demandDecimals, capacity, capacityDecimals);
     Compared c;
     c.widened = d.demand != demandDecimals || d.capacity != capacityDecimals;
     c.demand = FloatToStrDP(d.demand, demandGrouped, demand);
