@@ -52,7 +52,7 @@ int ShareMomentDecimals(double desMomentMajor, double desMomentMinor);
 // format D of the factored load.
 int BaseLoadDecimals(double factoredLoad);
 
-// --- Lines no part of the column calculation's layout prints; each takes the form of its kind ---
+// --- Lines with no form of their own (added to the calculation): each takes the form of its kind ---
 // The least axial load and its dead and live parts, a load that can act up at its least factor,
 // and a reaction brought forward at its item's own factors: loads of the load table, in its form
 // (LoadTableDecimals).
