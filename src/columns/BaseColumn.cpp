@@ -3,7 +3,6 @@
 #include "columns/ColumnFormats.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "core/TextUtils.h"
 #include "project/ProjectReader.h"
 #include "project/SteelCatalogue.h"
@@ -43,63 +42,47 @@ bool TBaseColumn::Renumber(int oldId, int newId)
     return a || b;
 }
 
-int TBaseColumn::FcFigure()
-{
-    if (fFcFig < 0)
-        fFcFig = Fig.add(TotLoadFact(), ColumnFigures::Form::M4);
-    return fFcFig;
-}
-
-int TBaseColumn::MxFigure(int decimals)
-{
-    if (fMxFig < 0)
-        fMxFig = decimals < 0 ? Fig.add(NetMomentMaj(), ColumnFigures::Form::M4)
-                              : Fig.add(NetMomentMaj(), ColumnFigures::Form::Fixed, decimals);
-    return fMxFig;
-}
-
-int TBaseColumn::MyFigure(int decimals)
-{
-    if (fMyFig < 0)
-        fMyFig = decimals < 0 ? Fig.add(NetMomentMin(), ColumnFigures::Form::M4)
-                              : Fig.add(NetMomentMin(), ColumnFigures::Form::Fixed, decimals);
-    return fMyFig;
-}
-
 void TBaseColumn::AddLocationLines()
 {
     AddLine(QString());
     AddLine(QStringLiteral("<e>Location: ") + ReportQuoted(GetLocation()));
     AddLine(QString());
-    AddLine(QStringLiteral("<e>Length: ") + FloatToStrMin1Dec(GetLengthm()) + QStringLiteral(" m."));
+    Fig.set(ColumnQ::Length, GetLengthm());
+    AddLine(QStringLiteral("<e>Length: ") +
+            Fig.mark(ColumnQ::Length, 3, false, ColumnFigures::Style::TrimmedKeepOne) +
+            QStringLiteral(" m."));
 }
 
 void TBaseColumn::AddMomentShareLines()
 {
     AddLine(QString());
-    AddLine(QStringLiteral("Length above = ") + FloatToStrDP(2, false, GetLengthAbove()) +
-            QStringLiteral("m. ") +
+    AddLine(QStringLiteral("Length above = ") + colfmt::Fixed(GetLengthAbove(), 2) + QStringLiteral("m. ") +
             QStringLiteral(" <I>(member assumed to be effectively continuous above and below reactions)"));
     const float prop = Loads->MomProp();
-    PrintLines << QString() << Loads->MomPropLine() << QString();
+    Fig.set(ColumnQ::Share, prop);
+    // The share is printed in its own line unless the lengths lie within 1.5:1 (a share of 0.5).
+    const QString shareLine =
+        prop == 0.5f
+            ? Loads->MomPropLine()
+            : MomentShareLine(colfmt::Fixed(GetLengthAbove(), 2), Fig.mark(ColumnQ::Length, 2, false),
+                              Fig.mark(ColumnQ::Share, 3, false, ColumnFigures::Style::Trimmed));
+    PrintLines << QString() << shareLine << QString();
+    // The share to two decimals; the design and net moments with the decimals of the mean design
+    // moment (format R).
     const double dmx = DesTotMomentMaj(), dmy = DesTotMomentMin();
-    const double v = std::fabs((dmx + dmy) / 2.0);
-    const int dp = v < 0.5 ? 3 : v < 25.0 ? 2 : v < 100.0 ? 1 : 0;
-    // The share to three figures where two would not give the net moment (1/5.5 = 0.182), and to
-    // as many more as the net moments need.
-    using Form = ColumnFigures::Form;
-    const QString shareText = FloatToStr2or3Dec(prop);
-    const qsizetype point = shareText.indexOf(CurrentNumberLocale().decimalSeparator);
-    const int share = Fig.add(prop, Form::Fixed, point < 0 ? 0 : int(shareText.size() - point - 1));
-    const auto line = [&](const QString& name, double design, int net) {
-        const int d = Fig.add(design, Form::Fixed, dp);
-        Fig.formula(net, {share, d}, [](const std::vector<double>& f) { return f[0] * f[1]; });
+    const int dp = colfmt::ShareMomentDecimals(dmx, dmy);
+    Fig.set(ColumnQ::DesMx, dmx);
+    Fig.set(ColumnQ::DesMy, dmy);
+    Fig.set(ColumnQ::Mx, NetMomentMaj());
+    Fig.set(ColumnQ::My, NetMomentMin());
+    const auto line = [&](const QString& name, ColumnQ design, ColumnQ net) {
+        Fig.same(net, design);
         return QStringLiteral("Net moment, M<\\>") + name + QStringLiteral("</> = ") +
-               ColumnFigures::mark(share) + QStringLiteral(" x ") + ColumnFigures::mark(d) +
-               QStringLiteral(" = ") + ColumnFigures::mark(net) + QStringLiteral(" kNm");
+               Fig.mark(ColumnQ::Share, 2, false) + QStringLiteral(" x ") + Fig.mark(design, dp, false) +
+               QStringLiteral(" = ") + Fig.mark(net, dp, false) + QStringLiteral(" kNm");
     };
-    PrintLines << line(QStringLiteral("x"), dmx, MxFigure(dp))
-               << line(QStringLiteral("y"), dmy, MyFigure(dp));
+    PrintLines << line(QStringLiteral("x"), ColumnQ::DesMx, ColumnQ::Mx)
+               << line(QStringLiteral("y"), ColumnQ::DesMy, ColumnQ::My);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,15 +228,7 @@ void TBaseStanchion::DesignBaseplate()
     const int fcu = ConcGradeFcu(d.Basefcu);
     // BS 5950-1 4.13.2.2: bearing strength of the concrete 0.6 fcu.
     const double areaMm2 = F * 1000.0 / (0.6 * double(fcu));
-    // Fc prints alike in the load line and the area line, with the digits the area is worked from
-    // (at least two: 47.5 kN stays 47.5, not 48) and those its load line's figures need.
-    const double absArea = std::fabs(areaMm2);
-    const int areaDec = areaMm2 == 0.0 ? 2 : absArea < 1.0 ? 3 : absArea < 10.0 ? 2 : absArea < 100.0 ? 1 : 0;
-    int fDec = std::max(DecPlacesForValue(float(std::fabs(F))), 2);
-    fDec = FormulaFigureDecimals(
-        {F, double(fcu)}, {fDec, -1},
-        [](const std::vector<double>& v) { return v[0] * 1000.0 / (0.6 * v[1]); }, areaMm2, areaDec)[0];
-    const QString fText = colfmt::Trimmed(F, fDec);
+    const int loadDec = colfmt::BaseLoadDecimals(F);
     // A reaction brought forward at its item's own factored value, or a load that acts up (taken at
     // its lesser factor where that raises the compression): the factored loads of the load table,
     // added. Otherwise 1.4 x dead + 1.6 x imposed.
@@ -265,20 +240,20 @@ void TBaseStanchion::DesignBaseplate()
             (l->IsActive() && (!std::isnan(l->BroughtForwardGiven()) || l->GetLoadkN(eqNoFactor) < 0.0));
     }
     if (ownFactors) {
-        const double fd = Loads->GetTotDead(eqFactored), fl = Loads->GetTotLive(eqFactored);
-        const std::vector<int> sd = FormulaFigureDecimals(
-            {fd, fl}, {fDec, fDec}, [](const std::vector<double>& v) { return v[0] + v[1]; }, F, fDec);
-        PrintLines << QStringLiteral("Factored load on base = ") + FloatToStrDP(sd[0], false, fd) +
-                          QStringLiteral(" + ") + FloatToStrDP(sd[1], false, fl) + QStringLiteral(" = ") +
-                          fText + QStringLiteral(" kN  (factored dead + live, as the load table)");
+        Fig.set(ColumnQ::DeadFact, Loads->GetTotDead(eqFactored));
+        Fig.set(ColumnQ::LiveFact, Loads->GetTotLive(eqFactored));
+        PrintLines << QStringLiteral("Factored load on base = ") +
+                          Fig.mark(ColumnQ::DeadFact, loadDec, false) + QStringLiteral(" + ") +
+                          Fig.mark(ColumnQ::LiveFact, loadDec, false) + QStringLiteral(" = ") +
+                          Fig.mark(ColumnQ::Fc, loadDec, false) +
+                          QStringLiteral(" kN  (factored dead + live, as the load table)");
     } else {
-        const double dead = TotDeadUnf(), live = TotLiveUnf();
-        const std::vector<int> sd = FormulaFigureDecimals(
-            {dead, live}, {fDec, fDec}, [](const std::vector<double>& v) { return 1.4 * v[0] + 1.6 * v[1]; },
-            F, fDec);
-        PrintLines << QStringLiteral("Factored load on base = 1.4 x ") + colfmt::Trimmed(dead, sd[0]) +
-                          QStringLiteral(" + 1.6 x ") + colfmt::Trimmed(live, sd[1]) + QStringLiteral(" = ") +
-                          fText + QStringLiteral(" kN");
+        Fig.set(ColumnQ::DeadUnf, TotDeadUnf());
+        Fig.set(ColumnQ::LiveUnf, TotLiveUnf());
+        PrintLines << QStringLiteral("Factored load on base = 1.4 x ") +
+                          Fig.mark(ColumnQ::DeadUnf, loadDec, false) + QStringLiteral(" + 1.6 x ") +
+                          Fig.mark(ColumnQ::LiveUnf, loadDec, false) + QStringLiteral(" = ") +
+                          Fig.mark(ColumnQ::Fc, loadDec, false) + QStringLiteral(" kN");
     }
     const QString grade = ConcGradeText(d.Basefcu);
     fQABaseConc = grade;
@@ -294,7 +269,8 @@ void TBaseStanchion::DesignBaseplate()
                << QStringLiteral("Concrete strength, f<\\>cu</> = ") + colfmt::Fixed(fcu, 0) +
                       QStringLiteral(" N/mm<2>  (") + grade + QLatin1Char(')')
                << QString()
-               << QStringLiteral("Minimum area required = F<\\>c</>/0.6f<\\>cu</> = ") + fText +
+               << QStringLiteral("Minimum area required = F<\\>c</>/0.6f<\\>cu</> = ") +
+                      Fig.mark(ColumnQ::Fc, 2, false, ColumnFigures::Style::Trimmed) +
                       QStringLiteral(" x 1000/(0.6 x ") + colfmt::Fixed(fcu, 0) + QStringLiteral(") = ") +
                       colfmt::M(areaMm2) + QStringLiteral("mm<2>")
                << QString()

@@ -87,24 +87,9 @@ public:
     std::unique_ptr<TColLoadList> Loads;
 
 protected:
-    // The figures of the calculation being printed (none in a selection's trial passes): each
-    // stands in the lines as a mark until the calculation ends, and is then written with the
-    // digits its formulas need (ColumnFigures.h).
+    // The figures of the calculation being printed that print in more than one place of the
+    // column's pages (none in a selection's trial passes; ColumnFigures.h).
     ColumnFigures Fig;
-    // A new sheet: no figures, none of the shared ones added.
-    void ClearFigures()
-    {
-        Fig.clear();
-        fFcFig = fMxFig = fMyFig = -1;
-    }
-    // The factored axial load Fc as a figure of the sheet (added on first use).
-    int FcFigure();
-    int fFcFig = -1;
-    // The net moments as figures (added on first use, printed with `decimals` fixed, or in the
-    // M4 form when negative).
-    int MxFigure(int decimals = -1);
-    int MyFigure(int decimals = -1);
-    int fMxFig = -1, fMyFig = -1;
 };
 
 class TBaseStanchion : public TBaseColumn

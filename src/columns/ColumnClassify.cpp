@@ -1,7 +1,6 @@
 // Section classification of a column to BS 5950-1:2000 Table 11 (I, H and channel sections)
 // and Table 12 (hollow sections). A ratio equal to a limit meets it.
 
-#include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
 #include "project/SteelUtils.h"
@@ -22,6 +21,13 @@ const QString kEps2 = QStringLiteral("<*>e<-><2>");
 QString className(TSectClass c)
 {
     return QString::fromLatin1(SectClassStr[std::size_t(c)]);
+}
+
+// A ratio against its limit, both in format M, with the digits that show which side of the limit
+// the ratio lies where two decimals would not (the limit decides the class).
+colfmt::Compared againstLimit(double ratio, double limit)
+{
+    return colfmt::Compare(ratio, colfmt::MDecimals(ratio), true, limit, colfmt::MDecimals(limit), true);
 }
 } // namespace
 
@@ -65,18 +71,22 @@ void TVTStanchion::ClassifyCHS()
         limit = 140 * e2;
         cls = QStringLiteral(", Class 4, slender");
     }
-    if (!fQuiet)
+    if (!fQuiet) {
+        const colfmt::Compared c = againstLimit(r, limit);
         AddSpacedPrintLine(QStringLiteral("Classification:<!>Bending: D/t = ") + colfmt::Fixed(s.Width, 1) +
-                           QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + M(r) +
-                           rel + kEps2 + QStringLiteral(" = ") + M(limit) + cls);
+                           QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + c.demand +
+                           rel + kEps2 + QStringLiteral(" = ") + c.capacity + c.tieWords + cls);
+    }
     const bool nonSlender = r <= 80 * e2;
     CompClass = nonSlender ? TSectClass::seNonSlender : TSectClass::seSlender;
-    if (!fQuiet)
-        PrintLines << QStringLiteral(" (Table 12)<!>Compression: D/t = ") + M(r) +
+    if (!fQuiet) {
+        const colfmt::Compared c = againstLimit(r, 80 * e2);
+        PrintLines << QStringLiteral(" (Table 12)<!>Compression: D/t = ") + c.demand +
                           (nonSlender ? QStringLiteral(" <= 80") + kEps2 + QStringLiteral(" = ") +
-                                            M(80 * e2) + QStringLiteral(", non-slender")
-                                      : QStringLiteral(" > 80") + kEps2 + QStringLiteral(" = ") + M(80 * e2) +
-                                            QStringLiteral(", slender"));
+                                            c.capacity + c.tieWords + QStringLiteral(", non-slender")
+                                      : QStringLiteral(" > 80") + kEps2 + QStringLiteral(" = ") + c.capacity +
+                                            c.tieWords + QStringLiteral(", slender"));
+    }
 }
 
 void TVTStanchion::ClassifyCFRHS()
@@ -111,12 +121,6 @@ void TVTStanchion::ClassifyRHS(bool cf)
     else
         flange = 4;
 
-    if (!fQuiet)
-        PrintLines << QStringLiteral("Classification:<!>Flange: b/t = (") + colfmt::Fixed(s.Width, 0) +
-                          minus + colfmt::Trimmed(s.FlangeT, 1) + QStringLiteral(")/") +
-                          colfmt::Trimmed(s.FlangeT, 1) + QStringLiteral(" = ") + M(bt) +
-                          QStringLiteral("; r<\\>1</> = ") + M(r1v) + QStringLiteral(";  ") +
-                          QStringLiteral("r<\\>2</> = ") + M(r2v) + QStringLiteral(" <r>[3.5.5]");
     const float l1 = w1 * e / (1 + 0.6f * r1v), l2 = w2 * e / (1 + r1v), l3 = w3 * e / (1 + 2 * r2v);
     const int web = dt <= l1 ? 1 : dt <= l2 ? 2 : dt <= l3 ? 3 : 4;
     if (!fQuiet) {
@@ -124,34 +128,44 @@ void TVTStanchion::ClassifyRHS(bool cf)
                                                       "Class 3, semi-compact", "Class 4, slender"};
         const std::array<float, 4> flim{f1, f2, f3, f3};
         const float lim = flim[std::size_t(flange - 1)];
+        const colfmt::Compared fc = againstLimit(bt, lim * e);
+        PrintLines << QStringLiteral("Classification:<!>Flange: b/t = (") + colfmt::Fixed(s.Width, 0) +
+                          minus + colfmt::Trimmed(s.FlangeT, 1) + QStringLiteral(")/") +
+                          colfmt::Trimmed(s.FlangeT, 1) + QStringLiteral(" = ") + fc.demand +
+                          QStringLiteral("; r<\\>1</> = ") + M(r1v) + QStringLiteral(";  ") +
+                          QStringLiteral("r<\\>2</> = ") + M(r2v) + QStringLiteral(" <r>[3.5.5]");
         const QString rel = flange == 4 ? QStringLiteral("> ") : QStringLiteral(" <= ");
         const QString limTxt = QString::number(int(lim));
         const QString name = QLatin1String(names[std::size_t(flange - 1)]);
         if (cf)
             PrintLines << QStringLiteral(" (Table 12)<!>As b/t") + rel + limTxt + kEps +
-                              QStringLiteral(" = ") + M(lim * e) + QStringLiteral(", flange is ") + name;
+                              QStringLiteral(" = ") + fc.capacity + fc.tieWords +
+                              QStringLiteral(", flange is ") + name;
         else
             PrintLines << QStringLiteral(" (Table 12)<!>As b/t") + rel + limTxt + kEps +
-                              QStringLiteral(" (") + M(lim * e) + QStringLiteral(") flange is ") + name;
+                              QStringLiteral(" (") + fc.capacity + QStringLiteral(")") + fc.tieWords +
+                              QStringLiteral(" flange is ") + name;
+        const float wlim = web == 1 ? l1 : web == 2 ? l2 : l3;
+        const colfmt::Compared wc = againstLimit(dt, wlim);
         PrintLines << QStringLiteral("<!>Web: d/t = (") + colfmt::Fixed(s.Depth, 0) + minus +
                           colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(")/") + colfmt::Fixed(s.FlangeT, 1) +
-                          QStringLiteral(" = ") + M(dt);
+                          QStringLiteral(" = ") + wc.demand;
         QString wl = QStringLiteral("<!>As web d/t ");
         if (web == 1)
             wl += QStringLiteral(" <= ") + QString::number(int(w1)) + kEps +
-                  QStringLiteral("/(1 + 0.6r<\\>1</>) = ") + M(l1) +
+                  QStringLiteral("/(1 + 0.6r<\\>1</>) = ") + wc.capacity +
                   QStringLiteral(", web is Class 1, plastic");
         else if (web == 2)
             wl += QStringLiteral(" <= ") + QString::number(int(w2)) + kEps +
-                  (cf ? QStringLiteral("/(1 + r<\\>1</>) = ") : QStringLiteral("/1+r<\\>1</> = ")) + M(l2) +
-                  QStringLiteral(", web is Class 2, compact");
+                  (cf ? QStringLiteral("/(1 + r<\\>1</>) = ") : QStringLiteral("/1+r<\\>1</> = ")) +
+                  wc.capacity + QStringLiteral(", web is Class 2, compact");
         else
             wl += (web == 3 ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + QString::number(int(w3)) +
                   kEps + (cf ? QStringLiteral("/(1+2r<\\>2</>) = ") : QStringLiteral("/1+2r<\\>2</> = ")) +
-                  M(l3) +
+                  wc.capacity +
                   (web == 3 ? QStringLiteral(", web is Class 3, semi-compact")
                             : QStringLiteral(", web is Class 4, slender"));
-        PrintLines << wl;
+        PrintLines << wl + wc.tieWords;
     }
 
     CompClass = (flange == 4 || web == 4) ? TSectClass::seSlender : TSectClass::seNonSlender;
@@ -189,11 +203,13 @@ void TVTStanchion::addFlangeClassLines(int& flange)
     }
     static const std::array<const char*, 4> cls{"): Class 1, plastic", "): Class 2, compact",
                                                 "): Class 3, semi-compact", "): Class 4, slender"};
-    if (!fQuiet)
-        PrintLines << QStringLiteral("Classification:<!>Flange: b/T = ") + SteelPropStr(s.b()) +
-                          QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + M(r) +
-                          rel + kEps + QStringLiteral(" (") + M(limit) +
-                          QLatin1String(cls[std::size_t(flange - 1)]);
+    if (!fQuiet) {
+        const colfmt::Compared c = againstLimit(r, limit);
+        PrintLines << QStringLiteral("Classification:<!>Flange: b/T = ") + colfmt::Fixed(s.b(), 1) +
+                          QLatin1Char('/') + colfmt::Fixed(s.FlangeT, 1) + QStringLiteral(" = ") + c.demand +
+                          rel + kEps + QStringLiteral(" (") + c.capacity + QLatin1Char(')') + c.tieWords +
+                          QLatin1String(cls[std::size_t(flange - 1)] + 1);
+    }
 }
 
 void TVTStanchion::ClassifyChannel()
@@ -203,13 +219,15 @@ void TVTStanchion::ClassifyChannel()
     addFlangeClassLines(flange);
     const float dt = s.WebSR();
     const bool webOk = dt <= 40 * eps;
-    if (!fQuiet)
+    if (!fQuiet) {
+        const colfmt::Compared c = colfmt::Compare(dt, colfmt::MDecimals(dt), true, 40 * eps, 1, false);
         PrintLines << QStringLiteral(" (Table 11)<!>Web: d/t = ") + colfmt::Fixed(s.DBF, 1) +
-                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + M(dt) +
+                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + c.demand +
                           (webOk ? QStringLiteral("<= ") : QStringLiteral("> ")) + QStringLiteral(" 40") +
-                          kEps + QStringLiteral(" (") + colfmt::Fixed(40 * eps, 1) +
-                          QStringLiteral("): Class ") +
+                          kEps + QStringLiteral(" (") + c.capacity + QLatin1Char(')') + c.tieWords +
+                          QStringLiteral(": Class ") +
                           (webOk ? QStringLiteral("2 compact") : QStringLiteral("4. slender"));
+    }
     if (flange == 4 || !webOk) {
         BendClass = CompClass = TSectClass::seSlender;
     } else if (flange == 3) {
@@ -229,51 +247,39 @@ void TVTStanchion::ClassifyISection()
     addFlangeClassLines(flange);
     const float dt = s.WebSR(), e = eps;
     const float l3 = 120 * e / (1 + 2 * r2v);
-    // Without moments d/t against its limit decides whether the column is slender: near the slender
-    // load the two are printed with the digits that tell them apart.
+    const float l1 = 80 * e / (1 + r1v), l2 = 100 * e / (1 + 1.5f * r1v);
+    // Without moments d/t against 120e/(1 + 2r2) decides only whether the section is slender.
     const bool axial = NoNetMoments();
-    const int dtFig = fQuiet ? -1 : Fig.add(dt, ColumnFigures::Form::M);
-    const int l3Fig = fQuiet || !axial ? -1 : Fig.add(l3, ColumnFigures::Form::M);
-    if (l3Fig >= 0)
-        Fig.apart(dtFig, l3Fig);
-    if (!fQuiet)
+    int web = axial ? (dt <= l3 ? 3 : 4) : dt <= l1 ? 1 : dt <= l2 ? 2 : dt <= l3 ? 3 : 4;
+    if (!fQuiet) {
+        // d/t and the limit that decided the web's class, with the digits that tell them apart.
+        const colfmt::Compared c = againstLimit(dt, web == 1 ? l1 : web == 2 ? l2 : l3);
         PrintLines << QStringLiteral(" (Table 11)<!>Web: d/t = ") + colfmt::Fixed(s.DBF, 1) +
-                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") +
-                          ColumnFigures::mark(dtFig) + QStringLiteral("; r<\\>1</> = ") + M(r1v) +
-                          QStringLiteral(";  ") + QStringLiteral("r<\\>2</> = ") + M(r2v) +
-                          QStringLiteral(" <r>[3.5.5]");
-    int web;
-    if (axial) {
-        web = dt <= l3 ? 3 : 4;
-        if (!fQuiet)
-            PrintLines << QStringLiteral("<!> As d/t ") +
-                              (web == 3 ? QStringLiteral("<=") : QStringLiteral(">")) +
-                              QStringLiteral(" 120") + kEps + QStringLiteral("/1+2r<\\>2</> (") +
-                              ColumnFigures::mark(l3Fig) + QStringLiteral(") web is ") +
-                              (web == 3 ? QStringLiteral("non-") : QString()) + QStringLiteral("slender");
-        // Without moments the web only decides whether the section is slender.
-        if (web == 3)
-            web = 1;
-    } else {
-        const float l1 = 80 * e / (1 + r1v), l2 = 100 * e / (1 + 1.5f * r1v);
-        web = dt <= l1 ? 1 : dt <= l2 ? 2 : dt <= l3 ? 3 : 4;
-        if (!fQuiet) {
-            QString wl = QStringLiteral("<!> As d/t ");
-            if (web == 1)
-                wl += QStringLiteral("<= 80") + kEps + QStringLiteral("/(1 + r<\\>1</>) = (") + M(l1) +
-                      QStringLiteral(") web is Class 1, plastic");
-            else if (web == 2)
-                wl += QStringLiteral("<= 100") + kEps + QStringLiteral("/(1 + 1.5r<\\>1</>) = (") + M(l2) +
-                      QStringLiteral(") web is Class 2, compact");
-            else if (web == 3)
-                wl += QStringLiteral("<= 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + M(l3) +
-                      QStringLiteral(") web is Class 3, semi-compact");
-            else
-                wl += QStringLiteral("> 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + M(l3) +
-                      QStringLiteral(") web is Class 4, slender");
-            PrintLines << wl;
-        }
+                          QLatin1Char('/') + colfmt::Fixed(s.WebT, 1) + QStringLiteral(" = ") + c.demand +
+                          QStringLiteral("; r<\\>1</> = ") + M(r1v) + QStringLiteral(";  ") +
+                          QStringLiteral("r<\\>2</> = ") + M(r2v) + QStringLiteral(" <r>[3.5.5]");
+        QString wl = QStringLiteral("<!> As d/t ");
+        if (axial)
+            wl += (web == 3 ? QStringLiteral("<=") : QStringLiteral(">")) + QStringLiteral(" 120") + kEps +
+                  QStringLiteral("/1+2r<\\>2</> (") + c.capacity + QStringLiteral(") web is ") +
+                  (web == 3 ? QStringLiteral("non-") : QString()) + QStringLiteral("slender");
+        else if (web == 1)
+            wl += QStringLiteral("<= 80") + kEps + QStringLiteral("/(1 + r<\\>1</>) = (") + c.capacity +
+                  QStringLiteral(") web is Class 1, plastic");
+        else if (web == 2)
+            wl += QStringLiteral("<= 100") + kEps + QStringLiteral("/(1 + 1.5r<\\>1</>) = (") + c.capacity +
+                  QStringLiteral(") web is Class 2, compact");
+        else if (web == 3)
+            wl += QStringLiteral("<= 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + c.capacity +
+                  QStringLiteral(") web is Class 3, semi-compact");
+        else
+            wl += QStringLiteral("> 120") + kEps + QStringLiteral("/(1 + 2r<\\>2</>) = (") + c.capacity +
+                  QStringLiteral(") web is Class 4, slender");
+        PrintLines << wl + c.tieWords;
     }
+    // Without moments the web only decides whether the section is slender.
+    if (axial && web == 3)
+        web = 1;
     if (flange == 4 || web == 4)
         BendClass = CompClass = TSectClass::seSlender;
     else if (flange == 3 || web == 3)

@@ -1,7 +1,6 @@
 // Compression resistance of a column: BS 5950-1:2000 4.7.4 with the compressive strength pc of
 // Annex C (Perry-Robertson strut formula, strut curves of Table 23).
 
-#include "columns/ColumnFigures.h"
 #include "columns/ColumnFormats.h"
 #include "columns/VTStanchion.h"
 #include "project/SteelUtils.h"
@@ -86,82 +85,81 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     // 120e/(1 + 2r2)): the Pc of the gross section is revised below, and only the Pc finally taken
     // is judged against Fc.
     const bool revise = !slender && PcCompResist > SL && F < SL && noMoments;
-    const auto mark = &ColumnFigures::mark;
     const auto curveMark = [](bool on) { return on ? QStringLiteral("<*> ¬") : QString(); };
+    using colfmt::M;
+    const auto mMark = [&](ColumnQ q) { return Fig.mark(q, colfmt::MDecimals(Fig.value(q)), true); };
 
+    if (!fQuiet) {
+        Fig.set(ColumnQ::Aeff, aeff);
+        Fig.set(ColumnQ::Pcx, px.pc);
+        Fig.set(ColumnQ::Pcy, py.pc);
+        Fig.set(ColumnQ::PcGov, pcDes);
+        Fig.same(ColumnQ::PcGov, majorGoverns ? ColumnQ::Pcx : ColumnQ::Pcy);
+        Fig.set(ColumnQ::Pc, PcCompResist);
+        Fig.set(ColumnQ::SlenderLoad, SL);
+        fPcQ = ColumnQ::Pc;
+    }
+    // The compression resistance as its line prints it (format DL), judged against Fc where the
+    // column has no moments and this is the Pc taken.
+    const auto resistance = [&](ColumnQ q, bool judged) {
+        const int dec = colfmt::DDecimals(Fig.value(q));
+        return judged ? judgedResistance(q, dec, colfmt::DLGrouped(), F <= Fig.value(q))
+                      : Fig.mark(q, dec, colfmt::DLGrouped()) + QStringLiteral(" kN");
+    };
     if (CheckAll && !fQuiet) {
-        using Form = ColumnFigures::Form;
-        // pc of each axis as its line prints it, and the same figure in Pc's formula. The area prints
-        // as the section tables give it (58.731, not its single-precision 58.7309989929...): the
-        // governing pc is the strength Pc is worked with from that area, so that the line's figures
-        // give Pc, the value judged, without printing the area's binary rounding.
-        const int area = slender ? Fig.addSingle(aeff, Form::Prop) : fIds.ag;
-        const auto strength = [&](const TStrutResult& r, bool governs) {
-            return governs && Fig.value(area) > 0.0
-                       ? Fig.add(PcCompResist * 1000.0 / (100.0 * Fig.value(area)), Form::Prop)
-                       : Fig.addSingle(r.pc, Form::Prop);
-        };
-        const int pcx = strength(px, majorGoverns), pcy = strength(py, !majorGoverns);
-        const int pcGov = majorGoverns ? pcx : pcy;
-        fIds.pc = Fig.add(PcCompResist, Form::M4);
-        Fig.formula(fIds.pc, {area, pcGov},
-                    [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
-        const QString verdict = noMoments && !revise ? axialVerdict(fIds.pc, F <= PcCompResist) : QString();
+        const ColumnQ area = slender ? ColumnQ::Aeff : ColumnQ::Ag;
         PrintLines << QStringLiteral("<½>") << QStringLiteral("<e>Compression:");
         if (slender) {
             // The governing axis's slenderness reduced: lambda' = lambda sqrt(Aeff/Ag).
-            const int srGov = majorGoverns ? fIds.srx : fIds.sry;
-            const int reduced = Fig.add(lGov, Form::M);
-            Fig.formula(reduced, {srGov, area, fIds.ag},
-                        [](const std::vector<double>& v) { return v[0] * std::sqrt(v[1] / v[2]); });
+            const float srGov = majorGoverns ? SRx : SRy;
             PrintLines << QString()
                        << QStringLiteral(
                               "As section is classed as slender under axial loading use A<\\>eff</> = ") +
-                              mark(area) + QStringLiteral(" cm<2>");
+                              Fig.mark(ColumnQ::Aeff, 1, false) + QStringLiteral(" cm<2>");
             PrintLines << QString()
                        << QStringLiteral("Reduced slenderness = <*>l<->.<`>(A<\\>eff</>/A<\\>g</>) =") +
-                              mark(srGov) + QStringLiteral("<`>(") + mark(area) + QLatin1Char('/') +
-                              mark(fIds.ag) + QStringLiteral(") = ") + mark(reduced) +
+                              M(srGov) + QStringLiteral("<`>(") + mMark(ColumnQ::Aeff) + QLatin1Char('/') +
+                              mMark(ColumnQ::Ag) + QStringLiteral(") = ") + M(lGov) +
                               QStringLiteral(" <r>[§4.7.4]")
                        << QString()
-                       << QStringLiteral("Compressive strength, <>>p<\\>cx</> = ") + mark(pcx) +
+                       << QStringLiteral("Compressive strength, <>>p<\\>cx</> = ") + mMark(ColumnQ::Pcx) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(px.curve) +
                               QStringLiteral(": <*>a <->= ") + colfmt::Fixed(px.a, 1) + QLatin1Char(')') +
                               curveMark(majorGoverns)
-                       << QStringLiteral("<!>p<\\>cy</> = ") + mark(pcy) +
+                       << QStringLiteral("<!>p<\\>cy</> = ") + mMark(ColumnQ::Pcy) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(py.curve) +
                               QStringLiteral(": <*>a <->= ") + colfmt::Fixed(py.a, 1) + QLatin1Char(')') +
                               curveMark(!majorGoverns)
                        << QString();
             DispLines << QString();
             PrintLines << QStringLiteral("Compression resistance, P<\\>c</> = A<\\>eff</>.p<\\>c</> = ") +
-                              mark(area) + QStringLiteral(" x 100 x ") + mark(pcGov) +
-                              QStringLiteral("/1000 = ") + mark(fIds.pc) + QStringLiteral(" kN") + verdict
+                              mMark(area) + QStringLiteral(" x 100 x ") +
+                              Fig.mark(ColumnQ::PcGov, 1, false, ColumnFigures::Style::Trimmed) +
+                              QStringLiteral("/1000 = ") + resistance(ColumnQ::Pc, noMoments && !revise)
                        << QString();
         } else {
             PrintLines << QString() << QStringLiteral("!21,-96")
-                       << QStringLiteral("Compressive strength:<!>p<\\>cx</> = ") + mark(pcx) +
+                       << QStringLiteral("Compressive strength:<!>p<\\>cx</> = ") + mMark(ColumnQ::Pcx) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(px.curve) +
                               QStringLiteral(": <I>a<i> = ") + colfmt::Fixed(px.a, 2) + QLatin1Char(')') +
                               curveMark(majorGoverns)
-                       << QStringLiteral("<!>p<\\>cy</> = ") + mark(pcy) +
+                       << QStringLiteral("<!>p<\\>cy</> = ") + mMark(ColumnQ::Pcy) +
                               QStringLiteral(" N/mm<2>  (Annex C, strut curve ") + QLatin1Char(py.curve) +
                               QStringLiteral(": <I>a<i> = ") + colfmt::Fixed(py.a, 2) + QLatin1Char(')') +
                               curveMark(!majorGoverns)
                        << QString();
             DispLines << QString();
             PrintLines << QStringLiteral("Compression resistance, P<\\>c</> = A<\\>g</>.p<\\>c</> = ") +
-                              mark(area) + QStringLiteral(" x 100 x ") + mark(pcGov) +
-                              QStringLiteral("/1000 = ") + mark(fIds.pc) + QStringLiteral(" kN") + verdict;
+                              mMark(area) + QStringLiteral(" x 100 x ") +
+                              Fig.mark(ColumnQ::PcGov, 1, false, ColumnFigures::Style::Trimmed) +
+                              QStringLiteral("/1000 = ") + resistance(ColumnQ::Pc, noMoments && !revise);
         }
     }
     fQAAxialCap = float(PcCompResist);
     // The display's one compression line: the Pc finally taken, with its verdict.
     const auto displayPc = [&] {
         if (CheckAll && !fQuiet)
-            DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + mark(fIds.pc) +
-                             QStringLiteral(" kN") +
-                             (noMoments ? axialVerdict(fIds.pc, F <= PcCompResist) : QString());
+            DispLines << QStringLiteral("Compression resistance, P<\\>c</> = ") + resistance(fPcQ, noMoments);
     };
 
     if (!revise) {
@@ -169,16 +167,12 @@ void TVTStanchion::CheckCompression(bool CheckAll)
         return;
     }
     // A section that stays non-slender only up to the slender load: Pc with the effective area,
-    // but never less than the slender load itself. The slender load is one figure in every line,
-    // with the digits that tell it from Fc.
-    const int slFig = fQuiet ? -1 : Fig.add(SL, ColumnFigures::Form::M4);
-    if (!fQuiet) {
-        Fig.apart(FcFigure(), slFig);
+    // but never less than the slender load itself.
+    if (!fQuiet)
         PrintLines << QString()
                    << QStringLiteral(
                           "<n>As section becomes slender in compression when axial load exceeds ") +
-                          mark(slFig) + QStringLiteral(" kN recalculate P<\\>c</> :");
-    }
+                          mMark(ColumnQ::SlenderLoad) + QStringLiteral(" kN recalculate P<\\>c</> :");
     const float fr = std::min(1.0f, std::sqrt(aeff / ag));
     lx = SRx * fr;
     ly = SRy * fr;
@@ -188,58 +182,55 @@ void TVTStanchion::CheckCompression(bool CheckAll)
     pcDes = maj ? px.pc : py.pc;
     PcCompResist = double(aeff) * 100.0 * double(pcDes) / 1000.0;
     const bool raised = PcCompResist < SL;
+    if (!fQuiet) {
+        Fig.set(ColumnQ::PcxRev, px.pc);
+        Fig.set(ColumnQ::PcyRev, py.pc);
+        Fig.set(ColumnQ::PcGovRev, pcDes);
+        Fig.same(ColumnQ::PcGovRev, maj ? ColumnQ::PcxRev : ColumnQ::PcyRev);
+        Fig.set(ColumnQ::PcRev, PcCompResist);
+        fPcQ = raised ? ColumnQ::SlenderLoad : ColumnQ::PcRev;
+    }
     if (CheckAll && !fQuiet) {
-        using Form = ColumnFigures::Form;
-        const int area = Fig.addSingle(aeff, Form::Prop);
-        const int lxFig = Fig.add(lx, Form::M), lyFig = Fig.add(ly, Form::M);
-        // As above: the governing pc as the revised Pc is worked with from Aeff as printed.
-        const auto strength = [&](const TStrutResult& r, bool governs) {
-            return governs && Fig.value(area) > 0.0
-                       ? Fig.add(PcCompResist * 1000.0 / (100.0 * Fig.value(area)), Form::Prop)
-                       : Fig.addSingle(r.pc, Form::Prop);
-        };
-        const int pcx = strength(px, maj), pcy = strength(py, !maj);
-        const int pcGov = maj ? pcx : pcy;
-        const int revised = Fig.add(PcCompResist, Form::M4);
-        Fig.formula(revised, {area, pcGov},
-                    [](const std::vector<double>& v) { return v[0] * 100.0 * v[1] / 1000.0; });
         // Judged against the revised Pc only where it is the Pc taken; one below the slender load
         // is raised to it, and the slender load is judged instead.
-        QString verdict;
+        QString revised;
         if (raised) {
-            Fig.apart(revised, slFig);
-            verdict = Fig.relationMark(revised, slFig, QStringLiteral(" <")) +
-                      QStringLiteral(" slender load ") + mark(slFig) + QStringLiteral(" kN");
+            const ColumnFigures::ComparisonMarks c =
+                Fig.compare(ColumnQ::SlenderLoad, colfmt::MDecimals(SL), true, ColumnQ::PcRev,
+                            colfmt::DDecimals(PcCompResist), colfmt::DLGrouped(), QStringLiteral(" <"));
+            revised = c.capacity + QStringLiteral(" kN") + c.relation + QStringLiteral(" slender load ") +
+                      c.demand + QStringLiteral(" kN");
         } else {
-            verdict = axialVerdict(revised, F <= PcCompResist);
+            revised = resistance(ColumnQ::PcRev, true);
         }
         PrintLines << QString()
                    << QStringLiteral(
                           "Reduced slendernesses = <*>l<->.<`>(A<\\>eff</>/A<\\>g</>) = <*>l<-><`>(") +
-                          mark(area) + QLatin1Char('/') + mark(fIds.ag) + QStringLiteral(") = ") +
-                          mark(lxFig) + QLatin1Char('/') + mark(lyFig) + QStringLiteral("  (§4.7.4)")
+                          mMark(ColumnQ::Aeff) + QLatin1Char('/') + mMark(ColumnQ::Ag) +
+                          QStringLiteral(") = ") + M(lx) + QLatin1Char('/') + M(ly) +
+                          QStringLiteral("  (§4.7.4)")
                    << QString()
-                   << QStringLiteral("Revised compressive strength, <>>p<\\>cx</> = ") + mark(pcx) +
-                          QStringLiteral(" N/mm<2>") + curveMark(maj)
-                   << QStringLiteral("<!>p<\\>cy</> = ") + mark(pcy) + QStringLiteral(" N/mm<2>") +
-                          curveMark(!maj)
+                   << QStringLiteral("Revised compressive strength, <>>p<\\>cx</> = ") +
+                          mMark(ColumnQ::PcxRev) + QStringLiteral(" N/mm<2>") + curveMark(maj)
+                   << QStringLiteral("<!>p<\\>cy</> = ") + mMark(ColumnQ::PcyRev) +
+                          QStringLiteral(" N/mm<2>") + curveMark(!maj)
                    << QString()
                    << QStringLiteral("Revised compression resistance, P<\\>c</> = A<\\>eff</>.p<\\>c</> = ") +
-                          mark(area) + QStringLiteral(" x 100 x ") + mark(pcGov) +
-                          QStringLiteral("/1000 = ") + mark(revised) + QStringLiteral(" kN") + verdict
+                          mMark(ColumnQ::Aeff) + QStringLiteral(" x 100 x ") +
+                          Fig.mark(ColumnQ::PcGovRev, colfmt::DDecimals(pcDes), false) +
+                          QStringLiteral("/1000 = ") + revised
                    << QString();
-        fIds.pc = revised;
     }
     if (raised) {
         PcCompResist = SL;
         if (!fQuiet) {
-            fIds.pc = slFig;
-            AddSpacedPrintLine(QStringLiteral("Take P<\\>c</> as ") + mark(fIds.pc) +
+            AddSpacedPrintLine(QStringLiteral("Take P<\\>c</> as ") +
+                               Fig.mark(ColumnQ::SlenderLoad, colfmt::DDecimals(SL), colfmt::DLGrouped()) +
                                QStringLiteral(" kN so section remains non-slender"));
             if (CheckAll)
                 PrintLines << QString()
-                           << QStringLiteral("Compression resistance, P<\\>c</> = ") + mark(fIds.pc) +
-                                  QStringLiteral(" kN") + axialVerdict(fIds.pc, F <= PcCompResist);
+                           << QStringLiteral("Compression resistance, P<\\>c</> = ") +
+                                  resistance(ColumnQ::SlenderLoad, true);
         }
     }
     displayPc();

@@ -1,100 +1,129 @@
 #pragma once
 
-// The figures of a column's printed calculation. Each quantity is added once, with the form its
-// lines print it in (ColumnFormats.h), and stands in the lines as a mark until the calculation ends;
-// then the sheet is settled (FigureSheet, NumberTextFigures.h) and every mark is written with the
-// digits that every formula using the figure needs to give its printed result from its printed
-// figures, the same in every line. A demand and the capacity it is checked against get the digits
-// that tell them apart (at most six more than their forms give); where they still read the same,
-// the tie mark writes the note that says which side the verdict takes.
+// The figures a column's pages print in more than one place (its calculation, its short form and
+// its block of the project summary): one quantity prints as one figure, in the more exact of the
+// formats of its lines (ColumnFormats.h): the one with the most decimals for its value, a trimmed
+// form counting the decimals it is exact to ("3.6" trimmed from three decimals is 3.600). A line
+// whose own format is as exact keeps it; a less exact one takes the more exact format. The choice is
+// made from the formats and the value alone, never from what another line's arithmetic would need;
+// every result is worked from exact values.
 //
-// Only a calculation that prints uses a sheet: a selection's trial passes format nothing.
-
-#include "core/NumberTextFigures.h"
+// A figure stands in its line as a mark while the calculation makes its lines; write() then puts in
+// every mark, once. A line that compares a demand with the capacity it is checked against prints
+// the two with the digits that show the verdict (colfmt::Compare) on that line alone.
+//
+// Only a calculation that prints makes figures: a selection's trial passes format nothing.
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace vt
 {
 
-// SingleFigureValue (NumberTextFigures.h), the decimal a single-precision figure reads as, kept for
-// the values last asked: a selection asks the same section properties and strengths again for
-// every section it tries, and the answer depends on the single-precision value only.
-double ColumnSingleFigure(double value);
+// The quantities printed in more than one place of a column's pages.
+enum class ColumnQ {
+    Fc,       // factored axial load
+    LoadUnf,  // unfactored total load
+    DeadUnf,  // unfactored dead load
+    LiveUnf,  // unfactored imposed load
+    DeadFact, // factored dead load
+    LiveFact, // factored imposed load
+    MxLoads,  // the loads' factored moment about x-x (the load table's total)
+    MyLoads,  // about y-y
+    DesMx,    // design moment about x-x (with the user's moments)
+    DesMy,    // about y-y
+    Mx,       // net moment about x-x (the share this length carries)
+    My,       // about y-y
+    Length,   // the column's length
+    Share,    // the share of the applied moment this length carries
+    Lex,      // effective lengths
+    Ley,
+    Ag,   // gross area
+    Aeff, // effective area
+    Py,   // design strength
+    Pcx,  // compressive strengths
+    Pcy,
+    PcGov,  // the governing compressive strength
+    Pc,     // compression resistance
+    PcxRev, // the revised strengths and resistance of a section slender above its slender load
+    PcyRev,
+    PcGovRev,
+    PcRev,
+    SlenderLoad,
+    Mcx, // moment capacities and buckling resistance moment
+    Mbs,
+    Mcy,
+};
+inline constexpr int kColumnQuantities = int(ColumnQ::Mcy) + 1;
 
 class ColumnFigures
 {
 public:
-    enum class Form {
-        M,     // colfmt::M: by magnitude, grouped
-        M4,    // colfmt::M4: by magnitude, one decimal more, grouped
-        Fixed, // a fixed number of decimals, not grouped
-        Prop,  // a section property (SteelPropStr): five significant digits, grouped, zeros trimmed
-    };
-
+    ColumnFigures() { clear(); }
     void clear();
-    // A figure printed in `form` (Fixed: with `decimals`); its index.
-    int add(double value, Form form, int decimals = 0);
-    // A figure of single-precision data (a section property, a strength worked in single
-    // precision): taken at the decimal it reads as (58.731f is 58.731, never 58.7309989929) and never
-    // printed with more digits than that decimal has, so that no figure shows the binary rounding of
-    // a single-precision number. The formulas it stands in are worked from that decimal.
-    int addSingle(double value, Form form, int decimals = 0);
-    // The mark of figure i, for a line.
-    static QString mark(int i);
-    // The formula that gives figure `result` from `figures` (the figures' values as printed).
-    void formula(int result, std::vector<int> figures, FigureSheet::Formula f);
-    // A demand and the capacity it is checked against: printed with the same decimals, as many as
-    // tell them apart (at most six more than either's form).
-    void apart(int demand, int capacity);
-    // The mark of the note written where demand and capacity still read the same
-    // (VerdictTieNote); nothing where they read apart.
-    QString tieMark(int demand, int capacity);
-    // The mark of the words between a capacity and the demand printed after it: `apartText` (" >=",
-    // " <") where they read apart, "," where they read the same (a relation their figures would
-    // belie).
-    QString relationMark(int demand, int capacity, const QString& apartText,
-                         const QString& tieText = QStringLiteral(","));
-    // Figure i printed with at least `decimals` (before settling).
-    void atLeast(int i, int decimals);
-    // Whether demand and capacity read the same once settled.
-    bool tie(int demand, int capacity) const;
-
-    // Settles the decimals of every figure; then text() and write() give the final figures.
-    void settle();
-    QString text(int i) const;
-    int decimals(int i) const { return fDecimals.at(std::size_t(i)); }
-    double value(int i) const { return fValues.at(std::size_t(i)); }
-    // The figure as printed (its value read back).
-    double printed(int i) const;
+    // Quantity q is worth `value` on this sheet (its magnitude is the quantity; each line gives its
+    // own sign). Set before its marks.
+    void set(ColumnQ q, double value);
+    double value(ColumnQ q) const { return fValues[std::size_t(q)]; }
+    bool isSet(ColumnQ q) const { return fSet[std::size_t(q)]; }
+    // q and `as` are one quantity where their magnitudes are equal (a buckling resistance moment
+    // that is the moment capacity, the minor axis's effective length that is the major axis's).
+    void same(ColumnQ q, ColumnQ as);
+    // How a format writes its decimals: all of them, or trailing zeros removed (and, for
+    // TrimmedKeepOne, one decimal kept: 3.0).
+    enum class Style { Fixed, Trimmed, TrimmedKeepOne };
+    // The mark of q in a line printing it with `decimals` (its format's count for the value) in
+    // `style`, grouped where `grouped`; `signedValue` is the value as the line prints it (its
+    // magnitude q's), q's value when not given.
+    QString mark(ColumnQ q, int decimals, bool grouped, Style style = Style::Fixed);
+    QString mark(ColumnQ q, double signedValue, int decimals, bool grouped, Style style = Style::Fixed);
+    // q also prints elsewhere with `decimals` (the column's block of the project summary, written
+    // from the same figure): those decimals count as a line's.
+    void printedElsewhere(ColumnQ q, int decimals);
+    // A line's comparison of demand q against capacity `capacity` (a quantity, or a constant such
+    // as the limit 1, printed with `capacityDecimals`): the marks of the two figures as the line
+    // prints them, of the words between them (`apart` where they read apart, `tied` where they read
+    // the same) and of the words that say which side a tie takes.
+    struct ComparisonMarks {
+        QString demand, capacity, relation, tieWords;
+    };
+    ComparisonMarks compare(ColumnQ demand, int demandDecimals, bool demandGrouped, ColumnQ capacity,
+                            int capacityDecimals, bool capacityGrouped, const QString& apart,
+                            const QString& tied = QStringLiteral(","));
+    // The decimals q prints with on this sheet (once every line is made); -1 where it is not set.
+    int decimals(ColumnQ q) const;
     // Every mark in `lines` (and in `more`) replaced by its text.
     void write(QStringList& lines, QStringList* more = nullptr) const;
-    bool empty() const { return fValues.empty(); }
 
 private:
-    struct Formula {
-        int result;
-        std::vector<int> figures;
-        FigureSheet::Formula f;
+    struct Occurrence {
+        ColumnQ q;
+        double value;
+        int decimals;
+        bool grouped;
+        Style style;
     };
-    struct Pair {
-        int demand, capacity;
+    // The format a quantity prints in where a line's own is less exact.
+    struct Format {
+        int decimals = -1;
+        Style style = Style::Fixed;
     };
-    std::vector<double> fValues;
-    std::vector<Form> fForms;
-    std::vector<int> fDecimals;
-    std::vector<int> fMost; // each figure's most decimals
-    std::vector<Formula> fFormulas;
-    std::vector<Pair> fApart;
-    std::vector<Pair> fTies; // tie marks, after the figures
-    struct Relation {
-        Pair pair;
-        QString apart, tie;
+    std::array<Format, kColumnQuantities> formats() const;
+    static QString text(double value, int decimals, bool grouped, Style style);
+    struct Comparison {
+        int demand, capacity; // occurrences
+        QString apart, tied;
     };
-    std::vector<Relation> fRelations;
+    ColumnQ root(ColumnQ q) const;
+    int occurrence(ColumnQ q, double value, int decimals, bool grouped, Style style = Style::Fixed);
+    std::array<double, kColumnQuantities> fValues{};
+    std::array<bool, kColumnQuantities> fSet{};
+    std::array<ColumnQ, kColumnQuantities> fSame{};
+    std::vector<Occurrence> fOccurrences;
+    std::vector<Comparison> fComparisons;
 };
 
 } // namespace vt

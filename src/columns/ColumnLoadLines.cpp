@@ -3,10 +3,10 @@
 #include "columns/ColumnLoads.h"
 
 #include "columns/ColumnFigures.h"
+#include "columns/ColumnFormats.h"
 
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "loads/ReactionSource.h"
 
 #include <algorithm>
@@ -20,9 +20,6 @@ namespace vt
 
 namespace
 {
-// The decimals a beam's sheet prints its reactions with.
-constexpr int kBroughtForwardDecimals = 2;
-
 // Half-way values go to the even neighbour.
 int roundHalfEven(double v)
 {
@@ -32,103 +29,30 @@ int roundHalfEven(double v)
 
 std::vector<TBaseItem::TakenFigure> TColLoadList::TakenFigures() const
 {
-    std::vector<TBaseItem::TakenFigure> taken;
-    if (fOwnLoadDecimals <= kBroughtForwardDecimals)
-        return taken;
-    for (const auto& l : fLoads)
-        if (l->IsActive() && l->BroughtForwardItem() > 0)
-            taken.push_back({l->BroughtForwardItem(), l->BroughtForwardQuantity(), fOwnLoadDecimals});
-    return taken;
+    // The table prints a reaction it takes in its own form, from the value its item gives: it asks
+    // the item for no digits.
+    return {};
 }
 
 QString ColumnMomentText(int momDec, double v)
 {
-    return FloatToStrDP(v == 0.0 ? std::min(momDec, 3) : momDec, false, v);
+    return FloatToStrDP(momDec, false, v);
 }
 
-void TColLoadList::AddLoadLines(QStringList& lines)
+void TColLoadList::AddLoadLines(QStringList& lines, ColumnFigures* figures)
 {
     if (fLoads.empty()) {
         lines << QString() << QStringLiteral("<e>No loads entered");
         return;
     }
     const int n = Count();
-    // The table's decimals: `given` counts the decimals the items giving reactions brought forward
-    // print them with, else only the table's own working's (what it asks of those items).
-    const auto tableDecimals = [this, n](bool given, int& momDecOut) {
-        int loadDec = DecPlacesForValue(float(std::fabs(DesTotLoad() / double(n))));
-        int momDec =
-            DecPlacesForValue(float((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0));
-        // A reaction brought forward prints as the item that gives it prints it (a beam's reactions
-        // to two decimals, or the more its pages settled on): the table's loads take at least those
-        // digits, so that the same reaction reads alike on both sheets (never 20 here beside 20.01
-        // there).
-        for (const auto& l : fLoads)
-            if (l->IsActive() && l->LoadXP().startsWith(QLatin1Char('#')))
-                loadDec =
-                    std::max({loadDec, kBroughtForwardDecimals, given ? l->BroughtForwardDecimals() : 0});
-        // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
-        // with which they add up (unfactored and factored, dead and live, each moment).
-        {
-            std::array<std::vector<double>, 6> rows; // unf, fact, dead unf, dead fact, live unf, live fact
-            std::vector<double> mx, my;
-            for (auto& l : fLoads) {
-                if (!l->IsActive())
-                    continue;
-                const bool live = l->Dur() == duLive;
-                const double u = l->GetLoadkN(eqNoFactor), f = l->GetLoadkN(eqFactored);
-                rows[0].push_back(u);
-                rows[1].push_back(f);
-                rows[live ? 4 : 2].push_back(u);
-                rows[live ? 5 : 3].push_back(f);
-                if (l->IsFace()) {
-                    mx.push_back(l->UsedMoment(true));
-                    my.push_back(l->UsedMoment(false));
-                }
-            }
-            const std::array<double, 6> totals{GetTotLoad(eqNoFactor), GetTotLoad(eqFactored),
-                                               GetTotDead(eqNoFactor), GetTotDead(eqFactored),
-                                               GetTotLive(eqNoFactor), GetTotLive(eqFactored)};
-            const int mFrom = momDec;
-            momDec = std::max(momDec, SumDecimals(mx, NetLoadMoment(true), mFrom));
-            momDec = std::max(momDec, SumDecimals(my, NetLoadMoment(false), mFrom));
-            // Each moment of a load at a face is its factored load (the least value of a load that can
-            // lift, where its lift harms the net moment, printed in the note below the table) times its
-            // eccentricity: the loads take
-            // the decimals with which that product, worked from the load as printed, gives the moment as
-            // printed (a load brought forward as 20.8 kN is not printed 21 beside its 3.72 kNm).
-            for (const auto& l : fLoads) {
-                if (!l->IsActive() || !l->IsFace())
-                    continue;
-                for (const bool major : {true, false}) {
-                    const double m = l->UsedMoment(major);
-                    const double f = l->AtLeastValue(major) ? l->LeastFactoredkN() : l->GetLoadkN(eqFactored);
-                    if (!(m != 0.0) || !std::isfinite(m) || !(f != 0.0) || !std::isfinite(f))
-                        continue;
-                    const std::vector<int> d = FormulaFigureDecimals(
-                        {f, m / f}, {loadDec, -1}, [](const std::vector<double>& v) { return v[0] * v[1]; },
-                        m, momDec);
-                    loadDec = std::max(loadDec, d[0]);
-                }
-            }
-            const int from = loadDec;
-            for (std::size_t k = 0; k < rows.size(); ++k)
-                loadDec = std::max(loadDec, SumDecimals(rows[k], totals[k], from));
-            loadDec = std::max(loadDec, SumDecimals({totals[2], totals[4]}, totals[0], from));
-            loadDec = std::max(loadDec, SumDecimals({totals[3], totals[5]}, totals[1], from));
-        }
-        momDecOut = momDec;
-        return loadDec;
+    // One count of decimals for the table's loads and one for its moments, from their means.
+    const int loadDec = colfmt::LoadTableDecimals(DesTotLoad(), n);
+    const int momDec = colfmt::MomentTableDecimals(DesTotMomentMaj(), DesTotMomentMin());
+    // A total that the column's pages print elsewhere too is one figure with them.
+    const auto total = [figures](ColumnQ q, double v, int dec) {
+        return figures && figures->isSet(q) ? figures->mark(q, v, dec, false) : FloatToStrDP(dec, false, v);
     };
-    int momDec = 0, ownMomDec = 0;
-    const int loadDec = tableDecimals(true, momDec);
-    fOwnLoadDecimals = std::any_of(fLoads.begin(), fLoads.end(),
-                                   [](const auto& l) {
-                                       return l->IsActive() && l->BroughtForwardItem() > 0 &&
-                                              l->BroughtForwardDecimals() > kBroughtForwardDecimals;
-                                   })
-                           ? tableDecimals(false, ownMomDec)
-                           : loadDec;
     for (auto& l : fLoads)
         l->RedoColText(loadDec, momDec);
 
@@ -181,14 +105,16 @@ void TColLoadList::AddLoadLines(QStringList& lines)
     }
     lines << QLatin1Char('!') + tabs.section(QLatin1Char(','), 2) << QString();
 
-    QString total = QStringLiteral("<e><!>Total load  <!><e><O>") +
-                    FloatToStrDP(loadDec, false, GetTotLoad(eqNoFactor)) + QStringLiteral("<o><!><e><O>") +
-                    FloatToStrDP(loadDec, false, GetTotLoad(eqFactored)) + QStringLiteral("<o><!><!>");
+    QString totals = QStringLiteral("<e><!>Total load  <!><e><O>") +
+                     total(ColumnQ::LoadUnf, GetTotLoad(eqNoFactor), loadDec) +
+                     QStringLiteral("<o><!><e><O>") + total(ColumnQ::Fc, GetTotLoad(eqFactored), loadDec) +
+                     QStringLiteral("<o><!><!>");
     const double mx = NetLoadMoment(true), my = NetLoadMoment(false);
     if (mx != 0.0 || my != 0.0)
-        total += QStringLiteral("<!><O>") + ColumnMomentText(momDec, mx) + QStringLiteral("<o><!><!><O>") +
-                 ColumnMomentText(momDec, my) + QStringLiteral("<o>");
-    lines << total;
+        totals += QStringLiteral("<!><O>") + total(ColumnQ::MxLoads, mx, momDec) +
+                  QStringLiteral("<o><!><!><O>") + total(ColumnQ::MyLoads, my, momDec) +
+                  QStringLiteral("<o>");
+    lines << totals;
 
     if (AddMomentMaj() != 0.0 || AddMomentMin() != 0.0) {
         lines << QString()
@@ -196,21 +122,22 @@ void TColLoadList::AddLoadLines(QStringList& lines)
                      ExprEqualsPrefix(fAddMxxXP) + ColumnMomentText(momDec, AddMomentMaj()) +
                      QStringLiteral("<!><!>") + ExprEqualsPrefix(fAddMyyXP) +
                      ColumnMomentText(momDec, AddMomentMin())
-              << QStringLiteral("<!><!><!><!><!><!><e><O>") + ColumnMomentText(momDec, DesTotMomentMaj()) +
-                     QStringLiteral("<o><!><!><O>") + ColumnMomentText(momDec, DesTotMomentMin()) +
-                     QStringLiteral("<o>");
+              << QStringLiteral("<!><!><!><!><!><!><e><O>") +
+                     total(ColumnQ::DesMx, DesTotMomentMaj(), momDec) + QStringLiteral("<o><!><!><O>") +
+                     total(ColumnQ::DesMy, DesTotMomentMin(), momDec) + QStringLiteral("<o>");
     }
-    lines << QStringLiteral("<!>Dead:<!>") + FloatToStrDP(loadDec, false, GetTotDead(eqNoFactor)) +
-                 QStringLiteral("<!>") + FloatToStrDP(loadDec, false, GetTotDead(eqFactored))
-          << QStringLiteral("<!>Live:<!>") + FloatToStrDP(loadDec, false, GetTotLive(eqNoFactor)) +
-                 QStringLiteral("<!>") + FloatToStrDP(loadDec, false, GetTotLive(eqFactored))
+    lines << QStringLiteral("<!>Dead:<!>") + total(ColumnQ::DeadUnf, GetTotDead(eqNoFactor), loadDec) +
+                 QStringLiteral("<!>") + total(ColumnQ::DeadFact, GetTotDead(eqFactored), loadDec)
+          << QStringLiteral("<!>Live:<!>") + total(ColumnQ::LiveUnf, GetTotLive(eqNoFactor), loadDec) +
+                 QStringLiteral("<!>") + total(ColumnQ::LiveFact, GetTotLive(eqFactored), loadDec)
           << QString();
     // A load that can pull (an uplift brought forward, a load acting up): the column's least axial
     // load, each load at the factor that lowers the compression (BS 5950-1:2000 2.4.1: dead 1.0
     // or 1.4, imposed 0 or 1.6, a reaction at the least value its item counts for it).
     if (HasLiftingLoad()) {
+        // In the table's form, as its loads.
         const double dead = GetLeastLoad(1), live = GetLeastLoad(2), least = GetLeastLoad(0);
-        const int dec = std::max(loadDec, SumDecimals({dead, live}, least, loadDec));
+        const int dec = loadDec;
         QString line = QStringLiteral("Least axial load (each load at the factor that lowers it) = ") +
                        FloatToStrDP(dec, false, dead) +
                        (live < 0.0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) +

@@ -295,7 +295,6 @@ void TBaseColLoad::evalLoad()
     Unavailable.clear();
     fBFGiven = kNaN;
     fBF = {};
-    fBFDecimals = 2;
     fBFItem = 0;
     fBFQuantity = 0;
     double unf = 0.0;
@@ -356,9 +355,8 @@ void TBaseColLoad::evalLoad()
             Unavailable = ReactionMissingText(fData.LoadXP, r.missing);
             unf = kPlaceholderkN;
         } else {
-            // The reaction as its item worked it (the figure its sheet prints, with its decimals).
+            // The reaction as its item worked it.
             unf = r.value;
-            fBFDecimals = r.decimals;
             if (const ReactionRef ref = ParseReactionRef(probe); ref.valid) {
                 fBFItem = ref.item;
                 fBFQuantity =
@@ -942,6 +940,13 @@ double TColLoadList::NetLoadMoment(bool major)
     return netLoadMoment(major, sense);
 }
 
+QString MomentShareLine(const QString& lengthAbove, const QString& length, const QString& share)
+{
+    return QStringLiteral("This section carries ") + lengthAbove + QStringLiteral("/(") + length +
+           QLatin1Char('+') + lengthAbove + QStringLiteral(")  = ") + share +
+           QStringLiteral(" of applied moment  <r>[§4.7.7]");
+}
+
 // BS 5950-1 4.7.7: a member continuous through the level of the loads shares the net moment
 // between the lengths above and below in proportion to their stiffness (taken by length).
 float TColLoadList::MomProp()
@@ -958,11 +963,9 @@ float TColLoadList::MomProp()
                 fMomPropLine = QStringLiteral("Ratio of column lengths above/below <= 1.5:1 so lower section "
                                               "carries 0.5 x applied moment  <r>[§4.7.7]");
             } else {
-                fMomPropLine = QStringLiteral("This section carries ") + FloatToStrDP(2, false, LenAbove) +
-                               QStringLiteral("/(") + FloatToStrDP(2, false, fLengthm) + QLatin1Char('+') +
-                               FloatToStrDP(2, false, LenAbove) + QStringLiteral(")  = ") +
-                               FloatToStrTrim(3, false, fMomProp) +
-                               QStringLiteral(" of applied moment  <r>[§4.7.7]");
+                fMomPropLine =
+                    MomentShareLine(FloatToStrDP(2, false, LenAbove), FloatToStrDP(2, false, fLengthm),
+                                    FloatToStrTrim(3, false, fMomProp));
             }
         }
     }

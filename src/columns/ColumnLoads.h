@@ -29,6 +29,7 @@ namespace vt
 {
 
 class TColLoadList;
+class ColumnFigures;
 
 // An input text the evaluator refused with no dialog to correct it.
 struct TColInputError {
@@ -127,8 +128,6 @@ public:
     // would (a beam's dead load on a cantilever beyond its other support, at 1.0): the value it
     // gives, the factored value being the item's (GetLoadkN(eqFactored)); NaN otherwise.
     double BroughtForwardGiven() const { return fBFGiven; }
-    // The decimals the item giving a reaction brought forward prints it with (2 for any other load).
-    int BroughtForwardDecimals() const { return fBFDecimals; }
     // The item giving a reaction brought forward and the reaction as its pages number it (a beam's
     // SheetReaction); item 0 where the load takes none.
     int BroughtForwardItem() const { return fBFItem; }
@@ -167,23 +166,24 @@ private:
     double FactoredMoment(double arm_mm);
 
     TColumnLoadRec fData;
-    // The loads and moments in double precision: a reaction brought forward carries the figure its
-    // item worked and prints (a beam's reaction of 20.005 kN is 20.01 on both sheets, never the
-    // 20.00 of its single-precision copy), and the table's moments and totals are worked from it.
+    // The loads and moments in double precision: a reaction brought forward carries the exact value
+    // its item worked (never a single-precision copy), and the table's moments and totals are
+    // worked from it.
     std::array<double, 3> fLoadkN{kNaN, kNaN, kNaN};
     double fOffset = kNaN;
     std::array<double, 3> fMomMaj{kNaN, kNaN, kNaN};
     std::array<double, 3> fMomMin{kNaN, kNaN, kNaN};
     double fBFGiven = kNaN;
-    int fBFDecimals = 2;
     int fBFItem = 0, fBFQuantity = 0;
     double fLeastkN = kNaN;
     BroughtForwardFactors fBF;
 };
 
-// A moment of the load table with the table's moment decimals; a moment of exactly 0 with at most
-// three (it adds up to any total as it is, and needs no more digits than the magnitude's rule gives).
+// A moment of the load table with the table's moment decimals.
 QString ColumnMomentText(int momDec, double v);
+// The line that gives the share of the applied moment a length carries where the ratio of the
+// lengths above and below is outside 1.5:1 (BS 5950-1 4.7.7), from the texts of its figures.
+QString MomentShareLine(const QString& lengthAbove, const QString& length, const QString& share);
 
 // BS 5950-1 4.7.6: a beam reaction on a column in simple construction acts at least 100 mm from
 // the face of the column.
@@ -217,9 +217,11 @@ public:
     void FillReacts(int reactNo, TDurValueArray& values);
     bool UsesId(int id) const;
     virtual bool Renumber(int oldId, int newId);
-    void AddLoadLines(QStringList& lines);
-    // The reactions brought forward the load table printed, each with the decimals the table's own
-    // working asks of it (the giving items' counts left aside).
+    // The load table; with `figures` (a column's sheet being printed) the totals that the column's
+    // pages print elsewhere too are marks of its figures.
+    void AddLoadLines(QStringList& lines, ColumnFigures* figures = nullptr);
+    // The reactions brought forward whose digits the table asks of their items: none (the table
+    // prints a reaction in its own form).
     std::vector<TBaseItem::TakenFigure> TakenFigures() const;
 
     // The least factored load (kN): each load at the factor that lowers the compression
@@ -296,8 +298,6 @@ private:
     double addMoment(QString& xp, const QString& field);
 
     std::vector<std::unique_ptr<TBaseColLoad>> fLoads;
-    // The decimals the load table's own working asks of its loads (AddLoadLines), -1 before any.
-    int fOwnLoadDecimals = -1;
     float fLengthm = 0;
     QString fEffLenXPMajor, fEffLenXPMinor, fAddMxxXP, fAddMyyXP;
     float fEffLenMajormm = kNaN, fEffLenMinormm = kNaN;

@@ -32,10 +32,8 @@ bool TVTStanchion::Calc(bool CheckAll)
 {
     fQuiet = fTrialPass && !CheckAll;
     ClearFailModes();
-    if (!fQuiet) {
-        ClearFigures();
-        fIds = {};
-    }
+    if (!fQuiet)
+        Fig.clear();
     if (!(fQuiet && fInputsReady)) {
         Loads->ResetAll();
         Loads->ClearInputError();
@@ -53,11 +51,8 @@ bool TVTStanchion::Calc(bool CheckAll)
 
     const bool inputsOk = EvalData();
     const auto finish = [&](bool ok) {
-        if (!fQuiet) {
-            // Every figure with the digits its formulas need, the same in every line.
-            Fig.settle();
+        if (!fQuiet)
             Fig.write(PrintLines, &DispLines);
-        }
         if (CheckAll && !fTrialPass)
             ShowNotices();
         return ok;
@@ -102,9 +97,10 @@ bool TVTStanchion::Calc(bool CheckAll)
         return finish(false);
     }
     if (!fQuiet) {
+        setLoadFigures();
         // The printed and the shown sheets carry the same load table: written once.
         const qsizetype from = PrintLines.size();
-        Loads->AddLoadLines(PrintLines);
+        Loads->AddLoadLines(PrintLines, &Fig);
         DispLines.append(PrintLines.mid(from));
     }
     // A reaction brought forward from an item that is gone or fails to calculate is no load: no
@@ -189,11 +185,11 @@ bool TVTStanchion::Calc(bool CheckAll)
     if (SR > kMaxSlenderness) {
         if (!fQuiet) {
             // The slenderness and the limit with the digits that tell them apart (180.4 > 180.0).
-            const int sr = SRx >= SRy ? fIds.srx : fIds.sry;
-            const int limit = Fig.add(kMaxSlenderness, ColumnFigures::Form::Fixed, 0);
-            Fig.apart(sr, limit);
-            AddLine(QStringLiteral("<e>Slenderness ") + ColumnFigures::mark(sr) + QStringLiteral(" > ") +
-                    ColumnFigures::mark(limit) + QStringLiteral("<-> <r>[§4.7.3.2]"));
+            const colfmt::Compared c =
+                colfmt::Compare(SR, colfmt::MDecimals(SR), true, kMaxSlenderness, 0, false);
+            AddLine(QStringLiteral("<e>Slenderness ") + c.demand +
+                    (c.tie ? QStringLiteral(",") : QStringLiteral(" >")) + QLatin1Char(' ') + c.capacity +
+                    c.tieWords + QStringLiteral("<-> <r>[§4.7.3.2]"));
         }
         AddFailMode(fmSlenderness);
     }
@@ -287,8 +283,7 @@ bool TVTStanchion::EvalData()
         if (!(pyDes > 0.0f))
             pyDes = 0.0001f;
         eps = std::sqrt(275.0f / pyDes);
-        // Ag as the section tables give it (the decimal its single-precision value reads as).
-        Pz = ColumnSingleFigure(StlSec->CSA) * 100.0 * double(pyDes) / 1000.0;
+        Pz = double(StlSec->CSA) * 100.0 * double(pyDes) / 1000.0;
         Llt = GetLengthm() * 100.0f / 2.0f / StlSec->RadMinor;
         r1v = StlSec->r1(Grade(), TotLoadFact());
         r2v = StlSec->r2(Grade(), TotLoadFact());
@@ -352,38 +347,64 @@ bool TVTStanchion::AddHeadingLines()
     return true;
 }
 
+void TVTStanchion::setLoadFigures()
+{
+    Fig.set(ColumnQ::Fc, TotLoadFact());
+    Fig.set(ColumnQ::LoadUnf, TotLoadUnf());
+    Fig.set(ColumnQ::DeadUnf, TotDeadUnf());
+    Fig.set(ColumnQ::LiveUnf, TotLiveUnf());
+    Fig.set(ColumnQ::DeadFact, TotDeadFact());
+    Fig.set(ColumnQ::LiveFact, TotLiveFact());
+    Fig.set(ColumnQ::MxLoads, Loads->NetLoadMoment(true));
+    Fig.set(ColumnQ::MyLoads, Loads->NetLoadMoment(false));
+    Fig.set(ColumnQ::DesMx, DesTotMomentMaj());
+    Fig.set(ColumnQ::DesMy, DesTotMomentMin());
+    Fig.set(ColumnQ::Mx, NetMomentMaj());
+    Fig.set(ColumnQ::My, NetMomentMin());
+    // One value, one quantity: the loads' moment that is the design moment (no user moments),
+    // the design moment that is the net moment (no share).
+    Fig.same(ColumnQ::MxLoads, ColumnQ::DesMx);
+    Fig.same(ColumnQ::MyLoads, ColumnQ::DesMy);
+    Fig.same(ColumnQ::DesMx, ColumnQ::Mx);
+    Fig.same(ColumnQ::DesMy, ColumnQ::My);
+    // The project summary's block prints the loads and the net moments in format M.
+    Fig.printedElsewhere(ColumnQ::LoadUnf, colfmt::MDecimals(TotLoadUnf()));
+    Fig.printedElsewhere(ColumnQ::Fc, colfmt::MDecimals(TotLoadFact()));
+    if (HasNetMoments()) {
+        Fig.printedElsewhere(ColumnQ::Mx, colfmt::MDecimals(NetMomentMaj()));
+        Fig.printedElsewhere(ColumnQ::My, colfmt::MDecimals(NetMomentMin()));
+    }
+}
+
 void TVTStanchion::AddSectLines()
 {
     if (!StlSec)
         return;
     TStlSection& s = *StlSec;
-    using Form = ColumnFigures::Form;
-    fIds.ag = Fig.addSingle(s.CSA, Form::Prop);
-    fIds.ry = Fig.addSingle(s.RadMinor, Form::Prop);
-    fIds.sx = Fig.addSingle(s.SMajor, Form::Prop);
-    fIds.zy = Fig.addSingle(s.Zy(), Form::Prop);
-    fIds.py = Fig.add(pyDes, Form::M);
-    const auto mark = &ColumnFigures::mark;
+    using colfmt::M;
+    Fig.set(ColumnQ::Ag, s.CSA);
+    Fig.set(ColumnQ::Py, pyDes);
     PrintLines << QStringLiteral("<½>");
     AddLine(QStringLiteral("Use <s>") + s.ExtendedName(Grade()));
     PrintLines << QStringLiteral("<½>") << QStringLiteral("!20");
-    const QString area = QStringLiteral("Section properties: <!>Gross area, A<\\>g</> = ") + mark(fIds.ag) +
+    const QString area = QStringLiteral("Section properties: <!>Gross area, A<\\>g</> = ") +
+                         Fig.mark(ColumnQ::Ag, 1, false, ColumnFigures::Style::Trimmed) +
                          QStringLiteral("cm<2>");
-    const QString moduli = QStringLiteral("  S<\\>x</> = ") + mark(fIds.sx) + QStringLiteral(" cm<3>") +
-                           QStringLiteral("  Z<\\>y</> = ") + mark(fIds.zy) + QStringLiteral(" cm<3>");
+    const QString moduli = QStringLiteral("  S<\\>x</> = ") + M(s.SMajor) + QStringLiteral(" cm<3>") +
+                           QStringLiteral("  Z<\\>y</> = ") + M(s.Zy()) + QStringLiteral(" cm<3>");
     if (s.IsHollow()) {
-        QString line = area + QStringLiteral("  r<\\>y</> = ") + mark(fIds.ry) + QStringLiteral(" cm");
+        QString line = area + QStringLiteral("  r<\\>y</> = ") + M(s.RadMinor) + QStringLiteral(" cm");
         if (HasNetMoments())
             line += moduli;
         PrintLines << line;
     } else {
         PrintLines << area + QStringLiteral("  T = ") + colfmt::Fixed(s.FlangeT, 1) +
-                          QStringLiteral("mm  r<\\>y</> = ") + mark(fIds.ry) + QStringLiteral(" cm");
+                          QStringLiteral("mm  r<\\>y</> = ") + M(s.RadMinor) + QStringLiteral(" cm");
         if (HasNetMoments()) {
             QString line = QStringLiteral("<!>D = ") + colfmt::Fixed(s.Depth, 1) + QStringLiteral(" mm") +
-                           QStringLiteral("  t = ") + colfmt::M(s.WebT) + QStringLiteral(" mm") + moduli;
+                           QStringLiteral("  t = ") + M(s.WebT) + QStringLiteral(" mm") + moduli;
             if (s.IsChannel())
-                line += QStringLiteral("  C<\\>y</> = ") + colfmt::M(s.CentroidFmWeb) + QStringLiteral("cm");
+                line += QStringLiteral("  C<\\>y</> = ") + M(s.CentroidFmWeb) + QStringLiteral("cm");
             PrintLines << line;
         }
     }
@@ -391,49 +412,32 @@ void TVTStanchion::AddSectLines()
     if (s.NotMadeIn(Grade()))
         return;
     PrintLines << QString()
-               << QStringLiteral("Design strength, p<\\>y</> = ") + mark(fIds.py) +
-                      QStringLiteral("N/mm<2>    <*>e<-> = ") + colfmt::M(eps)
+               << QStringLiteral("Design strength, p<\\>y</> = ") +
+                      Fig.mark(ColumnQ::Py, colfmt::MDecimals(pyDes), true) +
+                      QStringLiteral("N/mm<2>    <*>e<-> = ") + M(eps)
                << QStringLiteral("!15") << QString();
-}
-
-void TVTStanchion::addSlenderFigures(bool major)
-{
-    using Form = ColumnFigures::Form;
-    int& le = major ? fIds.lex : fIds.ley;
-    int& r = major ? fIds.rx : fIds.ry;
-    int& sr = major ? fIds.srx : fIds.sry;
-    // A length worked in single precision (0.85 x 3.5 = 2.975f): the decimal it reads as. One
-    // quantity is one figure wherever it prints: the minor axis's effective length, radius and
-    // slenderness are the major axis's figures where they are the same value (0.85L about both
-    // axes printed 3.83 m in one line and 3.825 m in the other).
-    const bool sameLength = !major && fIds.lex >= 0 && Ley == Lex;
-    const bool sameRadius = !major && fIds.rx >= 0 && StlSec->RadMinor == StlSec->RadMajor;
-    le = sameLength ? fIds.lex : Fig.addSingle(major ? Lex : Ley, Form::Fixed, 2);
-    if (r < 0)
-        r = sameRadius ? fIds.rx : Fig.addSingle(major ? StlSec->RadMajor : StlSec->RadMinor, Form::Prop);
-    if (sameLength && sameRadius && fIds.srx >= 0 && SRy == SRx) {
-        sr = fIds.srx;
-        return;
-    }
-    sr = Fig.add(major ? SRx : SRy, Form::M);
-    Fig.formula(sr, {le, r}, [](const std::vector<double>& v) { return v[0] * 100.0 / v[1]; });
 }
 
 void TVTStanchion::AddSlenderLines()
 {
-    const auto mark = &ColumnFigures::mark;
+    Fig.set(ColumnQ::Lex, Lex);
+    Fig.set(ColumnQ::Ley, Ley);
+    // The minor axis's effective length is the major axis's where it is the same length.
+    Fig.same(ColumnQ::Ley, ColumnQ::Lex);
     const auto line = [&](bool major) {
         const QString xp = major ? GetEffLenXPMajor() : GetEffLenXPMinor();
-        addSlenderFigures(major);
-        const int le = major ? fIds.lex : fIds.ley;
+        const ColumnQ le = major ? ColumnQ::Lex : ColumnQ::Ley;
+        const double length = major ? Lex : Ley;
+        const double r = major ? StlSec->RadMajor : StlSec->RadMinor;
+        const double sr = major ? SRx : SRy;
         QString t =
             major ? QStringLiteral("Major axis: L<\\>Ex</> = ") : QStringLiteral("Minor axis: L<\\>Ey</> = ");
         if (xp.contains(QLatin1Char('L')))
             t += xp + QStringLiteral(" = ");
-        t += mark(le) + QStringLiteral(" m.  Slenderness, <*>l<-><\\>") +
-             (major ? QStringLiteral("x") : QStringLiteral("y")) + QStringLiteral("</> = ") + mark(le) +
-             QStringLiteral(" x 100/") + mark(major ? fIds.rx : fIds.ry) + QStringLiteral(" = ") +
-             mark(major ? fIds.srx : fIds.sry);
+        t += Fig.mark(le, 2, false) + QStringLiteral(" m.  Slenderness, <*>l<-><\\>") +
+             (major ? QStringLiteral("x") : QStringLiteral("y")) + QStringLiteral("</> = ") +
+             Fig.mark(le, colfmt::MDecimals(length), true) + QStringLiteral(" x 100/") + colfmt::M(r) +
+             QStringLiteral(" = ") + colfmt::M(sr);
         const bool governs = major ? !(SRy > SRx) : SRx < SRy;
         if (governs)
             t += QStringLiteral("<*> ¬");
@@ -443,13 +447,12 @@ void TVTStanchion::AddSlenderLines()
     AddLine(line(false));
 }
 
-QString TVTStanchion::axialVerdict(int capacity, bool ok)
+QString TVTStanchion::judgedResistance(ColumnQ q, int decimals, bool grouped, bool ok)
 {
-    const int fc = FcFigure();
-    Fig.apart(fc, capacity);
-    return Fig.relationMark(fc, capacity, ok ? QStringLiteral(" >=") : QStringLiteral(" <")) +
-           QStringLiteral(" F<\\>c</> = ") + ColumnFigures::mark(fc) + QStringLiteral(" kN") +
-           Fig.tieMark(fc, capacity) + (ok ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
+    const ColumnFigures::ComparisonMarks c = Fig.compare(ColumnQ::Fc, -1, false, q, decimals, grouped,
+                                                         ok ? QStringLiteral(" >=") : QStringLiteral(" <"));
+    return c.capacity + QStringLiteral(" kN") + c.relation + QStringLiteral(" F<\\>c</> = ") + c.demand +
+           QStringLiteral(" kN") + c.tieWords + (ok ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
 }
 
 void TVTStanchion::AddSummaryLines(QStringList& ts)
@@ -467,13 +470,19 @@ void TVTStanchion::AddSummaryLines(QStringList& ts)
         ts[first] = QString(QChar(31)) + QChar(int(ts.size() - first)) + ts[first];
         return;
     }
-    ts << QStringLiteral("<!>Unfactored/factored load = ") + colfmt::M(TotLoadUnf()) + QLatin1Char('/') +
-              colfmt::M(TotLoadFact()) + QStringLiteral(" kN");
+    // Format M, or the more decimals the calculation's sheet prints the same figure with.
+    const auto figure = [this](ColumnQ q, double v) {
+        const int sheet = Fig.isSet(q) && Fig.value(q) == v ? Fig.decimals(q) : -1;
+        return FloatToStrDP(std::max(colfmt::MDecimals(v), sheet), true, v);
+    };
+    ts << QStringLiteral("<!>Unfactored/factored load = ") + figure(ColumnQ::LoadUnf, TotLoadUnf()) +
+              QLatin1Char('/') + figure(ColumnQ::Fc, TotLoadFact()) + QStringLiteral(" kN");
     // Every column with a net moment says so (loads on opposite faces at the factors that harm the
     // net moment may give one where the table's factored moments cancel).
     if (HasNetMoments())
-        ts << QStringLiteral("<!>Net moments:  M<\\>x</> = ") + colfmt::M(NetMomentMaj()) +
-                  QStringLiteral(" kNm   M<\\>y</> = ") + colfmt::M(NetMomentMin()) + QStringLiteral(" kNm");
+        ts << QStringLiteral("<!>Net moments:  M<\\>x</> = ") + figure(ColumnQ::Mx, NetMomentMaj()) +
+                  QStringLiteral(" kNm   M<\\>y</> = ") + figure(ColumnQ::My, NetMomentMin()) +
+                  QStringLiteral(" kNm");
     TStlSection* s = GetSection();
     QString sect = QStringLiteral("<!>Section: ") + (s ? s->Name() : QString()) + QStringLiteral(" Grade ") +
                    GradeName();
@@ -483,7 +492,8 @@ void TVTStanchion::AddSummaryLines(QStringList& ts)
                 QStringLiteral(" x ") + MaxIntStr(int(std::ceil(Data->GetBaseMinT())), Data->GetBaseT()) +
                 QStringLiteral("mm base plate");
     ts << sect;
-    // The sum as the check works and prints it (double precision, the digits that tell it from 1).
+    // The sum as the check works and prints it (double precision, with the digits that tell it
+    // from 1 where three would not).
     ts << QStringLiteral("<!>Sum of stress ratios = ") +
               (std::isfinite(SumStressWorked) ? colfmt::SumAgainstOne(SumStressWorked, 3)
                                               : colfmt::Fixed(SumStress, 3)) +

@@ -48,8 +48,7 @@ public:
     bool BuckChkReqd = false;
     float eps = 0;
     float Llt = 0;
-    // Capacities are the double-precision products of their single-precision figures, so that
-    // a sheet's "Pc = Ag.pc = ..." gives the Pc the verdict is judged against to its last digit.
+    // Capacities are worked in double precision from the section's and the strength's values.
     double Mbs = 0;
     double MomCapX = 0;
     double MomCapY = 0;
@@ -84,19 +83,16 @@ private:
     QString fMissingLine;
     // A selection's trial pass: the verdict only, no report lines.
     bool fQuiet = false;
-    // The figures of the sheet being printed that more than one line uses (-1: not added).
-    struct FigureIds {
-        int ag = -1, rx = -1, ry = -1, sx = -1, zy = -1, py = -1;
-        int lex = -1, ley = -1, srx = -1, sry = -1;
-        int pc = -1, mx = -1, my = -1, mbs = -1, mcy = -1;
-    };
-    FigureIds fIds;
-    // The figures of a slenderness line: effective length, radius, slenderness.
-    void addSlenderFigures(bool major);
-    // " OK", or " <e>FAIL<->", after the factored load Fc and the capacity `capacity` (a figure)
-    // it is checked against: " >= Fc = ... kN OK", " < Fc = ... kN FAIL", with the digits that tell
-    // them apart and, where they still read the same, the note saying which side it takes.
-    QString axialVerdict(int capacity, bool ok);
+    // The compression resistance finally taken (the gross section's, the revised one, or the
+    // slender load) and the buckling resistance moment, as quantities of the sheet.
+    ColumnQ fPcQ = ColumnQ::Pc;
+    // The quantities the calculation prints in more than one place, set once it has worked them.
+    void setLoadFigures();
+    // A resistance judged against the factored load Fc: the resistance q as its line prints it
+    // (`decimals`, grouped where `grouped`), " kN", then " >= Fc = ... kN OK" or " < Fc = ... kN
+    // FAIL", the two with the digits that tell them apart and, where they still read the same, the
+    // words that say which side the verdict takes.
+    QString judgedResistance(ColumnQ q, int decimals, bool grouped, bool ok);
 };
 
 } // namespace vt

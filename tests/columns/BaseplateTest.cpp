@@ -68,22 +68,23 @@ TEST_F(BaseplateTest, PlateLargerThanNeededStaysAsEntered)
     EXPECT_TRUE(hasLine(summary, QStringLiteral(" on 350 x 400 x 25mm base plate")));
 }
 
-// The factored load on the base follows from the unfactored loads as printed: 95 kN dead and
-// 47.5 kN live give 1.4 x 95 + 1.6 x 47.5 = 209 kN (47.5 printed as 48 would give 209.8 = 210);
-// 312.5 kN live alone gives 1.6 x 312.5 = 500 kN. Fc prints alike in the area line, which is
-// worked from it: 100.25 kN dead and 50 kN live give 1.4 x 100.25 + 1.6 x 50 = 220.35 kN (it was
-// printed 220 there and 220.35 in the area line).
-TEST_F(BaseplateTest, FactoredLoadOnBaseFollowsFromItsFigures)
+// The factored load on the base, by hand: its three figures with the decimals of format D of F;
+// Fc in the area line trimmed to two decimals, and one figure with Fc wherever the column's pages
+// print it (the load table's total). 95 kN dead and 47.5 kN live: F = 133 + 76 = 209 kN, none
+// (47.5 prints 48: 1.4 x 95 + 1.6 x 48 = 209.8 gives 209 within the rounding of 48); 312.5 kN
+// live alone: 500 kN; 100.25 kN dead and 50 kN live: F = 140.35 + 80 = 220.35 kN, "220.35" as the
+// area line prints it, also in the factored load line and the table.
+TEST_F(BaseplateTest, FactoredLoadOnBaseInItsFormats)
 {
     struct Case {
         const char* dead;
         const char* live;
         const char* line;
-        const char* fc; // Fc as the area line prints it
+        const char* fc; // Fc as the area line and the load table print it
     } const cases[] = {
-        {"95", "47.5", "Factored load on base = 1.4 x 95 + 1.6 x 47.5 = 209 kN", "209"},
-        {"0", "312.5", "Factored load on base = 1.4 x 0 + 1.6 x 312.5 = 500 kN", "500"},
-        {"100.25", "50", "Factored load on base = 1.4 x 100.25 + 1.6 x 50 = 220.35 kN", "220.35"},
+        {"95", "47.5", "Factored load on base = 1.4 x 95 + 1.6 x 48 = 209 kN", "209"},
+        {"0", "312.5", "Factored load on base = 1.4 x 0 + 1.6 x 313 = 500 kN", "500"},
+        {"100.25", "50", "Factored load on base = 1.4 x 100 + 1.6 x 50 = 220.35 kN", "220.35"},
     };
     for (const Case& c : cases) {
         auto col = column("203x203x46 UC", TStlGrade::S275, 3, "L", "L",
@@ -99,6 +100,9 @@ TEST_F(BaseplateTest, FactoredLoadOnBaseFollowsFromItsFigures)
         for (const QString& l : col->PrintLines)
             found = found || l.startsWith(area);
         EXPECT_TRUE(found) << qPrintable(area);
+        EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<o><!><e><O>") + QString::fromLatin1(c.fc) +
+                                                 QStringLiteral("<o>")))
+            << c.fc;
     }
 }
 

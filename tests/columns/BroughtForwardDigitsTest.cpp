@@ -1,17 +1,19 @@
-// A reaction brought forward prints with the digits its beam prints it with, and is worked from
-// them: the item taking it carries the beam's double-precision figure, not a single-precision copy.
+// A reaction brought forward is taken as its beam works it (double precision, not a
+// single-precision copy) and the column prints it in its own load table's form.
 //
 // The giving beam, by hand: a 10.0 m span with a dead UDL of 4.001 kN/m and a live UDL of 2 kN/m,
 // R1 = R2: dead 4.001 x 10/2 = 20.005 kN, live 2 x 10/2 = 10.00 kN. 20.005 is a half-way figure at
-// two decimals: the beam prints 20.01, while its single-precision copy (20.0049991607...) prints
-// 20.00. A 203x203x46 UC (D = 203.2 mm) takes the dead reaction 100 mm from its face: the lever
-// arm is 100 + 203.2/2 = 201.6 mm, the factored load 1.4 x 20.005 = 28.007 kN (28.01) and its
-// moment 28.007 x 0.2016 = 5.646 kNm (5.65; from the printed load 28.01 x 0.2016 = 5.647, 5.65).
+// two decimals: it prints 20.01, while its single-precision copy (20.0049991607...) prints 20.00.
+// A 203x203x46 UC (D = 203.2 mm) takes the dead reaction 100 mm from its face: the lever arm is
+// 100 + 203.2/2 = 201.6 mm, the factored load 1.4 x 20.005 = 28.007 kN and its moment 28.007 x
+// 0.2016 = 5.646 kNm.
 
 #include "ColumnProjectSupport.h"
 
 #include "core/NumberText.h"
 #include "core/PlainText.h"
+
+#include <string>
 
 namespace vt::test
 {
@@ -90,12 +92,16 @@ TEST_F(BroughtForwardDigits, ReactionIsGivenAsTheBeamWorksIt)
     EXPECT_EQ(SendToMainFloat(Msg::wmGetItemR2Dead, 1, 0), 20.005f);
 }
 
-// The column's load table prints the reaction as the beam does, and its moment multiplies out from
-// the printed factored load and the lever arm. Rows (hand calculations in the header comment):
-// the reaction alone on face 1 (the table's own decimals: |28.007/1| > 25, one decimal, raised by
-// the moment to two), and beside a 200 kN axial load (|308.007/2| > 100: none, raised to the
-// reaction's two: "20" was printed beside the beam's 20.01).
-TEST_F(BroughtForwardDigits, ColumnTableReadsTheBeamsPrintedReaction)
+// The column's load table prints the reaction in the table's own form (format D of the mean
+// factored load for its loads, of the mean design moment for its moments), from the value the beam
+// worked, whatever digits the beam's pages print it with. By hand (header comment):
+// - alone on face 1: mean 28.007 kN, one decimal: 20.0, 28.0; moment 5.646 (mean 2.82: two
+//   decimals) 5.65;
+// - on the axis beside 200 kN dead: mean (280 + 28.007)/2 = 154.0, none: 20, 28; totals 220, 308;
+// - on face 1 beside a nominal 0.01 kN axial load: mean (28.007 + 0.014)/2 = 14.01, two decimals:
+//   20.01 and 28.01, as 20.005 and 28.007 round (the single-precision copy would print 20.00);
+//   totals 20.015 and 28.021: 20.02, 28.02.
+TEST_F(BroughtForwardDigits, ColumnTablePrintsTheReactionInItsOwnForm)
 {
     struct Case {
         const char* name;
@@ -110,9 +116,15 @@ TEST_F(BroughtForwardDigits, ColumnTableReadsTheBeamsPrintedReaction)
          '1',
          "100",
          "",
+         {"20.0", "28.0", "100", "5.65", "0.00"},
+         {"20.0", "28.0", "5.65", "0.00"}},
+        {"axial, beside 200 kN", 'A', "", "200", {"20", "28"}, {"220", "308"}},
+        {"face 1, beside 0.01 kN",
+         '1',
+         "100",
+         "0.01",
          {"20.01", "28.01", "100", "5.65", "0.00"},
-         {"20.01", "28.01", "5.65", "0.00"}},
-        {"axial, beside 200 kN", 'A', "", "200", {"20.01", "28.01"}, {"220.01", "308.01"}},
+         {"20.02", "28.02", "5.65", "0.00"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -124,19 +136,17 @@ TEST_F(BroughtForwardDigits, ColumnTableReadsTheBeamsPrintedReaction)
         addLoad(*c, "Beam", k.at, duDead, "#1R2D", k.offset);
         items.RefreshAll();
 
-        EXPECT_NEAR(c->TotDeadUnf(), 20.005 + (*k.other ? 200.0 : 0.0), 1e-9);
+        EXPECT_NEAR(c->TotDeadUnf(), 20.005 + (*k.other ? std::stod(k.other) : 0.0), 1e-9);
         const QStringList row =
             after(wordsOf(c->PrintLines, QStringLiteral("[B/F]")), QStringLiteral("[B/F]"));
         EXPECT_EQ(row, k.row) << qPrintable(c->PrintLines.join(QLatin1Char('\n')));
         const QStringList total =
             after(wordsOf(c->PrintLines, QStringLiteral("Total load")), QStringLiteral("load"));
         EXPECT_EQ(total, k.total);
-        if (k.at == '1' && row.size() == 5) {
-            // The moment from the figures as printed: 28.01 x (100 + 203.2/2)/1000 = 5.647 -> 5.65.
-            const double arm_m = (100.0 + 203.2 / 2.0) / 1000.0;
-            EXPECT_EQ(FloatToStrDP(2, false, row[1].toDouble() * arm_m), row[3]);
-            // (The lever arm takes half the depth from the section's single-precision data.)
-            EXPECT_NEAR(c->NetMomentMaj(), 1.4 * 20.005 * arm_m, 1e-6);
+        if (k.at == '1') {
+            // The moment is worked from the exact reaction (the lever arm takes half the depth from
+            // the section's single-precision data).
+            EXPECT_NEAR(c->NetMomentMaj(), 1.4 * 20.005 * (100.0 + 203.2 / 2.0) / 1000.0, 1e-6);
         }
         items.ZapItems();
     }

@@ -389,8 +389,8 @@ TEST_F(ColumnCheckTest, WebClassesWithMoments)
 
 // 4.7.7 worked by hand: 203x203x46 UC S275, L = LE = 4 m, axial 250D + 150L, reaction at face 1
 // (100 mm offset, lever 201.6 mm) 60D + 40L. F = 738.0 kN, Mx = 148 x 0.2016 = 29.84 kNm,
-// lambda_y 77.9 (curve c) Pc = 969.9 kN, lambdaLT = 0.5 x 400/5.134 = 39.0, pb 264.2 (Table 16),
-// Mbs = 264.2 x 497.4/1000 = 131.3 kNm; 0.761 + 0.227 = 0.988.
+// lambda_y 77.9 (curve c) Pc = 969.9 kN, lambdaLT = 0.5 x 400/5.134 = 39.0, pb 264.2 (Table 16;
+// printed in format D: 264), Mbs = 264.2 x 497.4/1000 = 131.3 kNm; 0.761 + 0.227 = 0.988.
 TEST_F(ColumnCheckTest, SimpleColumnInteractionPasses)
 {
     auto col = column(
@@ -406,7 +406,7 @@ TEST_F(ColumnCheckTest, SimpleColumnInteractionPasses)
     EXPECT_NEAR(col->SumStress, 0.988f, 0.005f);
     EXPECT_TRUE(col->MemberOK());
     EXPECT_TRUE(
-        hasLine(col->PrintLines, QStringLiteral("Bending strength, p<\\>b</> = 264.3 N/mm<2> (Table 16)")));
+        hasLine(col->PrintLines, QStringLiteral("Bending strength, p<\\>b</> = 264 N/mm<2> (Table 16)")));
     EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral("Sum of stress ratios  [1] + [2] + [3] =")));
     EXPECT_TRUE(hasLine(col->DispLines, QStringLiteral("<o><-><!> OK")));
     EXPECT_FALSE(hasLine(col->PrintLines, QStringLiteral("Member fails")));
@@ -435,11 +435,12 @@ TEST_F(ColumnCheckTest, ReactionCloserThan100mmIsTakenAt100mm)
                 QStringLiteral("N.B. Load 3 is entered 50 mm from the face: offset taken as 100 mm")));
     EXPECT_TRUE(hasLine(col->PrintLines,
                         QStringLiteral("N.B. Load 4 is entered 0 mm from the face: offset taken as 100 mm")));
-    // The load table's moment column adds up as printed: 84 x 0.2016 + 64 x 0.2016 = 16.9344 +
-    // 12.9024 = 29.8368 kNm (to two decimals 16.93 + 12.90 would not give 29.84).
-    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<O>29.8368<o>")));
-    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>16.9344<!>")));
-    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>12.9024<!>")));
+    // The load table's moments in its own form, two decimals for a mean moment of 14.9 kNm (format
+    // D): 84 x 0.2016 = 16.93, 64 x 0.2016 = 12.90, their sum 29.8368 = 29.84 kNm (16.93 + 12.90 =
+    // 29.83 is the sum within the rounding of the rows).
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<O>29.84<o>")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>16.93<!>")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("<!>12.90<!>")));
 }
 
 // 254x254x73 UC S275, L 5 m, LE 0.85L = 4.25 m, 600D + 400L axial, 100D + 80L at face 1

@@ -574,11 +574,11 @@ TEST(ColumnStressPanel, JudgesAsTheReport)
         // Beside 1, the digits that tell it from 1 (a single-precision copy read "1.00").
         {1.0000012, {}, "Sum of stress ratios = 1.000001 FAIL", true},
         {0.99999949, {}, "Sum of stress ratios = 0.999999 OK", false},
+        // At most three more: where it still reads as 1, the words say which side of 1 it lies.
         {std::nextafter(1.0, 2.0),
          {},
-         "Sum of stress ratios = 1.000000000 (the same to the last digit printed; the demand is the larger, "
-         "so "
-         "it fails) FAIL",
+         "Sum of stress ratios = 1.000000 (the same to the last digit printed; the demand is the larger, "
+         "so it fails) FAIL",
          true},
         {std::nanf(""), {}, "Sum of stress ratios = NAN FAIL", true},
         {1234.0f, {}, "Sum of stress ratios = 1,234 FAIL", true},

@@ -2,8 +2,11 @@
 // that cannot be found, net tension, hollow sections of unknown manufacture, and the values a
 // calculation must not inherit from the one before.
 
+#include "ColumnSheetAudit.h"
 #include "ColumnTestSupport.h"
 
+#include "core/NumberText.h"
+#include "core/PlainText.h"
 #include "loads/ReactionSource.h"
 #include "project/ProjectReader.h"
 #include "project/StlSection.h"
@@ -286,18 +289,10 @@ TEST_F(ColumnFaultsTest, MomentCapacitiesStartEachCalculationAtZero)
     EXPECT_EQ(col->fQAMomCapX, 0.0f);
 }
 
-// At the edge of Pc: the largest load whose factored value is not above Pc passes, with a sum
-// not above 1, and the next one fails in compression, with a sum above 1. Pc is the product of
-// its printed figures (Ag.pc/10), and each side's line reads its relation from the Pc and Fc it
-// prints.
-TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
+// The largest single-precision dead load whose factored value is not above the Pc of `col`, and
+// the next load whose factored value is.
+std::pair<float, float> LoadsEitherSideOf(double pc)
 {
-    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L", {{'A', duDead, "100"}});
-    ASSERT_TRUE(col->Calc(true));
-    const double pc = col->PcCompResist;
-    EXPECT_DOUBLE_EQ(pc, double(col->GetSection()->CSA) * double(col->pcDes) / 10.0);
-    // The largest single-precision load whose factored value is not above Pc, and the next load
-    // whose factored value is.
     float below = float(pc / 1.4);
     while (double(below * 1.4f) > pc)
         below = std::nextafter(below, 0.0f);
@@ -306,9 +301,23 @@ TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
     float above = std::nextafter(below, 1e9f);
     while (!(double(above * 1.4f) > pc))
         above = std::nextafter(above, 1e9f);
+    return {below, above};
+}
 
+// At the edge of Pc: the largest load whose factored value is not above Pc passes, with a sum
+// not above 1, and the next one fails in compression, with a sum above 1. Each side's line reads
+// its relation from the Pc and Fc it prints, with up to three more digits than their formats give,
+// or, where they still read the same, says which side the verdict takes.
+TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
+{
+    auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L", {{'A', duDead, "100"}});
+    ASSERT_TRUE(col->Calc(true));
+    const double pc = col->PcCompResist;
+    EXPECT_NEAR(pc, double(col->GetSection()->CSA) * double(col->pcDes) / 10.0, 1e-9 * pc);
+    const auto [below, above] = LoadsEitherSideOf(pc);
     static const QRegularExpression line(
-        QStringLiteral("P<\\\\>c</> = ([0-9,.]+) kN( >=| <) F<\\\\>c</> = ([0-9,.]+) kN.*(OK|FAIL)"));
+        QStringLiteral("P<\\\\>c</> = ([0-9,.]+) kN( >=| <|,) F<\\\\>c</> = ([0-9,.]+) kN( \\(the "
+                       "same[^)]*\\))? (OK|<e>FAIL<->)$"));
     const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
     for (const bool passes : {true, false}) {
         SCOPED_TRACE(passes ? "below" : "above");
@@ -321,10 +330,16 @@ TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
         for (const QString& l : col->DispLines)
             if (l.contains(QStringLiteral("Compression resistance")))
                 m = line.match(l);
-        ASSERT_TRUE(m.hasMatch());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(col->DispLines.join(QLatin1Char('\n')));
         const double printedPc = number(m.captured(1)), printedFc = number(m.captured(3));
-        EXPECT_EQ(m.captured(4), passes ? QStringLiteral("OK") : QStringLiteral("FAIL"));
-        if (passes) {
+        EXPECT_EQ(m.captured(5), passes ? QStringLiteral("OK") : QStringLiteral("<e>FAIL<->"));
+        // At most three more decimals than format DL gives Pc (none above 100 kN).
+        EXPECT_LE(m.captured(1).size() - m.captured(1).indexOf(QLatin1Char('.')) - 1, 3);
+        if (m.captured(2) == QLatin1String(",")) {
+            EXPECT_EQ(printedPc, printedFc);
+            EXPECT_EQ(m.captured(4).contains(QLatin1String("so it passes")), passes)
+                << qPrintable(m.captured(0));
+        } else if (passes) {
             EXPECT_EQ(m.captured(2), QStringLiteral(" >="));
             EXPECT_GE(printedPc, printedFc);
         } else {
@@ -334,48 +349,38 @@ TEST_F(ColumnFaultsTest, LoadsEitherSideOfPcPassAndFailAsTheirLinesRead)
     }
 }
 
-// The same loads one single-precision step either side of Pc: the gross area prints as the section
-// tables give it (203x203x46 UC, Ag = 58.731 cm2, never its single-precision 58.7309989929), in
-// the section line and in Pc's line alike, and Pc's line gives the Pc printed from its figures as
-// printed, however many digits Pc takes to read apart from Fc.
-TEST_F(ColumnFaultsTest, TheAreaPrintsAsTheTablesGiveItAtPcsEdge)
+// The same loads either side of Pc: the gross area (203x203x46 UC, Ag = 58.731 cm2) prints in its
+// formats, trimmed 1 in the section line and format M in Pc's line, 58.7 in both, whatever digits
+// the comparison gives Pc and Fc on Pc's line; Pc's line follows from its printed figures within
+// their rounding (58.7 x 100 x pc/1000).
+TEST_F(ColumnFaultsTest, TheAreaPrintsInItsFormatsAtPcsEdge)
 {
     auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L", {{'A', duDead, "100"}});
     ASSERT_TRUE(col->Calc(true));
-    const double pc = col->PcCompResist;
-    float below = float(pc / 1.4);
-    while (double(below * 1.4f) > pc)
-        below = std::nextafter(below, 0.0f);
-    while (double(std::nextafter(below, 1e9f) * 1.4f) <= pc)
-        below = std::nextafter(below, 1e9f);
-    const float above = std::nextafter(below, 1e9f);
+    const auto [below, above] = LoadsEitherSideOf(col->PcCompResist);
     static const QRegularExpression pcLine(QStringLiteral(
         "P<\\\\>c</> = A<\\\\>g</>.p<\\\\>c</> = ([0-9,.]+) x 100 x ([0-9,.]+)/1000 = ([0-9,.]+) kN"));
-    const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
     for (const float load : {below, above}) {
         col->Loads->At(0)->SetLoadXP(QString::number(double(load), 'g', 9));
         col->Calc(true);
-        EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("Gross area, A<\\>g</> = 58.731cm<2>")));
-        QRegularExpressionMatch m;
+        EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("Gross area, A<\\>g</> = 58.7cm<2>")));
+        QString line;
         for (const QString& l : col->PrintLines)
-            if (const QRegularExpressionMatch x = pcLine.match(l); x.hasMatch())
-                m = x;
-        ASSERT_TRUE(m.hasMatch());
-        EXPECT_EQ(m.captured(1), QStringLiteral("58.731"));
-        const QString pcText = m.captured(3);
-        const qsizetype dot = pcText.indexOf(QLatin1Char('.'));
-        const double half = dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(pcText.size() - dot - 1));
-        EXPECT_LE(std::fabs(number(m.captured(1)) * number(m.captured(2)) / 10.0 - number(pcText)),
-                  half * (1 + 1e-9))
-            << qPrintable(m.captured(0));
+            if (pcLine.match(l).hasMatch())
+                line = l;
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_EQ(pcLine.match(line).captured(1), QStringLiteral("58.7"));
+        const QString plain = MarkupToPlainText(line).simplified();
+        EXPECT_TRUE(colsheet::FormulaFaults(plain).isEmpty()) << qPrintable(plain);
     }
 }
 
 // A column with a moment whose sum of stress ratios lies one single-precision step either side of 1
 // (203x203x46 UC, 4 m, a dead load 100 mm off face 1 and an axial load found by halving): the
-// ratio Fc/Pc and the sum print as worked in double precision, never as their single-precision
-// copies with more digits than those hold (the sum of a float just above 1 printed
-// "1.0000001192"), and the sum's verdict reads as it is decided.
+// ratio Fc/Pc prints to three decimals as worked in double precision, never a single-precision
+// copy's binary digits (the sum of a float just above 1 printed "1.0000001192"), and the sum's
+// verdict reads as it is decided: with the digits that tell it from 1 (up to three more), or with
+// the words that say which side of 1 it lies.
 TEST_F(ColumnFaultsTest, StressRatiosAtTheirEdgePrintAsWorked)
 {
     auto col = column("203x203x46 UC", TStlGrade::S275, 4, "L", "L",
@@ -394,7 +399,8 @@ TEST_F(ColumnFaultsTest, StressRatiosAtTheirEdgePrintAsWorked)
             break;
         (sumFor(mid) <= 1.0f ? lo : hi) = mid;
     }
-    static const QRegularExpression sumLine(QStringLiteral("Sum of stress ratios .*<O>([0-9.]+)<o>"));
+    static const QRegularExpression sumLine(
+        QStringLiteral("Sum of stress ratios .*<O>([0-9.]+)( \\(the same[^)]*\\))?<o>"));
     static const QRegularExpression fcLine(QStringLiteral("<\\\\>c</>/P<\\\\>c</>F<!>([0-9.]+)<!>"));
     for (const float axial : {lo, hi}) {
         SCOPED_TRACE(axial == lo ? "not above 1" : "above 1");
@@ -408,33 +414,28 @@ TEST_F(ColumnFaultsTest, StressRatiosAtTheirEdgePrintAsWorked)
             if (const auto x = fcLine.match(l); x.hasMatch())
                 f = x;
         }
-        ASSERT_TRUE(s.hasMatch());
+        ASSERT_TRUE(s.hasMatch()) << qPrintable(col->PrintLines.join(QLatin1Char('\n')));
         ASSERT_TRUE(f.hasMatch());
-        const auto half = [](const QString& t) {
-            const qsizetype dot = t.indexOf(QLatin1Char('.'));
-            return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(t.size() - dot - 1));
-        };
-        // Fc/Pc as printed is the double ratio rounded, however many digits it takes.
-        const double ratio = double(col->TotLoadFact()) / col->PcCompResist;
-        EXPECT_LE(std::fabs(f.captured(1).toDouble() - ratio), half(f.captured(1)) * (1 + 1e-9))
-            << qPrintable(f.captured(1));
-        // The sum reads above 1 where it fails, not above where it passes (or says which side).
+        // Fc/Pc as printed is the double ratio to three decimals.
+        EXPECT_EQ(f.captured(1), FloatToStrDP(3, false, double(col->TotLoadFact()) / col->PcCompResist));
         const double sum = s.captured(1).toDouble();
-        if (sum != 1.0) {
+        EXPECT_LE(s.captured(1).size() - s.captured(1).indexOf(QLatin1Char('.')) - 1, 6);
+        if (s.captured(2).isEmpty()) {
+            EXPECT_NE(sum, 1.0) << qPrintable(s.captured(1));
             EXPECT_EQ(sum <= 1.0, ok) << qPrintable(s.captured(1));
         } else {
-            EXPECT_TRUE(
-                hasLine(col->PrintLines, ok ? QStringLiteral("the demand is not the larger, so it passes")
-                                            : QStringLiteral("the demand is the larger, so it fails")));
+            EXPECT_EQ(sum, 1.0);
+            EXPECT_EQ(s.captured(2).contains(QLatin1String("so it passes")), ok) << qPrintable(s.captured(2));
         }
     }
 }
 
-// Pc is the product of its printed figures, also where the ratio Fc/Pc needs Pc to the third
-// decimal: 203x203x60 UC, Ag = 76.373 cm2, pcy = 223.8374 N/mm2 (curve c, lambda 48.1), so
-// Pc = 76.373 x 223.8374/10 = 1,709.513 kN and Fc/Pc = 874.5/1,709.513 = 0.5115 (a single-precision
-// Pc of 1,709.51355 printed every figure to ten decimals and still missed its own product).
-TEST_F(ColumnFaultsTest, PcIsTheProductOfItsPrintedFigures)
+// Pc follows from its printed figures within their rounding, by hand: 203x203x60 UC, Ag = 76.373
+// cm2 (trimmed 1 and format M: 76.4), pcy = 223.8374 N/mm2 (curve c, lambda 48.1; trimmed 1 in Pc's
+// line: 223.8), Pc = 76.373 x 223.8374/10 = 1,709.5 kN (format DL: 1,710); 76.4 x 223.8/10 =
+// 1,709.8, within the rounding of its figures. Fc = 874.5 kN (format R of Pc: 875) and Fc/Pc =
+// 874.5/1,709.5 = 0.5115: 0.512 (875/1,710 = 0.5117).
+TEST_F(ColumnFaultsTest, PcFollowsFromItsPrintedFigures)
 {
     auto col = column("203x203x60 UC", TStlGrade::S275, 2.5f, "0.7L", "1.0L",
                       {{'A', duDead, "300"},
@@ -444,10 +445,13 @@ TEST_F(ColumnFaultsTest, PcIsTheProductOfItsPrintedFigures)
                        {'4', duDead, "22.5", "150"},
                        {'4', duLive, "11.25", "150"}});
     ASSERT_TRUE(col->Calc(true));
-    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("P<\\>c</> = A<\\>g</>.p<\\>c</> = 76.373 x 100 x "
-                                                        "223.8374/1000 = 1,709.513 kN")));
-    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("874.5/1,709.513 =")));
-    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("0.5115")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("P<\\>c</> = A<\\>g</>.p<\\>c</> = 76.4 x 100 x "
+                                                        "223.8/1000 = 1,710 kN")))
+        << qPrintable(col->PrintLines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("875/1,710 =")));
+    EXPECT_TRUE(hasLine(col->PrintLines, QStringLiteral("0.512")));
+    for (const QString& l : MarkupLinesToPlainText(col->PrintLines))
+        EXPECT_TRUE(colsheet::FormulaFaults(l.simplified()).isEmpty()) << qPrintable(l);
 }
 
 // Inputs beyond their physical range (loads and additional moments 1,000,000 in size, offsets
@@ -549,13 +553,15 @@ TEST_F(ColumnFaultsTest, BroughtForwardReactionBeyondAnyLoadIsRefused)
     EXPECT_EQ(col->Loads->At(0)->LoadXP(), QStringLiteral("#2R1D")) << "kept as entered, no \"?\" mark";
 }
 
-// pb follows from lambdaLT as the sheet prints it (BS 5950-1 4.7.7 and Annex B.2, worked here apart:
+// pb is worked from the exact lambdaLT (BS 5950-1 4.7.7 and Annex B.2, worked here apart:
 // pE = pi^2 E/lambda^2, lambdaL0 = 0.4 (pi^2 E/py)^0.5, etaLT = 7.0 (lambda - lambdaL0)/1000 >= 0,
-// phiLT = (py + (etaLT + 1) pE)/2, pb = pE py/(phiLT + (phiLT^2 - pE py)^0.5), E = 205,000 N/mm2):
-// over I-sections whose flanges are at most 16 mm thick (S275: py = 275) and a sweep of lengths,
-// the pb printed is the one the printed lambdaLT gives, to its last digit, never the pb of an
-// unrounded lambdaLT beside a rounded one.
-TEST_F(ColumnFaultsTest, PbFollowsFromTheLambdaLTPrinted)
+// phiLT = (py + (etaLT + 1) pE)/2, pb = pE py/(phiLT + (phiLT^2 - pE py)^0.5), E = 205,000 N/mm2),
+// never from lambdaLT rounded to its printed digits: over I-sections whose flanges are at most 16 mm
+// thick (S275: py = 275) and a sweep of lengths, Mbs is pb(lambdaLT) x Sx (Seff of a semi-compact
+// section), lambdaLT prints in
+// format M and pb in format D, and the pb printed follows from the lambdaLT printed within its
+// rounding.
+TEST_F(ColumnFaultsTest, PbIsWorkedFromTheExactLambdaLT)
 {
     static const QRegularExpression lambdaLine(
         QStringLiteral("Equivalent slenderness, .* = 0\\.5 x ([0-9.]+) x 100/([0-9.]+) = ([0-9.]+) "));
@@ -570,6 +576,10 @@ TEST_F(ColumnFaultsTest, PbFollowsFromTheLambdaLTPrinted)
     const auto half = [](const QString& t) {
         const qsizetype dot = t.indexOf(QLatin1Char('.'));
         return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(t.size() - dot - 1));
+    };
+    const auto decimals = [](const QString& t) {
+        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 0 : int(t.size() - dot - 1);
     };
     int checked = 0;
     for (const char* section :
@@ -590,18 +600,20 @@ TEST_F(ColumnFaultsTest, PbFollowsFromTheLambdaLTPrinted)
             if (!l.hasMatch() || !p.hasMatch())
                 continue;
             ++checked;
-            // lambdaLT printed with the two decimals pb is worked from (in the beam's buckling rows
-            // too), never with as many as an unrounded lambdaLT would need to give its pb.
-            EXPECT_EQ(l.captured(3).size() - l.captured(3).indexOf(QLatin1Char('.')) - 1, 2)
-                << qPrintable(l.captured(0));
-            // lambdaLT's own line gives it from its printed figures.
-            const double lambda = l.captured(3).toDouble();
-            EXPECT_LE(std::fabs(0.5 * l.captured(1).toDouble() * 100.0 / l.captured(2).toDouble() - lambda),
-                      half(l.captured(3)) * (1 + 1e-9))
-                << qPrintable(l.captured(0));
-            // pb from that lambdaLT (its single-precision working may differ from this one by a few
-            // units in the seventh digit).
-            EXPECT_LE(std::fabs(annexB(lambda) - p.captured(1).toDouble()), half(p.captured(1)) + 1e-4)
+            const double exact = col->Llt;
+            // Mbs from pb of the exact lambdaLT (single-precision pb: a few units in its seventh
+            // digit); pb of lambdaLT rounded to two decimals differs by up to 0.02 N/mm2.
+            const double modulus = col->BendClass == TSectClass::seSemiCompact
+                                       ? col->StlSec->GetSxxEff(TStlGrade::S275, col->TotLoadFact(), true)
+                                       : col->StlSec->SMajor;
+            EXPECT_NEAR(col->Mbs, annexB(exact) * modulus / 1000.0, 2e-6 * col->Mbs);
+            // The formats: lambdaLT format M, pb format D.
+            EXPECT_EQ(decimals(l.captured(3)), colsheet::MDec(exact)) << qPrintable(l.captured(0));
+            EXPECT_EQ(decimals(p.captured(1)), colsheet::DDec(annexB(exact))) << qPrintable(p.captured(1));
+            // The pb printed follows from the lambdaLT printed, anywhere within its rounding.
+            const double lambda = l.captured(3).toDouble(), h = half(l.captured(3));
+            const double pbLo = annexB(lambda + h), pbHi = annexB(lambda - h), pb = p.captured(1).toDouble();
+            EXPECT_TRUE(pb + half(p.captured(1)) >= pbLo - 1e-4 && pb - half(p.captured(1)) <= pbHi + 1e-4)
                 << qPrintable(l.captured(3) + QStringLiteral(" -> ") + p.captured(1));
         }
     }

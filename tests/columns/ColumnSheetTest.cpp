@@ -1,27 +1,32 @@
-// The printed working of a column's calculation: every formula gives its printed result from its
-// printed figures to the last digit, a quantity reads the same in every line that prints it, and
-// at a verdict's edge (a millionth of the load either side) the demand and the capacity read apart
-// and the verdict follows from them.
+// The printed working of a column's calculation, read back against the number formats of the
+// column reports (ColumnSheetAudit.h): every figure in its line's format, or in the more exact format
+// its quantity prints in elsewhere on the column's pages, one figure for one quantity, every
+// formula following from its printed figures within their rounding, and a comparison printed with
+// more digits only where its figures would otherwise read the same or in the wrong order.
 
+#include "ColumnSheetAudit.h"
 #include "ColumnTestSupport.h"
 
-#include "../shell/PrintedFormula.h"
 #include "columns/ColumnEditModel.h"
-#include "columns/ColumnFigures.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
-#include "core/PlainText.h"
+#include "loads/ReactionSource.h"
+#include "project/SteelCatalogue.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace vt::test
 {
 namespace
 {
+
+using colsheet::PageFaults;
+using colsheet::PlainPages;
 
 class ColumnSheetTest : public ColumnFixture
 {
@@ -31,43 +36,40 @@ protected:
         ColumnFixture::SetUp();
         SetNumberLocale(NumberLocale::english());
     }
-    static QStringList plain(const QStringList& lines) { return MarkupLinesToPlainText(lines); }
-    // The figures of a formula give its result to its last digit: within half a unit of it (and a
-    // millionth of the result for the single-precision arithmetic behind it).
-    static bool givesItsResult(const PrintedFormula& f)
-    {
-        return f.readable && std::fabs(f.value - f.resultValue()) <=
-                                 0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
-    }
-    // Every fault of a sheet's working: a formula whose figures give another result, a relation its
-    // figures belie.
-    static QStringList faults(const QStringList& lines)
-    {
-        QStringList out;
-        for (const QString& raw : lines) {
-            const QString line = raw.simplified();
-            for (const PrintedFormula& f : PrintedFormulas(line))
-                if (!givesItsResult(f))
-                    out << line + QStringLiteral("  [figures give %1]").arg(f.value, 0, 'g', 10);
-            if (const std::optional<PrintedRelation> r = PrintedRelationOf(line);
-                r && r->readable && !r->holds())
-                out << line + QStringLiteral("  [relation false]");
-        }
-        return out;
-    }
     static QString lineStarting(const QStringList& lines, const QString& start)
     {
         for (const QString& l : lines)
-            if (l.simplified().startsWith(start))
-                return l.simplified();
+            if (l.startsWith(start))
+                return l;
         return {};
+    }
+};
+
+// Reactions brought forward from items 1 and 2 that are not in a list: item 1's R1 gives 31.5639 kN
+// dead and 13.3 kN imposed, item 2's R2 4.95 kN dead and 23.0 kN imposed.
+class SweepReactions : public ReactionSource
+{
+public:
+    SweepReactions() { SetReactions(this); }
+    ~SweepReactions() override { SetReactions(nullptr); }
+    SweepReactions(const SweepReactions&) = delete;
+    SweepReactions& operator=(const SweepReactions&) = delete;
+    double reaction(int item, int reactionNo, ReactionKind kind) override
+    {
+        const bool dead = kind == ReactionKind::Dead;
+        if (item == 1 && reactionNo == 1)
+            return dead ? 31.5639 : 13.3;
+        if (item == 2 && reactionNo == 2)
+            return dead ? 4.95 : 23.0;
+        return std::nan("");
     }
 };
 
 // The sheet's figures are read as the report prints them: the same value as the text
 // FloatToStrDP makes (15 significant digits, then the decimals, half-way digits away from zero),
 // for whole numbers, halves at every place, values just either side of a half, negatives, tiny and
-// large values, and a spread of values drawn with a fixed seed.
+// large values, and a spread of values drawn with a fixed seed. (A comparison's figures are told
+// apart by these values.)
 TEST(ColumnSheetFigures, ReadAsTheReportPrints)
 {
     SetNumberLocale(NumberLocale::english());
@@ -86,13 +88,56 @@ TEST(ColumnSheetFigures, ReadAsTheReportPrints)
                 << v << " to " << d << " decimals";
 }
 
-// Columns whose figures as the sheets printed them gave other results: an effective length of
-// 0.85 x 2.5 m printed 2.13 (the slenderness from 2.125), a bending strength printed 245.2 in a
-// buckling moment worked from 245.17, a compression ratio of a heavily overloaded column
-// ("Fc/Pc = 3,522/20.89 = 168.555", whose figures give 168.597), rows of stress ratios that did not
-// add to their sum, a semi-compact section's Seff and squash load, a net moment from a share of
-// 1/5.5. Each sheet, worked line by line from its figures, gives every printed result.
-TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
+// The sample's column by hand (152x152x30 UC S275, 3.6 m, LE 0.85L; 150 kN dead and 90 kN imposed
+// axial, beam 2's R1 30 kN dead and 15 kN imposed 100 mm off face 1), each figure in its line's
+// format:
+// - load table: mean factored load 420/4 = 105 kN, format D: no decimals (150, 210, ..., totals
+//   285, 420); mean design moment 11.80/2 = 5.9 kNm: two (1.4 x 30 x (100 + 157.6/2)/1000 =
+//   42 x 0.1788 = 7.51, 24 x 0.1788 = 4.29, total 11.80);
+// - Ag 38.263 cm2 trimmed 1: 38.3; ry 3.8272 cm format M: 3.83; Sx 247.67 cm3: 248; Zy 73.311: 73.3;
+// - LEy = 0.85 x 3.6 = 3.06 m, fixed 2 and format M: 3.06; 306/3.83 = 79.9, lambda 79.96: 80.0;
+// - pcy 161.34 N/mm2: format M gives 161, the governing pc in Pc's line trimmed 1 gives 161.3: one
+//   figure, 161.3 in both; Pc = 38.263 x 100 x 161.34/1000 = 617.3 kN, format DL: 617;
+// - lambdaLT = 0.5 x 360/3.8272 = 47.03, format M: 47.0 (the length 3.6 as its heading prints it,
+//   trimmed from three decimals); pb 245.18, format D: 245; Mbs = 245.18 x 247.67/1000 = 60.72,
+//   format D: 60.7;
+// - summary: Fc 420 in format R of Pc (no decimals), Pc format M 617, 420/617.3 = 0.680; Mx in
+//   format R of Mbs (one decimal) but one figure with the load table's 11.80; 11.80/60.72 = 0.194;
+//   the project summary's Mx, format M (one decimal), the same figure.
+TEST_F(ColumnSheetTest, TheSampleColumnByHand)
+{
+    auto col = column(
+        "152x152x30 UC", TStlGrade::S275, 3.6f, "0.85L", "0.85L",
+        {{'A', duDead, "150"}, {'A', duLive, "90"}, {'1', duDead, "30", "100"}, {'1', duLive, "15", "100"}});
+    col->Calc(true);
+    const QStringList pages = PlainPages(*col);
+    const QStringList expected{
+        QStringLiteral("Length: 3.6 m."),
+        QStringLiteral("Total load 285 420 11.80 0.00"),
+        QStringLiteral("Dead: 180 252"),
+        QStringLiteral("Section properties: Gross area, Ag = 38.3cm² T = 9.4mm ry = 3.83 cm"),
+        QStringLiteral("D = 157.6 mm t = 6.50 mm Sx = 248 cm³ Zy = 73.3 cm³"),
+        QStringLiteral("Minor axis: LEy = 0.85L = 3.06 m. Slenderness, λy = 3.06 x 100/3.83 = 80.0 ←"),
+        QStringLiteral("pcy = 161.3 N/mm² (Annex C, strut curve c: a = 5.50) ←"),
+        QStringLiteral("Compression resistance, Pc = Ag.pc = 38.3 x 100 x 161.3/1000 = 617 kN"),
+        QStringLiteral("Equivalent slenderness, λLT = 0.5 x 3.6 x 100/3.83 = 47.0 [§4.7.7]"),
+        QStringLiteral("Bending strength, pb = 245 N/mm² (Table 16)"),
+        QStringLiteral("Buckling resistance moment, Mbs = pb.Sx = 245 x 248/1000 = 60.7 kNm"),
+        QStringLiteral("Summary: Fc/Pc =420/617 = 0.680 [1]"),
+        QStringLiteral("[§4.7.7] Mx/Mbs =11.80/60.7 = 0.194 [2]"),
+        QStringLiteral("Net moments: Mx = 11.80 kNm My = 0.00 kNm"),
+    };
+    for (const QString& e : expected)
+        EXPECT_TRUE(pages.contains(e)) << qPrintable(e) << "\n" << qPrintable(pages.join(QLatin1Char('\n')));
+    EXPECT_TRUE(PageFaults(*col, pages).isEmpty())
+        << qPrintable(PageFaults(*col, pages).join(QLatin1Char('\n')));
+}
+
+// Columns whose figures as the sheets printed them did not follow: an effective length of 0.85 x
+// 2.5 m, a compression ratio of a heavily overloaded column, a hollow section with moments about
+// both axes, a net moment from a share of 1/5.5, a baseplate, a user moment in "W". Each sheet, read
+// line by line, has every figure in its format and every result within the rounding of its figures.
+TEST_F(ColumnSheetTest, EveryLineInItsFormatAndFollowingFromItsFigures)
 {
     struct Case {
         const char* what;
@@ -104,14 +149,6 @@ TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
         std::function<void(TVTStanchion&)> extra;
     };
     const Case cases[] = {
-        {"the sample's column",
-         "152x152x30 UC",
-         TStlGrade::S275,
-         3.6f,
-         "0.85L",
-         "0.85L",
-         {{'A', duDead, "150"}, {'A', duLive, "90"}, {'1', duDead, "30", "100"}, {'1', duLive, "15", "100"}},
-         {}},
         {"effective length 0.85 x 2.5 m",
          "152x152x23 UC",
          TStlGrade::S275,
@@ -127,14 +164,6 @@ TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
          "1.0L",
          "1.0L",
          {{'A', duDead, "1500"}, {'A', duLive, "888.6"}, {'1', duDead, "75", "0"}},
-         {}},
-        {"axial only, S355",
-         "203x203x46 UC",
-         TStlGrade::S355,
-         4.2f,
-         "0.7L",
-         "1.0L",
-         {{'A', duDead, "613.7"}, {'A', duLive, "251.3"}},
          {}},
         {"a hollow section with moments about both axes",
          "200x100x6.3 RHS",
@@ -155,6 +184,22 @@ TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
              c.Loads->ExtendsAbove = true;
              c.Loads->LenAbove = 1.0f;
          }},
+        {"a baseplate",
+         "203x203x46 UC",
+         TStlGrade::S275,
+         3.0f,
+         "L",
+         "L",
+         {{'A', duDead, "100.25"}, {'A', duLive, "50"}},
+         [](TVTStanchion& c) { c.Data->SetBase(true); }},
+        {"a user moment in W",
+         "254x254x73 UC",
+         TStlGrade::S355,
+         4.0f,
+         "0.7L",
+         "1.0L",
+         {{'A', duDead, "612.34"}, {'2', duLive, "44.4", "25"}},
+         [](TVTStanchion& c) { c.Loads->SetAddMxxXP(QStringLiteral("W*0.05")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,155 +209,113 @@ TEST_F(ColumnSheetTest, EveryFormulaGivesItsResultToTheLastDigit)
         if (c.extra)
             c.extra(*col);
         col->Calc(true);
-        const QStringList lines = plain(col->PrintLines);
-        ASSERT_TRUE(lines.join(QLatin1Char('\n')).contains(QLatin1String("Compression resistance")))
-            << qPrintable(lines.join(QLatin1Char('\n')));
-        EXPECT_TRUE(faults(lines).isEmpty()) << qPrintable(faults(lines).join(QLatin1Char('\n')));
-        EXPECT_TRUE(faults(plain(col->DispLines)).isEmpty())
-            << qPrintable(faults(plain(col->DispLines)).join(QLatin1Char('\n')));
-        // No mark of the figures is left unwritten.
-        for (const QString& l : col->PrintLines + col->DispLines)
-            for (QChar ch : l)
-                ASSERT_FALSE(ch.unicode() >= 0xE000 && ch.unicode() < 0xF800) << qPrintable(l);
+        const QStringList pages = PlainPages(*col);
+        ASSERT_TRUE(pages.join(QLatin1Char('\n')).contains(QLatin1String("Compression resistance")))
+            << qPrintable(pages.join(QLatin1Char('\n')));
+        EXPECT_TRUE(PageFaults(*col, pages).isEmpty())
+            << qPrintable(PageFaults(*col, pages).join(QLatin1Char('\n')));
     }
-    // One value, one print: the effective length 0.85 x 2.5 = 2.125 m in its line and its formula
-    // (212.5/3.6979 = 57.47); the sample column's bending strength in its line and in the buckling
-    // moment it gives: Annex B at lambdaLT = 47.03 as printed, 245.176 (245.18 x 247.67/1000 =
-    // 60.723, printed 60.72, where 245.2 gave 60.73).
-    const auto line = [&](const char* section, float length, const char* eff,
-                          std::initializer_list<LoadInput> loads, const char* start) {
-        auto c = column(section, TStlGrade::S275, length, eff, eff, loads);
-        c->Calc(true);
-        return lineStarting(plain(c->PrintLines), QString::fromLatin1(start));
-    };
-    const struct {
-        QString got, expected;
-    } lines[] = {
-        {line("152x152x23 UC", 2.5f, "0.85L", {{'A', duDead, "100"}}, "Minor axis:"),
-         QStringLiteral(
-             "Minor axis: LEy = 0.85L = 2.125 m. Slenderness, \u03BBy = 2.125 x 100/3.6979 = 57.5 \u2190")},
-        {line("152x152x30 UC", 3.6f, "0.85L", {{'A', duDead, "150"}, {'1', duDead, "30", "100"}},
-              "Bending strength"),
-         QStringLiteral("Bending strength, pb = 245.18 N/mm\u00B2 (Table 16)")},
-        {line("152x152x30 UC", 3.6f, "0.85L", {{'A', duDead, "150"}, {'1', duDead, "30", "100"}},
-              "Buckling resistance moment"),
-         QStringLiteral("Buckling resistance moment, Mbs = pb.Sx = 245.18 x 247.67/1000 = 60.72 kNm")},
-    };
-    for (const auto& l : lines)
-        EXPECT_EQ(l.got, l.expected) << qPrintable(l.got);
 }
 
-// A load at a face prints with the digits from which its moment follows: among loads of hundreds
-// of kN the table printed loads in whole kN ("15 21 100 3.72": 21 x 0.1788 = 3.75). By hand,
-// 203x203x46 UC (D = 203.2 mm), a dead load of 14.857 kN at face 1, 100 mm off it: factored
-// 1.4 x 14.857 = 20.80 kN at e = 100 + 203.2/2 = 201.6 mm: M = 20.80 x 0.2016 = 4.19 kNm; printed
-// "21" it would give 4.23. With the 500 kN axial load the table's own digits are whole kN.
-TEST_F(ColumnSheetTest, AFaceLoadPrintsTheDigitsItsMomentIsWorkedFrom)
+// A sweep: sections of every family of the catalogue (the first, the middle and the last of each;
+// every section with VANTROSE_COLUMN_SWEEP=all), in S275 and S355, each with loads of many
+// magnitudes, typed and brought forward, with and without moments, a member above and a baseplate.
+// Every page of every column is read back line by line.
+TEST_F(ColumnSheetTest, GeneratedColumnsOfEveryFamily)
 {
-    auto col = column("203x203x46 UC", TStlGrade::S275, 3.5f, "1.0L", "1.0L",
-                      {{'A', duDead, "500"}, {'1', duDead, "14.857", "100"}});
-    col->Calc(true);
-    const QStringList lines = plain(col->PrintLines);
-    QString row;
-    for (const QString& l : lines)
-        if (l.simplified().startsWith(QStringLiteral("1 D")))
-            row = l.simplified();
-    ASSERT_FALSE(row.isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
-    EXPECT_TRUE(row.contains(QStringLiteral(" 20.8 "))) << qPrintable(row);
-    EXPECT_TRUE(row.contains(QStringLiteral(" 4.19"))) << qPrintable(row);
-    // The axial load takes the same digits: one column, one format.
-    QString axial;
-    for (const QString& l : lines)
-        if (l.simplified().startsWith(QStringLiteral("A D")))
-            axial = l.simplified();
-    EXPECT_TRUE(axial.contains(QStringLiteral("700.0"))) << qPrintable(axial);
-}
-
-// One quantity, one figure: a column's 0.85L about both axes printed 3.83 m in one slenderness line
-// and 3.825 m in the other (4.5 m column), each line's slenderness worked from its own. A sweep of
-// generated columns (an I, an H, a square and a circular hollow section, the same and different
-// effective lengths on the two axes, lengths whose products have a third decimal): the effective
-// length, radius and slenderness of the two axes read alike wherever they are one value, the
-// column's length reads alike in its heading and in lambdaLT, and every formula gives its result.
-TEST_F(ColumnSheetTest, OneQuantityIsOneFigureInEveryLine)
-{
-    const char* sections[] = {"203x203x46 UC", "305x165x40 UB", "100x5 SHS", "139.7x5 CHS"};
-    const float lengths[] = {4.5f, 3.5f, 2.75f, 3.15f, 5.05f};
-    const struct {
-        const char *major, *minor;
-    } effs[] = {{"0.85L", "0.85L"}, {"0.7L", "0.7L"}, {"1.0L", "0.85L"}, {"3.825", "0.85L"}, {"L", "1.0L"}};
-    static const QRegularExpression axisLine(
-        QStringLiteral("^(Major|Minor) axis: LE[xy] = (?:\\S+ = )?([0-9.,]+) m\\. Slenderness, \u03BB[xy] = "
-                       "([0-9.,]+) x 100/([0-9.,]+) = ([0-9.,]+)"));
-    static const QRegularExpression lengthLine(QStringLiteral("^Length: ([0-9.,]+) m\\."));
-    static const QRegularExpression lltLine(
-        QStringLiteral("^Equivalent slenderness, \u03BBLT = 0\\.5 x ([0-9.,]+) x 100/"));
-    int shared = 0, lltLines = 0;
-    for (const char* section : sections)
-        for (const float length : lengths)
-            for (const auto& e : effs) {
-                SCOPED_TRACE(QStringLiteral("%1, %2 m, %3/%4")
-                                 .arg(QLatin1String(section))
-                                 .arg(double(length))
-                                 .arg(QLatin1String(e.major), QLatin1String(e.minor))
-                                 .toStdString());
-                auto col =
-                    column(section, TStlGrade::S275, length, e.major, e.minor,
-                           {{'A', duDead, "150"}, {'1', duDead, "20", "100"}, {'3', duLive, "5", "100"}});
-                col->Calc(true);
-                const QStringList lines = plain(col->PrintLines);
-                EXPECT_TRUE(faults(lines).isEmpty()) << qPrintable(faults(lines).join(QLatin1Char('\n')));
-                QStringList le, r, sr;
-                QString heading, llt;
-                for (const QString& raw : lines) {
-                    const QString l = raw.simplified();
-                    if (const auto m = axisLine.match(l); m.hasMatch()) {
-                        EXPECT_EQ(m.captured(2), m.captured(3)) << qPrintable(l);
-                        le << m.captured(2);
-                        r << m.captured(4);
-                        sr << m.captured(5);
-                    }
-                    if (const auto m = lengthLine.match(l); m.hasMatch())
-                        heading = m.captured(1);
-                    if (const auto m = lltLine.match(l); m.hasMatch())
-                        llt = m.captured(1);
+    SweepReactions given;
+    struct LoadSet {
+        const char* what;
+        float length;
+        const char* eff;
+        std::vector<LoadInput> loads;
+        std::function<void(TVTStanchion&)> extra;
+    };
+    const LoadSet sets[] = {
+        {"small axial", 2.75f, "1.0L", {{'A', duDead, "0.42"}, {'A', duLive, "0.2"}}, {}},
+        {"the sample's",
+         3.6f,
+         "0.85L",
+         {{'A', duDead, "150"}, {'A', duLive, "90"}, {'1', duDead, "30", "100"}, {'1', duLive, "15", "100"}},
+         [](TVTStanchion& c) { c.Data->SetBase(true); }},
+        {"large, both axes",
+         5.05f,
+         "0.7L",
+         {{'A', duDead, "2400"},
+          {'A', duLive, "1350.5"},
+          {'2', duDead, "212.7", "75"},
+          {'3', duLive, "45.25", "0"}},
+         {}},
+        {"brought forward",
+         4.2f,
+         "1.0L",
+         {{'A', duDead, "#1R1D"},
+          {'A', duLive, "#1R1L"},
+          {'1', duDead, "#2R2D", "100"},
+          {'4', duLive, "#2R2L", "50"}},
+         [](TVTStanchion& c) { c.Data->SetBase(true); }},
+        {"a user moment and a member above",
+         3.15f,
+         "0.85L",
+         {{'A', duDead, "75.3"}, {'4', duLive, "12.345", "50"}},
+         [](TVTStanchion& c) {
+             c.Loads->SetAddMxxXP(QStringLiteral("W*0.05"));
+             c.Loads->ExtendsAbove = true;
+             c.Loads->LenAbove = 1.2f;
+         }},
+    };
+    // The catalogue's sections by family, in catalogue order.
+    std::map<QChar, std::vector<int>> families;
+    for (int i = 0; i < SteelCatalogue().SectionCount(); ++i)
+        if (TStlSection* s = SteelCatalogue().SectionAt(i))
+            families[s->SecCode()].push_back(i);
+    ASSERT_GT(families.size(), 3u);
+    const bool all = qEnvironmentVariable("VANTROSE_COLUMN_SWEEP") == QLatin1String("all");
+    std::map<int, int> seen;
+    int sheets = 0;
+    QStringList faults;
+    for (const auto& [family, indexes] : families) {
+        std::vector<int> picked = indexes;
+        if (!all)
+            picked = {indexes.front(), indexes[indexes.size() / 2], indexes.back()};
+        for (const int idx : picked)
+            for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355})
+                for (const LoadSet& set : sets) {
+                    TStlSection* s = SteelCatalogue().SectionAt(idx);
+                    auto col = column(s->Name().toLatin1().constData(), grade, set.length, set.eff, set.eff);
+                    for (const LoadInput& l : set.loads)
+                        addLoad(*col, l);
+                    if (set.extra)
+                        set.extra(*col);
+                    col->Calc(true);
+                    ++sheets;
+                    const QStringList pages = PlainPages(*col);
+                    for (const QString& f : PageFaults(*col, pages, &seen))
+                        faults << s->Name() + QLatin1Char(' ') + QLatin1String(StlGradeText(grade)) +
+                                      QStringLiteral(", ") + QLatin1String(set.what) + QStringLiteral(": ") +
+                                      f;
                 }
-                ASSERT_EQ(le.size(), 2) << qPrintable(lines.join(QLatin1Char('\n')));
-                if (col->Lex == col->Ley) {
-                    ++shared;
-                    EXPECT_EQ(le[0], le[1]);
-                }
-                if (col->StlSec->RadMajor == col->StlSec->RadMinor) {
-                    EXPECT_EQ(r[0], r[1]);
-                    if (col->Lex == col->Ley) {
-                        EXPECT_EQ(sr[0], sr[1]);
-                    }
-                }
-                if (!llt.isEmpty()) {
-                    ++lltLines;
-                    // The same figure (4.50 beside the heading's 4.5 is the one value).
-                    EXPECT_EQ(QString(llt).remove(QLatin1Char(',')).toDouble(),
-                              QString(heading).remove(QLatin1Char(',')).toDouble())
-                        << qPrintable(llt) << " / " << qPrintable(heading);
-                }
-            }
-    EXPECT_GT(shared, 40);
-    EXPECT_GT(lltLines, 10);
-    // The case by hand: 0.85 x 4.5 = 3.825 m about both axes; ry 5.1331 cm: 382.5/5.1331 = 74.5.
-    auto col = column("203x203x46 UC", TStlGrade::S275, 4.5f, "0.85L", "0.85L", {{'A', duDead, "150"}});
-    col->Calc(true);
-    const QStringList lines = plain(col->PrintLines);
-    EXPECT_TRUE(lineStarting(lines, QStringLiteral("Major axis:"))
-                    .startsWith(QStringLiteral("Major axis: LEx = 0.85L = 3.825 m.")))
-        << qPrintable(lineStarting(lines, QStringLiteral("Major axis:")));
-    EXPECT_TRUE(lineStarting(lines, QStringLiteral("Minor axis:"))
-                    .startsWith(QStringLiteral("Minor axis: LEy = 0.85L = 3.825 m.")))
-        << qPrintable(lineStarting(lines, QStringLiteral("Minor axis:")));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << sheets << " sheets:\n"
+                                  << qPrintable(faults.mid(0, 60).join(QLatin1Char('\n')));
+    // The table reads the sheets: the lines every checked column prints were found.
+    const std::vector<colsheet::LineSpec> table = colsheet::LineTable({});
+    for (const char* start : {"^Length", "^Total load", "^Compression resistance, Pc = Ag", "^Major axis",
+                              "^Equivalent slenderness", "Fc/Pc =", "Unfactored/factored",
+                              "^Factored load on base", "^Net moment, Mx"}) {
+        bool found = false;
+        for (int k = 0; k < int(table.size()); ++k)
+            found = found || (seen.count(k) &&
+                              table[std::size_t(k)].pattern.pattern().startsWith(QLatin1String(start)));
+        EXPECT_TRUE(found) << start;
+    }
 }
 
 // The load at a verdict's edge, found by bisection on the column's dead load, and the sheets a
-// millionth of it either side: the resistance and the load (or the sum of the stress ratios and 1)
-// read apart, and the verdict follows from them.
+// millionth of it either side and at the last loads of the bisection (a billionth apart): the
+// resistance and the load (or the sum of the stress ratios and 1) read apart, with up to three more
+// digits on that line, or, where they still read the same, the words say which side the verdict
+// takes. The summary and the editor's panel print the sheet's sum.
 TEST_F(ColumnSheetTest, AtTheEdgeTheVerdictFollowsFromItsFigures)
 {
     struct Case {
@@ -326,10 +329,11 @@ TEST_F(ColumnSheetTest, AtTheEdgeTheVerdictFollowsFromItsFigures)
          {{'1', duDead, "30", "100"}, {'3', duLive, "12", "100"}},
          "Sum of stress ratios"},
     };
+    static const QRegularExpression words(QStringLiteral("\\(the same to the last digit printed; [^)]*\\)"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The summary's and the editor panel's sum of stress ratios at the last load worked.
         QString summarySum, panelSum;
+        QStringList faults;
         const auto sheet = [&](double dead, bool* ok) {
             auto col = column("203x203x46 UC", TStlGrade::S275, 4.0f, "1.0L", "1.0L");
             TBaseColLoad* d = addLoad(*col, {'A', duDead, ""});
@@ -337,14 +341,12 @@ TEST_F(ColumnSheetTest, AtTheEdgeTheVerdictFollowsFromItsFigures)
             for (const LoadInput& l : c.others)
                 addLoad(*col, l);
             col->Calc(true);
-            const QStringList lines = plain(col->PrintLines);
-            const QString v = lineStarting(lines, QString::fromLatin1(c.verdictLine));
-            *ok = v.endsWith(QLatin1String(" OK"));
-            QStringList summary;
-            col->AddSummaryLines(summary);
-            summarySum = lineStarting(plain(summary), QStringLiteral("Sum of stress ratios = "));
+            const QStringList pages = PlainPages(*col);
+            faults = PageFaults(*col, pages);
+            *ok = lineStarting(pages, QString::fromLatin1(c.verdictLine)).endsWith(QLatin1String(" OK"));
+            summarySum = lineStarting(pages, QStringLiteral("Sum of stress ratios = "));
             panelSum = MakeStressPanel(col->SumStressWorked, {}).Text;
-            return lines;
+            return pages;
         };
         double lo = 1, hi = 5000;
         bool ok = false;
@@ -357,40 +359,32 @@ TEST_F(ColumnSheetTest, AtTheEdgeTheVerdictFollowsFromItsFigures)
             sheet(mid, &ok);
             (ok ? lo : hi) = mid;
         }
-        // A millionth either side, and the last loads of the bisection themselves (a billionth
-        // apart: the sum there is 1 to about nine digits).
         for (const double at : {lo * (1 - 1e-6), hi * (1 + 1e-6), lo, hi}) {
             SCOPED_TRACE(at);
             bool pass = false;
-            const QStringList lines = sheet(at, &pass);
+            const QStringList pages = sheet(at, &pass);
             EXPECT_EQ(pass, at <= lo) << "the verdict changes at the edge";
-            EXPECT_TRUE(faults(lines).isEmpty()) << qPrintable(faults(lines).join(QLatin1Char('\n')));
-            const QString v = lineStarting(lines, QString::fromLatin1(c.verdictLine));
-            if (QString::fromLatin1(c.verdictLine).startsWith(QLatin1String("Compression"))) {
-                // "... = 1,234.5678 kN >= Fc = 1,234.5671 kN OK", or "<" and FAIL: read apart.
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+            const QString v = lineStarting(pages, QString::fromLatin1(c.verdictLine));
+            const QRegularExpressionMatch tie = words.match(v);
+            if (tie.hasMatch()) {
+                EXPECT_EQ(tie.captured(0).contains(QLatin1String("so it passes")), pass) << qPrintable(v);
+            } else if (QString::fromLatin1(c.verdictLine).startsWith(QLatin1String("Compression"))) {
+                // "... = 1,234.568 kN >= Fc = 1,234.567 kN OK", or "<" and FAIL: read apart.
                 const std::optional<PrintedRelation> r = PrintedRelationOf(v);
                 ASSERT_TRUE(r && r->readable) << qPrintable(v);
                 EXPECT_NE(r->left, r->right) << qPrintable(v);
-                EXPECT_EQ(r->holds(), true) << qPrintable(v);
                 EXPECT_EQ(r->sign, pass ? QStringLiteral(">=") : QStringLiteral("<")) << qPrintable(v);
             } else {
-                static const QRegularExpression sum(
-                    QStringLiteral("= ([0-9.]+)( \\(the same[^)]*\\))? (OK|FAIL)$"));
+                static const QRegularExpression sum(QStringLiteral("= ([0-9.]+) (OK|FAIL)$"));
                 const QRegularExpressionMatch m = sum.match(v);
                 ASSERT_TRUE(m.hasMatch()) << qPrintable(v);
-                const double printed = m.captured(1).toDouble();
-                if (m.captured(2).isEmpty()) {
-                    EXPECT_NE(printed, 1.0) << qPrintable(v);
-                    EXPECT_EQ(printed <= 1.0, pass) << qPrintable(v);
-                } else {
-                    // Still 1 to the last digit the sheet prints: the words say which side it lies.
-                    EXPECT_EQ(printed, 1.0) << qPrintable(v);
-                    EXPECT_EQ(m.captured(2).contains(QLatin1String("so it passes")), pass) << qPrintable(v);
-                }
-                // The summary and the editor's panel print the sheet's figure, with its verdict
-                // (they printed the single-precision copy: "1.000000 FAIL", "1.00 FAIL").
-                const QString figure =
-                    m.captured(1) + m.captured(2) + (pass ? QStringLiteral(" OK") : QStringLiteral(" FAIL"));
+                EXPECT_NE(m.captured(1).toDouble(), 1.0) << qPrintable(v);
+                EXPECT_EQ(m.captured(1).toDouble() <= 1.0, pass) << qPrintable(v);
+            }
+            if (!QString::fromLatin1(c.verdictLine).startsWith(QLatin1String("Compression"))) {
+                // The project summary and the editor's panel print the sheet's figure and words.
+                const QString figure = v.mid(v.indexOf(QLatin1String("= ")) + 2);
                 EXPECT_EQ(summarySum, QStringLiteral("Sum of stress ratios = ") + figure);
                 EXPECT_EQ(panelSum, QStringLiteral("Sum of stress ratios = ") + figure);
             }

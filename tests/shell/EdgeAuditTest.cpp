@@ -455,17 +455,19 @@ std::optional<bool> TieAfterVerdict(const QString& line, int ordinal)
 
 // Every fault of one report's printed working.
 // The indices of the lines whose verdict was judged are added to `judged`. `strict`: the report is of a
-// steel beam's own verdicts, read nearer their edge (VerdictFollows).
+// steel beam's own verdicts, read nearer their edge (VerdictFollows). `withinRounding`: a column's
+// report, whose formulas give their results within the rounding of their figures
+// (PrintedFormula::followsFromFigures), not to the last digit.
 void AuditReport(const QStringList& lines, const QString& where, std::vector<Finding>& findings,
                  std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged,
-                 bool strict = false)
+                 bool strict = false, bool withinRounding = false)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // A demand and capacity alike to the last digit printed: equal figures, the verdict the note's.
         std::optional<bool> tiePasses;
         const QString line = WithoutTieNote(lines[i].simplified(), tiePasses);
         for (const PrintedFormula& f : PrintedFormulas(line))
-            if (!GivesItsResult(f))
+            if (withinRounding ? !f.followsFromFigures() : !GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
             // (Figures that read the same to the last digit printed stand in either relation where the
@@ -700,7 +702,7 @@ protected:
                     std::set<int> judged;
                     AuditReport(report,
                                 QString::fromLatin1(kind.name) + QStringLiteral(" at %1").arg(at, 0, 'g', 12),
-                                findings, directions, judged);
+                                findings, directions, judged, false, from == 7);
                 }
             }
         }
@@ -797,7 +799,7 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
                          {std::pair{&loReport, below}, std::pair{&hiReport, above}}) {
                         std::set<int> judged;
                         const QString side = where + QStringLiteral(" at %1").arg(at, 0, 'g', 10);
-                        AuditReport(*report, side, findings, directions, judged, beam);
+                        AuditReport(*report, side, findings, directions, judged, beam, anySign);
                         // The verdict whose edge this is follows from figures printed for it.
                         const int line = VerdictLines(*report, anySign).at(key).second;
                         if (!judged.count(line))
@@ -907,8 +909,8 @@ TEST_F(EdgeAudit, SpliceVerdictsReadOnTheirSideToAMillionthOfTheLoad)
 // the loads are stepped until a verdict of its sheet changes (Pc against Fc, the stress ratios and
 // their sum), the edge is found by bisection to within a hundred-millionth of the load factor, and
 // the sheet is read a ten-thousandth and a millionth either side of it: every formula gives its
-// printed result, and every relation and verdict follows from the figures printed for it (Pc and Fc
-// alike to the last digit printed say which side the verdict takes).
+// printed result within the rounding of its figures, and every relation and verdict follows from the
+// figures printed for it (Pc and Fc alike to the last digit printed say which side the verdict takes).
 TEST_F(EdgeAudit, ColumnVerdictsReadOnTheirSideToAMillionthOfTheLoad)
 {
     std::vector<edge::Finding> findings;
@@ -1117,7 +1119,7 @@ TEST_F(EdgeAudit, AColumnAtItsSlenderLoadReadsAsOneVerdict)
                                       .arg(f, 0, 'g', 12);
             SCOPED_TRACE(qPrintable(where));
             std::set<int> judged;
-            AuditReport(report, where, findings, directions, judged, true);
+            AuditReport(report, where, findings, directions, judged, true, true);
             // One verdict on the compression resistance: the Pc taken, against Fc.
             QStringList verdicts;
             bool memberFails = false;
@@ -1130,11 +1132,20 @@ TEST_F(EdgeAudit, AColumnAtItsSlenderLoadReadsAsOneVerdict)
                         << "the verdict follows from its figures: " << qPrintable(l);
                 }
             }
-            // The web's d/t against its limit, as printed, on the side the web is classed.
+            // The web's d/t against its limit, as printed, on the side the web is classed, or, where
+            // they read the same with the three more digits the line may take, the words that say
+            // which side.
             const double dt =
                 figureAfter(report, QStringLiteral("(Table 11) Web: d/t = "), QStringLiteral("/9.6 = "));
             const double limit = figureAfter(report, QStringLiteral("As d/t "), QStringLiteral("("));
-            EXPECT_TRUE(above ? dt > limit : dt <= limit) << dt << " against " << limit;
+            QString limitLine;
+            for (const QString& l : report)
+                if (l.simplified().startsWith(QLatin1String("As d/t ")))
+                    limitLine = l.simplified();
+            if (limitLine.contains(kTieNote))
+                EXPECT_EQ(limitLine.contains(QLatin1String("so it fails")), above) << qPrintable(limitLine);
+            else
+                EXPECT_TRUE(above ? dt > limit : dt <= limit) << dt << " against " << limit;
             ASSERT_EQ(verdicts.size(), 1) << qPrintable(verdicts.join(QLatin1Char('\n')));
             const QString& verdict = verdicts.first();
             EXPECT_TRUE(verdict.startsWith(QLatin1String("Compression resistance, Pc = ")))
@@ -1161,7 +1172,9 @@ TEST_F(EdgeAudit, AColumnAtItsSlenderLoadReadsAsOneVerdict)
                 const QStringList final = formula_detail::StandingFigures(
                     verdict.mid(QStringLiteral("Compression resistance, Pc = ").size()));
                 ASSERT_FALSE(final.isEmpty());
-                EXPECT_EQ(formula_detail::FigureValue(final.first()), taken) << "the Pc taken is judged";
+                // (The verdict's line may print it with more digits, to tell it from Fc.)
+                EXPECT_NEAR(formula_detail::FigureValue(final.first()), taken, 0.5)
+                    << "the Pc taken is judged";
             }
         }
     }

@@ -980,6 +980,8 @@ std::map<QString, QStringList> ReactionFigures(const QStringList& lines)
 // "[B/F]" figures of the load tables and the additional load's figures, against the giver's dead
 // or imposed reaction as the reference's duration names it, or both where it names none). Two
 // roundings of one value ("107.03" beside "107.034") are faults; figures of other values are not.
+// A column prints a reaction it takes in its own load table's form, whatever its giver prints: it
+// is no taker here.
 QStringList TakenReactionFaults(const QString& projectText, const std::vector<AuditedItem>& items)
 {
     static const QRegularExpression itemHead(QStringLiteral("^Item (\\d+)="));
@@ -992,6 +994,7 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
         bool bearing = false; // a bearing's additional load, not a load table's row
     };
     std::map<int, std::vector<Taken>> taken; // taker -> what it takes
+    std::set<int> columns;
     int current = 0;
     QString connBeam, connEnd;
     const auto endConnection = [&] {
@@ -1006,6 +1009,8 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
         if (const QRegularExpressionMatch m = itemHead.match(raw); m.hasMatch()) {
             endConnection();
             current = m.captured(1).toInt();
+            if (raw.mid(m.capturedEnd()).startsWith(QLatin1String("A column")))
+                columns.insert(current);
             continue;
         }
         if (const QRegularExpressionMatch m = key.match(raw); m.hasMatch())
@@ -1032,7 +1037,7 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
         byNumber[item.number] = &item;
     QStringList faults;
     for (const auto& [taker, what] : taken) {
-        if (!byNumber.count(taker))
+        if (!byNumber.count(taker) || columns.count(taker))
             continue;
         // The taker's figures of each kind: its factored shear, its dead and imposed loads taken.
         QStringList shear, dead, imposed, addedDead, addedImposed;
@@ -1088,13 +1093,6 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
     return faults;
 }
 
-// Kinds whose every formula gives its printed result from its printed figures to the last digit:
-// within half a unit of it (and a millionth of the result, for the single-precision arithmetic
-// behind it), with no allowance for the rounding of the figures.
-bool ToTheLastDigit(const QString& kind)
-{
-    return kind == QLatin1String("column");
-}
 bool GivesItsResult(const PrintedFormula& f)
 {
     return f.readable && std::fabs(f.value - f.resultValue()) <=
@@ -2000,9 +1998,7 @@ void AuditGeneratedProjects(ProjectGenerator& generator, int projects, int items
                 findings.push_back(
                     {QStringLiteral("item error"), where, items[i].caption, QStringLiteral("no report")});
             audit::AuditItem(items[i], where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),
-                             counts, findings, verdicts,
-                             audit::ToTheLastDigit(g.kind) ||
-                                 (beamsToLastDigit && g.kind == QLatin1String("beam")));
+                             counts, findings, verdicts, beamsToLastDigit && g.kind == QLatin1String("beam"));
             if (g.kind == QLatin1String("beam"))
                 audit::AuditBeamWorking(items[i],
                                         where + QStringLiteral(" item %1 (%2)").arg(g.number).arg(g.traits),

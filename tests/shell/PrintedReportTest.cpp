@@ -132,7 +132,8 @@ TEST(PrintedFormula, ReadsTheArithmeticAsPrinted)
 // ---- every report ---------------------------------------------------------------------------------
 
 // Every printed formula of the sample's and the test projects' reports gives its printed result
-// from its printed figures, within the last digit printed. Each value used by more than one line is
+// from its printed figures, within the last digit printed (a column's within the rounding of its
+// figures, as its formats print them). Each value used by more than one line is
 // printed the same in each (a section's Sx in its property line and in py.Sx, pb in its own line
 // and in pb.Sx), so a figure rounded for one line does not spoil another.
 TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
@@ -142,15 +143,21 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
     for (const char* p : kProjects) {
         const QStringList report = ReportOf(ProjectPath(p));
         ASSERT_GT(report.size(), 3) << p;
-        for (const QString& line : report)
+        // A column's sheet prints each figure in its format: its results follow from its figures
+        // within their rounding.
+        bool column = false;
+        for (const QString& line : report) {
+            if (line.startsWith(QLatin1String("=== Item ")))
+                column = line.contains(QLatin1String(": COLUMN "));
             for (const PrintedFormula& f : PrintedFormulas(line)) {
                 ++formulas;
                 if (!f.readable)
                     unreadable << QString::fromLatin1(p) + QStringLiteral(": ") + line;
-                else if (!f.agrees())
+                else if (column ? !f.followsFromFigures() : !f.agrees())
                     wrong << QString::fromLatin1(p) + QStringLiteral(": ") + line +
                                  QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
             }
+        }
     }
     EXPECT_GT(formulas, 300) << "the reports print their working";
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(QLatin1Char('\n')));
@@ -381,7 +388,7 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "^356 x 406 x 1299 UC, the last tried, is shown with its checks FAIL$"},
         {12, "splice moment resistance inadequate",
          "^Splice moment capacity = 140\\.40 kNm < design moment = 509 kNm FAIL$"},
-        {13, "Compression", "Fc/Pc =[0-9,.]+/617\\.3 = [0-9.]+ +\\[1\\] > 1 FAIL$"},
+        {13, "Compression", "Fc/Pc =[0-9,.]+/617 = [0-9.]+ +\\[1\\] > 1 FAIL$"},
         {14, "Combined compression and bending",
          "Sum of stress ratios +\\[1\\] \\+ \\[2\\] \\+ \\[3\\] = 1\\.[0-9]+ +FAIL$"},
         {15, "no suitable section found",
@@ -607,14 +614,15 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {5, "least factored reaction -5.25 kN, greatest 9.450 kN"},
         {3, "P D Carrier R1 6.75 [B/F] 1 5.06 1.69"},
         {3, "P L Carrier R1 -7.50 [B/F] 1 -5.63 -1.88"},
-        // Its R1 printed as the column taking it prints it (item 4's table asks 5.0625 of it).
-        {3, "Dead/Permanent (unfactored): 6.75 kN 5.0625 1.69"},
-        {3, "Live/Variable (unfactored): -7.50 kN -5.6250 -1.88"},
+        // Its R1 in its own format: the column taking it asks no digits of it.
+        {3, "Dead/Permanent (unfactored): 6.75 kN 5.06 1.69"},
+        {3, "Live/Variable (unfactored): -7.50 kN -5.63 -1.88"},
         {3, "span DL x1.0, LL x1.6 -3.94 <- N.B."},
         {3, "Maximum hogging B.M. = -3.94 kNm"},
         {3, "N.B. Least factored load on bearing (uplift check) = -1.31 + -10.50 = -11.81 kN"},
-        {4, "1 D Second carrier R1 [B/F] 5.0625 7.0875 100 1.25"},
-        {4, "Least axial load (each load at the factor that lowers it) = 5.0625 - 9.0000 = -3.9375 kN: "
+        // The column's table: two decimals for a mean factored load of 7.0875/2 kN (format D).
+        {4, "1 D Second carrier R1 [B/F] 5.06 7.09 100 1.25"},
+        {4, "Least axial load (each load at the factor that lowers it) = 5.06 - 9.00 = -3.94 kN: "
             "tension"},
         // R1 = 1.4 x 4 + 1.0 x (-0.25 - 3.375) + 1.6 x 3.75 = 7.975, printed as the plate's stress
         // 7.975 x 1000/(300 x 215) = 0.1236 needs it (7.98 would give 0.1237).
@@ -642,8 +650,10 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {9, "Total load 6.50 72.70 -5.83 4.41"},
         {9, "Least axial load (each load at the factor that lowers it) = 50.90 - 72.00 = -21.10 kN: "
             "tension"},
-        {9, "Mx/Mbs =5.832/45.92"},
-        {9, "My/py.Zy =4.414/14.45"},
+        // Mx and My as one figure with the load table's totals (two decimals), Mbs and Mcy in their
+        // own lines' format D (45.9, 14.45).
+        {9, "Mx/Mbs =5.83/45.9"},
+        {9, "My/py.Zy =4.41/14.45"},
         {10, "P D Column 51.50 [B/F] 2 25.75 25.75"},
         {10, "P L Column -45.00 [B/F] 2 -22.50 -22.50"},
         {10, "N.B. Least factored reaction (uplift check) = -10.55 kN"},
