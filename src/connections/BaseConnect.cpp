@@ -6,7 +6,6 @@
 #include "core/Config.h"
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "core/PlainText.h"
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
@@ -19,11 +18,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <exception>
-#include <limits>
-#include <string_view>
 #include <vector>
 
 namespace vt
@@ -302,11 +298,6 @@ QString TBaseConnect::PassMark(double value, double demand) const
     return Carries(value, demand) ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
 }
 
-QString TBaseConnect::FvFigure(bool thousands) const
-{
-    return thousands ? ConnNumberStr(FactLoad, fvDecimals_) : ConnFixedStr(FactLoad, fvDecimals_);
-}
-
 QString TBaseConnect::FvHeadLine() const
 {
     if (loadUnread_ || loadMissing_)
@@ -314,49 +305,6 @@ QString TBaseConnect::FvHeadLine() const
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
     return QStringLiteral("Factored shear at support, F<\\>v</> = ") + FvFigure() + QStringLiteral(" kN");
-}
-
-QString TBaseConnect::NamedDemand(const TShownFigure& shown, double demand, const QString& label,
-                                  const QString& unit, bool fails) const
-{
-    if (!shown.named)
-        return {};
-    return QStringLiteral(" (") + label + QStringLiteral(" = ") + ConnFixedStr(demand, shown.demandDecimals) +
-           QLatin1Char(' ') + unit + QLatin1Char(')') + (shown.tie ? VerdictTieWords(fails) : QString());
-}
-
-TBaseConnect::VerdictText TBaseConnect::AgainstFv(double cap, int decimals, double shares, bool note,
-                                                  bool thousands) const
-{
-    const double F = FactLoad;
-    const auto text = [thousands](double v, int d) {
-        return thousands ? ConnNumberStr(v, d) : ConnFixedStr(v, d);
-    };
-    if (!(F > 0))
-        return {text(cap, decimals), QString(), QString()};
-    const bool holds = Carries(cap * shares, F);
-    std::vector<TFigureRelation> relations{{shares, holds}};
-    if (note)
-        relations.push_back({0.75, Carries(0.75 * cap, F)});
-    const TShownFigure shown = ShowRelations(cap, decimals, F, fvDecimals_, relations);
-    return {text(cap, shown.decimals), holds ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"),
-            NamedDemand(shown, F, QStringLiteral("F<\\>v</>"), QStringLiteral("kN"), !holds)};
-}
-
-TBaseConnect::VerdictText TBaseConnect::AgainstDemand(double cap, int decimals, double demand,
-                                                      int demandDecimals, const QString& label,
-                                                      const QString& unit, bool thousands) const
-{
-    const auto text = [thousands](double v, int d) {
-        return thousands ? ConnNumberStr(v, d) : ConnFixedStr(v, d);
-    };
-    if (FactLoad == 0)
-        return {text(cap, decimals), QString(), QString()};
-    const bool holds = Carries(cap, demand);
-    const TFigureRelation relation{1, holds};
-    const TShownFigure shown = ShowRelations(cap, decimals, demand, demandDecimals, {&relation, 1});
-    return {text(cap, shown.decimals), holds ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"),
-            NamedDemand(shown, demand, label, unit, !holds)};
 }
 
 std::vector<TBaseItem::TakenFigure> TBaseConnect::TakenFigures() const
@@ -795,94 +743,6 @@ void TBaseConnect::KeepChecksTogether()
         if (end - start > 1)
             PrintLines[start] = BlockStart(static_cast<int>(end - start)) + text(start);
     }
-}
-
-int TBaseConnect::AddCheckCapacity(int check, double value, int decimals)
-{
-    checkCapacities_.push_back({check, value, decimals});
-    return static_cast<int>(checkCapacities_.size()) - 1;
-}
-
-namespace
-{
-
-// The marks of a check's capacity in its lines until its figure is written (FillCheckCapacities): a
-// character of the private use area per capacity and kind of mark.
-constexpr char16_t kCapacityMarks = 0xE000;
-enum CapacityMark {
-    figureFixed,
-    figureThousands,
-    verdictFigure,
-    verdictMark,
-    noteFigure,
-    noteMark,
-    kMarkKinds
-};
-
-QString CapacityMarkText(int id, CapacityMark kind)
-{
-    return QString(QChar(static_cast<char16_t>(kCapacityMarks + id * kMarkKinds + kind)));
-}
-
-} // namespace
-
-QString TBaseConnect::CheckCapacityFigure(int id, bool thousands) const
-{
-    if (!sheetOpen_) {
-        const CheckCapacity& c = checkCapacities_.at(static_cast<std::size_t>(id));
-        return thousands ? ConnNumberStr(c.value, c.decimals) : ConnFixedStr(c.value, c.decimals);
-    }
-    return CapacityMarkText(id, thousands ? figureThousands : figureFixed);
-}
-
-TBaseConnect::VerdictText TBaseConnect::CheckCapacityAgainstFv(int id, bool note) const
-{
-    if (!sheetOpen_) {
-        const CheckCapacity& c = checkCapacities_.at(static_cast<std::size_t>(id));
-        return AgainstFv(c.value, c.decimals, 1, note);
-    }
-    return {CapacityMarkText(id, note ? noteFigure : verdictFigure),
-            CapacityMarkText(id, note ? noteMark : verdictMark), QString()};
-}
-
-int TBaseConnect::SummaryRowDecimals(int check, int summaryDecimals) const
-{
-    for (const CheckCapacity& c : checkCapacities_)
-        if (c.check == check)
-            return MoreExact(c.decimals, summaryDecimals);
-    return summaryDecimals;
-}
-
-void TBaseConnect::FillCheckCapacities(int summaryDecimals)
-{
-    sheetOpen_ = false;
-    if (checkCapacities_.empty())
-        return;
-    // Each mark's text, worked once.
-    std::vector<QString> texts(checkCapacities_.size() * kMarkKinds);
-    for (std::size_t id = 0; id < checkCapacities_.size(); ++id) {
-        const CheckCapacity& c = checkCapacities_[id];
-        const int d = MoreExact(c.decimals, summaryDecimals);
-        QString* t = &texts[id * kMarkKinds];
-        t[figureFixed] = ConnFixedStr(c.value, d);
-        t[figureThousands] = ConnNumberStr(c.value, d);
-        for (const bool note : {false, true}) {
-            const VerdictText v = AgainstFv(c.value, d, 1, note);
-            t[note ? noteFigure : verdictFigure] = v.figure;
-            t[note ? noteMark : verdictMark] = v.mark + v.named;
-        }
-    }
-    const char16_t last = static_cast<char16_t>(kCapacityMarks + texts.size());
-    for (QString& line : PrintLines) {
-        const auto marked = [last](QChar c) { return c.unicode() >= kCapacityMarks && c.unicode() < last; };
-        if (std::none_of(line.begin(), line.end(), marked))
-            continue;
-        QString filled;
-        for (const QChar c : line)
-            filled += marked(c) ? texts[c.unicode() - kCapacityMarks] : QString(c);
-        line = filled;
-    }
-    checkCapacities_.clear();
 }
 
 void TBaseConnect::AddSummaryBlock()

@@ -12,21 +12,25 @@
 //   the value it is given, whatever digits the giving item prints it with;
 // - one exception: a figure beside a verdict (a capacity against the load, a moment capacity
 //   against its moment, a 0.75 P note) whose figure and its demand's would read equal, or the wrong
-//   way, prints on that line the digits that show the verdict (ShowRelations).
+//   way, prints on that line the digits that show the verdict, and names the demand with them where
+//   its own figure elsewhere cannot show it (ShowRelations).
 //
 // Figures no check gives a style for, one format for each kind:
 //
-// | Figure                                                         | Format                      |
-// |----------------------------------------------------------------|-----------------------------|
-// | a reaction of the supported beam named with an upward shear    | the factored shear's        |
-// | the upward end shear and its block shear capacity at the bolts | the factored shear's; force |
-// | a member's dimension as the section tables give it (check 1,   | as given (ConnMmStr)        |
-// |   the column web fit, the length limits)                      |                             |
-// | a length, distance or limit worked out for check 1             | dimension style             |
-// | the largest edge distance 11te and the width it leaves         | dimension style             |
-// | a fin plate's moment-limited capacity V and its capacity line  | force style                 |
-// | a fin plate's elastic moment capacity Mc = py tp h^2/6          | dimension style             |
-// | the project summary's load and capacity                         | load style; force style     |
+// | Figure                                                          | Format                       |
+// |-----------------------------------------------------------------|------------------------------|
+// | a reaction of the supported beam named with an upward end shear | the factored shear's figure  |
+// | the upward end shear on check 4's lines                         | the factored shear's figure  |
+// | the block shear capacity for an upward end shear, and check 4's | force style (the summary's   |
+// |   capacity for the end shear checked                            |   where it is the capacity)  |
+// | a member's dimension as the section tables give it (check 1,    | as given (ConnMmStr)         |
+// |   the column web fit, the length limits)                        |                              |
+// | a distance a bolt falls outside an edge, the overlap of notches,| dimension style              |
+// |   a limit worked out for check 1 (D - 2T, D - (T + r), 11te and |                              |
+// |   the width it leaves)                                          |                              |
+// | a bolt's edge distance on a column flange                       | whole mm, as check 1's rules |
+// | a fin plate's elastic moment capacity py tp h^2/6               | dimension style, as its Mc   |
+// | a fin plate's moment-limited capacity V and its capacity line   | force style                  |
 
 #include <QString>
 
