@@ -69,7 +69,6 @@ inline constexpr double kUltNotChecked = -3;   // not (yet) checked
 inline constexpr double kUltSatisfied = -4;    // passes without a capacity
 inline constexpr double kUltDetailing = -5;    // detailing requirements not met (check 1)
 inline constexpr double kUltFurtherCheck = -6; // outside the simple rules: further check required
-inline constexpr double kUltUnassigned = -7;   // (while a check is worked) not yet given by its check
 
 // A single-precision value (a load, a section's dimension) as the decimal it was given as: the
 // shortest text that reads back as the same float (7.4f is 7.4, not 7.4000001), so that the
@@ -535,6 +534,8 @@ private:
         int decimals = 0;
     };
     std::vector<CheckCapacity> checkCapacities_;
+    // The first print line that may hold their marks (the lines written since the first was noted).
+    qsizetype firstMarkedLine_ = 0;
     // True from the opening lines of a sheet until its summary is written.
     bool sheetOpen_ = false;
     // The decimals the summary prints check `check`'s capacity with (its working's figure where it

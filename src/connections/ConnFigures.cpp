@@ -11,6 +11,7 @@
 #include "core/NumberTextFigures.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <charconv>
 #include <cmath>
@@ -158,6 +159,8 @@ TBaseConnect::VerdictText TBaseConnect::AgainstDemand(double cap, int decimals, 
 
 int TBaseConnect::AddCheckCapacity(int check, double value, int decimals)
 {
+    if (checkCapacities_.empty())
+        firstMarkedLine_ = PrintLines.size();
     checkCapacities_.push_back({check, value, decimals});
     return static_cast<int>(checkCapacities_.size()) - 1;
 }
@@ -217,29 +220,50 @@ void TBaseConnect::FillCheckCapacities(int summaryDecimals)
     sheetOpen_ = false;
     if (checkCapacities_.empty())
         return;
-    // Each mark's text, worked once.
-    std::vector<QString> texts(checkCapacities_.size() * kMarkKinds);
-    for (std::size_t id = 0; id < checkCapacities_.size(); ++id) {
-        const CheckCapacity& c = checkCapacities_[id];
-        const int d = MoreExact(c.decimals, summaryDecimals);
-        QString* t = &texts[id * kMarkKinds];
-        t[figureFixed] = ConnFixedStr(c.value, d);
-        t[figureThousands] = ConnNumberStr(c.value, d);
-        for (const bool note : {false, true}) {
-            const VerdictText v = AgainstFv(c.value, d, 1, note);
-            t[note ? noteFigure : verdictFigure] = v.figure;
-            t[note ? noteMark : verdictMark] = v.mark + v.named;
+    // Each mark's text, worked out the first time a line holds it.
+    std::vector<std::optional<QString>> texts(checkCapacities_.size() * kMarkKinds);
+    const auto text = [&](std::size_t code) -> const QString& {
+        std::optional<QString>& t = texts[code];
+        if (!t) {
+            const CheckCapacity& c = checkCapacities_[code / kMarkKinds];
+            const int d = MoreExact(c.decimals, summaryDecimals);
+            const auto kind = static_cast<CapacityMark>(code % kMarkKinds);
+            const bool note = kind == noteFigure || kind == noteMark;
+            if (kind == figureFixed)
+                t = ConnFixedStr(c.value, d);
+            else if (kind == figureThousands)
+                t = ConnNumberStr(c.value, d);
+            else if (const VerdictText v = AgainstFv(c.value, d, 1, note);
+                     kind == verdictFigure || kind == noteFigure)
+                t = v.figure;
+            else
+                t = v.mark + v.named;
         }
-    }
+        return *t;
+    };
     const char16_t last = static_cast<char16_t>(kCapacityMarks + texts.size());
-    for (QString& line : PrintLines) {
-        const auto marked = [last](QChar c) { return c.unicode() >= kCapacityMarks && c.unicode() < last; };
-        if (std::none_of(line.begin(), line.end(), marked))
+    const auto marked = [last](QChar c) { return c.unicode() >= kCapacityMarks && c.unicode() < last; };
+    // The marks stand in the lines written since the first capacity was noted.
+    for (qsizetype i = std::max<qsizetype>(firstMarkedLine_, 0); i < PrintLines.size(); ++i) {
+        QString& line = PrintLines[i];
+        const QChar* c = line.constData();
+        const qsizetype n = line.size();
+        qsizetype k = 0;
+        while (k < n && !marked(c[k]))
+            ++k;
+        if (k == n)
             continue;
         QString filled;
-        for (const QChar c : line)
-            filled += marked(c) ? texts[c.unicode() - kCapacityMarks] : QString(c);
-        line = filled;
+        filled.reserve(n + 16);
+        qsizetype from = 0;
+        for (; k < n; ++k)
+            if (marked(c[k])) {
+                filled.append(c + from, k - from);
+                filled.append(text(c[k].unicode() - kCapacityMarks));
+                from = k + 1;
+            }
+        filled.append(c + from, n - from);
+        line = std::move(filled);
     }
     checkCapacities_.clear();
 }
