@@ -189,49 +189,8 @@ struct EdgeCount {
 class ConnEdge : public ConnTest
 {
 protected:
-    std::unique_ptr<TBaseConnect> Make(const EdgeCase& e)
-    {
-        std::unique_ptr<TBaseConnect> c;
-        if (e.kind == WebCleat)
-            c = FirstCase<TVTWebCleatConn>(WebCleat);
-        else if (e.kind == FinPlate)
-            c = FirstCase<TVTFinPlateConn>(FinPlate);
-        else
-            c = FirstCase<TVTEndPlateConn>(EndPlate);
-        c->Data.SupportedSecName = QString::fromUtf8(e.beam);
-        c->Data.SupportedSecGrade = e.grade;
-        c->Data.SupportSecName = QString::fromUtf8(e.support);
-        c->Data.SupportSecGrade = e.grade;
-        c->Data.ConnTo = e.to;
-        c->Data.PlateLen = e.length;
-        c->Data.PlateWid = e.width;
-        c->Data.PlateThk = e.thickness;
-        c->Data.Bolt.No = static_cast<std::uint16_t>(e.bolts);
-        c->Data.Bolt.Diam = static_cast<std::uint16_t>(e.diameter);
-        c->Data.Bolt.Pitch = static_cast<std::uint16_t>(e.pitch);
-        c->Data.Bolt.Grade = e.boltGrade;
-        c->Data.Offset = e.offset;
-        c->Data.TopCl = e.top;
-        c->Data.WeldSize = static_cast<std::uint16_t>(std::max(6, (8 * e.thickness + 9) / 10));
-        c->Data.NL = e.notchLength;
-        c->Data.NDT = e.notchTop;
-        c->Data.NDB = e.notchBottom;
-        if (e.to == cnBeamWeb) {
-            // A notched beam takes its load from a restrained beam item.
-            members[5] = FakeMember{QString::fromUtf8(e.beam), e.grade, 0, 0, 1};
-            c->Data.BeamNo = 5;
-        }
-        return c;
-    }
+    std::unique_ptr<TBaseConnect> Make(const EdgeCase& e) { return MakeDrawn(e); }
     bool SweepEdges(const EdgeCase& e, EdgeCount& count);
-    void Load(TBaseConnect& c, float kN)
-    {
-        if (c.Data.BeamNo > 0)
-            members[c.Data.BeamNo].r1 = kN;
-        else
-            c.Data.ConnLoad = kN;
-        c.Check();
-    }
 };
 
 // The sweep and the bisections of one connection (see the head of this file); false when its
@@ -347,22 +306,7 @@ TEST_F(ConnEdge, GeneratedConnectionsPrintWorkingThatGivesEachVerdictAtItsEdge)
             e.notchTop = 25 + 10 * draw.below(3);
             e.notchBottom = draw.chance(30) ? 30 : 0;
         }
-        names.push_back(
-            QStringLiteral("%1 %2 to %3 %4, %5 M%6 at %7, %8 x %9 x %10, a %11, %12 below the top")
-                .arg(kind == 0   ? QStringLiteral("cleats")
-                     : kind == 1 ? QStringLiteral("fin plate")
-                                 : QStringLiteral("end plate"))
-                .arg(QString::fromUtf8(e.beam), QString::fromUtf8(e.support))
-                .arg(e.to == cnStnFlange ? QStringLiteral("flange") : QStringLiteral("web"))
-                .arg(e.bolts)
-                .arg(e.diameter)
-                .arg(e.pitch)
-                .arg(e.length)
-                .arg(e.width)
-                .arg(e.thickness)
-                .arg(e.offset)
-                .arg(e.top)
-                .toStdString());
+        names.push_back(DrawnName(e));
         e.name = names.back().c_str();
         if (swept[e.kind] >= 2)
             continue;

@@ -34,44 +34,7 @@ struct Drawn {
 class ConnFormats : public ConnTest
 {
 protected:
-    std::unique_ptr<TBaseConnect> Make(const Drawn& e)
-    {
-        std::unique_ptr<TBaseConnect> c = FirstCaseOfKind(e.kind);
-        c->Data.SupportedSecName = e.beam;
-        c->Data.SupportedSecGrade = e.grade;
-        c->Data.SupportSecName = e.support;
-        c->Data.SupportSecGrade = e.grade;
-        c->Data.ConnTo = e.to;
-        c->Data.PlateLen = e.length;
-        if (e.length == 0)
-            c->Data.LengthFromZero = false; // laid out by the program from the 0 typed
-        c->Data.PlateWid = e.width;
-        c->Data.PlateThk = e.thickness;
-        c->Data.Bolt.No = static_cast<std::uint16_t>(std::max(e.bolts, 0));
-        c->Data.Bolt.Diam = static_cast<std::uint16_t>(e.diameter);
-        c->Data.Bolt.Pitch = static_cast<std::uint16_t>(e.pitch);
-        c->Data.Bolt.Grade = e.boltGrade;
-        c->Data.Offset = e.offset;
-        c->Data.TopCl = e.top;
-        c->Data.WeldSize = static_cast<std::uint16_t>(std::max(6, (8 * e.thickness + 9) / 10));
-        c->Data.NL = e.notchLength;
-        c->Data.NDT = e.notchTop;
-        c->Data.NDB = e.notchBottom;
-        if (e.to == cnBeamWeb) {
-            // A notched beam takes its load from a restrained beam item.
-            members[5] = FakeMember{e.beam, e.grade, 0, 0, 1};
-            c->Data.BeamNo = 5;
-        }
-        return c;
-    }
-    void Load(TBaseConnect& c, float kN)
-    {
-        if (c.Data.BeamNo > 0)
-            members[c.Data.BeamNo].r1 = kN;
-        else
-            c.Data.ConnLoad = kN;
-        c.Check();
-    }
+    std::unique_ptr<TBaseConnect> Make(const Drawn& e) { return MakeDrawn(e); }
 };
 
 // A connection drawn as an engineer would size it for its beam (most pass their detailing; a few,
@@ -131,20 +94,7 @@ Drawn Draw(GeneratorDraw& draw, const GeneratorTables& tables, int kind, int sup
         e.top = std::max(e.top, e.notchTop + 10);
     }
     (void)tables;
-    e.name = QStringLiteral("%1 %2 to %3, %4 M%5 at %6, %7 x %8 x %9, a %10, %11 below the top")
-                 .arg(kind == 0   ? QStringLiteral("cleats")
-                      : kind == 1 ? QStringLiteral("fin plate")
-                                  : QStringLiteral("end plate"))
-                 .arg(e.beam, e.support)
-                 .arg(e.bolts)
-                 .arg(e.diameter)
-                 .arg(e.pitch)
-                 .arg(e.length)
-                 .arg(e.width)
-                 .arg(e.thickness)
-                 .arg(e.offset)
-                 .arg(e.top)
-                 .toStdString();
+    e.name = DrawnName(e);
     return e;
 }
 

@@ -232,6 +232,11 @@ inline int DimDecimals(double v)
     const double a = std::fabs(v);
     return v == 0.0 ? 2 : a < 1.0 ? 3 : a < 10.0 ? 2 : a < 100.0 ? 1 : 0;
 }
+// The more exact of the force and dimension styles (Fv on a fin plate's or a notched beam's sheet).
+inline int ForceOrDimDecimals(double v)
+{
+    return std::max(ForceDecimals(v), DimDecimals(v));
+}
 inline int LoadDecimals(double v)
 {
     const double a = std::fabs(v);
@@ -492,8 +497,8 @@ inline QStringList FormatFaults(const QStringList& lines)
                 ok = InStyle(f, DimDecimals);
                 break;
             case 'A':
-                base = std::max(ForceDecimals(value), DimDecimals(value));
-                ok = InStyle(f, [](double x) { return std::max(ForceDecimals(x), DimDecimals(x)); });
+                base = ForceOrDimDecimals(value);
+                ok = InStyle(f, ForceOrDimDecimals);
                 break;
             case 'L':
                 base = LoadDecimals(value);
@@ -501,9 +506,7 @@ inline QStringList FormatFaults(const QStringList& lines)
                 break;
             case 'H':
                 base = ForceDecimals(value);
-                ok = sheet.fvDimension
-                         ? InStyle(f, [](double x) { return std::max(ForceDecimals(x), DimDecimals(x)); })
-                         : InStyle(f, ForceDecimals);
+                ok = InStyle(f, sheet.fvDimension ? ForceOrDimDecimals : ForceDecimals);
                 break;
             case 'V':
                 // (With no load the head prints no figure: Fv in its style.)
