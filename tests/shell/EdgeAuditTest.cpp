@@ -921,8 +921,10 @@ TEST_F(EdgeAudit, ColumnVerdictsReadOnTheirSideToAMillionthOfTheLoad)
 }
 
 // A capacity the check solves for is the edge of its verdict: a load just below it passes and a
-// load just above it fails, the capacity printed with the digits that tell it from the load. The
-// sample's connections stand alone (their load entered, "ful"), stepped by bisection to the edge of
+// load just above it fails, the capacity's line printing the digits that show its verdict against
+// the load (and naming Fv with them where the head's figure cannot show it), and the working
+// following from its figures within their rounding. The sample's connections stand alone (their
+// load entered, "ful"), stepped by bisection to the edge of
 // each line's verdict and read a millionth of the load either side of it. Fault pinned: item 10
 // with a 40 mm bottom notch printed "Reduce load capacity to 415.40 kN FAIL" at 415.41, 415.45 and
 // 415.49 kN, its capacity found in steps of 0.1 kN below 415.496 kN.
@@ -997,6 +999,10 @@ TEST_F(EdgeAudit, ASolvedCapacityIsTheEdgeOfItsVerdict)
                     const qsizetype dot = m.captured(1).indexOf(QLatin1Char('.'));
                     out.decimals = dot < 0 ? 0 : int(m.captured(1).size() - dot - 1);
                 }
+                // The factored shear the line names with the digits that show its verdict.
+                static const QRegularExpression named(QStringLiteral("\\(Fv = ([0-9.,]+) kN\\)"));
+                if (const QRegularExpressionMatch m = named.match(l); m.hasMatch())
+                    out.fv = formula_detail::FigureValue(m.captured(1));
                 out.verdict = l.contains(QLatin1String("FAIL"))  ? QStringLiteral("FAIL")
                               : l.contains(QLatin1String(" OK")) ? QStringLiteral("OK")
                                                                  : QString();
@@ -1038,14 +1044,14 @@ TEST_F(EdgeAudit, ASolvedCapacityIsTheEdgeOfItsVerdict)
             } else {
                 EXPECT_LT(side.capacity, side.fv) << qPrintable(side.line) << " against " << side.fv;
             }
-            // Every formula and relation of the check's working from its figures: the verdict's line
-            // and the dozen lines above it.
+            // Every formula and relation of the check's working from its figures (within their
+            // rounding): the verdict's line and the dozen lines above it.
             for (qsizetype i = std::max<qsizetype>(0, side.index - 12); i <= side.index; ++i) {
                 const QString l = side.report[i].simplified();
                 const QString where =
                     QString::fromLatin1(r.kind->name) + QStringLiteral(" at %1 kN").arg(at, 0, 'g', 12);
                 for (const PrintedFormula& f : PrintedFormulas(l))
-                    if (!GivesItsResult(f))
+                    if (!f.followsFromFigures())
                         findings.push_back(
                             {where, l, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
                 if (const std::optional<PrintedRelation> rel = PrintedRelationOf(l);
