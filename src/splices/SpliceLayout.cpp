@@ -174,8 +174,7 @@ EPLayoutStrength EPStrengthAtPositions(const EPSpliceInput& in, const SpliceActi
     const float alpha = EPAlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
     const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
     const EPRowTables rt = EPRowResistances(in, caps, ts, len);
-    // The capacity as the sheet prints it.
-    const EPCapacity cap = EPCapacityAsPrinted(in, caps, ts, len, lambda1, lambda2, alpha, rt);
+    const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
     s.Mcap = cap.Mcap;
     s.sumFv = cap.sumFv;
     s.ok = s.sagOK = true;
@@ -350,11 +349,11 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         const EPHogging h = EPHoggingCapacity(strongestHog, hogCaps);
         r.why << QStringLiteral("No end plate layout within the program's limits carries the hogging moment "
                                 "of ") +
-                     splfmt::Fn(hog, 2) +
+                     splfmt::Action(hog) +
                      (larger
                           ? QStringLiteral(" kNm at the splice") +
                                 (sag > 0
-                                     ? QStringLiteral(" as well as the sagging of ") + splfmt::Fn(sag, 2) +
+                                     ? QStringLiteral(" as well as the sagging of ") + splfmt::Action(sag) +
                                            QStringLiteral(" kNm another load pattern puts on it")
                                      : QString()) +
                                 QStringLiteral(": the strongest turned over, ")
@@ -365,8 +364,8 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                      QString::number(strongestHog.plateThk) + QStringLiteral(" mm plate, has ") +
                      (double(bestHog.McapHog) < hog
                           ? QStringLiteral("a hogging moment capacity of ") +
-                                shortfall(bestHog.McapHog, hog, " kNm", kEPHogDecimals)
-                          : QStringLiteral("too little shear (") + splfmt::Fn(hogShear, 2) +
+                                shortfall(bestHog.McapHog, hog, " kNm")
+                          : QStringLiteral("too little shear (") + splfmt::Action(hogShear) +
                                 QStringLiteral(" kN) with its rows loaded as the hogging moment needs")) +
                      kFail;
         // Turned over, the top flange's nominal weld may cap the bolt tension whatever the rows.
@@ -382,7 +381,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         QString carries;
         if (best.Mcap < M)
             carries = QStringLiteral("a sagging moment capacity of ") +
-                      shortfall(best.Mcap, M, " kNm", kEPRowDecimals); // as its table prints it
+                      shortfall(best.Mcap, M, " kNm");
         if (best.sumFv < V)
             carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
                        QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");
@@ -400,7 +399,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
             hog = std::max(hog, std::fabs(ra.hog));
         if (hog > 0)
             r.why << QStringLiteral("<!>Another load pattern hogs the splice as well: a hogging moment of ") +
-                         splfmt::Fn(hog, 2) + QStringLiteral(" kNm, for the plates turned over to carry");
+                         splfmt::Action(hog) + QStringLiteral(" kNm, for the plates turned over to carry");
     }
     const int thickest = given.plateThk > 0 ? given.plateThk : thicknesses.back();
     r.why << QStringLiteral("<!>Limits: ") +
@@ -456,7 +455,7 @@ std::vector<SpliceEdgeDistance> FPWebEdgeDistances(const FPSizes& s)
 QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, const SpliceActions& act)
 {
     QStringList out;
-    const auto mm = [](double v) { return splfmt::D(v) + QStringLiteral(" mm"); };
+    const auto mm = [](double v) { return splfmt::T(v) + QStringLiteral(" mm"); };
     const auto rule = [&](bool pass, const QString& what, double v, double limit, const QString& limitName) {
         if (!pass)
             out << what + QStringLiteral(" ") + mm(v) + QStringLiteral(" < ") + limitName +
@@ -508,7 +507,7 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
         const auto position = [&](float x) {
             if (!within(x))
                 out << QStringLiteral("flange plate length ") + mm(s.PlateLen) +
-                           QStringLiteral(" reaches past a support from the splice at ") + splfmt::Fn(x, 2) +
+                           QStringLiteral(" reaches past a support from the splice at ") + splfmt::Position(x) +
                            QStringLiteral(" m");
         };
         position(act.xPos1);
