@@ -2,6 +2,7 @@
 // washer and root clearances) and the order of the design check with its closing lines.
 
 #include "core/MainLink.h"
+#include "core/NumberTextFigures.h"
 #include "loads/LoadMessages.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -210,7 +211,9 @@ bool TVTFPSplice::CheckDetailingOK()
         static_cast<float>(double(d.FPPlateLen) - 2.0 * (n - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0f;
     EndClrFlange = static_cast<float>(d.FPBolt1Pitch) / 2.0f;
     EdgeClrPlate = static_cast<float>(double(d.FPPlateWid) - d.FPBoltHPitch) / 2.0f;
-    EdgeClrFlange = (sec->Width - static_cast<float>(d.FPBoltHPitch)) / 2.0f;
+    // From the flange's width as the catalogue gives it (177.9, not the 177.899994 of its single-
+    // precision value): (177.9 - 70)/2 is 53.95.
+    EdgeClrFlange = static_cast<float>((SingleFigureValue(sec->Width) - d.FPBoltHPitch) / 2.0);
 
     bool ok = true;
     const float D = static_cast<float>(d.FPBoltDiam);

@@ -3,6 +3,7 @@
 
 #include "splices/SpliceLayout.h"
 
+#include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
 #include "splices/EPSpliceLines.h"
 #include "splices/FPSpliceCalc.h"
@@ -437,7 +438,7 @@ std::vector<SpliceEdgeDistance> FPFlangeEdgeDistances(const FPSizes& s, const FP
     const int n = s.BoltPairs;
     return {{QStringLiteral("Flange plate bolt edge distance"),
              ToSingle((double(s.PlateWid) - s.BoltHPitch) / 2.0)},
-            {QStringLiteral("Flange bolt edge distance"), (sec.B - static_cast<float>(s.BoltHPitch)) / 2.0f},
+            {QStringLiteral("Flange bolt edge distance"), ToSingle((SingleFigureValue(sec.B) - s.BoltHPitch) / 2.0)},
             {QStringLiteral("Flange plate bolt end distance"),
              ToSingle((double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0)},
             {QStringLiteral("Flange bolt end distance"), static_cast<float>(s.Bolt1Pitch) / 2.0f}};
@@ -469,7 +470,7 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
         static_cast<float>(double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0f;
     const float endFlange = static_cast<float>(s.Bolt1Pitch) / 2.0f;
     const float edgePlate = static_cast<float>(double(s.PlateWid) - s.BoltHPitch) / 2.0f;
-    const float edgeFlange = (sec.B - static_cast<float>(s.BoltHPitch)) / 2.0f;
+    const float edgeFlange = ToSingle((SingleFigureValue(sec.B) - s.BoltHPitch) / 2.0);
     const QString edge = QStringLiteral("1.25D<\\>h</>");
 
     const float lw = std::ceil(sec.t + 2.0f * sec.r + static_cast<float>(washer));
