@@ -1734,7 +1734,8 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
         QStringList sheet;
         int faults;
     } const cases[] = {
-        {"turned over, no note", QStringList{weld.arg(QStringLiteral("403.5"))} + rows, 2},
+        // The marks unexplained, and no note to say which limit holds the rows.
+        {"turned over, no note", QStringList{weld.arg(QStringLiteral("403.5"))} + rows, 3},
         {"turned over, a limit the rows do not add up to",
          QStringList{weld.arg(QStringLiteral("410.0"))} + rows + QStringList{note}, 1},
         {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.5"))} + rows + QStringList{note}, 0},
