@@ -342,6 +342,13 @@ QString shearFactorText(bool bearing, double factor)
 
 } // namespace
 
+QString EPFlangeWidthText(const EPSpliceInput& in, double bc)
+{
+    // The section's width is printed to its tenth with its dimensions: where it is the width in
+    // compression, one figure with it; the plate's, a whole millimetre, by [T].
+    return bc == double(in.plateWid) ? T(bc) : F(bc, 1);
+}
+
 QString EPLeverArmText(double LA)
 {
     return F(LA, 0);
@@ -377,7 +384,7 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
     out << QStringLiteral("!-7,-22,-36,-57,-74,-90,-96");
     out << QString()
         << QStringLiteral("Compressive resistance of top flange = 1.4 x ") + F(in.pyb, 0) +
-               QStringLiteral(" x ") + T(cap.bc) + QStringLiteral(" x ") + F(in.T, 1) +
+               QStringLiteral(" x ") + EPFlangeWidthText(in, cap.bc) + QStringLiteral(" x ") + F(in.T, 1) +
                QStringLiteral("/1000 = ") + F(cap.Pc, figures.Pc) + QStringLiteral(" kN")
         << QString();
     out << controlLine(in.pairs + 3) + QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!>") +

@@ -86,6 +86,9 @@ struct EPCapacityFigures {
 // `actionTable`: the table of a design moment is printed; `summaryRef`: the magnitude the summary
 // prints both capacities by (NaN: no summary prints them).
 EPCapacityFigures EPCapacityFiguresOf(const EPCapacity& cap, bool actionTable, double summaryRef);
+// The width of the flange in compression, the lesser of the section's and the plate's: the
+// section's to its tenth (as its dimensions print it), the plate's by [T].
+QString EPFlangeWidthText(const EPSpliceInput& in, double bc);
 // The lever arm as the tables print it ([0]).
 QString EPLeverArmText(double LA);
 

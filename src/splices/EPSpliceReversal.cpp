@@ -76,7 +76,7 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
         return splfmt::Fn(v, std::max(splfmt::ADecimals(v), limits ? splfmt::kRowFigureDecimals : 0));
     };
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
-               QStringLiteral(" x ") + splfmt::T(h.cap.bc) + QStringLiteral(" x ") + splfmt::F1(in.T) +
+               QStringLiteral(" x ") + EPFlangeWidthText(in, h.cap.bc) + QStringLiteral(" x ") + splfmt::F1(in.T) +
                QStringLiteral("/1000 = ") + limitText(h.Pc, flangeLimits) + QStringLiteral(" kN");
     // The leg against T/1.4 with the digits that tell them apart (a 9 mm leg against 9.03 mm).
     const QString full = [&] {

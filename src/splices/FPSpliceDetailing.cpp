@@ -298,7 +298,8 @@ bool TVTFPSplice::CheckDetailingOK()
                           (hw < dbf    ? QStringLiteral(" <")
                            : hw == dbf ? QStringLiteral(" <=")
                                        : QStringLiteral(" >")) +
-                          QStringLiteral(" d, ") + splfmt::T(dbf) + QStringLiteral(" mm") +
+                          // d as the section's dimensions print it: one figure for it.
+                          QStringLiteral(" d, ") + splfmt::F1(dbf) + QStringLiteral(" mm") +
                           [&] {
                               // Off the flat web: where its edges lie.
                               const QString off = pass ? QString()

@@ -487,7 +487,8 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
     const float Dw = static_cast<float>(s.WPBoltDiam);
     if (!(sec.d >= static_cast<float>(s.WPHt))) {
         const QString off = fpsplice::WebPlateOffFlatWeb(sec.D, sec.T, sec.r, s.WPHt);
-        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + mm(sec.d) +
+        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + splfmt::F1(sec.d) +
+                   QStringLiteral(" mm") +
                    (off.isEmpty() ? QString() : QStringLiteral(": ") + off);
     }
     rule(static_cast<float>(s.WPWid - s.WPBoltHPitch) / 2.0f >= 2.0f * Dw,
@@ -688,7 +689,7 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
     if (given.BoltHPitch == 0 && static_cast<float>(c.BoltHPitch) + 2.0f * minEdge > sec.B) {
         r.why << QStringLiteral("No flange plate layout within the program's limits passes the detailing "
                                 "rules: the flange, ") +
-                     splfmt::T(sec.B) + QStringLiteral(" mm wide, is too narrow for M") +
+                     splfmt::F1(sec.B) + QStringLiteral(" mm wide, is too narrow for M") +
                      QString::number(given.BoltDiam) + QStringLiteral(" flange bolts") + kFail;
         r.why << QStringLiteral("<!>Their washers need cross centres of at least ") +
                      QString::number(c.BoltHPitch) +
@@ -863,7 +864,7 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
                          QString::number(given.WPBoltDiam) +
                          QStringLiteral(" bolts, has a shear capacity of ") +
                          shortfall(bestV, designShear(act), " kN") + kFail;
-            r.why << QStringLiteral("<!>Limits: the web plate no deeper than d = ") + splfmt::T(sec.d) +
+            r.why << QStringLiteral("<!>Limits: the web plate no deeper than d = ") + splfmt::F1(sec.d) +
                          QStringLiteral(" mm; ") +
                          (given.WPThk > 0
                               ? QString::number(given.WPThk) + QStringLiteral(" mm plates as given")

@@ -470,7 +470,7 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
         const QString line = WithoutTieNote(lines[i].simplified(), tiePasses);
         splice = splice || line.startsWith(QLatin1String("End plate splice calculation")) ||
                  line.startsWith(QLatin1String("Flange plate splice calculation"));
-        for (const PrintedFormula& f : PrintedFormulas(line))
+        for (const PrintedFormula& f : PrintedFormulas(line, splice))
             if (splice ? !f.followsFromFigures() : !GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {

@@ -14,6 +14,7 @@
 
 #include "PrintedFormula.h"
 #include "PrintedTable.h"
+#include "SpliceFormatTable.h"
 #include "ProjectGenerator.h"
 
 #include <QDir>
@@ -1121,6 +1122,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
         for (const QString& fault : SpliceOneFigureFaults(sheet))
             findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
+        for (const QString& fault : SpliceFormatFaults(sheet))
+            findings.push_back({QStringLiteral("splice figure format"), where, item.caption, fault});
     }
     for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines) +
                                     OneFigureFaults(item.lines.mid(0, spliceFrom)) +
@@ -1190,7 +1193,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
             if (digits.size() > (coefficient ? 10 : 8) || (digits.isEmpty() && decimals >= 6))
                 findings.push_back({QStringLiteral("single-precision noise"), where, line, figure});
         }
-        for (const PrintedFormula& f : PrintedFormulas(line)) {
+        // A splice's sheet reads a power of ten as a figure but where it divides or is divided.
+        for (const PrintedFormula& f : PrintedFormulas(line, i >= spliceFrom)) {
             ++counts.formulas;
             if (!f.readable && f.resultValue() == 0 && f.formula.contains(QChar(0x221A))) {
                 // A root of a negative number printed as 0.

@@ -151,7 +151,7 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
             if (line.startsWith(QLatin1String("End plate splice calculation")) ||
                 line.startsWith(QLatin1String("Flange plate splice calculation")))
                 splice = true;
-            for (const PrintedFormula& f : PrintedFormulas(line)) {
+            for (const PrintedFormula& f : PrintedFormulas(line, splice)) {
                 ++formulas;
                 if (!f.readable)
                     unreadable << QString::fromLatin1(p) + QStringLiteral(": ") + line;

@@ -305,14 +305,15 @@ TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
     auto s = BeamCase(k260x150);
     s->Data().FPWPBoltVPitch = 50; // 2.5 x 20
     EXPECT_TRUE(Run(*s));
+    // d as the section's dimensions print it, to its tenth: one figure for it.
     EXPECT_TRUE(
-        Has(s->PrintLines, "Check web plate clears beam roots: plate height, 220 mm <= d, 220 mm  OK"));
+        Has(s->PrintLines, "Check web plate clears beam roots: plate height, 220 mm <= d, 220.0 mm  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web plate bolt pitch (50 mm) >= 2.5D (50 mm)  OK"));
     EXPECT_TRUE(Has(s->PrintLines, "Web bolt end clearance (40 mm) >= 2.0D (40 mm)  OK"));
     // A plate deeper than d fails, and says where it leaves the flat web.
     s->Data().FPWPHt = 230;
     EXPECT_FALSE(Run(*s));
-    EXPECT_TRUE(Has(s->PrintLines, "Check web plate clears beam roots: plate height, 230 mm > d, 220 mm: the "
+    EXPECT_TRUE(Has(s->PrintLines, "Check web plate clears beam roots: plate height, 230 mm > d, 220.0 mm: the "
                                    "plate leaves the flat web, its top edge on the top root radius, its "
                                    "bottom edge on the bottom root radius  <e>FAIL<->"));
 }
@@ -487,7 +488,7 @@ TEST_F(FPSpliceCheck, BlockShearFacesPrintInTheirMarksAndTheCapacityFollowsWithi
         HasPart(p, "Plate block shear:<!>0.6 x 275 x 12 x [123 + 1.2 x (110 - 2.5 x 22)]/1000 = 373 kN"))
         << qPrintable(p.join('\n'));
     for (const QString& l : p)
-        for (const PrintedFormula& f : PrintedFormulas(MarkupToPlainText(l)))
+        for (const PrintedFormula& f : PrintedFormulas(MarkupToPlainText(l), true))
             EXPECT_TRUE(f.followsFromFigures()) << qPrintable(l);
 }
 

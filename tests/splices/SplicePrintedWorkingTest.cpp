@@ -17,6 +17,7 @@
 // The sample is seeded (VANTROSE_SPLICE_SWEEP_SEED, 1 when not set) and its size set by
 // VANTROSE_SPLICE_SWEEP_BEAMS (32 when not set).
 
+#include "../shell/SpliceFormatTable.h"
 #include "SplicedBeamProject.h"
 
 #include "../shell/PrintedFormula.h"
@@ -54,11 +55,11 @@ int envNumber(const char* name, int fallback)
 QStringList sheetFaults(const QStringList& plain)
 {
     QStringList faults = EPWorkingFaults(plain) + EPPositionFaults(plain) + EPRowMarkFaults(plain) +
-                         EPTurnedOverFaults(plain) + SpliceOneFigureFaults(plain);
+                         EPTurnedOverFaults(plain) + SpliceOneFigureFaults(plain) + SpliceFormatFaults(plain);
     for (const PrintedRowTable& t : PrintedRowTables(plain))
         faults += RowTableFaults(t);
     for (const QString& line : plain) {
-        for (const PrintedFormula& f : PrintedFormulas(line)) {
+        for (const PrintedFormula& f : PrintedFormulas(line, true)) {
             if (!f.readable)
                 faults << QStringLiteral("unreadable working: ") + line;
             else if (!f.followsFromFigures())
@@ -333,7 +334,7 @@ TEST_F(SplicePrintedWorking, EveryFlangeAreaTimesItsStrengthGivesItsPrintedCapac
                     if (const QRegularExpressionMatch m = re->match(l); m.hasMatch()) {
                         printed << m.captured(1);
                         ++lines;
-                        for (const PrintedFormula& f : PrintedFormulas(l))
+                        for (const PrintedFormula& f : PrintedFormulas(l, true))
                             EXPECT_TRUE(f.followsFromFigures())
                                 << qPrintable(l) << " (the figures give " << f.value << ")";
                     }
@@ -352,6 +353,71 @@ TEST_F(SplicePrintedWorking, EveryFlangeAreaTimesItsStrengthGivesItsPrintedCapac
     }
     EXPECT_GT(lines, 100);
     EXPECT_TRUE(handCase) << "the 533x312x273 UB in S275 prints its flange's area to the whole mm²";
+}
+
+// The catalogue's I-sections in S275 and S355, spliced stand-alone with either kind as a new item lays
+// it out (or, where that layout cannot be built on the section, laid out from 0): every figure of the
+// sheet in its line's mark and none wider, every working within its figures' rounding, one figure
+// for each quantity. Every VANTROSE_SPLICE_SWEEP_STRIDE-th I-section of the catalogue (4 when not
+// set; 1, every one of them).
+TEST_F(SplicePrintedWorking, EveryCatalogueSectionsSplicesPrintEachFigureInItsMark)
+{
+    const int stride = envNumber("VANTROSE_SPLICE_SWEEP_STRIDE", 4);
+    int sheets = 0, iSections = 0;
+    QStringList report;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* sec = SectionAt(i);
+        if (sec == nullptr || !sec->IsIBeam() || sec->IsASB() || iSections++ % stride != 0)
+            continue;
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355})
+            for (const bool endPlate : {true, false}) {
+                std::unique_ptr<TBaseSplice> sp;
+                if (endPlate) {
+                    auto ep = std::make_unique<TVTEPSpliceItem>(EPSplice, 3, 4, woSplice);
+                    ep->Data().SetStlSecIdx(i);
+                    ep->Data().LayOutNewItem(*sec);
+                    sp = std::move(ep);
+                } else {
+                    auto fp = std::make_unique<TVTFPSpliceItem>(FPSplice, 3, 4, woSplice);
+                    fp->Data().SetStlSecIdx(i);
+                    fp->Data().LayOutNewItem(*sec);
+                    sp = std::move(fp);
+                }
+                sp->SpliceData().BeamGrade = grade;
+                sp->Recalc(true);
+                QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+                if (!plain.contains(QStringLiteral("All dimensional checks satisfied"))) {
+                    ClearSpliceLayout(sp.get());
+                    sp->Recalc(true);
+                    plain = MarkupLinesToPlainText(sp->PrintLines);
+                }
+                ++sheets;
+                if (const QStringList faults = sheetFaults(plain); !faults.isEmpty())
+                    report << sec->Name() + (grade == TStlGrade::S355 ? QStringLiteral(" S355 ") : QStringLiteral(" S275 ")) +
+                                  (endPlate ? QStringLiteral("end plate") : QStringLiteral("flange plate")) +
+                                  QStringLiteral(":\n    ") + faults.join(QStringLiteral("\n    "));
+            }
+    }
+    EXPECT_GT(sheets * stride, 400);
+    EXPECT_TRUE(report.isEmpty()) << report.size() << " sheets with faults:\n"
+                                  << qPrintable(report.mid(0, 30).join(QLatin1Char('\n')));
+}
+
+// On a splice's sheet a power of ten is a figure like any other but where it divides or is divided
+// (a factor of units): a bolt's resistance of 100.3 kN prints 100, and 2 x 3 x 100 = 600 gives the
+// group's 602 within its rounding; read as the exact 100 it would be 2 kN out.
+TEST(SplicePrintedFigures, APowerOfTenIsARoundedFigureButWhereItDivides)
+{
+    const QString group = QStringLiteral("Bolt bearing on flange group resistance = 2 x 3 x 100 = 602 kN");
+    ASSERT_EQ(PrintedFormulas(group, true).size(), 1u);
+    EXPECT_TRUE(PrintedFormulas(group, true).front().followsFromFigures());
+    EXPECT_FALSE(PrintedFormulas(group).front().followsFromFigures());
+    // The units' 1000 stays exact: 2,400 x 275/1000 = 660 to its last digit.
+    const std::vector<PrintedFormula> plate =
+        PrintedFormulas(QStringLiteral("Plate capacity = 2,400 x 275/1000 = 661 kN"), true);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_NEAR(plate.front().figuresRounding, 0.5 * 0.275 + 2.4 * 0.5, 1e-9);
+    EXPECT_TRUE(plate.front().followsFromFigures());
 }
 
 } // namespace
