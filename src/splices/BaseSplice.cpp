@@ -510,7 +510,8 @@ bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
         if (d.xPos2 > 0) {
             AddSpacedPrintLine(QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) +
                                QStringLiteral(" m. from R1. B.M.: ") + f.text(d.BM1) +
-                               QStringLiteral(" kNm   S.F.: ") + f.text(d.SF1) + QStringLiteral(" kN (factored)"));
+                               QStringLiteral(" kNm   S.F.: ") + f.text(d.SF1) +
+                               QStringLiteral(" kN (factored)"));
             AddSpacedPrintLine(QStringLiteral("Splice 2: ") + FloatToStrMin1Dec(d.xPos2) +
                                QStringLiteral(" m. from R1. B.M.: ") + f.text(d.BM2) +
                                QStringLiteral(" kNm   S.F.: ") + f.text(d.SF2) + QStringLiteral(" kN (do.)"));
@@ -519,7 +520,8 @@ bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
         } else {
             AddSpacedPrintLine(QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) +
                                QStringLiteral(" m. from R1. B.M.: ") + f.text(d.BM1) +
-                               QStringLiteral(" kNm   S.F.: ") + f.text(d.SF1) + QStringLiteral(" kN (factored)"));
+                               QStringLiteral(" kNm   S.F.: ") + f.text(d.SF1) +
+                               QStringLiteral(" kN (factored)"));
         }
     }
     return true;

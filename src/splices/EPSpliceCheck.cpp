@@ -96,8 +96,8 @@ QString shortfallText(const QString& capacityWords, double capacity, int capacit
     const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
     const QString tie = splfmt::TieNote(demand, capacity, g);
     return capacityWords + QStringLiteral(" = ") + splfmt::Fn(capacity, g.capacity) + unit +
-           (tie.isEmpty() ? QStringLiteral(" < ") : QStringLiteral(", ")) + demandWords + QStringLiteral(" = ") +
-           splfmt::Fn(demand, g.demand) + unit + tie;
+           (tie.isEmpty() ? QStringLiteral(" < ") : QStringLiteral(", ")) + demandWords +
+           QStringLiteral(" = ") + splfmt::Fn(demand, g.demand) + unit + tie;
 }
 
 void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
@@ -276,6 +276,11 @@ const TVTEPSplice::Working& TVTEPSplice::Work()
     if (fWork.tabled) {
         fWork.rt = EPRowResistances(in, fWork.caps, fWork.ts, fWork.len);
         fWork.cap = EPMomentShearCapacity(in, fWork.caps, fWork.ts, fWork.rt);
+        const TEPSpliceData& d = Data();
+        const double M1 = SensesAt(d.xPos1, d.BM1).sag;
+        fWork.table1 = GetSpliceType() == sptBeamEndPlate && position1Table(d, M1, fWork.cap);
+        if (fWork.table1)
+            fWork.t1 = EPDesignActionTable(in, fWork.caps, fWork.rt, fWork.cap, M1, d.SF1);
     }
     return fWork;
 }
@@ -298,12 +303,8 @@ void TVTEPSplice::AddActionPlaces(splfmt::ActionFigures& figures)
     // moment total is that moment, one figure with it (the table's totals to the tenth).
     try {
         const Working& w = Work();
-        const double M1 = SensesAt(d.xPos1, d.BM1).sag;
-        if (w.ok && w.tabled && position1Table(d, M1, w.cap)) {
-            const EPActionTable t = EPDesignActionTable(w.in, w.caps, w.rt, w.cap, M1, d.SF1);
-            if (t.momentOK)
-                figures.add(M1, 1);
-        }
+        if (w.table1 && w.t1.momentOK)
+            figures.add(SensesAt(d.xPos1, d.BM1).sag, 1);
     } catch (const std::exception&) {
         // The design check says what went wrong.
     }
@@ -316,7 +317,6 @@ void TVTEPSplice::CheckSplice()
     SFUlt = 0;
     SFUltDecimals = -1;
     try {
-        TEPSpliceData& d = Data();
         const Working& w = Work();
         if (!w.ok)
             throw std::runtime_error("no section");
@@ -327,12 +327,10 @@ void TVTEPSplice::CheckSplice()
         const EPSpliceInput& in = w.in;
         const EPCapacity& cap = w.cap;
         const bool beamOwned = GetSpliceType() == sptBeamEndPlate;
-        const double M1 = SensesAt(d.xPos1, d.BM1).sag;
         // The capacities' figures: one with the table of a design moment's, the comparison with
         // the section's and the summary's where they print them.
         const EPCapacityFigures figures = EPCapacityFiguresOf(
-            cap, beamOwned && position1Table(d, M1, cap),
-            beamOwned ? std::nan("") : std::max(std::fabs(cap.Mcap), std::fabs(cap.sumFv)));
+            cap, w.table1, beamOwned ? std::nan("") : std::max(std::fabs(cap.Mcap), std::fabs(cap.sumFv)));
         PrintLines << EPBoltLines(in, w.caps);
         PrintLines << EPTStubLines(in, w.ts, w.len, w.lambda1, w.lambda2, w.alpha);
         // Bolt pairs beyond the row tables are refused here, after the lines of the bolts and the T-stub.
@@ -355,7 +353,7 @@ void TVTEPSplice::CheckSplice()
         if (!comparison.isEmpty())
             PrintLines << comparison;
 
-        EPCheckDesignActions(*this, in, w.caps, rt, cap, figures);
+        EPCheckDesignActions(*this, cap, figures, w.table1 ? &w.t1 : nullptr);
     } catch (const std::exception& e) {
         Notice(QStringLiteral("Error"),
                QStringLiteral("Endplate splice recalc error: ") + QString::fromUtf8(e.what()));
@@ -367,9 +365,11 @@ void TVTEPSplice::CheckSplice()
     fWork.done = false;
 }
 
-void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps,
-                          const EPRowTables& rt, const EPCapacity& cap, const EPCapacityFigures& capFigures)
+void EPCheckDesignActions(TVTEPSplice& sp, const EPCapacity& cap, const EPCapacityFigures& capFigures,
+                          const EPActionTable* table1)
 {
+    const EPSpliceInput& in = sp.Work().in;
+    const EPBoltCaps& caps = sp.Work().caps;
     TEPSpliceData& d = sp.Data();
     const splfmt::ActionFigures& f = sp.Actions();
     const bool beamOwned = sp.GetSpliceType() == sptBeamEndPlate;
@@ -402,19 +402,21 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
             sp.AddSpacedPrintLine(sag);
         if (!(M1 > 0) && s1.hog < 0) {
             // Nothing sags the position: the shear is checked with the hogging moment, turned over.
-        } else if (!position1Table(d, M1, cap)) {
+        } else if (!table1) {
             sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") + withinClauses(M1, d.SF1));
         } else {
             // Where the capacities fall short, the table of the actions, whose totals are checked
             // against the design actions as the capacities are.
-            const EPActionTable t = EPDesignActionTable(in, caps, rt, cap, M1, d.SF1);
+            const EPActionTable& t = *table1;
             sp.fQASpliceBMCapac = epfmt::C(0.0);
             sp.fQASpliceSFCapac = epfmt::C(0.0);
             // Where its rows carry the moment, its moment total is the design moment: one figure.
             const int mused = t.momentOK ? f.decimals(M1) : 1;
             sp.PrintLines << EPActionTableLines(
-                in, t, mused, splfmt::VerdictClause(M1, f.decimals(M1), t.Mused, mused, QStringLiteral(" kNm")),
-                splfmt::VerdictClause(std::fabs(d.SF1), f.decimals(d.SF1), t.sumFv, 1, QStringLiteral(" kN")));
+                in, t, mused,
+                splfmt::VerdictClause(M1, f.decimals(M1), t.Mused, mused, QStringLiteral(" kNm")),
+                splfmt::VerdictClause(std::fabs(d.SF1), f.decimals(d.SF1), t.sumFv, 1,
+                                      QStringLiteral(" kN")));
             sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
             sp.fQASpliceBMCapac = epfmt::C(t.Mused);
             if (!t.momentOK)
@@ -453,12 +455,14 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
                 sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient: ") +
                                       shortfallText(QStringLiteral("splice shear capacity"), cap.sumFv,
                                                     capFigures.sumFv, QStringLiteral("design shear"),
-                                                    std::fabs(d.SF2), f.decimals(d.SF2), QStringLiteral(" kN")) +
+                                                    std::fabs(d.SF2), f.decimals(d.SF2),
+                                                    QStringLiteral(" kN")) +
                                       QStringLiteral(" - <e>FAIL"));
                 if (beamOwned)
                     sp.AddFailMode(fmSpliceShear);
             } else {
-                sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") + withinClauses(M2, d.SF2));
+                sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
+                                      withinClauses(M2, d.SF2));
             }
         }
     }

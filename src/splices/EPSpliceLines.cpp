@@ -157,10 +157,12 @@ QStringList EPDetailingLines(const EPSpliceInput& in, const EPDetailing& d)
     // BS 5950-1 Table 29: edge and end distances against the hole diameter.
     const QString limit = QStringLiteral("1.25D<\\>h</>");
     ts << splfmt::MinDistanceText(QStringLiteral("Bolt edge distance "), d.edge, d.endLimit, d.edgeOK, limit,
-                                  splfmt::F1, splfmt::F1, QStringLiteral("the bolts fall outside the plate")) +
+                                  splfmt::F1, splfmt::F1,
+                                  QStringLiteral("the bolts fall outside the plate")) +
               Verdict(d.edgeOK);
     ts << splfmt::MinDistanceText(QStringLiteral("Top bolt end distance  "), d.topEnd, d.endLimit, d.topEndOK,
-                                  limit, splfmt::T, splfmt::F1, QStringLiteral("the top bolts fall above the plate")) +
+                                  limit, splfmt::T, splfmt::F1,
+                                  QStringLiteral("the top bolts fall above the plate")) +
               Verdict(d.topEndOK);
     ts << splfmt::MinDistanceText(QStringLiteral("Bottom bolt end distance  "), d.botEnd, d.endLimit,
                                   d.botEndOK, limit, splfmt::T, splfmt::F1,
@@ -233,7 +235,8 @@ QStringList EPTStubLines(const EPSpliceInput& in, const EPTStub& ts, const EPEff
     out << QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = min{max(") +
                (len.caseX ? QStringLiteral("[ii+iii]/2,ii)") : QStringLiteral("ii,iii)")) +
                QStringLiteral(",i} = ") + F(len.Lbot, 1) + QStringLiteral(" mm<\\>eff</>L");
-    out << QStringLiteral("<!>Other rows:<!> = min{ii,i} = ") + F(len.Lother, 1) + QStringLiteral(" mm<\\>eff</>L");
+    out << QStringLiteral("<!>Other rows:<!> = min{ii,i} = ") + F(len.Lother, 1) +
+               QStringLiteral(" mm<\\>eff</>L");
     out << controlLine(in.pairs >= 4 ? 3 : 2);
     out << QStringLiteral(
                "L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom row:<!> = max{ii/2,") +
@@ -299,11 +302,12 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
     // resistance that gives it is the same quantity and prints as one figure with it.
     const auto modes = [&](int j, int k, int prDecimals) {
         const auto mode = [&](double v) { return N(v, v == rt.Pr[j][k] ? prDecimals : 0); };
-        return N(rt.Mp[j][k], 0) + sep + mode(rt.P1[j][k]) + sep + mode(rt.P2[j][k]) + sep + mode(rt.P3[j][k]) +
-               sep;
+        return N(rt.Mp[j][k], 0) + sep + mode(rt.P1[j][k]) + sep + mode(rt.P2[j][k]) + sep +
+               mode(rt.P3[j][k]) + sep;
     };
     const auto web = [&](int j, int k, bool shown, int prDecimals) {
-        return shown ? F(rt.Lweb[j][k], 0) + sep + F(rt.Pweb[j][k], rt.Pweb[j][k] == rt.Pr[j][k] ? prDecimals : 0)
+        return shown ? F(rt.Lweb[j][k], 0) + sep +
+                           F(rt.Pweb[j][k], rt.Pweb[j][k] == rt.Pr[j][k] ? prDecimals : 0)
                      : sep;
     };
     // The first row follows its own control line after these: the heading's block ends with it.
@@ -314,13 +318,13 @@ QStringList EPRowTableLines(const EPSpliceInput& in, const EPRowTables& rt, cons
         out << controlLine(2 + 3 * (k - 1) + (in.pairs >= 3 ? 1 : 0));
         // A row's effective length is the bottom row's or the other rows' of the T-stub lines: one
         // figure, to the tenth.
-        out << sep + I(k) + sep + F(rt.Leff[k][k], 1) + sep + modes(k, k, 1) + web(k, k, k > 1, 1) + sep + sep +
-                   F(rt.Pr[k][k], 1) +
+        out << sep + I(k) + sep + F(rt.Leff[k][k], 1) + sep + modes(k, k, 1) + web(k, k, k > 1, 1) + sep +
+                   sep + F(rt.Pr[k][k], 1) +
                    (source[static_cast<std::size_t>(k)] == 0 ? QStringLiteral(" <!>") + Marker() : QString());
         out << QString();
         for (int j = 1; j < k; ++j) {
-            out << sep + label(j, k) + sep + F(rt.Leff[j][k], 0) + sep + modes(j, k, 0) + web(j, k, j > 1, 0) +
-                       sep + F(rt.Pr[j][k], 0);
+            out << sep + label(j, k) + sep + F(rt.Leff[j][k], 0) + sep + modes(j, k, 0) +
+                       web(j, k, j > 1, 0) + sep + F(rt.Pr[j][k], 0);
             out << sep + label(j, k) + QStringLiteral("-") + label(j, k - 1) + sep.repeated(9) +
                        F(rt.Pr[j][k] - rt.Pr[j][k - 1], 1) +
                        (source[static_cast<std::size_t>(k)] == j ? sep + Marker() : QString());
@@ -387,7 +391,8 @@ QStringList EPCapacityLines(const EPSpliceInput& in, const EPCapacity& cap, cons
                QStringLiteral(" x ") + EPFlangeWidthText(in, cap.bc) + QStringLiteral(" x ") + F(in.T, 1) +
                QStringLiteral("/1000 = ") + F(cap.Pc, figures.Pc) + QStringLiteral(" kN")
         << QString();
-    out << controlLine(in.pairs + 3) + QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!>") +
+    out << controlLine(in.pairs + 3) +
+               QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM kNm<!>") +
                QStringLiteral("<\\>v</>/P<\\>v</>Bolt F<!> kN<\\>v</>F");
     out << QStringLiteral("!-3,-18,-36,-54,-72,-90,-96");
     for (std::size_t i = 0; i < cap.rows.size(); ++i) {
@@ -441,13 +446,13 @@ QString EPSectionComparisonLine(TSectClass cls, int pyb, float Zx, float Sx, flo
     }
     // The splice's share of the section's capacity (information, no verdict), from the two.
     const QString ratio = F(100.0 * Mcap / Mult, 1);
-    const QString head = QStringLiteral("Section ultimate moment capacity = ") + symbol + A(Mult) +
-                         QStringLiteral(" kNm; ");
+    const QString head =
+        QStringLiteral("Section ultimate moment capacity = ") + symbol + A(Mult) + QStringLiteral(" kNm; ");
     if (cls == TSectClass::sePlastic || cls == TSectClass::seCompact)
-        return head + QStringLiteral("Splice moment capacity =<e> ") + mcapText + QStringLiteral("<-> kNm (") +
-               ratio + QStringLiteral("%)");
-    return head + QStringLiteral("Splice moment capacity = <e>") + mcapText + QStringLiteral(" kNm<-> (") + ratio +
-           QStringLiteral("%)");
+        return head + QStringLiteral("Splice moment capacity =<e> ") + mcapText +
+               QStringLiteral("<-> kNm (") + ratio + QStringLiteral("%)");
+    return head + QStringLiteral("Splice moment capacity = <e>") + mcapText + QStringLiteral(" kNm<-> (") +
+           ratio + QStringLiteral("%)");
 }
 
 QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, int musedDecimals,
@@ -471,8 +476,8 @@ QStringList EPActionTableLines(const EPSpliceInput& in, const EPActionTable& t, 
     }
     out << QStringLiteral("Totals<!><!><!><O>") + F(t.sumFr, 1) + QStringLiteral("<o><!>kN<!><O>") +
                F(t.Mused, musedDecimals) + QStringLiteral("<o><!>kNm") + Verdict(t.momentOK) + momentClause +
-               QStringLiteral("<!><!><!><O>") + F(t.sumFv, 1) + QStringLiteral("<o><!>kN") + Verdict(t.shearOK) +
-               shearClause;
+               QStringLiteral("<!><!><!><O>") + F(t.sumFv, 1) + QStringLiteral("<o><!>kN") +
+               Verdict(t.shearOK) + shearClause;
     if (t.anyRequired || t.anyFlange || t.anyElastic) {
         QStringList parts;
         if (t.anyRequired)

@@ -21,13 +21,15 @@ using splfmt::RowFigure;
 // A demand and its capacity: "capacity >= demand" or "capacity < demand", each figure as the sheet
 // prints it, or both with the digits that tell them apart where so printed they would not, and the
 // words where they read alike to the last digit printable.
-QString verdictPair(double capacity, int capacityDecimals, double demand, int demandDecimals, const QString& unit)
+QString verdictPair(double capacity, int capacityDecimals, double demand, int demandDecimals,
+                    const QString& unit)
 {
     const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
     const QString tie = splfmt::TieNote(demand, capacity, g);
     const bool holds = capacity >= demand;
-    return splfmt::Fn(capacity, g.capacity) + unit + (holds ? QStringLiteral(" >= ") : QStringLiteral(" < ")) +
-           splfmt::Fn(demand, g.demand) + unit + tie;
+    return splfmt::Fn(capacity, g.capacity) + unit +
+           (holds ? QStringLiteral(" >= ") : QStringLiteral(" < ")) + splfmt::Fn(demand, g.demand) + unit +
+           tie;
 }
 
 void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h,
@@ -50,8 +52,8 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                    QStringLiteral(" kNm under another load pattern (checked above), at ") + at;
     else
         out << QStringLiteral("<e>Splice ") + QString::number(position) +
-                   QStringLiteral(": the moment hogs under every load pattern<->: hogging ") + f.text(hogging) +
-                   QStringLiteral(" kNm at ") + at;
+                   QStringLiteral(": the moment hogs under every load pattern<->: hogging ") +
+                   f.text(hogging) + QStringLiteral(" kNm at ") + at;
     sp.AddSpacedPrintLine(
         QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over: rows "
                        "numbered from the top, the bottom pair in shear only, the compression zone at the "
@@ -62,9 +64,10 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
     out << QStringLiteral("m<\\>1</> = ") + splfmt::F1(ts.m1) +
                QStringLiteral(" mm; m<\\>2</>, top bolt row to 20% into "
                               "top flange weld = ") +
-               QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + Length(ts.ep) + QStringLiteral(" + ") +
-               splfmt::F1(in.T) + QStringLiteral(" + 0.8 x ") + QString::number(in.tfWeld) +
-               QStringLiteral(") = ") + Length(ts.m2) + QStringLiteral(" mm; <*>a<-> = ") + EPAlphaText(h.alpha) +
+               QString::number(h.y[0], 'f', 0) + QStringLiteral(" - (") + Length(ts.ep) +
+               QStringLiteral(" + ") + splfmt::F1(in.T) + QStringLiteral(" + 0.8 x ") +
+               QString::number(in.tfWeld) + QStringLiteral(") = ") + Length(ts.m2) +
+               QStringLiteral(" mm; <*>a<-> = ") + EPAlphaText(h.alpha) +
                QStringLiteral("; L<\\>eff</> top row alone = ") +
                Length(h.rt.rows >= 1 ? h.rt.Leff[1][1] : 0.0) + QStringLiteral(" mm");
     // The limit that holds rows ("#": the bottom flange or the top flange weld) is their tensions'
@@ -76,8 +79,9 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
         return splfmt::Fn(v, std::max(splfmt::ADecimals(v), limits ? splfmt::kRowFigureDecimals : 0));
     };
     out << QStringLiteral("Compressive resistance of bottom flange = 1.4 x ") + QString::number(in.pyb) +
-               QStringLiteral(" x ") + EPFlangeWidthText(in, h.cap.bc) + QStringLiteral(" x ") + splfmt::F1(in.T) +
-               QStringLiteral("/1000 = ") + limitText(h.Pc, flangeLimits) + QStringLiteral(" kN");
+               QStringLiteral(" x ") + EPFlangeWidthText(in, h.cap.bc) + QStringLiteral(" x ") +
+               splfmt::F1(in.T) + QStringLiteral("/1000 = ") + limitText(h.Pc, flangeLimits) +
+               QStringLiteral(" kN");
     // The leg against T/1.4 with the digits that tell them apart (a 9 mm leg against 9.03 mm).
     const QString full = [&] {
         const VerdictFigureDecimals g = splfmt::VerdictDigits(h.weldFull, 1, in.tfWeld, 0);
@@ -86,13 +90,13 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                    : splfmt::Fn(h.weldFull, std::max(g.demand, g.capacity));
     }();
     if (h.weldFullStrength)
-        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm >= ") + full +
-                   QStringLiteral(" mm (T/1.4): full strength");
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm >= ") +
+                   full + QStringLiteral(" mm (T/1.4): full strength");
     else
-        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm < ") + full +
-                   QStringLiteral(" mm (T/1.4), not full strength: resistance = 220 x 0.7 x ") +
-                   QString::number(in.tfWeld) + QStringLiteral(" x ") + Length(h.Lw) + QStringLiteral("/1000 = ") +
-                   limitText(h.Fw, weldLimits) +
+        out << QStringLiteral("Top flange weld ") + QString::number(in.tfWeld) + QStringLiteral(" mm < ") +
+                   full + QStringLiteral(" mm (T/1.4), not full strength: resistance = 220 x 0.7 x ") +
+                   QString::number(in.tfWeld) + QStringLiteral(" x ") + Length(h.Lw) +
+                   QStringLiteral("/1000 = ") + limitText(h.Fw, weldLimits) +
                    QStringLiteral(" kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the "
                                   "total bolt tension");
     // The symbols of the rows, each explained here: the lever arm from the compression centre, the
@@ -109,20 +113,22 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                (h.cap.anyElastic ? QStringLiteral("and of the elastic limit F<\\>r</> of row 1 x LA/LA of "
                                                   "row 1 (*), ")
                                  : QString()) +
-               (h.cap.anyCompression ? QStringLiteral("and of what the limit on the total tension leaves of it "
-                                                      "(#); ")
-                                     : QStringLiteral("; ")) +
+               (h.cap.anyCompression
+                    ? QStringLiteral("and of what the limit on the total tension leaves of it "
+                                     "(#); ")
+                    : QStringLiteral("; ")) +
                QStringLiteral("its moment = F<\\>r</> x LA/1000; the hogging moment "
                               "capacity, the sum of the rows' moments");
     for (std::size_t i = 0; i < h.cap.rows.size(); ++i) {
         const EPCapacityRow& r = h.cap.rows[i];
         const QString la = Length(r.LA);
         const QString fr = RowFigure(r.Fr);
-        out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") + Length(h.cap.yc) +
-                   QStringLiteral(" - ") + QString::number(h.y[i], 'f', 0) + QStringLiteral(" = ") + la +
-                   QStringLiteral(" mm, F<\\>r</> = ") + (r.compression ? QStringLiteral("#") : QString()) +
-                   (r.elastic ? QStringLiteral("*") : QString()) + fr + QStringLiteral(" kN, moment = ") + fr +
-                   QStringLiteral(" x ") + la + QStringLiteral("/1000 = ") + RowFigure(r.Mr) +
+        out << QStringLiteral("Row ") + QString::number(i + 1) + QStringLiteral(": LA = ") +
+                   Length(h.cap.yc) + QStringLiteral(" - ") + QString::number(h.y[i], 'f', 0) +
+                   QStringLiteral(" = ") + la + QStringLiteral(" mm, F<\\>r</> = ") +
+                   (r.compression ? QStringLiteral("#") : QString()) +
+                   (r.elastic ? QStringLiteral("*") : QString()) + fr + QStringLiteral(" kN, moment = ") +
+                   fr + QStringLiteral(" x ") + la + QStringLiteral("/1000 = ") + RowFigure(r.Mr) +
                    QStringLiteral(" kNm");
     }
     // The marks explained: a line of the report that starts with "#" is a directive, not text, so
@@ -134,7 +140,8 @@ void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& c
                                                                 : QStringLiteral("the bottom flange"))
                                          : QString()) +
                    (h.cap.anyCompression && h.cap.anyElastic ? QStringLiteral("; ") : QString()) +
-                   (h.cap.anyElastic ? QStringLiteral("* tension reduced to be within elastic limit") : QString());
+                   (h.cap.anyElastic ? QStringLiteral("* tension reduced to be within elastic limit")
+                                     : QString());
 
     // The rows loaded only as far as the hogging moment needs, for the shear left to the bolts.
     const EPHoggingVerdict v = EPCheckHogging(in, caps, h, M, shear);

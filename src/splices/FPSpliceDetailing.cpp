@@ -386,15 +386,16 @@ void TVTFPSplice::FPReversedMomentLines()
         const double sag = senses.sag, hog = senses.hog;
         const double other = p.bm >= 0 ? hog : sag;
         const splfmt::ActionFigures& f = Actions();
-        AddSpacedLine(QStringLiteral("N.B. The moment at splice ") + QString::number(p.n) + QStringLiteral(" (") +
-                      splfmt::Position(p.x) + QStringLiteral(" m. from R1) reverses: sagging ") + f.text(sag) +
-                      QStringLiteral(" kNm, hogging ") + f.text(hog) +
-                      QStringLiteral(" kNm under different load patterns. The flange plates and their bolts are "
-                                     "alike top and bottom, so the splice resists either sense alike: the "
-                                     "moment capacity ") +
-                      splfmt::Fn(BMUlt, BMUltDecimals >= 0 ? BMUltDecimals : splfmt::ADecimals(BMUlt)) +
-                      QStringLiteral(" kNm checked against ") + f.text(d.BMDes) + QStringLiteral(" kNm covers ") +
-                      f.text(std::fabs(other)) + QStringLiteral(" kNm by symmetry"));
+        AddSpacedLine(
+            QStringLiteral("N.B. The moment at splice ") + QString::number(p.n) + QStringLiteral(" (") +
+            splfmt::Position(p.x) + QStringLiteral(" m. from R1) reverses: sagging ") + f.text(sag) +
+            QStringLiteral(" kNm, hogging ") + f.text(hog) +
+            QStringLiteral(" kNm under different load patterns. The flange plates and their bolts are "
+                           "alike top and bottom, so the splice resists either sense alike: the "
+                           "moment capacity ") +
+            splfmt::Fn(BMUlt, BMUltDecimals >= 0 ? BMUltDecimals : splfmt::ADecimals(BMUlt)) +
+            QStringLiteral(" kNm checked against ") + f.text(d.BMDes) + QStringLiteral(" kNm covers ") +
+            f.text(std::fabs(other)) + QStringLiteral(" kNm by symmetry"));
     }
 }
 

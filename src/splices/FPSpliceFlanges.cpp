@@ -151,8 +151,8 @@ void TVTFPSplice::FPCheckFlangePlates()
         // where it governs prints as one figure with it, [A] and [B] the more exact.
         const bool blockGoverns = c.governs == FlangeGov::BlockShear && !(fFlangeBolts.GsReduced < c.Pr) &&
                                   !(fFlangeBolts.Gf < c.Pr) && !(fFlangeBolts.Gp < c.Pr);
-        const int blockDecimals =
-            blockGoverns ? std::max(splfmt::ADecimals(c.Pr), splfmt::BDecimals(c.Pr)) : splfmt::BDecimals(c.Pr);
+        const int blockDecimals = blockGoverns ? std::max(splfmt::ADecimals(c.Pr), splfmt::BDecimals(c.Pr))
+                                               : splfmt::BDecimals(c.Pr);
 
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
         const int forceDecimals = splfmt::BDecimals(TensTot);
@@ -177,11 +177,12 @@ void TVTFPSplice::FPCheckFlangePlates()
         PrintLines << QString(QChar(31)) + QChar(4) + QStringLiteral("Axial capacities:   <!>Plate: ") +
                           splfmt::N0(c.Ap) + QStringLiteral(" x ") + fyp0 + QStringLiteral("/1000 = ") +
                           splfmt::A(c.Cp) + QStringLiteral(" kN") + suffix(c.Cp, gov)
-                   << QStringLiteral("<!>Plate net: 1.2 x ") + splfmt::N0(c.Apn) + QStringLiteral(" x ") + fyp0 +
-                          QStringLiteral("/1000 = ") + splfmt::A(c.Cpn) + QStringLiteral(" kN") + suffix(c.Cpn, gov)
+                   << QStringLiteral("<!>Plate net: 1.2 x ") + splfmt::N0(c.Apn) + QStringLiteral(" x ") +
+                          fyp0 + QStringLiteral("/1000 = ") + splfmt::A(c.Cpn) + QStringLiteral(" kN") +
+                          suffix(c.Cpn, gov)
                    << QStringLiteral("<!>Beam flange: ") + splfmt::N0(c.AFlange) + QStringLiteral(" x ") +
-                          splfmt::F0(c.pyf) + QStringLiteral("/1000 = ") + splfmt::A(c.Cf) + QStringLiteral(" kN") +
-                          suffix(c.Cf, QStringLiteral(" ") + gov)
+                          splfmt::F0(c.pyf) + QStringLiteral("/1000 = ") + splfmt::A(c.Cf) +
+                          QStringLiteral(" kN") + suffix(c.Cf, QStringLiteral(" ") + gov)
                    << QStringLiteral("<!>Beam flange net: ") + splfmt::F1(c.Ke) + QStringLiteral(" x ") +
                           splfmt::N0(c.AFlangeNet) + QStringLiteral(" x ") + splfmt::F0(c.pyf) +
                           QStringLiteral("/1000 = ") + splfmt::A(c.Cfn) + QStringLiteral(" kN") +
@@ -191,14 +192,15 @@ void TVTFPSplice::FPCheckFlangePlates()
         // Block shear of the plate, 6.2.4, two lines of bolts.
         const QString ke = splfmt::F1(1.2);
         PrintLines << QStringLiteral("Plate block shear:<!>0.6 x ") + fyp0 + QStringLiteral(" x ") +
-                          splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::F0(c.Lv) + QStringLiteral(" + ") +
-                          ke + QStringLiteral(" x (") + splfmt::T(c.Lt) + QStringLiteral(" - 2.5 x ") +
-                          splfmt::I(c.Dh) + QStringLiteral(")]/1000 = ") + splfmt::Gn(c.Pr, blockDecimals) +
-                          QStringLiteral(" kN") +
+                          splfmt::I(d.FPPlateThk) + QStringLiteral(" x [") + splfmt::F0(c.Lv) +
+                          QStringLiteral(" + ") + ke + QStringLiteral(" x (") + splfmt::T(c.Lt) +
+                          QStringLiteral(" - 2.5 x ") + splfmt::I(c.Dh) + QStringLiteral(")]/1000 = ") +
+                          splfmt::Gn(c.Pr, blockDecimals) + QStringLiteral(" kN") +
                           (beam ? OKFailText(TensTot <= c.Pr) +
-                                      (TensTot > 0 ? splfmt::VerdictClause(TensTot, forceDecimals, c.Pr,
-                                                                           blockDecimals, QStringLiteral(" kN"))
-                                                   : QString())
+                                      (TensTot > 0
+                                           ? splfmt::VerdictClause(TensTot, forceDecimals, c.Pr,
+                                                                   blockDecimals, QStringLiteral(" kN"))
+                                           : QString())
                                 : QString()) +
                           QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 2.5) <r>[6.2.4]");
         if (c.governs == FlangeGov::BlockShear) {
@@ -212,13 +214,15 @@ void TVTFPSplice::FPCheckFlangePlates()
         PrintLines << QStringLiteral("Strut action moment:<!>Flange") +
                           (s.flangeEffective ? QStringLiteral(" effective") : QString()) +
                           QStringLiteral(" area: ") + splfmt::N0(s.Afe) + QStringLiteral(" mm<2>") +
-                          QStringLiteral("   Plate") + (s.plateEffective ? QStringLiteral(" effective") : QString()) +
+                          QStringLiteral("   Plate") +
+                          (s.plateEffective ? QStringLiteral(" effective") : QString()) +
                           QStringLiteral(" area: ") + splfmt::N0(s.Ape) + QStringLiteral(" mm<2>")
                    << QStringLiteral("<!>Flange modulus, Z<\\>y</>: ") + splfmt::A(s.Zf) +
                           QStringLiteral("cm<3>   Plate modulus, Z<\\>y</>: ") + splfmt::A(s.Zp) +
                           QStringLiteral(" cm<3>");
         if (s.checkNeeded) {
-            PrintLines << QStringLiteral("<!>Moment from strut action should be checked if beam is not restrained");
+            PrintLines << QStringLiteral(
+                "<!>Moment from strut action should be checked if beam is not restrained");
             if (!fBeamRestrained) {
                 fFurtherChecks << ReasonStrutAction();
                 AddFlagMode(fmFurtherCheck);
@@ -256,22 +260,25 @@ void TVTFPSplice::FPCheckFlangeBolts()
         AddSpacedPrintLine(QStringLiteral("<!>Shear resistance per bolt: ") + splfmt::B(in.At) +
                            QStringLiteral(" x ") + splfmt::I(g.ps) + QStringLiteral("/1000 = ") + fig(g.Ps) +
                            QStringLiteral(" kN "));
-        PrintLines << QStringLiteral("<!>Beam flange bearing resistance per bolt: ") + splfmt::I(d.FPBoltDiam) +
-                          QStringLiteral(" x ") + T + QStringLiteral(" x ") + splfmt::F0(g.pbs) +
-                          QStringLiteral("/1000 = ") + fig(g.Pbf) + QStringLiteral(" kN");
+        PrintLines << QStringLiteral("<!>Beam flange bearing resistance per bolt: ") +
+                          splfmt::I(d.FPBoltDiam) + QStringLiteral(" x ") + T + QStringLiteral(" x ") +
+                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + fig(g.Pbf) + QStringLiteral(" kN");
         if (g.Pbf > g.Pef)
-            PrintLines << QStringLiteral("<!>Beam flange end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
+            PrintLines << QStringLiteral(
+                              "<!>Beam flange end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
                               splfmt::T(EndClrFlange) + QStringLiteral(" x ") + T + QStringLiteral(" x ") +
                               splfmt::I(g.pbs) + QStringLiteral("/1000 = ") + fig(g.Pef) +
                               QStringLiteral(" kN <r>[\u00A76.3.3.3]");
         const QString p460 = splfmt::F0(460);
-        PrintLines << QStringLiteral("<!>Flange plate bearing resistance per bolt: ") + splfmt::I(d.FPBoltDiam) +
-                          QStringLiteral(" x ") + tp + QStringLiteral(" x ") + p460 + QStringLiteral("/1000 = ") +
-                          fig(g.Pbp) + QStringLiteral(" kN");
+        PrintLines << QStringLiteral("<!>Flange plate bearing resistance per bolt: ") +
+                          splfmt::I(d.FPBoltDiam) + QStringLiteral(" x ") + tp + QStringLiteral(" x ") +
+                          p460 + QStringLiteral("/1000 = ") + fig(g.Pbp) + QStringLiteral(" kN");
         if (g.Pbp > g.Pep)
-            PrintLines << QStringLiteral("<!>Flange plate end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
-                              splfmt::T(EndClrPlate) + QStringLiteral(" x ") + tp + QStringLiteral(" x ") + p460 +
-                              QStringLiteral("/1000 = ") + fig(g.Pep) + QStringLiteral(" kN <r>[\u00A76.3.3.3]");
+            PrintLines << QStringLiteral(
+                              "<!>Flange plate end bolt bearing resistance (reduced as e<2d) = 0.5 x ") +
+                              splfmt::T(EndClrPlate) + QStringLiteral(" x ") + tp + QStringLiteral(" x ") +
+                              p460 + QStringLiteral("/1000 = ") + fig(g.Pep) +
+                              QStringLiteral(" kN <r>[\u00A76.3.3.3]");
 
         AddSpacedPrintLine(QStringLiteral("<!>Beam flange bolt shear group resistance = 2 x ") + n +
                            QStringLiteral(" x ") + fig(g.Ps) + QStringLiteral(" = ") + group(g.Gs) +
@@ -283,28 +290,31 @@ void TVTFPSplice::FPCheckFlangeBolts()
                               QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
-            PrintLines << QStringLiteral("<!>Beam flange bolt group resistance = 2 x ") + n + QStringLiteral(" x ") +
-                              fig(g.Pef) + QStringLiteral(" = ") + group(g.Gf) + QStringLiteral(" kN");
+            PrintLines << QStringLiteral("<!>Beam flange bolt group resistance = 2 x ") + n +
+                              QStringLiteral(" x ") + fig(g.Pef) + QStringLiteral(" = ") + group(g.Gf) +
+                              QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Bolt bearing on flange group resistance = 2 x (") + n +
-                              QStringLiteral(" - 1) x ") + fig(g.Pbf) + QStringLiteral(" + 2 x ") + fig(g.Pef) +
-                              QStringLiteral(" = ") + group(g.Gf) + QStringLiteral(" kN");
+                              QStringLiteral(" - 1) x ") + fig(g.Pbf) + QStringLiteral(" + 2 x ") +
+                              fig(g.Pef) + QStringLiteral(" = ") + group(g.Gf) + QStringLiteral(" kN");
             break;
         }
         switch (g.caseP) {
         case BearingCase::Full:
-            PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n + QStringLiteral(" x ") +
-                              fig(g.Pbp) + QStringLiteral(" = ") + group(g.Gp) + QStringLiteral(" kN");
+            PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
+                              QStringLiteral(" x ") + fig(g.Pbp) + QStringLiteral(" = ") + group(g.Gp) +
+                              QStringLiteral(" kN");
             break;
         case BearingCase::AllEnd:
-            PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n + QStringLiteral(" x ") +
-                              fig(g.Pep) + QStringLiteral(" = ") + group(g.Gp) + QStringLiteral(" kN");
+            PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x ") + n +
+                              QStringLiteral(" x ") + fig(g.Pep) + QStringLiteral(" = ") + group(g.Gp) +
+                              QStringLiteral(" kN");
             break;
         case BearingCase::Mixed:
             PrintLines << QStringLiteral("<!>Flange plate bolt group resistance = 2 x (") + n +
-                              QStringLiteral(" - 1) x ") + fig(g.Pbp) + QStringLiteral(" + 2 x ") + fig(g.Pep) +
-                              QStringLiteral(" = ") + group(g.Gp) + QStringLiteral(" kN");
+                              QStringLiteral(" - 1) x ") + fig(g.Pbp) + QStringLiteral(" + 2 x ") +
+                              fig(g.Pep) + QStringLiteral(" = ") + group(g.Gp) + QStringLiteral(" kN");
             break;
         }
 
@@ -315,8 +325,9 @@ void TVTFPSplice::FPCheckFlangeBolts()
                               QStringLiteral(")/5000 = ") + beta +
                               (g.betaAtLimit ? QStringLiteral(" (lower limit)") : QString()) +
                               QStringLiteral(" <r>[\u00A76.3.2.5]")
-                       << QStringLiteral("<!>Reduced bolt shear group resistance = ") + beta + QStringLiteral(" x ") +
-                              group(g.Gs) + QStringLiteral(" = ") + group(g.GsReduced) + QStringLiteral(" kN");
+                       << QStringLiteral("<!>Reduced bolt shear group resistance = ") + beta +
+                              QStringLiteral(" x ") + group(g.Gs) + QStringLiteral(" = ") +
+                              group(g.GsReduced) + QStringLiteral(" kN");
         }
         PrintLines << QString();
 
@@ -350,9 +361,9 @@ void TVTFPSplice::FPCheckFlangeBolts()
         const bool momentOK = BMUlt >= d.BMDes;
         PrintLines << QStringLiteral("<!><e>Splice moment capacity = ") + splfmt::Fn(BMUlt, BMUltDecimals) +
                           QStringLiteral(" kNm <->(") + qMomCap + QStringLiteral(" governs)") +
-                          (beam ? OKFailText(momentOK) + splfmt::VerdictClause(d.BMDes, Actions().decimals(d.BMDes),
-                                                                                BMUlt, BMUltDecimals,
-                                                                                QStringLiteral(" kNm"))
+                          (beam ? OKFailText(momentOK) +
+                                      splfmt::VerdictClause(d.BMDes, Actions().decimals(d.BMDes), BMUlt,
+                                                            BMUltDecimals, QStringLiteral(" kNm"))
                                 : QString());
         if (beam && !momentOK)
             AddFailMode(fmSpliceBending);

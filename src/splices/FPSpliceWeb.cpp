@@ -82,34 +82,37 @@ void TVTFPSplice::FPCheckWebPlates()
 
         PrintLines << QStringLiteral("<h>Web plates");
         if (beam)
-            PrintLines << QString() << QStringLiteral("Check splice with SF = ") + f.text(V) + QStringLiteral(" kN");
+            PrintLines << QString()
+                       << QStringLiteral("Check splice with SF = ") + f.text(V) + QStringLiteral(" kN");
         PrintLines << QString();
         PrintLines << QStringLiteral("Shear:<!>Gross area, A<\\>v</> = 2 x 0.9 x ") + splfmt::I(d.FPWPHt) +
-                          QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" = ") + splfmt::N0(s.Av) +
-                          QStringLiteral(" mm<2>") + QStringLiteral(" <r>[\u00A74.2.3]")
+                          QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" = ") +
+                          splfmt::N0(s.Av) + QStringLiteral(" mm<2>") + QStringLiteral(" <r>[\u00A74.2.3]")
                    << QStringLiteral(" (2 plates)<!>Net area, A<\\>v,net</> = ") + splfmt::N0(s.Av) +
                           QStringLiteral(" - (2 x ") + splfmt::I(d.FPWPBoltPairs) + QStringLiteral(" x ") +
-                          splfmt::I(s.Dh) + QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(") = ") +
-                          splfmt::N0(s.Avn) + QStringLiteral(" mm<2>");
+                          splfmt::I(s.Dh) + QStringLiteral(" x ") + splfmt::I(d.FPWPThk) +
+                          QStringLiteral(") = ") + splfmt::N0(s.Avn) + QStringLiteral(" mm<2>");
         const bool shearOK = s.Vc >= V;
         if (s.netGoverns) {
-            PrintLines << QStringLiteral("<!>As A<\\>v,net</> < 0.85A<\\>v</>/K<\\>e</> (") + splfmt::N0(s.Alim) +
-                              QStringLiteral(" , K<\\>e</> = ") + ke +
+            PrintLines << QStringLiteral("<!>As A<\\>v,net</> < 0.85A<\\>v</>/K<\\>e</> (") +
+                              splfmt::N0(s.Alim) + QStringLiteral(" , K<\\>e</> = ") + ke +
                               QStringLiteral("), net area, A<\\>v</> must be used <r>[\u00A76.2.3]")
-                       << QStringLiteral("<!>Shear capacity = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</> = 0.7 x ") +
+                       << QStringLiteral(
+                              "<!>Shear capacity = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</> = 0.7 x ") +
                               splfmt::F0(s.pyw) + QStringLiteral(" x ") + ke + QStringLiteral(" x ") +
                               splfmt::N0(s.Avn) + QStringLiteral("/1000 = ") + splfmt::A(s.Vc) +
-                              QStringLiteral(" kN") + OKFailText(shearOK) + clause(s.Vc, splfmt::ADecimals(s.Vc)) +
-                              QStringLiteral(" <r>[\u00A76.2.3]");
+                              QStringLiteral(" kN") + OKFailText(shearOK) +
+                              clause(s.Vc, splfmt::ADecimals(s.Vc)) + QStringLiteral(" <r>[\u00A76.2.3]");
             qShearCap = QStringLiteral("plate net shear capacity");
         } else {
-            PrintLines << QStringLiteral("<!>As A<\\>v,net</> >= 0.85A<\\>v</>/K<\\>e</> (") + splfmt::N0(s.Alim) +
-                              QStringLiteral(" , K<\\>e</> = ") + ke +
+            PrintLines << QStringLiteral("<!>As A<\\>v,net</> >= 0.85A<\\>v</>/K<\\>e</> (") +
+                              splfmt::N0(s.Alim) + QStringLiteral(" , K<\\>e</> = ") + ke +
                               QStringLiteral("), gross area, A<\\>v</> can be used <r>[\u00A76.2.3]")
-                       << QStringLiteral("<!>Shear capacity = 0.6.p<\\>y</>.A<\\>v</> = 0.6 x ") + splfmt::N0(s.Av) +
-                              QStringLiteral(" x ") + splfmt::F0(s.pyw) + QStringLiteral("/1000 = ") +
-                              splfmt::A(s.Vc) + QStringLiteral(" kN") + OKFailText(shearOK) +
-                              clause(s.Vc, splfmt::ADecimals(s.Vc)) + QStringLiteral(" <r>[\u00A74.2.3]");
+                       << QStringLiteral("<!>Shear capacity = 0.6.p<\\>y</>.A<\\>v</> = 0.6 x ") +
+                              splfmt::N0(s.Av) + QStringLiteral(" x ") + splfmt::F0(s.pyw) +
+                              QStringLiteral("/1000 = ") + splfmt::A(s.Vc) + QStringLiteral(" kN") +
+                              OKFailText(shearOK) + clause(s.Vc, splfmt::ADecimals(s.Vc)) +
+                              QStringLiteral(" <r>[\u00A74.2.3]");
             qShearCap = QStringLiteral("plate shear capacity");
         }
         SFUlt = s.Vc;
@@ -127,10 +130,11 @@ void TVTFPSplice::FPCheckWebPlates()
         }
         const bool blockOK = s.Pr >= V;
         PrintLines << QString()
-                   << QStringLiteral("Plate block shear:<!>2 x 0.6 x ") + splfmt::F0(s.pyw) + QStringLiteral(" x ") +
-                          splfmt::I(d.FPWPThk) + QStringLiteral(" x [") + splfmt::F0(s.Lv) + QStringLiteral(" + ") +
-                          ke + QStringLiteral(" x (") + splfmt::F1(s.Lt) + QStringLiteral(" - 0.5 x ") +
-                          splfmt::I(s.Dh) + QStringLiteral(")]/1000 = ") + splfmt::Gn(s.Pr, blockDecimals) +
+                   << QStringLiteral("Plate block shear:<!>2 x 0.6 x ") + splfmt::F0(s.pyw) +
+                          QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" x [") +
+                          splfmt::F0(s.Lv) + QStringLiteral(" + ") + ke + QStringLiteral(" x (") +
+                          splfmt::F1(s.Lt) + QStringLiteral(" - 0.5 x ") + splfmt::I(s.Dh) +
+                          QStringLiteral(")]/1000 = ") + splfmt::Gn(s.Pr, blockDecimals) +
                           QStringLiteral(" kN") + OKFailText(blockOK) + clause(s.Pr, blockDecimals) +
                           QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 0.5)");
         if (beam && !blockOK)
@@ -177,46 +181,53 @@ void TVTFPSplice::FPCheckWebBolts()
                           QStringLiteral(" mm<2>, p<\\>s</> = ") + splfmt::B(g.ps) +
                           QStringLiteral(" N/mm<2>, p<\\>bs</> = ") + BearingStrengthsText(grade) +
                           QStringLiteral(" <r>[Tables 30/32]");
-        AddSpacedPrintLine(QStringLiteral("<!>Shear capacity per bolt = 2 x ") + splfmt::B(in.At) + QStringLiteral(" x ") +
-                           splfmt::I(g.ps) + QStringLiteral("/1000 = ") + resistance(g.Psw) +
-                           QStringLiteral(" kN (double shear)") + mark(g.Psw));
+        AddSpacedPrintLine(QStringLiteral("<!>Shear capacity per bolt = 2 x ") + splfmt::B(in.At) +
+                           QStringLiteral(" x ") + splfmt::I(g.ps) + QStringLiteral("/1000 = ") +
+                           resistance(g.Psw) + QStringLiteral(" kN (double shear)") + mark(g.Psw));
         PrintLines << QStringLiteral("<!>Web plate bearing capacity per bolt: 2 x ") + splfmt::I(d.FPWPThk) +
-                          QStringLiteral(" x ") + splfmt::I(d.FPWPBoltDiam) + QStringLiteral(" x ") + splfmt::F0(460) +
-                          QStringLiteral("/1000 = ") + resistance(g.Pbwp) + QStringLiteral(" kN") + mark(g.Pbwp)
+                          QStringLiteral(" x ") + splfmt::I(d.FPWPBoltDiam) + QStringLiteral(" x ") +
+                          splfmt::F0(460) + QStringLiteral("/1000 = ") + resistance(g.Pbwp) +
+                          QStringLiteral(" kN") + mark(g.Pbwp)
                    << QStringLiteral("<!>Beam web bearing capacity per bolt: ") + splfmt::I(d.FPWPBoltDiam) +
-                          QStringLiteral(" x ") + splfmt::F1(sec.WebT) + QStringLiteral(" x ") + splfmt::F0(g.pbs) +
-                          QStringLiteral("/1000 = ") + resistance(g.Pbw) + QStringLiteral(" kN") + mark(g.Pbw);
+                          QStringLiteral(" x ") + splfmt::F1(sec.WebT) + QStringLiteral(" x ") +
+                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + resistance(g.Pbw) +
+                          QStringLiteral(" kN") + mark(g.Pbw);
 
         const QString e = splfmt::T(g.e);
         const QString zb = splfmt::B(g.Zb);
         const QString modulus = QStringLiteral("<!>Modulus of web bolt group = n(n + 1)p/6 = ") + nw +
-                                QStringLiteral(" x ") + splfmt::I(d.FPWPBoltPairs + 1) + QStringLiteral(" x ") +
-                                splfmt::I(d.FPWPBoltVPitch) + QStringLiteral("/6 = ") + zb + QStringLiteral(" mm");
+                                QStringLiteral(" x ") + splfmt::I(d.FPWPBoltPairs + 1) +
+                                QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
+                                QStringLiteral("/6 = ") + zb + QStringLiteral(" mm");
         const QString root = RootSign() + QStringLiteral("(") + splfmt::A(g.v) + QStringLiteral("<2> + ") +
-                             splfmt::A(g.w) + QStringLiteral("<2>) = ") + splfmt::A(g.u) + QStringLiteral(" kN");
+                             splfmt::A(g.w) + QStringLiteral("<2>) = ") + splfmt::A(g.u) +
+                             QStringLiteral(" kN");
         const double capacity = g.capacity;
         if (V > 0) {
             const QString shear = Actions().text(V);
             PrintLines << QString()
-                       << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + shear + QStringLiteral("/") + nw +
-                              QStringLiteral(" = ") + splfmt::A(g.v) + QStringLiteral(" kN");
+                       << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + shear +
+                              QStringLiteral("/") + nw + QStringLiteral(" = ") + splfmt::A(g.v) +
+                              QStringLiteral(" kN");
             AddSpacedPrintLine(modulus);
-            PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + shear + QStringLiteral(" x ") + e +
-                              QStringLiteral("/") + zb + QStringLiteral(" = ") + splfmt::A(g.w) + QStringLiteral(" kN")
+            PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + shear +
+                              QStringLiteral(" x ") + e + QStringLiteral("/") + zb + QStringLiteral(" = ") +
+                              splfmt::A(g.w) + QStringLiteral(" kN")
                        << QString()
                        << QStringLiteral("<!>Load on outermost bolts = ") + root + OKFailText(g.Pw >= g.u) +
                               splfmt::VerdictClause(g.u, splfmt::ADecimals(g.u), g.Pw, pwDecimals,
                                                     QStringLiteral(" kN"));
         } else {
             AddSpacedPrintLine(modulus);
-            PrintLines << QStringLiteral("<!>Shear on outermost bolts per kN SF = 1.00/") + nw + QStringLiteral(" = ") +
-                              splfmt::A(g.v) + QStringLiteral(" kN")
+            PrintLines << QStringLiteral("<!>Shear on outermost bolts per kN SF = 1.00/") + nw +
+                              QStringLiteral(" = ") + splfmt::A(g.v) + QStringLiteral(" kN")
                        << QStringLiteral("<!>Moment load on outermost bolts per kN SF = 1.00 x ") + e +
-                              QStringLiteral("/") + zb + QStringLiteral(" = ") + splfmt::A(g.w) + QStringLiteral(" kN")
+                              QStringLiteral("/") + zb + QStringLiteral(" = ") + splfmt::A(g.w) +
+                              QStringLiteral(" kN")
                        << QStringLiteral("<!>Net load per bolt per kN shear = ") + root;
-            AddSpacedPrintLine(QStringLiteral("<!>Bolt group shear capacity = ") + splfmt::Fn(g.Pw, pwDecimals) +
-                               QStringLiteral("/") + splfmt::A(g.r1) + QStringLiteral(" = ") + splfmt::A(capacity) +
-                               QStringLiteral(" kN"));
+            AddSpacedPrintLine(QStringLiteral("<!>Bolt group shear capacity = ") +
+                               splfmt::Fn(g.Pw, pwDecimals) + QStringLiteral("/") + splfmt::A(g.r1) +
+                               QStringLiteral(" = ") + splfmt::A(capacity) + QStringLiteral(" kN"));
         }
         if (!(capacity >= SFUlt)) {
             SFUlt = float(capacity);

@@ -198,9 +198,9 @@ QString VerdictClause(double demand, int demandDecimals, double capacity, int ca
     const VerdictFigureDecimals g = VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
     const int at = std::max(g.demand, g.capacity);
     const QString tie = TieNote(demand, capacity, {at, at});
-    const QString sign = !tie.isEmpty()           ? QStringLiteral(" = ")
-                         : capacity >= demand     ? QStringLiteral(" >= ")
-                                                  : QStringLiteral(" < ");
+    const QString sign = !tie.isEmpty()       ? QStringLiteral(" = ")
+                         : capacity >= demand ? QStringLiteral(" >= ")
+                                              : QStringLiteral(" < ");
     QString words = tie;
     if (words.startsWith(QLatin1String(" (")))
         words = QStringLiteral("; ") + words.mid(2, words.size() - 3);

@@ -381,8 +381,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         const double M = designSagging(act), V = designShear(act);
         QString carries;
         if (best.Mcap < M)
-            carries = QStringLiteral("a sagging moment capacity of ") +
-                      shortfall(best.Mcap, M, " kNm");
+            carries = QStringLiteral("a sagging moment capacity of ") + shortfall(best.Mcap, M, " kNm");
         if (best.sumFv < V)
             carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
                        QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");
@@ -438,7 +437,8 @@ std::vector<SpliceEdgeDistance> FPFlangeEdgeDistances(const FPSizes& s, const FP
     const int n = s.BoltPairs;
     return {{QStringLiteral("Flange plate bolt edge distance"),
              ToSingle((double(s.PlateWid) - s.BoltHPitch) / 2.0)},
-            {QStringLiteral("Flange bolt edge distance"), ToSingle((SingleFigureValue(sec.B) - s.BoltHPitch) / 2.0)},
+            {QStringLiteral("Flange bolt edge distance"),
+             ToSingle((SingleFigureValue(sec.B) - s.BoltHPitch) / 2.0)},
             {QStringLiteral("Flange plate bolt end distance"),
              ToSingle((double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0)},
             {QStringLiteral("Flange bolt end distance"), static_cast<float>(s.Bolt1Pitch) / 2.0f}};
@@ -487,8 +487,8 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
     const float Dw = static_cast<float>(s.WPBoltDiam);
     if (!(sec.d >= static_cast<float>(s.WPHt))) {
         const QString off = fpsplice::WebPlateOffFlatWeb(sec.D, sec.T, sec.r, s.WPHt);
-        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + splfmt::F1(sec.d) +
-                   QStringLiteral(" mm") +
+        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") +
+                   splfmt::F1(sec.d) + QStringLiteral(" mm") +
                    (off.isEmpty() ? QString() : QStringLiteral(": ") + off);
     }
     rule(static_cast<float>(s.WPWid - s.WPBoltHPitch) / 2.0f >= 2.0f * Dw,
@@ -509,8 +509,8 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
         const auto position = [&](float x) {
             if (!within(x))
                 out << QStringLiteral("flange plate length ") + mm(s.PlateLen) +
-                           QStringLiteral(" reaches past a support from the splice at ") + splfmt::Position(x) +
-                           QStringLiteral(" m");
+                           QStringLiteral(" reaches past a support from the splice at ") +
+                           splfmt::Position(x) + QStringLiteral(" m");
         };
         position(act.xPos1);
         if (act.xPos2 > 0)

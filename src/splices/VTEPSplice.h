@@ -38,6 +38,10 @@ public:
         EPEffLengths len;
         EPRowTables rt;
         EPCapacity cap;
+        // A beam splice's first position where its sagging moment or shear is beyond the capacities:
+        // the table of its design moment.
+        bool table1 = false;
+        EPActionTable t1;
     };
     const Working& Work();
 

@@ -516,8 +516,8 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                             ? std::optional<bool>(w.captured(4).contains(QLatin1String("so it passes")))
                             : std::nullopt;
                     if (!VerdictFollows(demand, capacity, ok, alike, d.equal, strict))
-                        findings.push_back({where, line,
-                                            QStringLiteral("verdict against the words that show it")});
+                        findings.push_back(
+                            {where, line, QStringLiteral("verdict against the words that show it")});
                     continue;
                 }
                 // The note that follows this verdict, if any (a line may carry two verdicts); a note

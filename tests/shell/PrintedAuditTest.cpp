@@ -14,8 +14,8 @@
 
 #include "PrintedFormula.h"
 #include "PrintedTable.h"
-#include "SpliceFormatTable.h"
 #include "ProjectGenerator.h"
+#include "SpliceFormatTable.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -317,7 +317,9 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
             } else {
                 const double mlt = std::max(0.44, 0.2 + (0.15 * v(2) + 0.5 * v(3) + 0.15 * v(4)) / mx);
                 if (!ToLastDigit(mlt, m.captured(1)))
-                    fault(line, QStringLiteral("Table 18 from Mx = %1 gives mLT = %2").arg(lastMx).arg(mlt, 0, 'g', 8));
+                    fault(line, QStringLiteral("Table 18 from Mx = %1 gives mLT = %2")
+                                    .arg(lastMx)
+                                    .arg(mlt, 0, 'g', 8));
             }
         }
         if (const QRegularExpressionMatch m = row.match(line); m.hasMatch()) {
@@ -604,9 +606,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
         QStringLiteral("^(?:Span: )?Maximum B\\.M\\. ?= ?(-?[0-9,.]+) kNm(.*)$"));
     static const QRegularExpression hogMoment(
         QStringLiteral("^(?:Span: )?(?:Maximum hogging B\\.M\\.|Hogging B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
-    static const QRegularExpression cantMoment(QStringLiteral(
-        "^(LH|RH) cantilever: (?:B\\.M\\. at root|Maximum B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
-    static const QRegularExpression cantOnlyMoment(QStringLiteral("^B\\.M\\. at cantilever root = (-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantMoment(
+        QStringLiteral("^(LH|RH) cantilever: (?:B\\.M\\. at root|Maximum B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantOnlyMoment(
+        QStringLiteral("^B\\.M\\. at cantilever root = (-?[0-9,.]+) kNm"));
     static const QRegularExpression rootCheck(QStringLiteral(
         "^(?:Root moment|Maximum moment|Maximum moment within segment|Equivalent uniform moment) = "
         "([0-9,.]+) kNm(?: at| \\(m = |$| \\()"));
@@ -682,9 +685,9 @@ QStringList SharedFigureFaults(const QStringList& lines)
             else
                 figures[QStringLiteral("span moment")] << unsigned_(m.captured(1));
             if (const QRegularExpressionMatch at = position.match(rest); at.hasMatch() && momentAt < 0)
-                momentAt = !at.captured(1).isEmpty()      ? at.captured(1).toDouble()
+                momentAt = !at.captured(1).isEmpty()              ? at.captured(1).toDouble()
                            : at.captured(2) == QLatin1String("1") ? 0.0
-                                                                   : spanLengthM;
+                                                                  : spanLengthM;
         }
         if (const QRegularExpressionMatch m = hogMoment.match(line); m.hasMatch())
             figures[QStringLiteral("span hogging moment")] << unsigned_(m.captured(1));
@@ -692,8 +695,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
             figures[m.captured(1) + QStringLiteral(" root moment")] << unsigned_(m.captured(2));
         if (const QRegularExpressionMatch m = cantOnlyMoment.match(line); m.hasMatch())
             figures[QStringLiteral("RH root moment")] << unsigned_(m.captured(1));
-        if (const QRegularExpressionMatch m = rootCheck.match(line); m.hasMatch() && checkPlace != QLatin1String("span"))
-            figures[(checkPlace.isEmpty() ? QStringLiteral("RH") : checkPlace) + QStringLiteral(" root moment")]
+        if (const QRegularExpressionMatch m = rootCheck.match(line);
+            m.hasMatch() && checkPlace != QLatin1String("span"))
+            figures[(checkPlace.isEmpty() ? QStringLiteral("RH") : checkPlace) +
+                    QStringLiteral(" root moment")]
                 << m.captured(1);
         if (const QRegularExpressionMatch m = mxLine.match(line); m.hasMatch()) {
             spanMx << unsigned_(m.captured(1));
@@ -712,7 +717,8 @@ QStringList SharedFigureFaults(const QStringList& lines)
             for (const auto& [from, to, mx] : rows)
                 if (from == m.captured(1) && to == m.captured(2))
                     spanMx << mx;
-            inside = momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
+            inside =
+                momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
         }
         if (line == QLatin1String("Worst case factored reactions:"))
             worstRows = 2;
@@ -733,9 +739,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
         // The load sheet's shears by place: the span's, then each cantilever's after its heading
         // (a cantilever alone's is the right-hand one).
         if (const QRegularExpressionMatch m = sheetShear.match(line); m.hasMatch())
-            sheetShears.emplace_back(line.startsWith(QLatin1String("S.F. at cantilever root")) ? QStringLiteral("RH")
-                                     : sheetCant.isEmpty()                                   ? QStringLiteral("span")
-                                                                                             : sheetCant,
+            sheetShears.emplace_back(line.startsWith(QLatin1String("S.F. at cantilever root"))
+                                         ? QStringLiteral("RH")
+                                     : sheetCant.isEmpty() ? QStringLiteral("span")
+                                                           : sheetCant,
                                      m.captured(1).remove(QLatin1Char('-')));
         if (const QRegularExpressionMatch m = checkShear.match(line); m.hasMatch())
             checkShears << m.captured(1);
@@ -1398,11 +1405,12 @@ TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
 // Mx where that segment holds its place), the hogging one, and a cantilever's root moment.
 TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
 {
-    const auto sheet = [](const char* load, const char* check, const char* row, const char* mx, const char* product,
-                          const char* critical) {
+    const auto sheet = [](const char* load, const char* check, const char* row, const char* mx,
+                          const char* product, const char* critical) {
         return QStringList{
             QStringLiteral("Beam: Grid E roof Span: 6.0 m."),
-            QStringLiteral("Span: Maximum B.M. = %1 kNm at 2.92 m. from R1 (factored)").arg(QLatin1String(load)),
+            QStringLiteral("Span: Maximum B.M. = %1 kNm at 2.92 m. from R1 (factored)")
+                .arg(QLatin1String(load)),
             QStringLiteral("Maximum B.M. = %1 kNm (span loaded, unfactored DLs only on cant)")
                 .arg(QLatin1String(check)),
             QStringLiteral(" 0.00-2.00 52.1 0.877 0.9335 64.47 1.00 52.78 231.16 59.58 0.6943 85.8 OK"),
@@ -1422,12 +1430,14 @@ TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
         int faults;
     } const cases[] = {
         // (Each pair of figures that are two roundings of one value is named.)
-        {"as it was: 57.9 beside 57.87", sheet("57.9", "57.9", "57.9", "57.9", "57.87", "2.00m and 4.00m"), 6},
+        {"as it was: 57.9 beside 57.87", sheet("57.9", "57.9", "57.9", "57.9", "57.87", "2.00m and 4.00m"),
+         6},
         {"one figure", sheet("57.87", "57.87", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 0},
         // The critical segment does not hold the span's greatest moment: its Mx is another quantity,
         // though its own figures must agree.
         {"another segment", sheet("57.9", "57.9", "57.85", "57.85", "57.85", "4.00m and 6.00m"), 0},
-        {"another segment, two figures", sheet("57.9", "57.9", "57.84", "57.8", "57.84", "4.00m and 6.00m"), 1},
+        {"another segment, two figures", sheet("57.9", "57.9", "57.84", "57.8", "57.84", "4.00m and 6.00m"),
+         1},
         {"the check's line alone", sheet("57.87", "57.9", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 4},
         {"a hogging moment",
          {QStringLiteral("Hogging B.M. = -26.1 kNm at R2 (factored)"),
@@ -1435,19 +1445,23 @@ TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
          1},
         {"a root moment", root, 4},
         {"a cantilever alone",
-         {QStringLiteral("B.M. at cantilever root = 12.5 kNm (factored)"), QStringLiteral("Root moment = 12.50 kNm")},
+         {QStringLiteral("B.M. at cantilever root = 12.5 kNm (factored)"),
+          QStringLiteral("Root moment = 12.50 kNm")},
          1},
         {"a place of high shear",
-         {QStringLiteral("M = 395 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of every "
-                         "load pattern there"),
-          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
-                         "FAIL")},
+         {QStringLiteral(
+              "M = 395 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of every "
+              "load pattern there"),
+          QStringLiteral(
+              "Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+              "FAIL")},
          1},
         {"a place of high shear, one figure",
          {QStringLiteral("M = 395.037 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of "
                          "every load pattern there"),
-          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
-                         "FAIL")},
+          QStringLiteral(
+              "Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+              "FAIL")},
          0},
     };
     for (const Case& c : cases)
@@ -1720,18 +1734,24 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
         "Top flange weld 8 mm < 9.1 mm (T/1.4), not full strength: resistance = 220 x 0.7 x 8 x 327.5/1000 = "
         "%1 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension");
     const QStringList rows{
-        QStringLiteral("Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = 79.9 kNm"),
+        QStringLiteral(
+            "Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = 79.9 kNm"),
         QStringLiteral(
             "Row 2: LA = 406.8 - 170 = 236.8 mm, Fr = #*166.2 kN, moment = 166.2 x 236.8/1000 = 39.4 kNm"),
-        QStringLiteral("Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.0 kN, moment = 0.0 x 146.8/1000 = 0.0 kNm")};
+        QStringLiteral(
+            "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.0 kN, moment = 0.0 x 146.8/1000 = 0.0 kNm")};
     const QString note = QStringLiteral(
         "# tension limited by the top flange weld; * tension reduced to be within elastic limit");
     const QStringList table{
         QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = %1 kN"),
-        QStringLiteral(" Bolt line  Bolt LA mm         Pr kN           Row RM kNm       Bolt Fv/Pv           Fv kN"),
-        QStringLiteral("  1          242             400.0              96.6              0.40              78.4"),
-        QStringLiteral("  2          192             #248.0              47.5              0.40              78.4"),
-        QStringLiteral("Totals                         648.0              144.1                               156.8 ")};
+        QStringLiteral(
+            " Bolt line  Bolt LA mm         Pr kN           Row RM kNm       Bolt Fv/Pv           Fv kN"),
+        QStringLiteral(
+            "  1          242             400.0              96.6              0.40              78.4"),
+        QStringLiteral(
+            "  2          192             #248.0              47.5              0.40              78.4"),
+        QStringLiteral(
+            "Totals                         648.0              144.1                               156.8 ")};
     const QString tableNote = QStringLiteral("# tension limited by compressive resistance of beam flange");
     struct Case {
         const char* name;
@@ -1742,7 +1762,8 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
         {"turned over, no note", QStringList{weld.arg(QStringLiteral("403.5"))} + rows, 3},
         {"turned over, a limit the rows do not add up to",
          QStringList{weld.arg(QStringLiteral("410.0"))} + rows + QStringList{note}, 1},
-        {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.5"))} + rows + QStringList{note}, 0},
+        {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.5"))} + rows + QStringList{note},
+         0},
         {"capacity table, a limit the rows do not add up to",
          QStringList{table[0].arg(QStringLiteral("650.0"))} + table.mid(1) + QStringList{tableNote}, 1},
         {"capacity table, no note", QStringList{table[0].arg(QStringLiteral("648.0"))} + table.mid(1), 1},
@@ -1760,14 +1781,16 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
 // time, and rows printed without their working.
 TEST(PrintedTable, TurnedOverRowsFollowFromTheirPrintedFigures)
 {
-    const QString head = QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over");
+    const QString head =
+        QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over");
     const QString centre = QStringLiteral(
-        "Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = %1 mm below the top of the "
+        "Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = %1 mm below the top of "
+        "the "
         "plate; for each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its tension, "
         "the least of its T-stub resistance turned over; its moment = Fr x LA/1000; the hogging moment "
         "capacity, the sum of the rows' moments");
-    const QString row1 = QStringLiteral(
-        "Row 1: LA = %1 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = %2 kNm");
+    const QString row1 =
+        QStringLiteral("Row 1: LA = %1 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = %2 kNm");
     const QString row2 =
         QStringLiteral("Row 2: LA = %1 - 170 = %2 mm, Fr = #*166.2 kN, moment = 166.2 x %2/1000 = 39.4 kNm");
     const QString row3 =
@@ -1797,8 +1820,10 @@ TEST(PrintedTable, TurnedOverRowsFollowFromTheirPrintedFigures)
         // depth truncated): the projection below 0, -0.2 + 453.4 - 12.7/2 = 446.85.
         {"a plate shorter than the section",
          {head, centre.arg(QStringLiteral("-0.2 + 453.4 - 12.7/2 = 446.9")),
-          QStringLiteral("Row 1: LA = 446.9 - 40 = 406.9 mm, Fr = 168.9 kN, moment = 168.9 x 406.9/1000 = 68.7 kNm"),
-          QStringLiteral("Row 2: LA = 446.9 - 353 = 93.9 mm, Fr = 0.0 kN, moment = 0.0 x 93.9/1000 = 0.0 kNm"),
+          QStringLiteral(
+              "Row 1: LA = 446.9 - 40 = 406.9 mm, Fr = 168.9 kN, moment = 168.9 x 406.9/1000 = 68.7 kNm"),
+          QStringLiteral(
+              "Row 2: LA = 446.9 - 353 = 93.9 mm, Fr = 0.0 kN, moment = 0.0 x 93.9/1000 = 0.0 kNm"),
           QStringLiteral("Hogging moment capacity = 68.7 kNm >= 7.8 kNm OK")},
          0},
         {"rows without their working",

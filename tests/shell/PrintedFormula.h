@@ -276,7 +276,8 @@ private:
             --before;
         while (after < s_.size() && s_[after] == QLatin1Char(' '))
             ++after;
-        return (before >= 0 && s_[before] == QLatin1Char('/')) || (after < s_.size() && s_[after] == QLatin1Char('/'));
+        return (before >= 0 && s_[before] == QLatin1Char('/')) ||
+               (after < s_.size() && s_[after] == QLatin1Char('/'));
     }
 
     QString s_;
@@ -375,8 +376,9 @@ inline std::vector<PrintedFormula> PrintedFormulas(const QString& line, bool ten
 // that ends the left side, else the last figure of the left side; the figure on the right is the
 // one that starts the right side, else the first after its last "=" (the result of a
 // formula), else the first in brackets, else
-// its first figure; the right side ends at a ":" or ";" that starts another clause. A figure is a number standing alone or followed by its unit ("215mm"): "2.5"
-// of "2.5D", "1" of "R1" and the footnote marks "[1]" are not figures.
+// its first figure; the right side ends at a ":" or ";" that starts another clause. A figure is a number
+// standing alone or followed by its unit ("215mm"): "2.5" of "2.5D", "1" of "R1" and the footnote marks "[1]"
+// are not figures.
 struct PrintedRelation {
     QString sign; // "<", "<=", ">" or ">=" ("≤" and "≥" are read as "<=" and ">=")
     double left = 0, right = 0;

@@ -65,7 +65,8 @@ inline Figure Exact(double v)
 
 // How far a result worked from figures may move while each figure moves within half a unit of its
 // last digit: the moves of the figures taken one at a time, added (first order).
-inline double Moves(const std::function<double(const std::vector<double>&)>& f, const std::vector<Figure>& figures)
+inline double Moves(const std::function<double(const std::vector<double>&)>& f,
+                    const std::vector<Figure>& figures)
 {
     std::vector<double> v;
     for (const Figure& x : figures)
@@ -90,7 +91,8 @@ inline double Moves(const std::function<double(const std::vector<double>&)>& f, 
 // from the figures lies within half a unit of the printed result's last digit and the figures'
 // moves.
 inline bool WithinRounding(const std::function<double(const std::vector<double>&)>& f,
-                           const std::vector<Figure>& figures, const QString& printed, double* worked = nullptr)
+                           const std::vector<Figure>& figures, const QString& printed,
+                           double* worked = nullptr)
 {
     std::vector<double> v;
     for (const Figure& x : figures)
@@ -246,7 +248,8 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             haveWorking = true;
             l1 = Captured(l, "λ1 = m1/\\(m1 \\+ e\\) = ([0-9.]+)");
             l2 = Captured(l, "λ2 = m2/\\(m1 \\+ e\\) = ([0-9.]+)");
-            alpha = l.contains(QStringLiteral("α = 2π")) ? QStringLiteral("2π") : Captured(l, "α = ([0-9.]+)");
+            alpha =
+                l.contains(QStringLiteral("α = 2π")) ? QStringLiteral("2π") : Captured(l, "α = ([0-9.]+)");
         }
         grab("^n, effective edge distance = .* = ([0-9.]+) mm", n);
         if (l.startsWith(QLatin1String("Leff(i) = "))) {
@@ -275,7 +278,10 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
                            const std::vector<Figure>& figures, const QString& printed) {
         double worked = 0;
         if (!printed.isEmpty() && !WithinRounding(f, figures, printed, &worked))
-            faults << QStringLiteral("%1: the figures give %2, printed %3").arg(what).arg(worked, 0, 'g', 10).arg(printed);
+            faults << QStringLiteral("%1: the figures give %2, printed %3")
+                          .arg(what)
+                          .arg(worked, 0, 'g', 10)
+                          .arg(printed);
     };
     // The splice's share of the section's capacity, from the two as printed.
     for (const QString& raw : plainLines) {
@@ -283,50 +289,65 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             QStringLiteral("^Section ultimate moment capacity = .* = ([0-9,.]+) kNm; Splice moment capacity "
                            "= ([0-9,.]+) kNm \\(([0-9.]+)%\\)$"));
         if (const QRegularExpressionMatch m = share.match(raw.simplified()); m.hasMatch())
-            check(raw.simplified(), [](const F& x) { return 100 * x[0] / x[1]; },
-                  {Printed(m.captured(2)), Printed(m.captured(1))}, m.captured(3));
+            check(
+                raw.simplified(), [](const F& x) { return 100 * x[0] / x[1]; },
+                {Printed(m.captured(2)), Printed(m.captured(1))}, m.captured(3));
     }
     const auto need = [&](const QString& what, const QString& v) {
         if (v.isEmpty())
             faults << QStringLiteral("%1 not printed").arg(what);
         return !v.isEmpty();
     };
-    if (!(need(QStringLiteral("m1"), m1) && need(QStringLiteral("e"), e) && need(QStringLiteral("alpha"), alpha) &&
-          need(QStringLiteral("Leff(i)"), Li) && need(QStringLiteral("Leff(ii)"), Lii) &&
-          need(QStringLiteral("Leff(iii)"), Liii) && need(QStringLiteral("Pt'"), Ptp)))
+    if (!(need(QStringLiteral("m1"), m1) && need(QStringLiteral("e"), e) &&
+          need(QStringLiteral("alpha"), alpha) && need(QStringLiteral("Leff(i)"), Li) &&
+          need(QStringLiteral("Leff(ii)"), Lii) && need(QStringLiteral("Leff(iii)"), Liii) &&
+          need(QStringLiteral("Pt'"), Ptp)))
         return faults;
     const Figure M1 = Printed(m1), E = Printed(e);
     const Figure A = alpha == QStringLiteral("2π") ? Exact(2 * pi) : Printed(alpha);
-    check(QStringLiteral("lambda1 = m1/(m1 + e)"), [](const F& x) { return x[0] / (x[0] + x[1]); }, {M1, E}, l1);
+    check(
+        QStringLiteral("lambda1 = m1/(m1 + e)"), [](const F& x) { return x[0] / (x[0] + x[1]); }, {M1, E},
+        l1);
     if (!m2.isEmpty())
-        check(QStringLiteral("lambda2 = m2/(m1 + e)"), [](const F& x) { return x[0] / (x[1] + x[2]); },
-              {Printed(m2), M1, E}, l2);
+        check(
+            QStringLiteral("lambda2 = m2/(m1 + e)"), [](const F& x) { return x[0] / (x[1] + x[2]); },
+            {Printed(m2), M1, E}, l2);
     if (!n.isEmpty() && Number(n) != E.value)
-        check(QStringLiteral("n = 1.25m"), [](const F& x) { return 1.25 * x[0]; }, {M1}, n);
-    check(QStringLiteral("Leff(i) = 2 pi m"), [pi](const F& x) { return 2 * pi * x[0]; }, {M1}, Li);
-    check(QStringLiteral("Leff(ii) = 4m + 1.25e"), [](const F& x) { return 4 * x[0] + 1.25 * x[1]; }, {M1, E}, Lii);
+        check(
+            QStringLiteral("n = 1.25m"), [](const F& x) { return 1.25 * x[0]; }, {M1}, n);
+    check(
+        QStringLiteral("Leff(i) = 2 pi m"), [pi](const F& x) { return 2 * pi * x[0]; }, {M1}, Li);
+    check(
+        QStringLiteral("Leff(ii) = 4m + 1.25e"), [](const F& x) { return 4 * x[0] + 1.25 * x[1]; }, {M1, E},
+        Lii);
     // At its cap alpha m is 2 pi m: the same length, one figure.
     if (alpha == QStringLiteral("2π") && Liii != Li)
         faults << QStringLiteral("Leff(iii) %1 at alpha's cap, Leff(i) %2").arg(Liii, Li);
-    check(QStringLiteral("Leff(iii) = alpha m"), [](const F& x) { return x[0] * x[1]; }, {A, M1}, Liii);
+    check(
+        QStringLiteral("Leff(iii) = alpha m"), [](const F& x) { return x[0] * x[1]; }, {A, M1}, Liii);
     const std::vector<Figure> L3{Printed(Li), Printed(Lii), Printed(Liii)};
-    check(QStringLiteral("bottom row alone"),
-          [caseX](const F& x) {
-              return caseX ? std::min(x[0], std::max(x[1], (x[1] + x[2]) / 2)) : std::min(x[0], std::max(x[1], x[2]));
-          },
-          L3, Lbot);
-    check(QStringLiteral("other rows alone"), [](const F& x) { return std::min(x[0], x[1]); }, L3, Lother);
+    check(
+        QStringLiteral("bottom row alone"),
+        [caseX](const F& x) {
+            return caseX ? std::min(x[0], std::max(x[1], (x[1] + x[2]) / 2))
+                         : std::min(x[0], std::max(x[1], x[2]));
+        },
+        L3, Lbot);
+    check(
+        QStringLiteral("other rows alone"), [](const F& x) { return std::min(x[0], x[1]); }, L3, Lother);
     // The pitch of rows 3- is printed where there are such rows (and so groups of rows).
     const double P = Number(p);
     if (!Gbot.isEmpty() && !p.isEmpty())
-        check(QStringLiteral("bottom row in a group"),
-              [groupX, P](const F& x) {
-                  return (groupX ? std::max(x[0] / 2, x[1] / 2) : std::max(x[0] / 2, x[1] - x[0] / 2)) + P / 2;
-              },
-              {Printed(Lii), Printed(Liii)}, Gbot);
+        check(
+            QStringLiteral("bottom row in a group"),
+            [groupX, P](const F& x) {
+                return (groupX ? std::max(x[0] / 2, x[1] / 2) : std::max(x[0] / 2, x[1] - x[0] / 2)) + P / 2;
+            },
+            {Printed(Lii), Printed(Liii)}, Gbot);
     if (!Gend.isEmpty() && !p.isEmpty())
-        check(QStringLiteral("end row in a group"), [P](const F& x) { return x[0] / 2 + P / 2; }, {Printed(Lii)},
-              Gend);
+        check(
+            QStringLiteral("end row in a group"), [P](const F& x) { return x[0] / 2 + P / 2; },
+            {Printed(Lii)}, Gend);
 
     // The row table: rows after its heading up to the capacity table's heading.
     struct Group {
@@ -354,7 +375,8 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
         }
         if (!inTable)
             continue;
-        if (l.startsWith(QLatin1String("Check moment and shear capacity")) || l.startsWith(QLatin1String("Bolt line")))
+        if (l.startsWith(QLatin1String("Check moment and shear capacity")) ||
+            l.startsWith(QLatin1String("Bolt line")))
             break;
         QStringList tok = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const bool governs = !tok.isEmpty() && tok.last() == QStringLiteral("←");
@@ -364,8 +386,8 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             diffs.emplace_back(tok[0], tok[1]);
             if (governs) {
                 const qsizetype dash = tok[0].indexOf(QStringLiteral("]-"));
-                potential[range(dash >= 0 ? tok[0].left(dash + 1) : tok[0].section(QLatin1Char('-'), 0, 0)).second] =
-                    tok[1];
+                potential[range(dash >= 0 ? tok[0].left(dash + 1) : tok[0].section(QLatin1Char('-'), 0, 0))
+                              .second] = tok[1];
             }
             continue;
         }
@@ -384,15 +406,16 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             const auto pt = potential.find(int(i) + 1);
             if (pt != potential.end() && !r.line.contains(QRegularExpression(QStringLiteral("[#*]"))) &&
                 Number(r.fr) != Number(pt->second))
-                faults << QStringLiteral("row %1: potential resistance %2 in the row table, tension %3 in the "
-                                         "capacity table")
+                faults << QStringLiteral(
+                              "row %1: potential resistance %2 in the row table, tension %3 in the "
+                              "capacity table")
                               .arg(i + 1)
                               .arg(pt->second, r.fr);
         }
     if (groups.empty())
         return faults;
-    if (!(need(QStringLiteral("t and py"), t) && need(QStringLiteral("Lt"), Lt) && need(QStringLiteral("Ptw"), Ptw) &&
-          need(QStringLiteral("n"), n)))
+    if (!(need(QStringLiteral("t and py"), t) && need(QStringLiteral("Lt"), Lt) &&
+          need(QStringLiteral("Ptw"), Ptw) && need(QStringLiteral("n"), n)))
         return faults;
     const double fM = Number(t) * Number(t) * Number(py) / 4000.0;
     const Figure N_ = Printed(n), PT = Printed(Ptp);
@@ -405,34 +428,44 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
         const int N = k - j + 1;
         if (j == k) {
             if (leff != (k == 1 ? Lbot : Lother))
-                faults << where + QStringLiteral("Leff %1 printed above as %2").arg(leff, k == 1 ? Lbot : Lother);
+                faults << where +
+                              QStringLiteral("Leff %1 printed above as %2").arg(leff, k == 1 ? Lbot : Lother);
         } else {
-            check(where + QStringLiteral("Leff"),
-                  [j, k, P](const F& x) { return (j == 1 ? x[0] + x[1] : 2 * x[1]) + (k - j - 1) * P; },
-                  {Printed(Gbot), Printed(Gend)}, leff);
+            check(
+                where + QStringLiteral("Leff"),
+                [j, k, P](const F& x) { return (j == 1 ? x[0] + x[1] : 2 * x[1]) + (k - j - 1) * P; },
+                {Printed(Gbot), Printed(Gend)}, leff);
         }
-        check(where + QStringLiteral("Mp = Leff x t² x py/4"), [fM](const F& x) { return x[0] * fM; },
-              {Printed(leff)}, mp);
-        check(where + QStringLiteral("mode 1"), [](const F& x) { return 4 * x[0] / x[1]; }, {Printed(mp), M1},
-              g.f[2]);
-        check(where + QStringLiteral("mode 2"),
-              [N](const F& x) { return (2 * x[0] + 2 * x[1] * N * x[2]) / (x[3] + x[1]); },
-              {Printed(mp), N_, PT, M1}, g.f[3]);
-        check(where + QStringLiteral("mode 3"), [N](const F& x) { return 2.0 * N * x[0]; }, {PT}, g.f[4]);
+        check(
+            where + QStringLiteral("Mp = Leff x t² x py/4"), [fM](const F& x) { return x[0] * fM; },
+            {Printed(leff)}, mp);
+        check(
+            where + QStringLiteral("mode 1"), [](const F& x) { return 4 * x[0] / x[1]; }, {Printed(mp), M1},
+            g.f[2]);
+        check(
+            where + QStringLiteral("mode 2"),
+            [N](const F& x) { return (2 * x[0] + 2 * x[1] * N * x[2]) / (x[3] + x[1]); },
+            {Printed(mp), N_, PT, M1}, g.f[3]);
+        check(
+            where + QStringLiteral("mode 3"), [N](const F& x) { return 2.0 * N * x[0]; }, {PT}, g.f[4]);
         QStringList candidates{g.f[2], g.f[3], g.f[4]};
         if (web) {
-            check(where + QStringLiteral("Lt,web"), [j, k, P](const F& x) { return (k - j) * P + 2 * x[0]; },
-                  {Printed(Lt)}, g.f[5]);
-            check(where + QStringLiteral("Pt,web"), [](const F& x) { return x[0] * x[1]; },
-                  {Printed(g.f[5]), Printed(Ptw)}, g.f[6]);
+            check(
+                where + QStringLiteral("Lt,web"), [j, k, P](const F& x) { return (k - j) * P + 2 * x[0]; },
+                {Printed(Lt)}, g.f[5]);
+            check(
+                where + QStringLiteral("Pt,web"), [](const F& x) { return x[0] * x[1]; },
+                {Printed(g.f[5]), Printed(Ptw)}, g.f[6]);
             if (j > 1)
                 candidates << g.f[6];
         }
         // The group's resistance is the least of them: the same quantity, one figure.
-        const QString least = *std::min_element(candidates.begin(), candidates.end(),
-                                                [](const QString& a, const QString& b) { return Number(a) < Number(b); });
+        const QString least =
+            *std::min_element(candidates.begin(), candidates.end(),
+                              [](const QString& a, const QString& b) { return Number(a) < Number(b); });
         if (Number(g.f.last()) != Number(least))
-            faults << where + QStringLiteral("resistance %1 is not the least printed (%2)").arg(g.f.last(), least);
+            faults << where + QStringLiteral("resistance %1 is not the least printed (%2)")
+                                  .arg(g.f.last(), least);
     }
     for (const auto& [lab, value] : diffs) {
         const qsizetype dash = lab.indexOf(QStringLiteral("]-"));
@@ -443,8 +476,9 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             faults << QStringLiteral("difference %1: no rows %2 and %3").arg(lab, a, b);
             continue;
         }
-        check(QStringLiteral("difference %1").arg(lab), [](const F& x) { return x[0] - x[1]; },
-              {Printed(ga->second.f.last()), Printed(gb->second.f.last())}, value);
+        check(
+            QStringLiteral("difference %1").arg(lab), [](const F& x) { return x[0] - x[1]; },
+            {Printed(ga->second.f.last()), Printed(gb->second.f.last())}, value);
     }
     return faults;
 }
@@ -598,7 +632,8 @@ inline QStringList EPRowMarkFaults(const QStringList& plainLines)
     // The capacity table's rows held by the top flange add up to its compressive resistance (their
     // total is the sum of the rows, so the two read alike within the rounding of the two figures).
     if (sagHeld && !sagLimit.isEmpty() && !firstTotal.isEmpty() &&
-        std::fabs(Number(sagLimit) - Number(firstTotal)) > 0.5 * (Unit(sagLimit) + Unit(firstTotal)) * (1 + 1e-9))
+        std::fabs(Number(sagLimit) - Number(firstTotal)) >
+            0.5 * (Unit(sagLimit) + Unit(firstTotal)) * (1 + 1e-9))
         faults << QStringLiteral("the rows held by the top flange add up to %1, its resistance reads %2")
                       .arg(firstTotal, sagLimit);
     return faults;
@@ -655,24 +690,29 @@ inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
             continue;
         if (const QRegularExpressionMatch m = centre.match(l); m.hasMatch()) {
             yc = m.captured(4);
-            follows(l, [](const F& x) { return x[0] + x[1] - x[2] / 2; },
-                    {Printed(m.captured(1)), Printed(m.captured(2)), Printed(m.captured(3))}, yc);
+            follows(
+                l, [](const F& x) { return x[0] + x[1] - x[2] / 2; },
+                {Printed(m.captured(1)), Printed(m.captured(2)), Printed(m.captured(3))}, yc);
             continue;
         }
         if (const QRegularExpressionMatch m = row.match(l); m.hasMatch()) {
             const QString fr = m.captured(6), mr = m.captured(9), la = m.captured(4);
             if (m.captured(2) != yc)
-                faults << QStringLiteral("%1: lever arm from %2, the centre printed %3").arg(l, m.captured(2), yc);
-            follows(l, [](const F& x) { return x[0] - x[1]; }, {Printed(m.captured(2)), Exact(Number(m.captured(3)))},
-                    la);
+                faults << QStringLiteral("%1: lever arm from %2, the centre printed %3")
+                              .arg(l, m.captured(2), yc);
+            follows(
+                l, [](const F& x) { return x[0] - x[1]; },
+                {Printed(m.captured(2)), Exact(Number(m.captured(3)))}, la);
             if (m.captured(7) != fr || m.captured(8) != la)
                 faults << QStringLiteral("%1: the moment's figures are not the row's").arg(l);
-            follows(l, [](const F& x) { return x[0] * x[1] / 1000.0; }, {Printed(fr), Printed(la)}, mr);
+            follows(
+                l, [](const F& x) { return x[0] * x[1] / 1000.0; }, {Printed(fr), Printed(la)}, mr);
             rows.push_back({la, fr, m.captured(5)});
             if (rows.size() > 1 && rows.back().marks == QStringLiteral("*") && !rows[0].marks.contains('#') &&
                 Number(rows[0].la) > 0)
-                follows(l, [](const F& x) { return x[0] * x[1] / x[2]; },
-                        {Printed(rows[0].fr), Printed(la), Printed(rows[0].la)}, fr);
+                follows(
+                    l, [](const F& x) { return x[0] * x[1] / x[2]; },
+                    {Printed(rows[0].fr), Printed(la), Printed(rows[0].la)}, fr);
             moments.push_back(Printed(mr));
             continue;
         }
@@ -683,14 +723,15 @@ inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
             if (rows.empty())
                 faults << QStringLiteral("%1: no rows above it").arg(l);
             else
-                follows(l,
-                        [](const F& x) {
-                            double sum = 0;
-                            for (double v : x)
-                                sum += v;
-                            return sum;
-                        },
-                        moments, m.captured(1));
+                follows(
+                    l,
+                    [](const F& x) {
+                        double sum = 0;
+                        for (double v : x)
+                            sum += v;
+                        return sum;
+                    },
+                    moments, m.captured(1));
             const double cap = Number(m.captured(1)), demand = Number(m.captured(3));
             const bool ok = m.captured(5) == QLatin1String("OK");
             const bool holds = m.captured(2) == QLatin1String(">=");
@@ -698,7 +739,8 @@ inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
                 faults << QStringLiteral("%1: the relation against its figures").arg(l);
             const bool tie = m.captured(4).contains(QLatin1String("the same to the last digit printed"));
             if (cap == demand ? !tie : tie)
-                faults << QStringLiteral("%1: a tie note where the figures read apart, or none where alike").arg(l);
+                faults << QStringLiteral("%1: a tie note where the figures read apart, or none where alike")
+                              .arg(l);
             if (!tie && ok != (cap >= demand))
                 faults << QStringLiteral("%1: the verdict against its figures").arg(l);
         }

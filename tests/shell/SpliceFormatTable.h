@@ -57,37 +57,42 @@ const FormatRow kRows[] = {
     // ---- the preliminaries
     {"^Beam:(?: .*)? " VT_F " m\\.$", "P"},
     {"^(?:Section|Desc/Location): .*$", ""}, // a section's name, a location as typed
-    {"^Splice \\d: " VT_F " m\\. from R1\\. B\\.M\\.: " VT_F " kNm S\\.F\\.: " VT_F " kN \\((?:factored|do\\.)\\)$",
+    {"^Splice \\d: " VT_F " m\\. from R1\\. B\\.M\\.: " VT_F " kNm S\\.F\\.: " VT_F
+     " kN \\((?:factored|do\\.)\\)$",
      "P X X"},
     {"^Design splices for a B\\.M\\. of " VT_F " kNm and S\\.F\\. of " VT_F " kN$", "X X"},
     {"^Section dims: D = " VT_F " B = " VT_F " T = " VT_F " t = " VT_F " d = " VT_F " r = " VT_F "$",
      "1 1 1 1 1 1"},
-    {"^Use S275 end plates " VT_F " x " VT_F " x " VT_F " mm, " VT_F " pairs of M" VT_F " " VT_GRADE " bolts$",
+    {"^Use S275 end plates " VT_F " x " VT_F " x " VT_F " mm, " VT_F " pairs of M" VT_F " " VT_GRADE
+     " bolts$",
      "I I I I I"},
-    {"^Bolts are at " VT_F " mm cross centres; top of plate to top row of bolts: " VT_F " mm; second row: " VT_F
-     " mm(?:; rows 3- spaced at " VT_F " mm)?$",
+    {"^Bolts are at " VT_F " mm cross centres; top of plate to top row of bolts: " VT_F
+     " mm; second row: " VT_F " mm(?:; rows 3- spaced at " VT_F " mm)?$",
      "I I I I"},
     {"^Sizes given as 0, laid out by the program: (.*)$", "*I"},
     // ---- the program's layout, where none carries the actions: its sizes, and each capacity and
     // action it names by [A] (with the digits that show a relation where they would not)
     {"^Limits: (.*)$", "*I|T|A|1"},
     {"^No end plate layout within the program's limits carries the design actions: the strongest, " VT_F
-     " pairs of M" VT_F " bolts in a " VT_F " mm plate, has (?:a sagging moment capacity of " VT_F " kNm < " VT_F
-     " kNm)?(?: and )?(?:a shear capacity of " VT_F " kN < " VT_F " kN)?(?:too little shear .*)? FAIL$",
+     " pairs of M" VT_F " bolts in a " VT_F " mm plate, has (?:a sagging moment capacity of " VT_F
+     " kNm < " VT_F " kNm)?(?: and )?(?:a shear capacity of " VT_F " kN < " VT_F
+     " kN)?(?:too little shear .*)? FAIL$",
      "I I I AV AV AV AV"},
-    {"^No end plate layout within the program's limits carries the hogging moment of " VT_F " kNm (?:at the splice"
-     "(?: as well as the sagging of " VT_F " kNm another load pattern puts on it)?|that another load pattern puts on "
+    {"^No end plate layout within the program's limits carries the hogging moment of " VT_F
+     " kNm (?:at the splice"
+     "(?: as well as the sagging of " VT_F
+     " kNm another load pattern puts on it)?|that another load pattern puts on "
      "the splice as well as the sagging actions): the strongest turned over, " VT_F " pairs of M" VT_F
      " bolts in a " VT_F " mm plate, has (?:a hogging moment capacity of " VT_F " kNm < " VT_F
      " kNm|too little shear \\(" VT_F " kN\\) with its rows loaded as the hogging moment needs) FAIL$",
      "AV A I I I AV AV A"},
-    {"^No flange plate layout within the program's limits carries the design moment: the strongest, " VT_F " x " VT_F
-     " x " VT_F " mm plates with " VT_F " pairs of M" VT_F " bolts a side, has a moment capacity of " VT_F
-     " kNm (.*) FAIL$",
+    {"^No flange plate layout within the program's limits carries the design moment: the strongest, " VT_F
+     " x " VT_F " x " VT_F " mm plates with " VT_F " pairs of M" VT_F
+     " bolts a side, has a moment capacity of " VT_F " kNm (.*) FAIL$",
      "I I I I I AV *AV"},
-    {"^No web plate layout within the program's limits carries the design shear: the strongest, " VT_F " x " VT_F
-     " x " VT_F " mm plates with " VT_F " rows of M" VT_F " bolts, has a shear capacity of " VT_F " kN < " VT_F
-     " kN FAIL$",
+    {"^No web plate layout within the program's limits carries the design shear: the strongest, " VT_F
+     " x " VT_F " x " VT_F " mm plates with " VT_F " rows of M" VT_F " bolts, has a shear capacity of " VT_F
+     " kN < " VT_F " kN FAIL$",
      "I I I I I AV AV"},
     {"^Turned over, the top flange's " VT_F " mm fillet weld \\(below T/1\\.4 = " VT_F
      " mm, not full strength\\) limits the total bolt tension to " VT_F " kN, whatever the rows and plate$",
@@ -95,10 +100,12 @@ const FormatRow kRows[] = {
     {"^No flange plate layout within the program's limits passes the detailing rules: the flange, " VT_F
      " mm wide, is too narrow for M" VT_F " flange bolts FAIL$",
      "1 I"},
-    {"^Their washers need cross centres of at least " VT_F " mm, clear of the web's roots, and edge distances of "
+    {"^Their washers need cross centres of at least " VT_F
+     " mm, clear of the web's roots, and edge distances of "
      "1\\.25Dh = " VT_F " mm: " VT_F " mm in all$",
      "I T T"},
-    {"^No (?:end|flange|web) plate layout within the program's limits passes the detailing rules(.*)FAIL$", "*I"},
+    {"^No (?:end|flange|web) plate layout within the program's limits passes the detailing rules(.*)FAIL$",
+     "*I"},
     {"^[a-z][a-z' ]+? " VT_F " mm (?:<|>) [^=]+ = " VT_F " mm(?:: .*)?$", "T T|1|H"},
     {"^flange plate length " VT_F " mm reaches past a support from the splice at " VT_F " m$", "T P"},
     {"^[a-z][a-z ]+ " VT_F " mm > 11tε = " VT_F " mm \\(t = " VT_F " mm [a-z ]+, py = " VT_F " N/mm²\\)$",
@@ -106,38 +113,46 @@ const FormatRow kRows[] = {
     {"^Another load pattern hogs the splice as well: a hogging moment of " VT_F
      " kNm, for the plates turned over to carry$",
      "A"},
-    {"^" VT_GRADE " bolt strength: Shear, ps = " VT_F " N/mm², tension pt = " VT_F " N/mm² \\[Tables 30/34\\]$",
+    {"^" VT_GRADE " bolt strength: Shear, ps = " VT_F " N/mm², tension pt = " VT_F
+     " N/mm² \\[Tables 30/34\\]$",
      "I I"},
-    {"^Minimum fillet weld sizes: Top \\(compression\\) flange: nominal " VT_F " mm \\(bearing fit assumed\\)$", "I"},
-    {"^(?:Bottom \\(tension\\) flange|Web): " VT_F "/\\(2 x 0\\.7\\) = " VT_F " mm, say " VT_F " mm \\(full strength\\)$",
-     "1 1 I"},
-    {"^(?:Bottom \\(tension\\) flange|Web): " VT_F " x " VT_F "/\\(2 x 0\\.7 x 1\\.25 x 220\\) = " VT_F " mm, say " VT_F
+    {"^Minimum fillet weld sizes: Top \\(compression\\) flange: nominal " VT_F
+     " mm \\(bearing fit assumed\\)$",
+     "I"},
+    {"^(?:Bottom \\(tension\\) flange|Web): " VT_F "/\\(2 x 0\\.7\\) = " VT_F " mm, say " VT_F
      " mm \\(full strength\\)$",
+     "1 1 I"},
+    {"^(?:Bottom \\(tension\\) flange|Web): " VT_F " x " VT_F "/\\(2 x 0\\.7 x 1\\.25 x 220\\) = " VT_F
+     " mm, say " VT_F " mm \\(full strength\\)$",
      "1 I 1 I"},
     {"^N\\.B\\. " VT_F "mm welds may not be practicable$", "I"},
-    {"^Use " VT_F " x " VT_F " x " VT_F " mm S275 flange plates \\+ " VT_F " x " VT_F " x " VT_F " mm S275 web plates$",
+    {"^Use " VT_F " x " VT_F " x " VT_F " mm S275 flange plates \\+ " VT_F " x " VT_F " x " VT_F
+     " mm S275 web plates$",
      "I I I I I I"},
     {"^Flange plates resist bending: Use " VT_F " pairs of M" VT_F " " VT_GRADE " bolts at " VT_F
-     " mm cross centres; inmost pairs of bolts " VT_F " mm apart, " VT_F " further sets of bolts at " VT_F " mm pitch$",
+     " mm cross centres; inmost pairs of bolts " VT_F " mm apart, " VT_F " further sets of bolts at " VT_F
+     " mm pitch$",
      "I I I I I I"},
-    {"^Web plates resist shear: Use " VT_F " pairs of M" VT_F " " VT_GRADE " bolts at " VT_F " mm \\(H\\) and " VT_F
-     " mm \\(V\\)$",
+    {"^Web plates resist shear: Use " VT_F " pairs of M" VT_F " " VT_GRADE " bolts at " VT_F
+     " mm \\(H\\) and " VT_F " mm \\(V\\)$",
      "I I I I"},
     // ---- the detailing checks
-    {"^(?:Flange/Flange Plates: |Web/Web Plates: )?Using M" VT_F " bolts(?: \\(" VT_F " mm holes\\))?, washer diameter "
-     VT_F " mm$",
+    {"^(?:Flange/Flange Plates: |Web/Web Plates: )?Using M" VT_F " bolts(?: \\(" VT_F
+     " mm holes\\))?, washer diameter " VT_F " mm$",
      "I I I"},
     {"^Check plate (?:height|width) \\(" VT_F " mm\\) (?:>=|<) section (?:depth|width) \\((?:" VT_F
      " mm taken down to the whole mm = )?" VT_F " mm\\) " VT_VERDICT "$",
      "I H I"},
-    {"^Check (?:top|bottom) bolt washer clears (?:top|bottom) flange weld: top of plate to (?:top|bottom) bolt \\(" VT_F
-     " mm\\) (?:>=|<|<=|>) (?:" VT_F " mm taken (?:up|down) to the whole mm = )?" VT_F " mm " VT_VERDICT "$",
+    {"^Check (?:top|bottom) bolt washer clears (?:top|bottom) flange weld: top of plate to (?:top|bottom) "
+     "bolt \\(" VT_F " mm\\) (?:>=|<|<=|>) (?:" VT_F " mm taken (?:up|down) to the whole mm = )?" VT_F
+     " mm " VT_VERDICT "$",
      "I H I"},
-    {"^Check top bolt washer clears top flange weld: the top bolts fall above the plate by " VT_F " mm \\((?:" VT_F
-     " mm taken up to the whole mm = )?" VT_F " mm required\\) FAIL$",
+    {"^Check top bolt washer clears top flange weld: the top bolts fall above the plate by " VT_F
+     " mm \\((?:" VT_F " mm taken up to the whole mm = )?" VT_F " mm required\\) FAIL$",
      "I H I"},
     {"^Check (?:top|bottom) bolt washer clears (?:top|bottom) flange weld: cannot be met, the plate \\(" VT_F
-     " mm\\) is shorter than the section depth \\((?:" VT_F " mm taken down to the whole mm = )?" VT_F " mm\\) FAIL$",
+     " mm\\) is shorter than the section depth \\((?:" VT_F " mm taken down to the whole mm = )?" VT_F
+     " mm\\) FAIL$",
      "I H I"},
     {"^Check bolt washers clear web welds: bolt cross centres \\(" VT_F " mm\\) (?:>=|<) (?:" VT_F
      " mm taken up to the whole mm = )?" VT_F " mm ?" VT_VERDICT "$",
@@ -146,32 +161,40 @@ const FormatRow kRows[] = {
      " mm taken up to the whole mm = )?" VT_F " mm " VT_VERDICT "$",
      "0 H I"},
     {"^Check bolt cross centres (?:>=|<) 2\\.5D \\(" VT_F " mm\\) " VT_VERDICT "$", "1"},
-    {"^Check bolt vertical centres \\(" VT_F " mm\\) (?:>=|<) 2\\.5D \\(" VT_F " mm\\) " VT_VERDICT "$", "I 1"},
+    {"^Check bolt vertical centres \\(" VT_F " mm\\) (?:>=|<) 2\\.5D \\(" VT_F " mm\\) " VT_VERDICT "$",
+     "I 1"},
     {"^Bolt edge distance \\(" VT_F " mm\\) (?:>=|<) 1\\.25Dh \\(" VT_F " mm\\) " VT_VERDICT "$", "1V 1V"},
-    {"^(?:Top|Bottom) bolt end distance \\(" VT_F " mm\\) (?:>=|<) 1\\.25Dh \\(" VT_F " mm\\) " VT_VERDICT "$",
+    {"^(?:Top|Bottom) bolt end distance \\(" VT_F " mm\\) (?:>=|<) 1\\.25Dh \\(" VT_F " mm\\) " VT_VERDICT
+     "$",
      "TV 1V"},
-    {"^Bolt edge distance: the bolts fall outside the plate by " VT_F " mm \\(1\\.25Dh = " VT_F " mm required\\) FAIL$",
+    {"^Bolt edge distance: the bolts fall outside the plate by " VT_F " mm \\(1\\.25Dh = " VT_F
+     " mm required\\) FAIL$",
      "1 1"},
     {"^(?:Top|Bottom) bolt end distance: the (?:top|bottom) bolts fall (?:above|below) the plate by " VT_F
      " mm \\(1\\.25Dh = " VT_F " mm required\\) FAIL$",
      "T 1"},
-    {"^(?:Flange plate bolt edge distance|Flange bolt edge distance|Flange plate bolt end distance|Flange bolt end "
+    {"^(?:Flange plate bolt edge distance|Flange bolt edge distance|Flange plate bolt end distance|Flange "
+     "bolt end "
      "distance) \\(" VT_F " mm\\) (?:>=|<) 1\\.25Dh \\(" VT_F " mm\\) " VT_VERDICT
      "(?: \\(n\\.b\\. bearing capacity is reduced as <2\\.0d\\))?$",
      "TV TV"},
-    {"^(?:Flange plate bolt edge distance|Flange bolt edge distance|Flange plate bolt end distance|Flange bolt end "
+    {"^(?:Flange plate bolt edge distance|Flange bolt edge distance|Flange plate bolt end distance|Flange "
+     "bolt end "
      "distance): the (?:end )?bolts fall [a-z ]+ by " VT_F " mm \\(1\\.25Dh = " VT_F " mm required\\) FAIL"
      "(?: \\(n\\.b\\. bearing capacity is reduced as <2\\.0d\\))?$",
      "T T"},
-    {"^(?:Flange bolt spacing|Web plate bolt pitch) \\(" VT_F " mm\\) (?:>=|<) 2\\.5D \\(" VT_F " mm\\) " VT_VERDICT "$",
+    {"^(?:Flange bolt spacing|Web plate bolt pitch) \\(" VT_F " mm\\) (?:>=|<) 2\\.5D \\(" VT_F
+     " mm\\) " VT_VERDICT "$",
      "TV TV"},
     {"^(?:Web plate bolt end distance [HV]|Web bolt end clearance) \\(" VT_F " mm\\) (?:>=|<) 2\\.0D \\(" VT_F
      " mm\\) " VT_VERDICT "$",
      "TV TV"},
-    {"^(?:Flange bolt spacing|Web plate bolt pitch|Web plate bolt end distance [HV]|Web bolt end clearance): the "
+    {"^(?:Flange bolt spacing|Web plate bolt pitch|Web plate bolt end distance [HV]|Web bolt end clearance): "
+     "the "
      "bolts [a-z ]+?(?: by " VT_F " mm)? \\((?:2\\.5D|2\\.0D) = " VT_F " mm required\\) FAIL$",
      "T T"},
-    {"^Check web plate clears beam roots: plate height, " VT_F " mm (?:<|<=|>) d, " VT_F " mm(?:: .*)? " VT_VERDICT "$",
+    {"^Check web plate clears beam roots: plate height, " VT_F " mm (?:<|<=|>) d, " VT_F
+     " mm(?:: .*)? " VT_VERDICT "$",
      "T 1"},
     {"^.* bolts: largest edge/end distance \\(" VT_F " mm\\) <= 11tε \\(t = " VT_F " mm [a-z ]+, py = " VT_F
      " N/mm²\\) = " VT_F " mm \\[§6\\.2\\.2\\.5\\] OK$",
@@ -189,21 +212,24 @@ const FormatRow kRows[] = {
      " mm above and below each row$",
      "I B"},
     {"^Web tensile capacity per mm = " VT_F " x " VT_F "/1000 = " VT_F " kN/mm$", "1 B A"},
-    {"^m[12], bolt centre to 20% into (?:web|bottom flange) weld = " VT_F " mm \\(" VT_F "mm fillet welds assumed\\)$",
+    {"^m[12], bolt centre to 20% into (?:web|bottom flange) weld = " VT_F " mm \\(" VT_F
+     "mm fillet welds assumed\\)$",
      "1 I"},
-    {"^λ1 = m1/\\(m1 \\+ e\\) = " VT_F " λ2 = m2/\\(m1 \\+ e\\) = " VT_F " α = (2π|[0-9.]+) \\(P207 Appendix iii\\)$",
+    {"^λ1 = m1/\\(m1 \\+ e\\) = " VT_F " λ2 = m2/\\(m1 \\+ e\\) = " VT_F
+     " α = (2π|[0-9.]+) \\(P207 Appendix iii\\)$",
      "2 2 C|2π"},
     {"^n, effective edge distance = min \\{edge distance, 1\\.25m\\} = " VT_F " mm$", "1"},
     {"^Leff\\(i\\) = 2πm = " VT_F "mm Leff\\(ii\\) = 4m \\+ 1\\.25e = " VT_F "mm Leff\\(iii\\) = αm = " VT_F
      "mm \\(Table 2\\.4, α = (2π|[0-9.]+)\\)$",
      "1 1 1 C|2π"},
-    {"^Leff for bolts acting (?:alone \\(Table 2\\.5\\)|as a group \\(Table 2\\.6\\)) Bottom row: Leff = .* = " VT_F
-     " mm$",
+    {"^Leff for bolts acting (?:alone \\(Table 2\\.5\\)|as a group \\(Table 2\\.6\\)) Bottom row: Leff = .* "
+     "= " VT_F " mm$",
      "1"},
-    {"^(?:Other rows: Leff = min\\{ii,i\\}|Intermediate rows: Leff = p|Non-bottom end row: Leff = ii/2\\+ p/2) = " VT_F
-     " mm$",
+    {"^(?:Other rows: Leff = min\\{ii,i\\}|Intermediate rows: Leff = p|Non-bottom end row: Leff = ii/2\\+ "
+     "p/2) = " VT_F " mm$",
      "1"},
-    {"^Mp, end plate T-stub plastic moment capacity = Leff x t² x py/4 \\(t = " VT_F " mm, py = " VT_F " N/mm²\\)$",
+    {"^Mp, end plate T-stub plastic moment capacity = Leff x t² x py/4 \\(t = " VT_F " mm, py = " VT_F
+     " N/mm²\\)$",
      "I I"},
     {"^Mode [123] \\(.*$", ""},
     {"^Bolt rows are numbered from the bottom \\(bottom pair = 1; top pair = " VT_F "\\)$", "I"},
@@ -212,11 +238,13 @@ const FormatRow kRows[] = {
     // figure with it.
     {"^\\d+ " VT_F " " VT_F " " VT_F " " VT_F " " VT_F "(?: " VT_F " " VT_F ")? " VT_F "(?: ←)?$",
      "1 N0 N0|N1 N0|N1 N0|N1 0 0|1 1", "row"},
-    {"^\\[\\d+(?:\\+|\\.\\.)\\d+\\] " VT_F " " VT_F " " VT_F " " VT_F " " VT_F "(?: " VT_F " " VT_F ")? " VT_F "$",
+    {"^\\[\\d+(?:\\+|\\.\\.)\\d+\\] " VT_F " " VT_F " " VT_F " " VT_F " " VT_F "(?: " VT_F " " VT_F ")? " VT_F
+     "$",
      "0 N0 N0 N0 N0 0 0 0", "row"},
     {"^(?:\\d+|\\[\\d+(?:\\+|\\.\\.)\\d+\\])-(?:\\d+|\\[\\d+(?:\\+|\\.\\.)\\d+\\]) " VT_F "(?: ←)?$", "1",
      "row"},
-    {"^Compressive resistance of (?:top|bottom) flange = 1\\.4 x " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN$",
+    {"^Compressive resistance of (?:top|bottom) flange = 1\\.4 x " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F
+     " kN$",
      "0 T|1 1 A|1A"},
     {"^Bolt line Bolt LA mm kN.*$", ""},
     {"^\\d+ " VT_F " [#*]*" VT_F " " VT_F " (?:" VT_F "|Bearing) " VT_F "$", "0 N1 1 2 1|2", "capacity"},
@@ -225,13 +253,16 @@ const FormatRow kRows[] = {
      " kNm \\(" VT_F "%\\)$",
      "A 1A 1"},
     {"^Splice \\d: Design moment: " VT_F " kNm Design SF: " VT_F " kN$", "X X"},
-    {"^Sagging moment checked = " VT_F " kNm \\(the greatest under any load pattern\\)(?:; the hogging moment " VT_F
+    {"^Sagging moment checked = " VT_F
+     " kNm \\(the greatest under any load pattern\\)(?:; the hogging moment " VT_F
      " kNm is checked below, the plates turned over)?$",
      "X X"},
-    {"^No load pattern sags the beam here: the hogging moment " VT_F " kNm is checked below, the plates turned over$",
+    {"^No load pattern sags the beam here: the hogging moment " VT_F
+     " kNm is checked below, the plates turned over$",
      "X"},
     {"^No further checking necessary$", ""},
-    {"^\\d+ " VT_F " [#c*]*" VT_F " " VT_F " " VT_F " (?:" VT_F "|Bearing) " VT_F "$", "0 1 1 1 2 2", "action"},
+    {"^\\d+ " VT_F " [#c*]*" VT_F " " VT_F " " VT_F " (?:" VT_F "|Bearing) " VT_F "$", "0 1 1 1 2 2",
+     "action"},
     {"^Totals " VT_F " kN " VT_F " kNm " VT_VERDICT " " VT_F " kN " VT_VERDICT "$", "1 1|X 1"},
     {"^(?:Moment|Shear) capacity insufficient: splice (?:moment|shear) capacity = " VT_F
      " kNm? (?:<|,) design (?:moment|shear) = " VT_F " kNm?(?: \\(the same[^)]*\\))? - FAIL$",
@@ -239,66 +270,74 @@ const FormatRow kRows[] = {
     {"^Splice \\d: the moment (?:reverses|hogs under every load pattern): .*?" VT_F " kNm.*?(?: " VT_F
      " kNm.*?)? at " VT_F " m\\. from R1$",
      "X X P"},
-    {"^Hogging: tension in the top flange\\..* design S\\.F\\. " VT_F " kN \\(the greatest at the splice\\)$", "X"},
-    {"^m1 = " VT_F " mm; m2, top bolt row to 20% into top flange weld = " VT_F " - \\(" VT_F " \\+ " VT_F " \\+ 0\\.8 x "
-     VT_F "\\) = " VT_F " mm; α = (2π|[0-9.]+); Leff top row alone = " VT_F " mm$",
+    {"^Hogging: tension in the top flange\\..* design S\\.F\\. " VT_F " kN \\(the greatest at the splice\\)$",
+     "X"},
+    {"^m1 = " VT_F " mm; m2, top bolt row to 20% into top flange weld = " VT_F " - \\(" VT_F " \\+ " VT_F
+     " \\+ 0\\.8 x " VT_F "\\) = " VT_F " mm; α = (2π|[0-9.]+); Leff top row alone = " VT_F " mm$",
      "1 I 1 1 I 1 C|2π 1"},
     {"^Top flange weld " VT_F " mm >= " VT_F " mm \\(T/1\\.4\\): full strength$", "I 1V"},
-    {"^Top flange weld " VT_F " mm < " VT_F " mm \\(T/1\\.4\\), not full strength: resistance = 220 x 0\\.7 x " VT_F
-     " x " VT_F "/1000 = " VT_F " kN \\(BS 5950-1 6\\.8\\.7\\.3; L = 2B - t - 2r\\), a limit on the total bolt "
+    {"^Top flange weld " VT_F " mm < " VT_F
+     " mm \\(T/1\\.4\\), not full strength: resistance = 220 x 0\\.7 x " VT_F " x " VT_F "/1000 = " VT_F
+     " kN \\(BS 5950-1 6\\.8\\.7\\.3; L = 2B - t - 2r\\), a limit on the total bolt "
      "tension$",
      "I 1V I 1 A|1A"},
-    {"^Compression centre at the centre of the bottom flange, yc = ep \\+ D - T/2 = " VT_F " \\+ " VT_F " - " VT_F
-     "/2 = " VT_F " mm below the top of the plate; .*$",
+    {"^Compression centre at the centre of the bottom flange, yc = ep \\+ D - T/2 = " VT_F " \\+ " VT_F
+     " - " VT_F "/2 = " VT_F " mm below the top of the plate; .*$",
      "1 1 1 1"},
-    {"^Row \\d+: LA = " VT_F " - " VT_F " = " VT_F " mm, Fr = [#*]*" VT_F " kN, moment = " VT_F " x " VT_F "/1000 = "
-     VT_F " kNm$",
+    {"^Row \\d+: LA = " VT_F " - " VT_F " = " VT_F " mm, Fr = [#*]*" VT_F " kN, moment = " VT_F " x " VT_F
+     "/1000 = " VT_F " kNm$",
      "1 I 1 1 1 1 1"},
     {"^Hogging moment capacity = " VT_F " kNm (?:>=|<) " VT_F " kNm(?: \\(the same[^)]*\\))? " VT_VERDICT "$",
      "1V XV"},
     {"^Shear capacity with the rows in tension the hogging moment needs = " VT_F " kN (?:>=|<) " VT_F
      " kN(?: \\(the same[^)]*\\))? " VT_VERDICT "$",
      "1V XV"},
-    {"^N\\.B\\. This splice (?:has been designed using|design uses) 10\\.9 bolts; lower strength bolts must not be "
+    {"^N\\.B\\. This splice (?:has been designed using|design uses) 10\\.9 bolts; lower strength bolts must "
+     "not be "
      "substituted$",
      ""},
     // ---- the flange plate's design check
     {"^Beam/plate Iy: " VT_F "/" VT_F " cm\\^4; Iz: " VT_F "/" VT_F " cm\\^4$", "N0 N0 N0 N0"},
     {"^Axial force in beam flanges = " VT_F " x 1000/\\(" VT_F "-" VT_F "\\) = " VT_F " kN$", "X 1 1 B"},
-    {"^Beam flange area, gross = " VT_F " mm², net = " VT_F " mm²; Flange plate area: gross = " VT_F " mm², net = "
-     VT_F " mm²$",
+    {"^Beam flange area, gross = " VT_F " mm², net = " VT_F " mm²; Flange plate area: gross = " VT_F
+     " mm², net = " VT_F " mm²$",
      "N0 N0 N0 N0"},
-    {"^(?:Axial capacities: )?(?:Plate|Beam flange): " VT_F " x " VT_F "/1000 = " VT_F " kN(?: ←)?(?: " VT_VERDICT
-     ")?$",
+    {"^(?:Axial capacities: )?(?:Plate|Beam flange): " VT_F " x " VT_F "/1000 = " VT_F
+     " kN(?: ←)?(?: " VT_VERDICT ")?$",
      "N0 0 A"},
-    {"^(?:Plate net|Beam flange net): " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN(?: ←)?(?: " VT_VERDICT ")?$",
+    {"^(?:Plate net|Beam flange net): " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN(?: ←)?(?: " VT_VERDICT
+     ")?$",
      "1 N0 0 A"},
     {"^Plate block shear: 0\\.6 x " VT_F " x " VT_F " x \\[" VT_F " \\+ 1\\.2 x \\(" VT_F " - 2\\.5 x " VT_F
      "\\)\\]/1000 = " VT_F " kN(?: " VT_VERDICT ")? \\(Ke = 1\\.2; k = 2\\.5\\) \\[6\\.2\\.4\\]$",
      "0 I 0 T I B|AB"},
-    {"^Strut action moment: Flange(?: effective)? area: " VT_F " mm² Plate(?: effective)? area: " VT_F " mm²$",
+    {"^Strut action moment: Flange(?: effective)? area: " VT_F " mm² Plate(?: effective)? area: " VT_F
+     " mm²$",
      "N0 N0"},
     {"^Flange modulus, Zy: " VT_F "cm³ Plate modulus, Zy: " VT_F " cm³$", "A A"},
-    {"^(?:Moment from strut action should be checked if beam is not restrained|Check for strut action moment not "
+    {"^(?:Moment from strut action should be checked if beam is not restrained|Check for strut action moment "
+     "not "
      "required)$",
      ""},
     {"^Bolts: M" VT_F " " VT_GRADE ", net CSA " VT_F " mm², ps = " VT_F " N/mm², pbs = " VT_F "(?:/" VT_F
      ")? N/mm² \\((?:S275|S275/S355)\\) \\[Tables 30/32\\]$",
      "I B B I I"},
     {"^Shear resistance per bolt: " VT_F " x " VT_F "/1000 = " VT_F " kN$", "B I B"},
-    {"^Beam flange bearing resistance per bolt: " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN$", "I 1 0 B"},
+    {"^Beam flange bearing resistance per bolt: " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN$",
+     "I 1 0 B"},
     {"^Beam flange end bolt bearing resistance \\(reduced as e<2d\\) = 0\\.5 x " VT_F " x " VT_F " x " VT_F
      "/1000 = " VT_F " kN \\[§6\\.3\\.3\\.3\\]$",
      "T 1 I B"},
     {"^Flange plate bearing resistance per bolt: " VT_F " x " VT_F " x 460/1000 = " VT_F " kN$", "I I B"},
-    {"^Flange plate end bolt bearing resistance \\(reduced as e<2d\\) = 0\\.5 x " VT_F " x " VT_F " x 460/1000 = " VT_F
-     " kN \\[§6\\.3\\.3\\.3\\]$",
+    {"^Flange plate end bolt bearing resistance \\(reduced as e<2d\\) = 0\\.5 x " VT_F " x " VT_F
+     " x 460/1000 = " VT_F " kN \\[§6\\.3\\.3\\.3\\]$",
      "T I B"},
-    {"^(?:Beam flange bolt shear group|Bolt bearing on flange group|Beam flange bolt group|Flange plate bolt group) "
+    {"^(?:Beam flange bolt shear group|Bolt bearing on flange group|Beam flange bolt group|Flange plate bolt "
+     "group) "
      "resistance = 2 x " VT_F " x " VT_F " = " VT_F " kN$",
      "I B A"},
-    {"^(?:Bolt bearing on flange group|Flange plate bolt group) resistance = 2 x \\(" VT_F " - 1\\) x " VT_F " \\+ 2 x "
-     VT_F " = " VT_F " kN$",
+    {"^(?:Bolt bearing on flange group|Flange plate bolt group) resistance = 2 x \\(" VT_F " - 1\\) x " VT_F
+     " \\+ 2 x " VT_F " = " VT_F " kN$",
      "I B B A"},
     {"^Long joint: bolt shear reduced by \\(5500 - " VT_F "\\)/5000 = " VT_F "(?: \\(lower limit\\))? "
      "\\[§6\\.3\\.2\\.5\\]$",
@@ -311,21 +350,24 @@ const FormatRow kRows[] = {
     {"^\\(2 plates\\) Net area, Av,net = " VT_F " - \\(2 x " VT_F " x " VT_F " x " VT_F "\\) = " VT_F " mm²$",
      "N0 I I I N0"},
     {"^As Av,net (?:<|>=) 0\\.85Av/Ke \\(" VT_F " , Ke = " VT_F "\\), .* \\[§6\\.2\\.3\\]$", "N0 1"},
-    {"^Shear capacity = 0\\.7\\.py\\.Ke\\.Av,net = 0\\.7 x " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN "
-     VT_VERDICT " \\[§6\\.2\\.3\\]$",
+    {"^Shear capacity = 0\\.7\\.py\\.Ke\\.Av,net = 0\\.7 x " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F
+     " kN " VT_VERDICT " \\[§6\\.2\\.3\\]$",
      "0 1 N0 A"},
     {"^Shear capacity = 0\\.6\\.py\\.Av = 0\\.6 x " VT_F " x " VT_F "/1000 = " VT_F " kN " VT_VERDICT
      " \\[§4\\.2\\.3\\]$",
      "N0 0 A"},
-    {"^Plate block shear: 2 x 0\\.6 x " VT_F " x " VT_F " x \\[" VT_F " \\+ 1\\.2 x \\(" VT_F " - 0\\.5 x " VT_F
-     "\\)\\]/1000 = " VT_F " kN " VT_VERDICT " \\(Ke = 1\\.2; k = 0\\.5\\)$",
+    {"^Plate block shear: 2 x 0\\.6 x " VT_F " x " VT_F " x \\[" VT_F " \\+ 1\\.2 x \\(" VT_F
+     " - 0\\.5 x " VT_F "\\)\\]/1000 = " VT_F " kN " VT_VERDICT " \\(Ke = 1\\.2; k = 0\\.5\\)$",
      "0 I 0 1 I B|AB"},
-    {"^Shear capacity per bolt = 2 x " VT_F " x " VT_F "/1000 = " VT_F " kN \\(double shear\\)(?: ←)?$", "B I B|AB"},
+    {"^Shear capacity per bolt = 2 x " VT_F " x " VT_F "/1000 = " VT_F " kN \\(double shear\\)(?: ←)?$",
+     "B I B|AB"},
     {"^Web plate bearing capacity per bolt: 2 x " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN(?: ←)?$",
      "I I 0 B|AB"},
-    {"^Beam web bearing capacity per bolt: " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN(?: ←)?$", "I 1 0 B|AB"},
+    {"^Beam web bearing capacity per bolt: " VT_F " x " VT_F " x " VT_F "/1000 = " VT_F " kN(?: ←)?$",
+     "I 1 0 B|AB"},
     {"^Load per bolt Shear on each bolt = " VT_F "/" VT_F " = " VT_F " kN$", "X I A"},
-    {"^Modulus of web bolt group = n\\(n \\+ 1\\)p/6 = " VT_F " x " VT_F " x " VT_F "/6 = " VT_F " mm$", "I I I B"},
+    {"^Modulus of web bolt group = n\\(n \\+ 1\\)p/6 = " VT_F " x " VT_F " x " VT_F "/6 = " VT_F " mm$",
+     "I I I B"},
     {"^Moment load on outermost bolts = " VT_F " x " VT_F "/" VT_F " = " VT_F " kN$", "X T B A"},
     {"^Load on outermost bolts = √\\(" VT_F "² \\+ " VT_F "²\\) = " VT_F " kN " VT_VERDICT "$", "A A A"},
     {"^Shear on outermost bolts per kN SF = 1\\.00/" VT_F " = " VT_F " kN$", "I A"},
@@ -333,9 +375,9 @@ const FormatRow kRows[] = {
     {"^Net load per bolt per kN shear = √\\(" VT_F "² \\+ " VT_F "²\\) = " VT_F " kN$", "A A A"},
     {"^Bolt group shear capacity = " VT_F "/" VT_F " = " VT_F " kN$", "AB A A"},
     {"^Splice shear capacity = " VT_F " kN \\([a-z ]+ governs\\)$", "A|AB"},
-    {"^N\\.B\\. The moment at splice \\d \\(" VT_F " m\\. from R1\\) reverses: sagging " VT_F " kNm, hogging " VT_F
-     " kNm under different load patterns\\..* moment capacity " VT_F " kNm checked against " VT_F " kNm covers " VT_F
-     " kNm by symmetry$",
+    {"^N\\.B\\. The moment at splice \\d \\(" VT_F " m\\. from R1\\) reverses: sagging " VT_F
+     " kNm, hogging " VT_F " kNm under different load patterns\\..* moment capacity " VT_F
+     " kNm checked against " VT_F " kNm covers " VT_F " kNm by symmetry$",
      "P X X A X X"},
 };
 #undef VT_F
@@ -423,8 +465,8 @@ inline bool Fits(const QString& figure, const QString& marks)
         if (!Allowed(mark, m, least, most))
             continue;
         // A mark that drops trailing zeros prints none.
-        if ((mark == QLatin1String("T") || mark == QLatin1String("P") || mark == QLatin1String("H")) && decimals > least &&
-            figure.endsWith(QLatin1Char('0')))
+        if ((mark == QLatin1String("T") || mark == QLatin1String("P") || mark == QLatin1String("H")) &&
+            decimals > least && figure.endsWith(QLatin1Char('0')))
             continue;
         if (decimals >= least && decimals <= most + (verdict ? 6 : 0))
             return true;

@@ -178,10 +178,9 @@ TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
         auto* ep = endPlateSpliceAt(b, 1.0f);
         ASSERT_NE(ep, nullptr);
         EXPECT_NEAR(ep->Data().BM1, 52.0f, 0.05f);
-        const QString line =
-            QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 52.0 kNm (checked "
-                           "above), hogging -8.00 kNm under another load pattern, at 1.0 m. "
-                           "from R1");
+        const QString line = QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 52.0 kNm (checked "
+                                            "above), hogging -8.00 kNm under another load pattern, at 1.0 m. "
+                                            "from R1");
         EXPECT_EQ(ep->PrintLines.contains(line), uplift)
             << qPrintable(ep->PrintLines.join(QLatin1Char('\n')));
         bool any = false;
@@ -399,8 +398,10 @@ TEST_F(EPSpliceBeam, AtTheEdgeTheSpliceDecidesOnTheBeamsOwnMoment)
     const double Mcap = first->BMUlt;
     EXPECT_NEAR(Mcap, 83.547, 0.0005);
 
-    const QString passes = QStringLiteral("the same to the last digit printed; the demand is not the larger, so it passes");
-    const QString fails = QStringLiteral("the same to the last digit printed; the demand is the larger, so it fails");
+    const QString passes =
+        QStringLiteral("the same to the last digit printed; the demand is not the larger, so it passes");
+    const QString fails =
+        QStringLiteral("the same to the last digit printed; the demand is the larger, so it fails");
     struct Row {
         double above; // kNm over Mcap
         bool ok;
@@ -446,8 +447,8 @@ TEST_F(EPSpliceBeam, AtTheEdgeTheSpliceDecidesOnTheBeamsOwnMoment)
     const QStringList plain = MarkupLinesToPlainText(half->PrintLines);
     // The moment by [A] of 90.63 in the preliminaries and of 25.18 in the position's line, one decimal
     // both; the shear by [A] of 90.63 and of 20.14: one figure, the more exact, two decimals.
-    EXPECT_TRUE(
-        plain.contains(QStringLiteral("Splice 1: 1.0 m. from R1. B.M.: 50.4 kNm   S.F.: 40.28 kN (factored)")))
+    EXPECT_TRUE(plain.contains(
+        QStringLiteral("Splice 1: 1.0 m. from R1. B.M.: 50.4 kNm   S.F.: 40.28 kN (factored)")))
         << qPrintable(plain.join(QLatin1Char('\n')));
     EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: Design moment:  50.4 kNm   Design SF: 40.28 kN")))
         << qPrintable(plain.join(QLatin1Char('\n')));

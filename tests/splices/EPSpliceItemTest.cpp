@@ -64,7 +64,8 @@ protected:
 // the words it adds where the figures as printed would not show it ("(capacity 83.55 kNm >= demand
 // 83.54 kNm)"), else from the two figures as printed. `tie`: the words say they read alike to the
 // last digit printable.
-bool ShownWithin(const QString& line, const QString& unit, double demand, double capacity, bool& words, bool& tie)
+bool ShownWithin(const QString& line, const QString& unit, double demand, double capacity, bool& words,
+                 bool& tie)
 {
     const std::map<QString, table_detail::VerdictWords> all = table_detail::VerdictWordsOf(line);
     const auto w = all.find(unit);
@@ -365,9 +366,11 @@ TEST_F(EPSpliceItem, BorderlineActionsPrintTheDigitsThatGiveTheVerdict)
     ASSERT_NEAR(Vcap, 330.75, 0.01);
     static const QRegularExpression design(
         QStringLiteral("^Splice (\\d): Design moment: +([0-9.]+) kNm +Design SF: +(-?[0-9.]+) kN$"));
-    static const QRegularExpression capTotals(QStringLiteral("^Totals\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)$"));
-    static const QRegularExpression actTotals(QStringLiteral(
-        "^Totals\\s+[0-9.]+\\s*kN\\s+([0-9.]+)\\s*kNm\\s*(OK|FAIL)(.*?)\\s+([0-9.]+)\\s*kN\\s*(OK|FAIL)(.*)$"));
+    static const QRegularExpression capTotals(
+        QStringLiteral("^Totals\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)$"));
+    static const QRegularExpression actTotals(
+        QStringLiteral("^Totals\\s+[0-9.]+\\s*kN\\s+([0-9.]+)\\s*kNm\\s*(OK|FAIL)(.*?)\\s+([0-9.]+)\\s*kN\\s*"
+                       "(OK|FAIL)(.*)$"));
     static const QRegularExpression shortfall(QStringLiteral(
         "capacity insufficient: splice \\w+ capacity = ([0-9.]+) kNm? < design \\w+ = ([0-9.]+) kNm?"));
     const struct {
@@ -484,8 +487,10 @@ TEST_F(EPSpliceItem, DetailedTableWhenTheShearIsAboveTheQuickCheck)
     EXPECT_GE(indexOf(ts, QStringLiteral("<!>2<!>192<!>#0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
     EXPECT_GE(indexOf(ts, QStringLiteral("<!>3<!>52<!>0.0<-><!><!>0.0<!><!>0.0<!>1.00<!>183.75")), 0);
     EXPECT_GE(indexOf(ts, QStringLiteral("<!>1<!>242<!>221.5<-><!>53.5<!>0.40<!>73.50")), 0);
-    EXPECT_GE(indexOf(ts, QStringLiteral("Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.0<o><!>kN OK")),
-              0);
+    EXPECT_GE(
+        indexOf(ts, QStringLiteral(
+                        "Totals<!><!><!><O>207.0<o><!>kN<!><O>50.0<o><!>kNm OK<!><!><!><O>441.0<o><!>kN OK")),
+        0);
     EXPECT_GE(indexOf(ts, QStringLiteral("<n># tension reduced to required figure")), 0);
     EXPECT_EQ(s->fQASpliceBMCapac, QStringLiteral("50.00"));
     EXPECT_EQ(s->fQASpliceSFCapac, QStringLiteral("441.0"));
@@ -536,7 +541,8 @@ TEST_F(EPSpliceItem, DetailedTableLimitedByTheCompressionFlange)
     const QStringList& ts = s->PrintLines;
     ASSERT_TRUE(hasLine(ts, QStringLiteral("All dimensional checks satisfied")));
     EXPECT_NEAR(s->BMUlt, 128.16, 0.01);
-    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>215<!>c127.6<->"))) << qPrintable(ts.join(QLatin1Char('\n')));
+    EXPECT_TRUE(hasLine(ts, QStringLiteral("<!>2<!>215<!>c127.6<->")))
+        << qPrintable(ts.join(QLatin1Char('\n')));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<O>128.2<o><!>kNm <e>FAIL<->")));
     EXPECT_TRUE(hasLine(ts, QStringLiteral("<n>c tension limited by compressive resistance of beam flange")));
     EXPECT_TRUE(s->FailModes.contains(fmSpliceBending));

@@ -3,11 +3,11 @@
 // and the 457x191x67 UB case with five pairs.
 
 #include "splices/EPSpliceLines.h"
-#include "splices/SpliceFormats.h"
 #include "SpliceTestSupport.h"
 #include "core/NumberLocale.h"
 #include "project/SteelCatalogue.h"
 #include "project/StlSection.h"
+#include "splices/SpliceFormats.h"
 
 #include <QRegularExpression>
 
@@ -65,7 +65,8 @@ TEST_F(EPSpliceLines, BoltCapacityLinesOfTheDefaultSplice)
     // by [A] of its magnitude, 137 (the row table's modes follow from it within its rounding).
     EXPECT_EQ(ts.at(0), QStringLiteral("Bolt bearing capacity on plate = 20 x 15 x 460/1000 = 138 kN"));
     EXPECT_EQ(ts.at(1), QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN<*> ¬"));
-    EXPECT_EQ(ts.at(2), QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137 kN"));
+    EXPECT_EQ(ts.at(2),
+              QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137 kN"));
     EXPECT_EQ(ts.at(3), QString());
     EXPECT_EQ(ts.at(4), QString(QChar(31)) + QChar(3));
     EXPECT_EQ(ts.at(5), QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (90/2) x tan 60 "
@@ -333,7 +334,8 @@ TEST_F(EPSpliceLines, AHoleLimitOfHundredthsPrintsToItsTenthAndKeepsItsVerdicts)
     in.plateWid = 172;
     in.bolt1Down = 41;
     const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
-    EXPECT_TRUE(ts.contains(QStringLiteral("Bolt edge distance (41.0 mm) < 1.25D<\\>h</> (41.3 mm)  <e>FAIL<->")))
+    EXPECT_TRUE(
+        ts.contains(QStringLiteral("Bolt edge distance (41.0 mm) < 1.25D<\\>h</> (41.3 mm)  <e>FAIL<->")))
         << ts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(
         ts.contains(QStringLiteral("Top bolt end distance  (41 mm) < 1.25D<\\>h</> (41.3 mm)  <e>FAIL<->")))
@@ -597,8 +599,10 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
     EXPECT_EQ(EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f, 1),
               QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice "
                              "moment capacity = <e>83.5 kNm<-> (50.6%)"));
-    EXPECT_TRUE(EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f, 1).isEmpty());
-    EXPECT_TRUE(EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f, 1).isEmpty());
+    EXPECT_TRUE(
+        EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f, 1).isEmpty());
+    EXPECT_TRUE(
+        EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f, 1).isEmpty());
 }
 
 TEST_F(EPSpliceLines, NotesOfMarkedRows)
@@ -666,8 +670,9 @@ TEST_F(EPSectionShare, TheSharePrintedIsTheSplicesOwnAndFollowsFromThePrintedCap
             for (const double part : {0.1, 0.2468, 0.3333, 0.4537, 0.5441, 0.6789, 0.77777, 0.9, 0.999}) {
                 const double Mult = py * std::min(1.2 * sec->ZMajor, double(sec->SMajor)) / 1000.0;
                 const double Mcap = part * Mult;
-                const QString text = EPSectionComparisonLine(TSectClass::sePlastic, py, sec->ZMajor, sec->SMajor,
-                                                             0.0f, Mcap, std::max(1, splfmt::ADecimals(Mcap)));
+                const QString text =
+                    EPSectionComparisonLine(TSectClass::sePlastic, py, sec->ZMajor, sec->SMajor, 0.0f, Mcap,
+                                            std::max(1, splfmt::ADecimals(Mcap)));
                 const QRegularExpressionMatch m = line.match(text);
                 ASSERT_TRUE(m.hasMatch()) << qPrintable(text);
                 ++lines;
@@ -676,7 +681,10 @@ TEST_F(EPSectionShare, TheSharePrintedIsTheSplicesOwnAndFollowsFromThePrintedCap
                 // And from the printed figures within their rounding.
                 const double mult = m.captured(1).toDouble(), mcap = m.captured(2).toDouble();
                 const double halfMult = m.captured(1).contains('.') ? 0.05 : 0.5;
-                const double halfMcap = m.captured(2).contains('.') ? 0.5 * std::pow(10.0, -double(m.captured(2).size() - m.captured(2).indexOf('.') - 1)) : 0.5;
+                const double halfMcap =
+                    m.captured(2).contains('.')
+                        ? 0.5 * std::pow(10.0, -double(m.captured(2).size() - m.captured(2).indexOf('.') - 1))
+                        : 0.5;
                 const double moves = 100.0 * halfMcap / mult + 100.0 * mcap * halfMult / (mult * mult);
                 EXPECT_LE(std::fabs(100.0 * mcap / mult - m.captured(3).toDouble()), 0.05 + moves + 1e-9)
                     << qPrintable(text);

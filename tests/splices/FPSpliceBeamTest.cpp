@@ -122,12 +122,14 @@ TEST_F(FPSpliceBeam, AReversingMomentIsCoveredBySymmetryWithItsFigures)
         {"-6", 71.4,
          "N.B. The moment at splice 1 (1.0 m. from R1) reverses: sagging 71.4 kNm, hogging -26.6 kNm under "
          "different load patterns. The flange plates and their bolts are alike top and bottom, so the splice "
-         "resists either sense alike: the moment capacity 217 kNm checked against 71.4 kNm covers 26.6 kNm by "
+         "resists either sense alike: the moment capacity 217 kNm checked against 71.4 kNm covers 26.6 kNm "
+         "by "
          "symmetry"},
         {"-16", 82.6,
          "N.B. The moment at splice 1 (1.0 m. from R1) reverses: sagging 71.4 kNm, hogging -82.60 kNm under "
          "different load patterns. The flange plates and their bolts are alike top and bottom, so the splice "
-         "resists either sense alike: the moment capacity 217 kNm checked against 82.60 kNm covers 71.4 kNm by "
+         "resists either sense alike: the moment capacity 217 kNm checked against 82.60 kNm covers 71.4 kNm "
+         "by "
          "symmetry"},
     };
     for (const Row& r : rows) {

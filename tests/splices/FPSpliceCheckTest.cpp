@@ -313,9 +313,10 @@ TEST_F(FPSpliceCheck, WebRulesAtTheirLimitsPass)
     // A plate deeper than d fails, and says where it leaves the flat web.
     s->Data().FPWPHt = 230;
     EXPECT_FALSE(Run(*s));
-    EXPECT_TRUE(Has(s->PrintLines, "Check web plate clears beam roots: plate height, 230 mm > d, 220.0 mm: the "
-                                   "plate leaves the flat web, its top edge on the top root radius, its "
-                                   "bottom edge on the bottom root radius  <e>FAIL<->"));
+    EXPECT_TRUE(Has(s->PrintLines,
+                    "Check web plate clears beam roots: plate height, 230 mm > d, 220.0 mm: the "
+                    "plate leaves the flat web, its top edge on the top root radius, its "
+                    "bottom edge on the bottom root radius  <e>FAIL<->"));
 }
 
 // A web plate deeper than the flat web (d = D - 2(T + r)) is named for where its edges lie, the
@@ -792,11 +793,13 @@ TEST_F(FPSpliceCheck, BorderlineActionsPrintTheDigitsThatGiveTheVerdict)
     ASSERT_TRUE(Run(*probe));
     const double Mult = probe->BMUlt, Vc = 0.7 * 275 * 1.2 * 2112 / 1000;
     ASSERT_TRUE(HasPart(probe->PrintLines, QStringLiteral("0.7 x 275 x 1.2 x 2,112/1000 = 488 kN")));
-    static const QRegularExpression force(QStringLiteral("^Axial force in beam flanges = .* = ([0-9.,]+) kN$"));
+    static const QRegularExpression force(
+        QStringLiteral("^Axial force in beam flanges = .* = ([0-9.,]+) kN$"));
     static const QRegularExpression shear(QStringLiteral("^Check splice with SF = ([0-9.,]+) kN$"));
     static const QRegularExpression design(QStringLiteral("B\\.M\\.: ([0-9.,]+) kNm"));
     static const QRegularExpression verdict(QStringLiteral("= ([0-9.,]+) kN\\s*(?:\u00AC\\s*)?(OK|FAIL)\\b"));
-    static const QRegularExpression moment(QStringLiteral("^Splice moment capacity = ([0-9.,]+) kNm .*(OK|FAIL)"));
+    static const QRegularExpression moment(
+        QStringLiteral("^Splice moment capacity = ([0-9.,]+) kNm .*(OK|FAIL)"));
     const auto number = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
     const struct {
         const char* what;
@@ -853,7 +856,8 @@ TEST_F(FPSpliceCheck, BorderlineActionsPrintTheDigitsThatGiveTheVerdict)
 // that show it.
 TEST_F(FPSpliceCheck, OutermostBoltLoadAtItsCapacityPrintsTheDigitsThatGiveTheVerdict)
 {
-    static const QRegularExpression loadLine(QStringLiteral("^Load on outermost bolts = .* = ([0-9.,]+) kN (OK|FAIL)"));
+    static const QRegularExpression loadLine(
+        QStringLiteral("^Load on outermost bolts = .* = ([0-9.,]+) kN (OK|FAIL)"));
     static const QRegularExpression capLine(
         QStringLiteral("capacity per bolt:? .* = ([0-9.,]+) kN(?: \\(double shear\\))? \u2190$"));
     const auto number = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };

@@ -181,7 +181,8 @@ TEST_F(SpliceEdges, AnEndPlateTooWideOrARowTooLowFailsNamingTheDistance)
         const char* line;
     } rows[] = {
         {354, 60, true,
-         "End plate bolts: largest edge/end distance (132.0 mm) <= 11t<*>e<-> (t = 12 mm end plate, p<\\>y</> "
+         "End plate bolts: largest edge/end distance (132.0 mm) <= 11t<*>e<-> (t = 12 mm end plate, "
+         "p<\\>y</> "
          "= 275 N/mm<2>) = 132 mm [§6.2.2.5] OK"},
         {355, 60, false,
          "Bolt edge distance (132.5 mm) > 11t<*>e<-> (t = 12 mm end plate, p<\\>y</> = 275 N/mm<2>) = 132 mm "

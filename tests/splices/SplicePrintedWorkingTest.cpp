@@ -1,7 +1,7 @@
 // Generated spliced beams re-read from their printed sheets: every "figures = result" working of an
 // end-plate or flange-plate splice gives its result from its printed figures within their rounding,
-// every row table adds up and multiplies out within the rounding of its figures, every relation a line states is true of its
-// figures, every verdict follows from them (or its note says which side a tie takes), the
+// every row table adds up and multiplies out within the rounding of its figures, every relation a line states
+// is true of its figures, every verdict follows from them (or its note says which side a tie takes), the
 // turned-over (hogging) rows follow from theirs, and every quantity reads with one figure wherever
 // the sheet prints it. Beams over 8 m of a sample of the catalogue's
 // I-sections, in S275 and S355, each with a splice of either kind laid out from 0 or as a new splice
@@ -139,8 +139,8 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
         ++capacities;
         const double change = std::fabs(sp.BMUlt - unrounded);
         mostChange = std::max(mostChange, change);
-        EXPECT_LE(change, 1e-9 * unrounded) << what << ": the splice's " << sp.BMUlt << ", worked apart "
-                                            << unrounded;
+        EXPECT_LE(change, 1e-9 * unrounded)
+            << what << ": the splice's " << sp.BMUlt << ", worked apart " << unrounded;
     };
     for (int n = 0; n < beams; ++n) {
         TStlSection* sec = SectionAt(sections[static_cast<std::size_t>(pick(int(sections.size())))]);
@@ -393,7 +393,9 @@ TEST_F(SplicePrintedWorking, EveryCatalogueSectionsSplicesPrintEachFigureInItsMa
                 }
                 ++sheets;
                 if (const QStringList faults = sheetFaults(plain); !faults.isEmpty())
-                    report << sec->Name() + (grade == TStlGrade::S355 ? QStringLiteral(" S355 ") : QStringLiteral(" S275 ")) +
+                    report << sec->Name() +
+                                  (grade == TStlGrade::S355 ? QStringLiteral(" S355 ")
+                                                            : QStringLiteral(" S275 ")) +
                                   (endPlate ? QStringLiteral("end plate") : QStringLiteral("flange plate")) +
                                   QStringLiteral(":\n    ") + faults.join(QStringLiteral("\n    "));
             }

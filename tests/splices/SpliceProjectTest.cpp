@@ -283,7 +283,8 @@ TEST_F(SpliceProject, BeamCalculationRunsTheSpliceAndCopiesCarryIt)
     EXPECT_NEAR(ep->Data().BM1, 143.0f, 0.05f);
     EXPECT_NEAR(ep->Data().SF1, 31.2f, 0.05f);
     EXPECT_TRUE(ep->PrintLines.join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("Splice 1: 2.5 m. from R1. B.M.: 143.0 kNm   S.F.: 31.20 kN (factored)")))
+                    .contains(QStringLiteral(
+                        "Splice 1: 2.5 m. from R1. B.M.: 143.0 kNm   S.F.: 31.20 kN (factored)")))
         << qPrintable(ep->PrintLines.join(QLatin1Char('\n')));
     EXPECT_EQ(b->GetPrintLines(32), ep->PrintLines);
 

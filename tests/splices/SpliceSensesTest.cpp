@@ -75,7 +75,8 @@ bool Reads(const QString& printed, double value)
         return false;
     const qsizetype dot = printed.indexOf(QLatin1Char('.'));
     const double half = dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(printed.size() - dot - 1));
-    return std::fabs(QString(printed).remove(QLatin1Char(',')).toDouble() - value) <= half * (1 + 1e-9) + 1e-9;
+    return std::fabs(QString(printed).remove(QLatin1Char(',')).toDouble() - value) <=
+           half * (1 + 1e-9) + 1e-9;
 }
 
 // A line naming a moment at a splice position: it starts with "Splice ", names the position as the
@@ -255,7 +256,8 @@ TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
                     // there is named, by hand.
                     const HandMoments m1 = handMoments(l.dead, l.imposed, p.x1);
                     if (type == sptBeamEndPlate && m1.sag > 0 && -m1.hog > m1.sag) {
-                        EXPECT_TRUE(Reads(figureAfter(plain, QStringLiteral("Sagging moment checked = ")), m1.sag))
+                        EXPECT_TRUE(
+                            Reads(figureAfter(plain, QStringLiteral("Sagging moment checked = ")), m1.sag))
                             << qPrintable(all);
                     }
                     if (type == sptBeamEndPlate) {
@@ -503,7 +505,8 @@ TEST_F(SpliceSenses, TheLimitOfTheTurnedOverRowsIsPrintedAsTheirTotal)
                 EXPECT_TRUE(f.contains(QLatin1Char('.')) && f.size() - f.indexOf(QLatin1Char('.')) == 2)
                     << qPrintable(f);
             }
-            EXPECT_TRUE(limit.contains(QLatin1Char('.')) && limit.size() - limit.indexOf(QLatin1Char('.')) == 2)
+            EXPECT_TRUE(limit.contains(QLatin1Char('.')) &&
+                        limit.size() - limit.indexOf(QLatin1Char('.')) == 2)
                 << qPrintable(limit);
             EXPECT_LE(std::fabs(sum - limit.toDouble()), half + 1e-9) << qPrintable(all);
         }
