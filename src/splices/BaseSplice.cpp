@@ -298,18 +298,13 @@ QStringList TBaseSplice::FailReasonLines() const
                 out << QStringLiteral("Splice: ") + plain;
         }
     // Each capacity and its design action as the sheet prints them, with the digits that tell them
-    // apart where those would not (the verdict's line alone).
-    // `capDecimals`: the decimals the sheet prints the capacity with (-1: its own).
-    const auto pair = [this](double demand, double capacity, const QString& unit, int capDecimals) {
-        const VerdictFigureDecimals g =
-            splfmt::VerdictDigits(demand, Actions().decimals(demand), capacity,
-                                  capDecimals >= 0 ? capDecimals : splfmt::ADecimals(capacity));
-        // Alike to the last digit printable: no "<" between them, the note says which side it takes.
-        const QString tie = splfmt::TieNote(demand, capacity, g);
-        return splfmt::Fn(capacity, g.capacity) + unit +
-               (tie.isEmpty() ? QStringLiteral(" < design ") : QStringLiteral(", design ")) +
-               (unit == QLatin1String(" kNm") ? QStringLiteral("moment = ") : QStringLiteral("shear = ")) +
-               splfmt::Fn(demand, g.demand) + unit + tie;
+    // apart where those would not (the verdict's line alone). `capDecimals`: the decimals the sheet
+    // prints the capacity with (-1: its own).
+    const auto shortfall = [this](const QString& capacityWords, double capacity, int capDecimals,
+                                  const QString& demandWords, double demand, const QString& unit) {
+        return splfmt::ShortfallText(capacityWords, capacity,
+                                     capDecimals >= 0 ? capDecimals : splfmt::ADecimals(capacity),
+                                     demandWords, demand, Actions().decimals(demand), unit);
     };
     // A splice that fails for want of capacity says so with its figures; one that fails for another
     // reason (a hogging moment, actions not known) names its own failing line, the relation of its
@@ -320,15 +315,17 @@ QStringList TBaseSplice::FailReasonLines() const
     const double sagDemand = fSagDemand >= 0 ? fSagDemand : std::fabs(d.BMDes);
     if (FailModes.contains(fmSpliceBending)) {
         if (BMUlt < sagDemand)
-            out << QStringLiteral("Splice moment capacity = ") +
-                       pair(sagDemand, BMUlt, QStringLiteral(" kNm"), BMUltDecimals) + fail;
+            out << shortfall(QStringLiteral("Splice moment capacity"), BMUlt, BMUltDecimals,
+                             QStringLiteral("design moment"), sagDemand, QStringLiteral(" kNm")) +
+                       fail;
         else
             ownLines = true;
     }
     if (FailModes.contains(fmSpliceShear)) {
         if (SFUlt < std::fabs(d.SFDes))
-            out << QStringLiteral("Splice shear capacity = ") +
-                       pair(std::fabs(d.SFDes), SFUlt, QStringLiteral(" kN"), SFUltDecimals) + fail;
+            out << shortfall(QStringLiteral("Splice shear capacity"), SFUlt, SFUltDecimals,
+                             QStringLiteral("design shear"), std::fabs(d.SFDes), QStringLiteral(" kN")) +
+                       fail;
         else
             ownLines = true;
     }

@@ -87,19 +87,6 @@ bool position1Table(const TEPSpliceData& d, double M1, const EPCapacity& cap)
            !(cap.Mcap >= M1 && cap.sumFv >= std::fabs(d.SF1));
 }
 
-// "capacity words = X unit < demand words = Y unit", each figure as the sheet prints it, or both
-// with the digits that tell them apart where so printed they would not (the verdict's line alone);
-// alike to the last digit printable, "," in place of "<" and the words that say which side it takes.
-QString shortfallText(const QString& capacityWords, double capacity, int capacityDecimals,
-                      const QString& demandWords, double demand, int demandDecimals, const QString& unit)
-{
-    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
-    const QString tie = splfmt::TieNote(demand, capacity, g);
-    return capacityWords + QStringLiteral(" = ") + splfmt::Fn(capacity, g.capacity) + unit +
-           (tie.isEmpty() ? QStringLiteral(" < ") : QStringLiteral(", ")) + demandWords +
-           QStringLiteral(" = ") + splfmt::Fn(demand, g.demand) + unit + tie;
-}
-
 void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
 {
     d.EPPlateHt = in.plateHt;
@@ -445,18 +432,19 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPCapacity& cap, const EPCapaci
                 // Nothing sags the position: its moment is checked turned over below.
             } else if (cap.Mcap < M2) {
                 sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient: ") +
-                                      shortfallText(QStringLiteral("splice moment capacity"), cap.Mcap,
-                                                    capFigures.Mcap, QStringLiteral("design moment"), M2,
-                                                    f.decimals(M2), QStringLiteral(" kNm")) +
+                                      splfmt::ShortfallText(QStringLiteral("splice moment capacity"),
+                                                            cap.Mcap, capFigures.Mcap,
+                                                            QStringLiteral("design moment"), M2,
+                                                            f.decimals(M2), QStringLiteral(" kNm")) +
                                       QStringLiteral(" - <e>FAIL"));
                 if (beamOwned)
                     sp.AddFailMode(fmSpliceBending);
             } else if (cap.sumFv < std::fabs(d.SF2)) {
                 sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient: ") +
-                                      shortfallText(QStringLiteral("splice shear capacity"), cap.sumFv,
-                                                    capFigures.sumFv, QStringLiteral("design shear"),
-                                                    std::fabs(d.SF2), f.decimals(d.SF2),
-                                                    QStringLiteral(" kN")) +
+                                      splfmt::ShortfallText(QStringLiteral("splice shear capacity"),
+                                                            cap.sumFv, capFigures.sumFv,
+                                                            QStringLiteral("design shear"), std::fabs(d.SF2),
+                                                            f.decimals(d.SF2), QStringLiteral(" kN")) +
                                       QStringLiteral(" - <e>FAIL"));
                 if (beamOwned)
                     sp.AddFailMode(fmSpliceShear);

@@ -24,12 +24,10 @@ using splfmt::RowFigure;
 QString verdictPair(double capacity, int capacityDecimals, double demand, int demandDecimals,
                     const QString& unit)
 {
-    const VerdictFigureDecimals g = splfmt::VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
-    const QString tie = splfmt::TieNote(demand, capacity, g);
-    const bool holds = capacity >= demand;
-    return splfmt::Fn(capacity, g.capacity) + unit +
-           (holds ? QStringLiteral(" >= ") : QStringLiteral(" < ")) + splfmt::Fn(demand, g.demand) + unit +
-           tie;
+    const splfmt::ComparedFigures c =
+        splfmt::CompareFigures(capacity, capacityDecimals, demand, demandDecimals);
+    return c.capacity + unit + (capacity >= demand ? QStringLiteral(" >= ") : QStringLiteral(" < ")) +
+           c.demand + unit + c.tie;
 }
 
 void checkPosition(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, const EPHogging& h,

@@ -186,6 +186,21 @@ QString TieNote(double demand, double capacity, const VerdictFigureDecimals& d)
     return VerdictTieNote(demand, capacity, std::min(d.demand, d.capacity));
 }
 
+ComparedFigures CompareFigures(double capacity, int capacityDecimals, double demand, int demandDecimals)
+{
+    const VerdictFigureDecimals g = VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
+    return {Fn(capacity, g.capacity), Fn(demand, g.demand), TieNote(demand, capacity, g)};
+}
+
+QString ShortfallText(const QString& capacityWords, double capacity, int capacityDecimals,
+                      const QString& demandWords, double demand, int demandDecimals, const QString& unit)
+{
+    const ComparedFigures c = CompareFigures(capacity, capacityDecimals, demand, demandDecimals);
+    return capacityWords + QStringLiteral(" = ") + c.capacity + unit +
+           (c.tie.isEmpty() ? QStringLiteral(" < ") : QStringLiteral(", ")) + demandWords +
+           QStringLiteral(" = ") + c.demand + unit + c.tie;
+}
+
 QString VerdictClause(double demand, int demandDecimals, double capacity, int capacityDecimals,
                       const QString& unit)
 {

@@ -123,6 +123,20 @@ VerdictFigureDecimals VerdictDigits(double demand, int demandDecimals, double ca
 // that say which side the verdict takes (VerdictTieNote, " (the same to the last digit printed;
 // ...)"); empty where they read apart.
 QString TieNote(double demand, double capacity, const VerdictFigureDecimals& d);
+// A capacity and the demand it is checked against as a verdict's line prints them: each figure with
+// its decimals, or both with the digits that tell them apart (VerdictDigits); `tie`, the words where
+// they read alike to the last digit printable (TieNote), else empty.
+struct ComparedFigures {
+    QString capacity;
+    QString demand;
+    QString tie;
+};
+ComparedFigures CompareFigures(double capacity, int capacityDecimals, double demand, int demandDecimals);
+// "<capacityWords> = X unit < <demandWords> = Y unit", the two as CompareFigures prints them; alike
+// to the last digit printable, "," in place of " <" and the words that say which side it takes.
+// `unit` with its leading blank (" kN").
+QString ShortfallText(const QString& capacityWords, double capacity, int capacityDecimals,
+                      const QString& demandWords, double demand, int demandDecimals, const QString& unit);
 // A verdict on a capacity and a demand printed apart from it, each with its decimals there: empty
 // where the two figures so printed show the verdict (the capacity reads above the demand where it
 // is the larger, below where it is the smaller); otherwise the two with the digits that tell them

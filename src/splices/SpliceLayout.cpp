@@ -105,11 +105,10 @@ std::vector<ReversedAction> reversedActions(const SpliceActions& a)
 // its own [A] decimals).
 QString shortfall(double capacity, double demand, const char* unit, int decimals = -1)
 {
-    const VerdictFigureDecimals g =
-        splfmt::VerdictDigits(demand, decimals < 0 ? splfmt::ADecimals(demand) : decimals, capacity,
-                              decimals < 0 ? splfmt::ADecimals(capacity) : decimals);
-    return splfmt::Fn(capacity, g.capacity) + QLatin1String(unit) + QStringLiteral(" < ") +
-           splfmt::Fn(demand, g.demand) + QLatin1String(unit);
+    const splfmt::ComparedFigures c =
+        splfmt::CompareFigures(capacity, decimals < 0 ? splfmt::ADecimals(capacity) : decimals, demand,
+                               decimals < 0 ? splfmt::ADecimals(demand) : decimals);
+    return c.capacity + QLatin1String(unit) + QStringLiteral(" < ") + c.demand + QLatin1String(unit);
 }
 
 // The moment a flange-plate layout falls short of, named by sense: the plates are alike top and

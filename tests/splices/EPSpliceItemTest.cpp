@@ -741,6 +741,16 @@ TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
         double M = -1, V = -1, mcap = -1, vcap = -1;
         bool further = false, table = false, anyWords = false;
         Tie tie = none;
+        // A verdict's demand and capacity as `text` shows them: they read on the verdict's side (or
+        // its words say which), the words and a tie noted.
+        const auto shown = [&](const QString& text, const QString& unit, double demand, double capacity,
+                               bool holds, const QString& line) {
+            bool words = false, alike = false;
+            EXPECT_EQ(ShownWithin(text, unit, demand, capacity, words, alike), holds) << line.toStdString();
+            anyWords = anyWords || words;
+            if (alike)
+                tie = holds ? passing : failing;
+        };
         for (const QString& raw : s->PrintLines) {
             const QString l = MarkupToPlainText(raw).simplified();
             if (const auto m = capTotals.match(l); m.hasMatch() && mcap < 0) {
@@ -751,31 +761,17 @@ TEST_F(EPSpliceItem, ActionsAtTheCapacitiesReadOnTheirSideOrSaySo)
                 M = m.captured(1).toDouble();
                 V = std::fabs(m.captured(2).toDouble());
             }
-            bool words = false, alike = false;
             if (l.startsWith(QLatin1String("No further checking necessary"))) {
                 further = true;
-                EXPECT_TRUE(ShownWithin(l, QStringLiteral("kNm"), M, mcap, words, alike)) << l.toStdString();
-                anyWords = anyWords || words;
-                tie = alike ? passing : tie;
-                EXPECT_TRUE(ShownWithin(l, QStringLiteral("kN"), V, vcap, words, alike)) << l.toStdString();
-                anyWords = anyWords || words;
-                tie = alike ? passing : tie;
+                shown(l, QStringLiteral("kNm"), M, mcap, true, l);
+                shown(l, QStringLiteral("kN"), V, vcap, true, l);
             }
             if (const auto m = actTotals.match(l); m.hasMatch()) {
                 table = true;
-                const double used = m.captured(1).toDouble(), fv = m.captured(4).toDouble();
-                EXPECT_EQ(ShownWithin(m.captured(3), QStringLiteral("kNm"), M, used, words, alike),
-                          m.captured(2) == QLatin1String("OK"))
-                    << l.toStdString();
-                anyWords = anyWords || words;
-                if (alike)
-                    tie = m.captured(2) == QLatin1String("OK") ? passing : failing;
-                EXPECT_EQ(ShownWithin(m.captured(6), QStringLiteral("kN"), V, fv, words, alike),
-                          m.captured(5) == QLatin1String("OK"))
-                    << l.toStdString();
-                anyWords = anyWords || words;
-                if (alike)
-                    tie = m.captured(5) == QLatin1String("OK") ? passing : failing;
+                shown(m.captured(3), QStringLiteral("kNm"), M, m.captured(1).toDouble(),
+                      m.captured(2) == QLatin1String("OK"), l);
+                shown(m.captured(6), QStringLiteral("kN"), V, m.captured(4).toDouble(),
+                      m.captured(5) == QLatin1String("OK"), l);
             }
         }
         EXPECT_EQ(further, c.further);

@@ -51,6 +51,21 @@ int envNumber(const char* name, int fallback)
     return ok && v > 0 ? v : fallback;
 }
 
+// A stand-alone splice of either kind on catalogue section `idx`, laid out as a new splice gives it.
+std::unique_ptr<TBaseSplice> newStandAloneSplice(bool endPlate, int idx, TStlSection& sec)
+{
+    if (endPlate) {
+        auto ep = std::make_unique<TVTEPSpliceItem>(EPSplice, 3, 4, woSplice);
+        ep->Data().SetStlSecIdx(idx);
+        ep->Data().LayOutNewItem(sec);
+        return ep;
+    }
+    auto fp = std::make_unique<TVTFPSpliceItem>(FPSplice, 3, 4, woSplice);
+    fp->Data().SetStlSecIdx(idx);
+    fp->Data().LayOutNewItem(sec);
+    return fp;
+}
+
 // What is wrong with a splice sheet's printed working (plain lines); empty when all follows.
 QStringList sheetFaults(const QStringList& plain)
 {
@@ -243,18 +258,7 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
                                  (grade == TStlGrade::S355 ? " S355 " : " S275 ") +
                                  (endPlate ? "end plate" : "flange plate") + (tenNine ? " 10.9" : "");
         SCOPED_TRACE(what);
-        std::unique_ptr<TBaseSplice> sp;
-        if (endPlate) {
-            auto ep = std::make_unique<TVTEPSpliceItem>(EPSplice, 3, 4, woSplice);
-            ep->Data().SetStlSecIdx(idx);
-            ep->Data().LayOutNewItem(*sec);
-            sp = std::move(ep);
-        } else {
-            auto fp = std::make_unique<TVTFPSpliceItem>(FPSplice, 3, 4, woSplice);
-            fp->Data().SetStlSecIdx(idx);
-            fp->Data().LayOutNewItem(*sec);
-            sp = std::move(fp);
-        }
+        std::unique_ptr<TBaseSplice> sp = newStandAloneSplice(endPlate, idx, *sec);
         sp->SpliceData().BeamGrade = grade;
         sp->SpliceData().BoltGrade = tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
         sp->Recalc(true);
@@ -264,12 +268,7 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
             if (const QStringList faults = sheetFaults(plain); !faults.isEmpty())
                 report << QString::fromStdString(what) + QStringLiteral(" (set aside):\n    ") +
                               faults.join(QStringLiteral("\n    "));
-            if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp.get()))
-                for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
-                    ep->Data().*f = 0;
-            if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp.get()))
-                for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
-                    fp->Data().*f = 0;
+            ClearSpliceLayout(sp.get());
             sp->Recalc(true);
             plain = MarkupLinesToPlainText(sp->PrintLines);
         }
@@ -371,18 +370,7 @@ TEST_F(SplicePrintedWorking, EveryCatalogueSectionsSplicesPrintEachFigureInItsMa
             continue;
         for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355})
             for (const bool endPlate : {true, false}) {
-                std::unique_ptr<TBaseSplice> sp;
-                if (endPlate) {
-                    auto ep = std::make_unique<TVTEPSpliceItem>(EPSplice, 3, 4, woSplice);
-                    ep->Data().SetStlSecIdx(i);
-                    ep->Data().LayOutNewItem(*sec);
-                    sp = std::move(ep);
-                } else {
-                    auto fp = std::make_unique<TVTFPSpliceItem>(FPSplice, 3, 4, woSplice);
-                    fp->Data().SetStlSecIdx(i);
-                    fp->Data().LayOutNewItem(*sec);
-                    sp = std::move(fp);
-                }
+                std::unique_ptr<TBaseSplice> sp = newStandAloneSplice(endPlate, i, *sec);
                 sp->SpliceData().BeamGrade = grade;
                 sp->Recalc(true);
                 QStringList plain = MarkupLinesToPlainText(sp->PrintLines);

@@ -54,7 +54,6 @@ HandMoments handMoments(double dead, double imposed, double x)
     return {std::max(sag, 0.0), std::min(hog, 0.0)};
 }
 
-// The number after `prefix` in the first line that starts with it; NaN where none does.
 // The text of the figure after `prefix` on the first line that starts with it; empty where none.
 QString figureAfter(const QStringList& plain, const QString& prefix)
 {
@@ -95,16 +94,11 @@ bool NamesMomentAt(const QStringList& plain, double moment, float x)
     return false;
 }
 
+// The number after `prefix` in the first line that starts with it; NaN where none does.
 double numberAfter(const QStringList& plain, const QString& prefix)
 {
-    static const QRegularExpression number(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?"));
-    for (const QString& l : plain)
-        if (l.startsWith(prefix)) {
-            const QRegularExpressionMatch m = number.match(l.mid(prefix.size()));
-            if (m.hasMatch())
-                return m.captured(0).remove(QLatin1Char(',')).toDouble();
-        }
-    return std::nan("");
+    QString figure = figureAfter(plain, prefix);
+    return figure.isEmpty() ? std::nan("") : figure.remove(QLatin1Char(',')).toDouble();
 }
 
 class SpliceSenses : public SplicedBeamProject
