@@ -16,9 +16,9 @@
 // this process as the program opens a project.
 
 #include "PrintedFormula.h"
-#include "PrintedTable.h"
 #include "ProgramMessages.h"
 #include "ProjectGenerator.h"
+#include "SpliceSheetFaults.h"
 
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"

@@ -13,9 +13,9 @@
 // shows a fault.
 
 #include "PrintedFormula.h"
-#include "PrintedTable.h"
 #include "ProjectGenerator.h"
 #include "SpliceFormatTable.h"
+#include "SpliceSheetFaults.h"
 
 #include <QDir>
 #include <QDirIterator>

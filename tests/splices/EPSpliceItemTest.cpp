@@ -4,7 +4,7 @@
 // UB, 310 x 165 x 15 plate, 3 pairs M20 8.8, g 90, p 50, rows 60/200) M_cap 83.547 kNm (printed
 // 83.5), sum F_v 330.75 kN, lever arms 241.6/191.6/51.6 mm (printed 242/192/52), P_t 221.47/156.78 kN.
 
-#include "../shell/PrintedTable.h"
+#include "../shell/SpliceSheetFaults.h"
 #include "SpliceTestSupport.h"
 
 #include "core/PlainText.h"

@@ -8,7 +8,7 @@
 // 70 (V) and 80 (H); M = 100 kNm, V = 150 kN at 2 m on a 6 m span.
 
 #include "../shell/PrintedFormula.h"
-#include "../shell/PrintedTable.h"
+#include "../shell/SpliceSheetFaults.h"
 #include "SpliceTestSupport.h"
 #include "core/PlainText.h"
 

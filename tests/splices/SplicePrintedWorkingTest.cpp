@@ -21,7 +21,7 @@
 #include "SplicedBeamProject.h"
 
 #include "../shell/PrintedFormula.h"
-#include "../shell/PrintedTable.h"
+#include "../shell/SpliceSheetFaults.h"
 
 #include "core/PlainText.h"
 #include "project/SteelCatalogue.h"

@@ -11,7 +11,7 @@
 
 #include "SplicedBeamProject.h"
 
-#include "../shell/PrintedTable.h"
+#include "../shell/SpliceSheetFaults.h"
 
 #include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
