@@ -16,9 +16,9 @@
 // this process as the program opens a project.
 
 #include "PrintedFormula.h"
-#include "PrintedTable.h"
 #include "ProgramMessages.h"
 #include "ProjectGenerator.h"
+#include "SpliceSheetFaults.h"
 
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
@@ -370,23 +370,26 @@ const DemandRule kDemandRules[] = {
     {"^Buckling resistance moment, Mb = .* = ([0-9,.]+) kNm(?: \\(pb = [0-9.]+\\))?(?: \\(the same to the "
      "last digit printed; [^)]*\\))? (OK|FAIL)$",
      "^Equivalent uniform moment = (?:.* = )?(-?[0-9,.]+) kNm", 3},
+    // (A splice's verdict may be followed by the words that show it where its figures printed apart
+    // would not: "(capacity 93.23 kNm >= demand 93.22 kNm)", VerdictWords.)
     {"^Totals\\s+[0-9,.]+ kN\\s+([0-9,.]+) kNm (OK|FAIL)", "^Splice 1: Design moment:\\s+([0-9,.]+) kNm", 40,
      true},
-    {"^Totals\\s+[0-9,.]+ kN\\s+[0-9,.]+ kNm (?:OK|FAIL)\\s+([0-9,.]+) kN (OK|FAIL)$",
+    {"^Totals\\s+[0-9,.]+ kN\\s+[0-9,.]+ kNm (?:OK|FAIL)(?: \\(capacity [^)]*\\))?\\s+([0-9,.]+) kN "
+     "(OK|FAIL)(?: \\(capacity [^)]*\\))?$",
      "^Splice 1: Design moment:\\s+[0-9,.]+ kNm\\s+Design SF:\\s+(-?[0-9,.]+) kN", 40},
     // The flange-plate splice: its flange and plate capacities against the flange force, its plate
     // block shear against the flange force or the shear, its moment capacity against the design
     // moment, its web bolts' load against the governing bolt capacity.
     {"^(?:Axial capacities:\\s+)?(?:Plate|Plate net|Beam flange|Beam flange net): .* = ([0-9,.]+) "
      "kN\\s*(?:←\\s*)?"
-     "(OK|FAIL)$",
+     "(OK|FAIL)(?: \\(capacity [^)]*\\))?$",
      "^Axial force in beam flanges = .* = ([0-9,.]+) kN", 8},
     {"^Plate block shear: .* = ([0-9,.]+) kN (OK|FAIL)",
      "^(?:Axial force in beam flanges = .* = |Check splice with SF = )([0-9,.]+) kN", 24},
-    {"^Splice moment capacity = ([0-9,.]+) kNm \\(.*\\) (OK|FAIL)$",
+    {"^Splice moment capacity = ([0-9,.]+) kNm \\([^)]*\\) (OK|FAIL)(?: \\(capacity [^)]*\\))?$",
      "^Design splices for a B\\.M\\. of (-?[0-9,.]+) kNm", 80},
-    {"^Load on outermost bolts = .* = ([0-9,.]+) kN (OK|FAIL)$", " = ([0-9,.]+) kN\\s*(?:\\(.*\\))?\\s*←", 10,
-     false, true},
+    {"^Load on outermost bolts = .* = ([0-9,.]+) kN (OK|FAIL)(?: \\(capacity [^)]*\\))?$",
+     " = ([0-9,.]+) kN\\s*(?:\\(.*\\))?\\s*←", 10, false, true},
 };
 // A row of a buckling segment table: its maximum moment against the buckling resistance over its
 // equivalent uniform moment factor, both in the row.
@@ -462,12 +465,15 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                  std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged,
                  bool strict = false, bool withinRounding = false)
 {
+    bool splice = false; // within a splice's sheet: its results follow within their figures' rounding
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // A demand and capacity alike to the last digit printed: equal figures, the verdict the note's.
         std::optional<bool> tiePasses;
         const QString line = WithoutTieNote(lines[i].simplified(), tiePasses);
-        for (const PrintedFormula& f : PrintedFormulas(line))
-            if (withinRounding ? !f.followsFromFigures() : !GivesItsResult(f))
+        splice = splice || line.startsWith(QLatin1String("End plate splice calculation")) ||
+                 line.startsWith(QLatin1String("Flange plate splice calculation"));
+        for (const PrintedFormula& f : PrintedFormulas(line, splice))
+            if ((withinRounding || splice) ? !f.followsFromFigures() : !GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
             // (Figures that read the same to the last digit printed stand in either relation where the
@@ -501,6 +507,21 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                 if (d.demandBelow)
                     std::swap(demand, capacity);
                 const bool ok = c.captured(2) == QLatin1String("OK");
+                // A splice's verdict with the words that show it: the two figures they give.
+                static const QRegularExpression words(QStringLiteral(
+                    "^ \\(capacity (-?[0-9,.]+) kNm? (>=|<|=) demand (-?[0-9,.]+) kNm?(?:; ([^)]*))?\\)"));
+                if (const QRegularExpressionMatch w = words.match(line.mid(c.capturedEnd(2))); w.hasMatch()) {
+                    capacity = formula_detail::FigureValue(w.captured(1));
+                    demand = formula_detail::FigureValue(w.captured(3));
+                    const std::optional<bool> alike =
+                        w.captured(2) == QLatin1String("=")
+                            ? std::optional<bool>(w.captured(4).contains(QLatin1String("so it passes")))
+                            : std::nullopt;
+                    if (!VerdictFollows(demand, capacity, ok, alike, d.equal, strict))
+                        findings.push_back(
+                            {where, line, QStringLiteral("verdict against the words that show it")});
+                    continue;
+                }
                 // The note that follows this verdict, if any (a line may carry two verdicts); a note
                 // written before the line's only verdicts stands for them.
                 static const QRegularExpression verdictWord(QStringLiteral("\\b(OK|FAIL)\\b"));

@@ -14,8 +14,9 @@
 
 #include "../connections/ConnSheetFormats.h"
 #include "PrintedFormula.h"
-#include "PrintedTable.h"
 #include "ProjectGenerator.h"
+#include "SpliceFormatTable.h"
+#include "SpliceSheetFaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -1054,6 +1055,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
         for (const QString& fault : SpliceOneFigureFaults(sheet))
             findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
+        for (const QString& fault : SpliceFormatFaults(sheet))
+            findings.push_back({QStringLiteral("splice figure format"), where, item.caption, fault});
     }
     // A connection's sheet: every figure in its line's format (ConnSheetFormats.h).
     if (item.caption.contains(QLatin1String("CONNECTION")))
@@ -1131,7 +1134,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
             if (digits.size() > (coefficient ? 10 : 8) || (digits.isEmpty() && decimals >= 6))
                 findings.push_back({QStringLiteral("single-precision noise"), where, line, figure});
         }
-        for (const PrintedFormula& f : PrintedFormulas(line)) {
+        // A splice's sheet reads a power of ten as a figure but where it divides or is divided.
+        for (const PrintedFormula& f : PrintedFormulas(line, i >= spliceFrom)) {
             ++counts.formulas;
             if (!f.readable && f.resultValue() == 0 && f.formula.contains(QChar(0x221A))) {
                 // A root of a negative number printed as 0.
@@ -1153,14 +1157,6 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                     QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
             }
         }
-        // A splice sheet's formulas give their printed results to the last digit: within half a unit
-        // of it (and a millionth for the single-precision arithmetic behind them).
-        if (i >= spliceFrom)
-            for (const PrintedFormula& f : PrintedFormulas(line))
-                if (f.readable && std::fabs(f.value - f.resultValue()) >
-                                      0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue()))
-                    findings.push_back({QStringLiteral("splice formula"), where, line,
-                                        QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (i >= spliceFrom && zeroSize.match(line).hasMatch())
             findings.push_back({QStringLiteral("splice size of 0 printed"), where, line, {}});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line)) {
@@ -1678,10 +1674,11 @@ TEST(PrintedFormula, AllowsForTheRoundingOfItsFiguresAndNoMore)
 }
 
 // The marks of an end-plate splice's rows read back from a sheet as the report prints it: the
-// turned-over block of a 406x178x60 UB as it was printed (its 8 mm top flange weld limits the rows
-// to 220 x 0.7 x 8 x 327.5/1000 = 403.48 kN, printed "403", and the line that explains "#" and "*"
-// started with "#", a directive the report does not print) and as it is now; and a capacity table
-// whose "#" row the top flange holds to 1.4 x 275 x 165 x 10.2/1000 = 647.96 kN.
+// turned-over block of a 406x178x60 UB (its 8 mm top flange weld limits the rows to 220 x 0.7 x 8 x
+// 327.5/1000 = 403.48 kN, printed to the tenth as the rows it holds are, 237.3 + 166.2), with and
+// without the line that explains "#" and "*" (a line starting with "#" is a directive the report
+// does not print), and with a limit that is not the rows' total; and a capacity table whose "#" row
+// the top flange holds to 1.4 x 275 x 165 x 10.2/1000 = 647.96 kN (400.0 + 248.0).
 TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
 {
     const QString weld = QStringLiteral(
@@ -1689,11 +1686,11 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
         "%1 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension");
     const QStringList rows{
         QStringLiteral(
-            "Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.29 kN, moment = 237.29 x 336.8/1000 = 79.92 kNm"),
+            "Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = 79.9 kNm"),
         QStringLiteral(
-            "Row 2: LA = 406.8 - 170 = 236.8 mm, Fr = #*166.19 kN, moment = 166.19 x 236.8/1000 = 39.35 kNm"),
+            "Row 2: LA = 406.8 - 170 = 236.8 mm, Fr = #*166.2 kN, moment = 166.2 x 236.8/1000 = 39.4 kNm"),
         QStringLiteral(
-            "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 x 146.8/1000 = 0.00 kNm")};
+            "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.0 kN, moment = 0.0 x 146.8/1000 = 0.0 kNm")};
     const QString note = QStringLiteral(
         "# tension limited by the top flange weld; * tension reduced to be within elastic limit");
     const QStringList table{
@@ -1701,29 +1698,28 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
         QStringLiteral(
             " Bolt line  Bolt LA mm         Pr kN           Row RM kNm       Bolt Fv/Pv           Fv kN"),
         QStringLiteral(
-            "  1          241.6             400.00              96.64              0.40              78.4"),
+            "  1          242             400.0              96.6              0.40              78.4"),
         QStringLiteral(
-            "  2          191.6             #247.96              47.51              0.40              78.4"),
-        QStringLiteral("Totals                         647.96              144.15                            "
-                       "   156.8 ")};
+            "  2          192             #248.0              47.5              0.40              78.4"),
+        QStringLiteral(
+            "Totals                         648.0              144.1                               156.8 ")};
     const QString tableNote = QStringLiteral("# tension limited by compressive resistance of beam flange");
     struct Case {
         const char* name;
         QStringList sheet;
         int faults;
     } const cases[] = {
-        {"turned over, as it was", QStringList{weld.arg(QStringLiteral("403"))} + rows, 3},
-        {"turned over, limit as the total, no note", QStringList{weld.arg(QStringLiteral("403.48"))} + rows,
-         3},
-        {"turned over, note, limit rounded",
-         QStringList{weld.arg(QStringLiteral("403"))} + rows + QStringList{note}, 1},
-        {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.48"))} + rows + QStringList{note},
+        // The marks unexplained, and no note to say which limit holds the rows.
+        {"turned over, no note", QStringList{weld.arg(QStringLiteral("403.5"))} + rows, 3},
+        {"turned over, a limit the rows do not add up to",
+         QStringList{weld.arg(QStringLiteral("410.0"))} + rows + QStringList{note}, 1},
+        {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.5"))} + rows + QStringList{note},
          0},
-        {"capacity table, limit rounded",
-         QStringList{table[0].arg(QStringLiteral("648"))} + table.mid(1) + QStringList{tableNote}, 1},
-        {"capacity table, no note", QStringList{table[0].arg(QStringLiteral("647.96"))} + table.mid(1), 1},
+        {"capacity table, a limit the rows do not add up to",
+         QStringList{table[0].arg(QStringLiteral("650.0"))} + table.mid(1) + QStringList{tableNote}, 1},
+        {"capacity table, no note", QStringList{table[0].arg(QStringLiteral("648.0"))} + table.mid(1), 1},
         {"capacity table, as it is",
-         QStringList{table[0].arg(QStringLiteral("647.96"))} + table.mid(1) + QStringList{tableNote}, 0},
+         QStringList{table[0].arg(QStringLiteral("648.0"))} + table.mid(1) + QStringList{tableNote}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EPRowMarkFaults(c.sheet).size(), c.faults)
@@ -1731,62 +1727,60 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
 }
 
 // The turned-over rows read back from a sheet: the 406x178x60 UB's block as it is printed (centre
-// 6.8 + 406.4 - 12.8/2 = 406.8 mm; 237.29 x 336.8/1000 = 79.919 and 166.19 x 236.8/1000 = 39.354; the
-// capacity 79.92 + 39.35 + 0.00 = 119.27 kNm), and the same with one figure wrong at a time, and the
-// rows as they were printed, with no working and more digits than a single-precision figure holds.
+// 6.8 + 406.4 - 12.8/2 = 406.8 mm; 237.3 x 336.8/1000 = 79.92 and 166.2 x 236.8/1000 = 39.36; the
+// capacity 79.9 + 39.4 + 0.0 = 119.3 kNm), the same with one figure beyond its figures' rounding at a
+// time, and rows printed without their working.
 TEST(PrintedTable, TurnedOverRowsFollowFromTheirPrintedFigures)
 {
     const QString head =
         QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over");
-    const QString centre =
-        QStringLiteral("Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = 6.8 + "
-                       "406.4 - 12.8/2 = %1 mm "
-                       "below the top of the plate; for each row: LA, its lever arm, yc - its depth below "
-                       "the top of the plate; "
-                       "Fr, its tension, the least of its T-stub resistance turned over, to the nearest 0.01 "
-                       "kN; its moment = Fr "
-                       "x LA/1000; the hogging moment capacity, the sum of the rows' moments");
+    const QString centre = QStringLiteral(
+        "Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = %1 mm below the top of "
+        "the "
+        "plate; for each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its tension, "
+        "the least of its T-stub resistance turned over; its moment = Fr x LA/1000; the hogging moment "
+        "capacity, the sum of the rows' moments");
     const QString row1 =
-        QStringLiteral("Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.29 kN, moment = 237.29 x "
-                       "336.8/1000 = %1 kNm");
+        QStringLiteral("Row 1: LA = %1 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = %2 kNm");
     const QString row2 =
-        QStringLiteral("Row 2: LA = 406.8 - 170 = %1 mm, Fr = #*166.19 kN, moment = 166.19 x "
-                       "%1/1000 = 39.35 kNm");
-    const QString row3 = QStringLiteral(
-        "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 x 146.8/1000 = 0.00 kNm");
-    const QString verdict = QStringLiteral("Hogging moment capacity = %1 kNm >= 101.70 kNm OK");
+        QStringLiteral("Row 2: LA = %1 - 170 = %2 mm, Fr = #*166.2 kN, moment = 166.2 x %2/1000 = 39.4 kNm");
+    const QString row3 =
+        QStringLiteral("Row 3: LA = %1 - 260 = 146.8 mm, Fr = #*0.0 kN, moment = 0.0 x 146.8/1000 = 0.0 kNm");
+    const QString verdict = QStringLiteral("Hogging moment capacity = %1 kNm >= 101.7 kNm OK");
     const auto sheet = [&](const QString& c, const QString& m1, const QString& la2, const QString& cap) {
-        return QStringList{head, centre.arg(c), row1.arg(m1), row2.arg(la2), row3, verdict.arg(cap)};
+        const QString yc = QStringLiteral("406.8");
+        return QStringList{head,
+                           centre.arg(QStringLiteral("6.8 + 406.4 - 12.8/2 = ") + c),
+                           row1.arg(yc, m1),
+                           row2.arg(yc, la2),
+                           row3.arg(yc),
+                           verdict.arg(cap)};
     };
     struct Case {
         const char* name;
         QStringList lines;
         int faults;
     } const cases[] = {
-        {"as printed", sheet("406.8", "79.92", "236.8", "119.27"), 0},
-        {"centre worked wrong", sheet("406.9", "79.92", "236.8", "119.27"), 1 + 3},
-        {"moment not the product", sheet("406.8", "79.93", "236.8", "119.28"), 1},
-        {"lever arm not the centre less the depth", sheet("406.8", "79.92", "236.7", "119.27"), 2},
-        {"capacity not the rows' sum", sheet("406.8", "79.92", "236.8", "119.26"), 1},
+        {"as printed", sheet("406.8", "79.9", "236.8", "119.3"), 0},
+        // The rows take 406.8, which is not the centre printed: each names it.
+        {"centre beyond its figures' rounding", sheet("407.0", "79.9", "236.8", "119.3"), 1 + 3},
+        {"moment beyond the product's rounding", sheet("406.8", "80.1", "236.8", "119.5"), 1},
+        {"lever arm beyond the centre less the depth", sheet("406.8", "79.9", "236.6", "119.3"), 2},
+        {"capacity beyond the rows' sum", sheet("406.8", "79.9", "236.8", "119.6"), 1},
         // A plate 0.4 mm shorter than its 457x191x67 UB (453 mm; the plate-height rule takes the
         // depth truncated): the projection below 0, -0.2 + 453.4 - 12.7/2 = 446.85.
         {"a plate shorter than the section",
-         {head,
-          QStringLiteral("Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = -0.2 + "
-                         "453.4 - 12.7/2 = 446.85 mm below the top of the plate; for each row: LA, its lever "
-                         "arm, yc - its depth below the top of the plate; Fr, its tension, the least of its "
-                         "T-stub resistance turned over, to the nearest 0.01 kN; its moment = Fr x LA/1000; "
-                         "the hogging moment capacity, the sum of the rows' moments"),
-          QStringLiteral("Row 1: LA = 446.85 - 40 = 406.85 mm, Fr = 168.86 kN, moment = 168.86 x "
-                         "406.85/1000 = 68.70 kNm"),
-          QStringLiteral("Row 2: LA = 446.85 - 353 = 93.85 mm, Fr = 0.00 kN, moment = 0.00 x 93.85/1000 = "
-                         "0.00 kNm"),
-          QStringLiteral("Hogging moment capacity = 68.70 kNm >= 7.78 kNm OK")},
+         {head, centre.arg(QStringLiteral("-0.2 + 453.4 - 12.7/2 = 446.9")),
+          QStringLiteral(
+              "Row 1: LA = 446.9 - 40 = 406.9 mm, Fr = 168.9 kN, moment = 168.9 x 406.9/1000 = 68.7 kNm"),
+          QStringLiteral(
+              "Row 2: LA = 446.9 - 353 = 93.9 mm, Fr = 0.0 kN, moment = 0.0 x 93.9/1000 = 0.0 kNm"),
+          QStringLiteral("Hogging moment capacity = 68.7 kNm >= 7.8 kNm OK")},
          0},
-        {"as it was",
-         {head, QStringLiteral("Row 1: LA = 343.4 mm, Fr = 364.0322 kN, moment = 125.00865 kNm"),
-          QStringLiteral("Hogging moment capacity = 125.00865 kNm >= 101.70 kNm OK")},
-         3},
+        {"rows without their working",
+         {head, QStringLiteral("Row 1: LA = 343.4 mm, Fr = 364.0 kN, moment = 125.0 kNm"),
+          QStringLiteral("Hogging moment capacity = 125.0 kNm >= 101.7 kNm OK")},
+         2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EPTurnedOverFaults(c.lines).size(), c.faults)

@@ -144,18 +144,25 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
     for (const char* p : kProjects) {
         const QStringList report = ReportOf(ProjectPath(p));
         ASSERT_GT(report.size(), 3) << p;
-        // A column's and a connection's sheets print each figure in its format: their results follow
-        // from their figures within their rounding.
+        // A column's and a connection's sheets print each figure in its format, as does a splice's
+        // sheet from its heading to the next item: their results follow from their figures within
+        // their rounding.
         bool withinRounding = false;
+        bool splice = false;
         for (const QString& line : report) {
-            if (line.startsWith(QLatin1String("=== Item ")))
+            if (line.startsWith(QLatin1String("=== Item "))) {
                 withinRounding = line.contains(QLatin1String(": COLUMN ")) ||
                                  line.contains(QLatin1String("CONNECTION"));
-            for (const PrintedFormula& f : PrintedFormulas(line)) {
+                splice = false;
+            }
+            if (line.startsWith(QLatin1String("End plate splice calculation")) ||
+                line.startsWith(QLatin1String("Flange plate splice calculation")))
+                splice = true;
+            for (const PrintedFormula& f : PrintedFormulas(line, splice)) {
                 ++formulas;
                 if (!f.readable)
                     unreadable << QString::fromLatin1(p) + QStringLiteral(": ") + line;
-                else if (withinRounding ? !f.followsFromFigures() : !f.agrees())
+                else if ((withinRounding || splice) ? !f.followsFromFigures() : !f.agrees())
                     wrong << QString::fromLatin1(p) + QStringLiteral(": ") + line +
                                  QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
             }
@@ -390,7 +397,7 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {11, "no suitable section found",
          "^356 x 406 x 1299 UC, the last tried, is shown with its checks FAIL$"},
         {12, "splice moment resistance inadequate",
-         "^Splice moment capacity = 140\\.40 kNm < design moment = 509 kNm FAIL$"},
+         "^Splice moment capacity = 140\\.4 kNm < design moment = 509 kNm FAIL$"},
         {13, "Compression", "Fc/Pc =[0-9,.]+/617 = [0-9.]+ +\\[1\\] > 1 FAIL$"},
         {14, "Combined compression and bending",
          "Sum of stress ratios +\\[1\\] \\+ \\[2\\] \\+ \\[3\\] = 1\\.[0-9]+ +FAIL$"},
