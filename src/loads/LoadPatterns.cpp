@@ -235,6 +235,32 @@ double TBeamLoadList::EnvelopeBMat(double p, EnvelopeSide side, TLoadPattern* pa
     return sum;
 }
 
+double TBeamLoadList::EnvelopeBMSum(const std::vector<std::pair<double, double>>& placesAndWeights,
+                                    EnvelopeSide side, TLoadPattern* pattern)
+{
+    if (pattern)
+        *pattern = EmptyPattern(Count());
+    double sum = 0.0;
+    for (int i = 0; i < Count(); ++i) {
+        TCustomBeamLoad& ld = *fLoads[static_cast<std::size_t>(i)];
+        if (ld.IsInvalid())
+            continue;
+        const TLoadFactors fac = LoadFactors(ld);
+        for (int k = 0; k < 3; ++k) {
+            double c = 0.0;
+            for (const auto& [place, weight] : placesAndWeights)
+                c += weight * ld.RawBM(PartIdx(k), place);
+            const double f = SideFactor(c, side, fac);
+            sum += c * f;
+            if (pattern) {
+                pattern->f[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = f;
+                pattern->acts[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = c != 0.0;
+            }
+        }
+    }
+    return sum;
+}
+
 double TBeamLoadList::BMatUnder(double p, const TLoadPattern& pattern)
 {
     double sum = 0.0;

@@ -54,8 +54,9 @@ void TVTHole::SetWebDepths()
     dw.t = y - T;
     dw.b = D - 2 * T - dw.t - p.Ht;
     p.VPosXP = text;
-    // A position the engineer corrected in the evaluator's dialog is the opening's own from now on.
-    if (text != typed)
+    // A position the engineer corrected in the evaluator's dialog is the opening's own from now on
+    // (not that of a hole of several openings, whose level is worked out from theirs).
+    if (text != typed && Together.empty())
         PosData.VPosXP = text;
 }
 
@@ -194,6 +195,7 @@ void TVTHole::CalcVierendeelCapacity()
 TOpeningEnd TVTHole::saveEnd() const
 {
     TOpeningEnd e;
+    e.checked = true; // saved after its check
     e.atR1 = atR1;
     e.effpos = effpos;
     e.Mmax = Mmax;
@@ -375,14 +377,36 @@ void TVTHole::checkEnd(bool nearR1, double M, bool hogging)
 
 void TVTHole::Recalc()
 {
+    if (Owner)
+        Owner->RecalcAll();
+}
+
+void TVTHole::CheckInWeb(const THolePosData* asChecked)
+{
     if (!Owner || Owner->fId == 0)
         return;
     FaiLModes.clear();
     Ends[0] = Ends[1] = TOpeningEnd{};
     LimitProblem.clear();
     fDp = TPrintedDp{};
-    Checked = PosData;
+    if (!Leads()) {
+        // Checked with the first opening of its hole, whose results are this one's: nothing of its
+        // own is worked out, printed or failed.
+        Checked = PosData;
+        fChecked = false;
+        Lines.clear();
+        fStiffCount = fStiffThk = fStiffWid = 0;
+        lweld = 0;
+        ast = Tax = VmActual = VmCapac = Mmax = Shear = 0;
+        return;
+    }
+    Checked = asChecked ? *asChecked : PosData;
     fChecked = true;
+    checkOpening();
+}
+
+void TVTHole::checkOpening()
+{
     THolePosData& p = Checked;
     // A beam of two or three members is not designed with its openings: no section of its to
     // check them in, and nothing of them changes.

@@ -486,7 +486,8 @@ TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
     };
     static const QRegularExpression formula(
         QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) x <`>\\(1 - "
-                       "\\(([0-9.,]+)/([0-9.,]+)\\)<2>\\) = ([0-9.]+) mm$"));
+                       "\\(([0-9.,]+)/([0-9.,]+)\\)<2>\\) = ([0-9.]+) mm \\(shear above half the "
+                       "shear capacity\\)$"));
     static const QRegularExpression none(
         QStringLiteral("effective web thickness, t<\\\\>e</>'? = 0 mm \\(shear ([0-9.,]+) kN > shear "
                        "capacity ([0-9.,]+) kN: the "
