@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 

@@ -485,17 +485,29 @@ void TVTHole::checkOpening()
         Lines.clear();
         return;
     }
+    const auto refused = [&] {
+        lowerEndForces();
+        VmActual = p.Len * Shear / 1000;
+        fQAVierMom = FloatToStr4Fig(VmActual);
+        ast = Tax = VmCapac = 0;
+        fQAAxialLoad = fQAAxialCapT = fQAAxialCapB = fQAVRdTeeT = fQAVRdTeeB = fQAVierCap = FloatToStr4Fig(0);
+    };
+    // An opening (or a hole of several) that does not lie on the span is refused by that first, as
+    // no section takes it whatever its size: its lines say so (MakeLines), nothing is worked out at
+    // a place of the beam that is not there.
+    if (!OpeningPositionOnSpanProblem(p.x1, loads->Span()).isEmpty() ||
+        !OpeningSpanProblem(p.x1, p.Len, loads->Span()).isEmpty()) {
+        refused();
+        MakeLines();
+        return;
+    }
     // An opening the section cannot take as typed is not checked as any other opening: it fails,
     // with its size or position and the limit.
     LimitProblem = OpeningSizeProblem(Limits, sec.Name(), p.Len, p.Ht);
     if (LimitProblem.isEmpty())
         LimitProblem = OpeningPositionProblem(p.VPosXP, p.Ht, dw.t, dw.b, T, sec.RootRad);
     if (!LimitProblem.isEmpty()) {
-        lowerEndForces();
-        VmActual = p.Len * Shear / 1000;
-        fQAVierMom = FloatToStr4Fig(VmActual);
-        ast = Tax = VmCapac = 0;
-        fQAAxialLoad = fQAAxialCapT = fQAAxialCapB = fQAVRdTeeT = fQAVRdTeeB = fQAVierCap = FloatToStr4Fig(0);
+        refused();
         FaiLModes.include(fmOpeningLimits);
         refuseOutsideLimits();
         return;

@@ -87,11 +87,16 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
         p.FailLines << head + QStringLiteral(": ") + reason + PassMark(false);
     };
     if (!p.left.checked || !p.right.checked) {
+        // Not checked: it fails the member as the opening beside it does (outside the section's
+        // limits), so that no section is taken for it.
         const int n = p.left.checked ? p.right.number : p.left.number;
         const QString reason =
-            QStringLiteral("not checked: the tees of opening ") + QString::number(n) +
+            QStringLiteral("the tees of opening ") + QString::number(n) +
             QStringLiteral(" are not worked out, so the forces the post carries are not known");
-        fail(fmCannotHandle, QStringLiteral("<e>Web post<->: ") + reason + PassMark(false), reason);
+        fail(fmCannotHandle,
+             QStringLiteral("<e>Web post not checked (outside program limits)<->: ") + reason +
+                 PassMark(false),
+             QStringLiteral("not checked (outside program limits): ") + reason);
         return;
     }
 
@@ -202,8 +207,10 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
             FloatToStrTrim(1, false, longer / 2.0) +
             QStringLiteral("mm), the narrowest web post the method takes (SCI AD 418): its "
                            "buckling and bending are not checked");
-        fail(fmCannotHandle, QStringLiteral("<e>Web post not checked<->: ") + reason + PassMark(false),
-             QStringLiteral("not checked: ") + reason);
+        fail(fmCannotHandle,
+             QStringLiteral("<e>Web post not checked (outside program limits)<->: ") + reason +
+                 PassMark(false),
+             QStringLiteral("not checked (outside program limits): ") + reason);
         return;
     }
     p.Lines << QStringLiteral("Web post as a strut (SCI AD 418): l<\\>e</> = 0.7 x <`>(") + fig(iho) +

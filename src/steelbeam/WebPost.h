@@ -23,8 +23,9 @@
 //   the opening is s wide).
 //
 // The method takes posts at least half as wide as the longer opening beside it (AD 418): a narrower
-// one, and one beside an opening whose tees were not worked out, is not checked and fails the
-// member, the sheet saying why. Openings at different levels are taken conservatively: the post s
+// one is not checked beyond its shear and fails the member ("outside program limits"), the sheet
+// saying why; so does one beside an opening whose tees were not worked out (an opening outside the
+// section's limits). Openings at different levels are taken conservatively: the post s
 // wide over the whole depth from the higher top to the lower bottom, and the greater distance a.
 //
 // Units: positions m from R1; sizes mm; forces kN; moments kNm; stresses N/mm2.
