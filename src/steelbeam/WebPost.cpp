@@ -47,6 +47,8 @@ QString postOkFail(double demand, double capacity)
 
 // Strut curve c (BS 5950-1 Table 23/24(c)), as AD 418 takes the web post.
 constexpr char kPostCurve = 'c';
+// The horizontal shear as the relations name it.
+const QString kPostShearName = QStringLiteral("horizontal shear V<\\>h</>");
 // AD 418: the buckling length of a web post between rectangular openings, 0.7 sqrt(ho^2 + s^2).
 constexpr double kPostLengthFactor = 0.7;
 
@@ -179,7 +181,20 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
     const auto fig = [&](int i) { return FloatToStrDP(fs.decimals(i), false, fs.value(i)); };
     const auto sfig = [&](int i) { return postSigned(fs.value(i), fs.decimals(i)); };
     const QString sText = QString::number(p.width);
-    const QString tie = VerdictTieNote(p.Vh, p.Pv, std::max(fs.decimals(iVh), fs.decimals(iPv)));
+    // A sheet line's verdict of a demand against its capacity (" OK", " <e>FAIL<->", and the words
+    // where the two read the same), failing the post with the relation told for the member's report.
+    const auto verdict = [&](const QString& demandName, int demand, const QString& capacityName, int capacity,
+                             const QString& unit) {
+        const double d = fs.value(demand), c = fs.value(capacity);
+        const QString tie = VerdictTieNote(d, c, std::max(fs.decimals(demand), fs.decimals(capacity)));
+        if (!(d <= c)) {
+            p.FailModes.include(fmWebPost);
+            p.FailLines << head + QStringLiteral(": ") + demandName + QStringLiteral(" = ") + fig(demand) +
+                               unit + QStringLiteral(" > ") + capacityName + QStringLiteral(" = ") +
+                               fig(capacity) + unit + PassMark(false) + tie;
+        }
+        return postOkFail(d, c) + tie;
+    };
 
     p.Lines << QString()
             << QStringLiteral("Moments at the centres of the openings, ") + FloatToStrFix(3, p.left.centre) +
@@ -194,13 +209,8 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
                    QStringLiteral(" = ") + fig(iVh) + QStringLiteral(" kN");
     p.Lines << QStringLiteral("Shear capacity of web post = 0.6 x ") + fig(ipy) + QStringLiteral(" x ") +
                    fig(it) + QStringLiteral(" x ") + sText + QStringLiteral("/1000 = ") + fig(iPv) +
-                   QStringLiteral(" kN") + postOkFail(p.Vh, p.Pv) + tie;
-    if (!(p.Vh <= p.Pv)) {
-        p.FailModes.include(fmWebPost);
-        p.FailLines << head + QStringLiteral(": horizontal shear V<\\>h</> = ") + fig(iVh) +
-                           QStringLiteral(" kN > shear capacity = ") + fig(iPv) + QStringLiteral(" kN") +
-                           PassMark(false) + tie;
-    }
+                   QStringLiteral(" kN") +
+                   verdict(kPostShearName, iVh, QStringLiteral("shear capacity"), iPv, QStringLiteral(" kN"));
     if (p.narrow) {
         const QString reason =
             sText + QStringLiteral("mm is narrower than half the longer opening beside it (") +
@@ -218,29 +228,19 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
                    QStringLiteral(" mm, <*>l<-> = l<\\>e</> x <`>12/t = ") + fig(ilam) +
                    QStringLiteral(", p<\\>c</> = ") + fig(ipc) +
                    QStringLiteral(" N/mm<2> (BS 5950-1 Annex C, strut curve c)");
-    const QString buckTie = VerdictTieNote(p.Vh, p.Pc, std::max(fs.decimals(iVh), fs.decimals(iPc)));
     p.Lines << QStringLiteral("Buckling resistance of web post = ") + fig(ipc) + QStringLiteral(" x ") +
                    fig(it) + QStringLiteral(" x ") + sText + QStringLiteral("/1000 = ") + fig(iPc) +
-                   QStringLiteral(" kN") + postOkFail(p.Vh, p.Pc) + buckTie;
-    if (!(p.Vh <= p.Pc)) {
-        p.FailModes.include(fmWebPost);
-        p.FailLines << head + QStringLiteral(": horizontal shear V<\\>h</> = ") + fig(iVh) +
-                           QStringLiteral(" kN > buckling resistance = ") + fig(iPc) + QStringLiteral(" kN") +
-                           PassMark(false) + buckTie;
-    }
-    const QString momentTie = VerdictTieNote(p.Mwp, p.Mc, std::max(fs.decimals(iMwp), fs.decimals(iMc)));
+                   QStringLiteral(" kN") +
+                   verdict(kPostShearName, iVh, QStringLiteral("buckling resistance"), iPc,
+                           QStringLiteral(" kN"));
     p.Lines << QStringLiteral("Moment in web post at the edge of the openings = ") + fig(iVh) +
                    QStringLiteral(" x ") + fig(ia) + QStringLiteral("/1000 = ") + fig(iMwp) +
                    QStringLiteral(" kNm");
     p.Lines << QStringLiteral("Moment capacity of web post = ") + fig(ipy) + QStringLiteral(" x ") + fig(it) +
                    QStringLiteral(" x ") + sText + QStringLiteral("<2>/6/10<6> = ") + fig(iMc) +
-                   QStringLiteral(" kNm") + postOkFail(p.Mwp, p.Mc) + momentTie;
-    if (!(p.Mwp <= p.Mc)) {
-        p.FailModes.include(fmWebPost);
-        p.FailLines << head + QStringLiteral(": moment at the edge of the openings = ") + fig(iMwp) +
-                           QStringLiteral(" kNm > moment capacity = ") + fig(iMc) + QStringLiteral(" kNm") +
-                           PassMark(false) + momentTie;
-    }
+                   QStringLiteral(" kNm") +
+                   verdict(QStringLiteral("moment at the edge of the openings"), iMwp,
+                           QStringLiteral("moment capacity"), iMc, QStringLiteral(" kNm"));
 }
 
 } // namespace vt
