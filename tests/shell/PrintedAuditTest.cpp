@@ -97,6 +97,7 @@ const ModeLine kModeLines[] = {
     {"opening Vierendeel capacity inadequate", "Vierendeel.*FAIL"},
     {"opening outside the section's limits", "outside the section's limits: .*FAIL"},
     {"opening tee shear capacity inadequate", "(Shear capacity of each section|shear capacity = ).*FAIL"},
+    {"web post between openings inadequate", "[Ww]eb post.*FAIL"},
     {"bearing stress on masonry exceeded", "stress under (padstone|plate).*FAIL"},
     {"bearing not designed", "(not designed.*FAIL|Masonry code .* is not valid)"},
     {"further check required", "."},
