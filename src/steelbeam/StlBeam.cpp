@@ -173,6 +173,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     fMaxShear = 0;
     fPlainMc = 0;
     fBendUtil = 0;
+    fReducedChecks.clear();
 
     if (CheckAll) {
         fSheetFloors = {};
