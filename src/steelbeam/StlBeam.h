@@ -259,6 +259,8 @@ private:
     bool fNoneSuitable = false; // the section reported is the heaviest allowed; none passed
     // Why none passed where web openings stopped the search (each opening named); empty otherwise.
     QStringList fNoneSuitableWhy;
+    // Where none passes its checks: the types tried, each with why it gives no section.
+    QStringList fNoneSuitableTypes;
     bool fRestraintsReady = false; // EvalParams has run
     // The expression fields read once per change of their texts or the span.
     SteelExprProblemsMemo fExprProblems;
