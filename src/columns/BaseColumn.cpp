@@ -157,6 +157,16 @@ TStlSection* TBaseStanchion::GetSection() const
     return SectionAt(Data->GetStlSecIdx());
 }
 
+void TBaseStanchion::AddSheetHeadLines()
+{
+    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000") +
+                      (ShownGradeText().isEmpty()
+                           ? QString()
+                           : QStringLiteral(" using") + ShownGradeText() + QStringLiteral(" steel"))
+               << QString();
+    AddLocationLines();
+}
+
 bool TBaseStanchion::SectionNotDesigned() const
 {
     return RefusedValueOf(QStringLiteral("an")) || fInputMissing || !fNoTypeToTry.isEmpty();

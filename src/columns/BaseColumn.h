@@ -307,6 +307,8 @@ protected:
     QStringList fNoTypeToTry;
     // Writes the column's sheet for fNoTypeToTry.
     void noTypeToTryReport();
+    // The head of a column's sheet: the code and grade line, the location and the length.
+    void AddSheetHeadLines();
     // True while AutoSelect runs its trial passes.
     bool fTrialPass = false;
     // True once a trial pass has evaluated the loads, lengths and user moments of the selection.

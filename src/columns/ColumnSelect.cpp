@@ -33,12 +33,7 @@ void TBaseStanchion::noTypeToTryReport()
     fQARatio1 = fQARatio2 = fQARatio3 = QStringLiteral("0.000");
     PrintLines.clear();
     DispLines.clear();
-    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000") +
-                      (ShownGradeText().isEmpty()
-                           ? QString()
-                           : QStringLiteral(" using") + ShownGradeText() + QStringLiteral(" steel"))
-               << QString();
-    AddLocationLines();
+    AddSheetHeadLines();
     AddSpacedLine(QStringLiteral("<e>") + fNoTypeToTry.first() + QStringLiteral("<->"));
     for (qsizetype i = 1; i < fNoTypeToTry.size(); ++i)
         AddLine(QStringLiteral("  ") + fNoTypeToTry.at(i));

@@ -338,12 +338,7 @@ bool TVTStanchion::AddHeadingLines()
         }
         return true;
     }
-    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000") +
-                      (ShownGradeText().isEmpty()
-                           ? QString()
-                           : QStringLiteral(" using") + ShownGradeText() + QStringLiteral(" steel"))
-               << QString();
-    AddLocationLines();
+    AddSheetHeadLines();
     if (!validSection()) {
         AddLine(QStringLiteral("INVALID SECTION"));
         return false;

@@ -12,8 +12,6 @@
 #include "loads/ReactionSource.h"
 #include "project/StlSection.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace vt::test
@@ -321,12 +319,7 @@ TEST_F(ColumnSelectTest, AColumnIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
                         << qPrintable(c->GetCaption());
                     EXPECT_EQ(c->ShownSection(), nullptr);
                     EXPECT_TRUE(c->FailModes.contains(fmNoSection));
-                    const qsizetype at = lines.indexOf(QRegularExpression(
-                        QStringLiteral(
-                            "^None of the section types allowed \\(.*\\) gives a section to try in ") +
-                        QString::fromLatin1(StlGradeText(grade)) + QStringLiteral(":$")));
-                    ASSERT_GE(at, 0) << qPrintable(all);
-                    EXPECT_EQ(lines.mid(at + 1, expected.size()), expected) << qPrintable(all);
+                    ExpectNoTypeToTry(lines, grade, expected);
                     EXPECT_FALSE(all.contains(QStringLiteral("Use "))) << qPrintable(all);
                     QStringList qa, summary;
                     c->AddQALines(qa);
@@ -355,15 +348,9 @@ TEST_F(ColumnSelectTest, AColumnIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
                     continue;
                 }
                 ++noneFound;
-                const qsizetype at = lines.indexOf(QStringLiteral(
-                    "No suitable section found: no section of the types allowed passes every check:"));
-                ASSERT_GE(at, 0) << qPrintable(all);
-                QStringList withStops;
-                for (const QString& e : expected)
-                    withStops << e + QLatin1Char(';');
-                EXPECT_EQ(lines.mid(at + 1, withStops.size()), withStops) << qPrintable(all);
-                EXPECT_EQ(lines.value(at + 1 + withStops.size()),
-                          s->LongName() + QStringLiteral(", the last tried, is shown with its checks FAIL"));
+                ExpectNonePasses(lines, expected,
+                                 s->LongName() +
+                                     QStringLiteral(", the last tried, is shown with its checks FAIL"));
             }
     // The sweep met each outcome.
     EXPECT_GT(notDesigned, 0);

@@ -349,12 +349,7 @@ TEST_F(SectionSelect, ABeamIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
                     EXPECT_EQ(s->ThisStl(), nullptr);
                     EXPECT_TRUE(s->GetCaption().contains(QStringLiteral("[SECTION NOT FOUND]")));
                     EXPECT_TRUE(s->FailModes.contains(fmNoSection));
-                    const qsizetype at = lines.indexOf(QRegularExpression(
-                        QStringLiteral(
-                            "^None of the section types allowed \\(.*\\) gives a section to try in ") +
-                        QString::fromLatin1(StlGradeText(grade)) + QStringLiteral(":$")));
-                    ASSERT_GE(at, 0) << qPrintable(all);
-                    EXPECT_EQ(lines.mid(at + 1, expected.size()), expected) << qPrintable(all);
+                    test::ExpectNoTypeToTry(lines, grade, expected);
                     continue;
                 }
                 TStlSection* sec = s->ThisStl();
@@ -365,16 +360,9 @@ TEST_F(SectionSelect, ABeamIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
                     continue;
                 }
                 ++noneFound;
-                const qsizetype at = lines.indexOf(QStringLiteral(
-                    "No suitable section found: no section of the types allowed passes every check:"));
-                ASSERT_GE(at, 0) << qPrintable(all);
-                QStringList withStops;
-                for (const QString& e : expected)
-                    withStops << e + QLatin1Char(';');
-                EXPECT_EQ(lines.mid(at + 1, withStops.size()), withStops) << qPrintable(all);
-                EXPECT_EQ(lines.value(at + 1 + withStops.size()),
-                          QStringLiteral("the heaviest allowed, ") + sec->LongName() +
-                              QStringLiteral(", is shown with its checks FAIL"));
+                test::ExpectNonePasses(lines, expected,
+                                       QStringLiteral("the heaviest allowed, ") + sec->LongName() +
+                                           QStringLiteral(", is shown with its checks FAIL"));
             }
     EXPECT_GT(notDesigned, 0);
     EXPECT_GT(noneFound, 0);

@@ -13,8 +13,11 @@
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -78,6 +81,31 @@ inline QString ExpectedTypeReason(QChar letter, TStlGrade grade,
         return head + QStringLiteral("every section") + tried + QStringLiteral(" tried, up to ") +
                last->LongName() + QStringLiteral(" (the heaviest), fails");
     return head + takenWhy;
+}
+
+// A sheet's lines saying, before any section is tried, that none of the types gives a section to
+// try in `grade`: the head line, then `reasons` (one a type, as the sheet indents them).
+inline void ExpectNoTypeToTry(const QStringList& lines, TStlGrade grade, const QStringList& reasons)
+{
+    const qsizetype at = lines.indexOf(QRegularExpression(
+        QStringLiteral("^None of the section types allowed \\(.*\\) gives a section to try in ") +
+        QString::fromLatin1(StlGradeText(grade)) + QStringLiteral(":$")));
+    ASSERT_GE(at, 0) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(lines.mid(at + 1, reasons.size()), reasons) << qPrintable(lines.join(QLatin1Char('\n')));
+}
+
+// A sheet's lines where sections were tried and none passes: the head line, `reasons` each ending
+// ";", then the line of the section shown.
+inline void ExpectNonePasses(const QStringList& lines, const QStringList& reasons, const QString& shownLine)
+{
+    const qsizetype at = lines.indexOf(
+        QStringLiteral("No suitable section found: no section of the types allowed passes every check:"));
+    ASSERT_GE(at, 0) << qPrintable(lines.join(QLatin1Char('\n')));
+    QStringList withStops;
+    for (const QString& r : reasons)
+        withStops << r + QLatin1Char(';');
+    EXPECT_EQ(lines.mid(at + 1, withStops.size()), withStops) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(lines.value(at + 1 + withStops.size()), shownLine);
 }
 
 } // namespace vt::test
