@@ -61,7 +61,8 @@ void TBaseStanchion::AutoSelect()
             SectionTypeStandings(useWhat, d.GetStlGrade(), order, adv, [](const TStlSection& s) {
                 return usableSection(const_cast<TStlSection*>(&s));
             });
-        if (!AnySectionsToTry(types)) {
+        // (A value refused in the file stops the design first: the full check names it.)
+        if (!AnySectionsToTry(types) && !HasRefusedValues()) {
             // None is tried, and none is shown: the catalogue's default column section holds the
             // index as a placeholder named nowhere (a designed column's lines name no section).
             fNoTypeToTry = QStringList{NoSectionTypeToTryLine(types, d.GetStlGrade())} +

@@ -213,7 +213,7 @@ bool TStlBeam::selectSection(QString& advNote)
     // What each allowed type gives in the grade, asked before any section is tried: where none gives
     // a section to try, that is said and nothing is tried.
     const std::vector<SectionTypeStanding> types =
-        SectionTypeStandings(d.UseWhat, d.StlGrade, order, PRJInfo().UseAdvSteel,
+        SectionTypeStandings(d.UseWhat, d.StlGrade, order, adv,
                              [&d, members](const TStlSection& s) { return WithinWidths(d, members, s); });
     if (!AnySectionsToTry(types)) {
         TaskMessageArgs box;
