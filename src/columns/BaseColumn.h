@@ -195,6 +195,9 @@ public:
     // The section every page, picture, export and line shows the column with: GetSection, or none
     // while the column is not designed (never a placeholder, which may be of another type).
     TStlSection* ShownSection() const;
+    // None of the column's section types gives a section to try in its grade: it is not designed,
+    // and its loads (not worked out) are given to no other item.
+    bool NoSectionTypeToTry() const { return !fNoTypeToTry.isEmpty(); }
     // The section's long name; "Not designed" while the column is not designed; empty when the
     // index names none.
     QString GetStlSecName() const override;

@@ -5,6 +5,7 @@
 #include "SectionTypeSets.h"
 
 #include "columns/ColumnEditModel.h"
+#include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
 
 #include "core/Evaluator.h"
@@ -331,6 +332,10 @@ TEST_F(ColumnSelectTest, AColumnIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
                             .join(QLatin1Char('\n'))
                             .contains(QStringLiteral("Not designed: None of the section types allowed")))
                         << qPrintable(summary.join(QLatin1Char('\n')));
+                    // Its loads are not worked out: the item below takes none from it.
+                    double r1 = 0;
+                    EXPECT_FALSE(ColumnReaction(*c, Msg::wmGetItemR1Total, r1));
+                    EXPECT_TRUE(std::isnan(ColumnFactoredReaction(*c, 1, ReactionKind::Total, false)));
                     continue;
                 }
                 // A section of its own types, tried and shown.
@@ -341,6 +346,8 @@ TEST_F(ColumnSelectTest, AColumnIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
                     EXPECT_TRUE(set.contains(SectionAt(idx)->SecCode()))
                         << qPrintable(SectionAt(idx)->LongName());
                 EXPECT_FALSE(c->GetCaption().contains(QStringLiteral("Not designed")));
+                double r1 = 0;
+                EXPECT_TRUE(ColumnReaction(*c, Msg::wmGetItemR1Total, r1));
                 if (!c->FailModes.contains(fmNoSection)) {
                     ++chosen;
                     EXPECT_FALSE(all.contains(QStringLiteral("No suitable section found")))
