@@ -705,11 +705,28 @@ double TCustomBeamLoad::RawBM(PartIdx k, double x)
     return fR1[k] * x - mx;
 }
 
+bool PartStandsOnSupport(const LoadPart& p, double span, bool cantileverAlone)
+{
+    if (!p.used || !p.point)
+        return false;
+    const auto at = [&p](double support) {
+        return std::isfinite(support) && std::fabs(p.from - support) <= 1e-9 * (1.0 + std::fabs(support));
+    };
+    return at(0.0) || (!cantileverAlone && span > 0.0 && at(span));
+}
+
+bool TCustomBeamLoad::OnSupport(PartIdx k)
+{
+    ensure();
+    return PartStandsOnSupport(fParts[k], fSpan, IsCantileverKind());
+}
+
 double TCustomBeamLoad::RawSF(PartIdx k, double x)
 {
     ensure();
     const LoadPart& pt = fParts[k];
-    if (!pt.used)
+    // A load on a support goes into it: no shear in the web on either side.
+    if (!pt.used || PartStandsOnSupport(pt, fSpan, IsCantileverKind()))
         return 0.0;
     double w = 0.0, mx = 0.0;
     if (IsCantileverKind()) {

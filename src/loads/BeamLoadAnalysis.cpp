@@ -429,9 +429,9 @@ TValPos TBeamLoadList::cantMax(bool left, bool moment, bool factored)
         TCustomBeamLoad& ld = *up;
         const double u = ld.GivenShare();
         if (left)
-            s += (moment ? ld.LdRootBMUnfLHCant() : ld.LdLHCantLoadUnf()) * u;
+            s += (moment ? ld.LdRootBMUnfLHCant() : ld.WebShearUnf(pLH)) * u;
         else
-            s += (moment ? ld.LdRootBMUnfRHCant() : ld.LdRHCantLoadUnf()) * u;
+            s += (moment ? ld.LdRootBMUnfRHCant() : ld.WebShearUnf(pRH)) * u;
     }
     return {s, left ? 0.0 : fSpan, eqNoFactor};
 }

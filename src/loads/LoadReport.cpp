@@ -45,16 +45,26 @@ const QString kEIUnits = QStringLiteral(" <n>(E in N/mm<2>, I in cm<4>)");
 
 // A place's total deflection lines after their label: where an imposed load acts up, each sense
 // that is real with its name (both where one pushes the place down and the other lifts it);
-// otherwise the one total as always.
+// otherwise the one total as always. A total whose imposed part is not the imposed deflection the
+// sheet prints above it (the imposed load lifting the place governs that, the total takes the loads
+// pushing it down, or the other way round) says what it adds, so that the lines add up: "(dead with
+// live loads pushing down: 57.8 + 17.6)".
 QStringList totalTexts(const PlaceDeflections& d, const std::function<QString(double)>& fmt,
                        const QString& units = kDef8)
 {
     QStringList lines;
-    for (const PrintedTotal& t : PrintedDeflectionTotals(d))
-        lines << fmt(t.value) + units +
-                     (d.liftingSense ? QStringLiteral("<n> (") + TotalDeflectionSenseText(t.pushingDown) +
-                                           QStringLiteral(")")
-                                     : QString());
+    for (const PrintedTotal& t : PrintedDeflectionTotals(d)) {
+        QString sense;
+        if (d.liftingSense) {
+            sense = TotalDeflectionSenseText(t.pushingDown);
+            const double part = t.pushingDown ? d.liveDown : d.liveUp;
+            if (fmt(part) != fmt(d.live()))
+                sense += QStringLiteral(": ") + fmt(d.dead) +
+                         (part < 0.0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + fmt(std::fabs(part));
+            sense = QStringLiteral("<n> (") + sense + QStringLiteral(")");
+        }
+        lines << fmt(t.value) + units + sense;
+    }
     return lines;
 }
 
@@ -738,17 +748,15 @@ void LoadReportWriter::AddCantBeamResultLines()
         print_ << QString();
         const PlaceDeflections& tip = left ? loads_.LHCantDefs() : loads_.RHCantDefs();
         const int s = SheetDeflectionDecimals(loads_, left ? DeflectionPlace::LHTip : DeflectionPlace::RHTip);
-        // With both cantilevers the units stand once, in the left's lines, and so does the
-        // live-load note where both tips take the same loads.
+        // With both cantilevers the units stand once, in the left's lines; each tip's imposed
+        // deflection names the loads it takes.
         const QString takes =
             LiveDeflectionTakesText(tip, left ? DeflectionPlace::LHTip : DeflectionPlace::RHTip, lh && rh);
         const bool units = left || !lh;
-        const bool note =
-            units || takes != LiveDeflectionTakesText(loads_.LHCantDefs(), DeflectionPlace::LHTip, lh && rh);
         addLine(QStringLiteral("<!>End deflections: Dead =<!>") + Fixed(s, tip.dead) + kDef8 +
                 (units ? kEIUnits : QString()));
-        addLine(QStringLiteral("<!>Live =<!>") + Fixed(s, tip.live()) + kDef8 +
-                (note ? QStringLiteral("<n> (") + takes + QStringLiteral(")") : QString()));
+        addLine(QStringLiteral("<!>Live =<!>") + Fixed(s, tip.live()) + kDef8 + QStringLiteral("<n> (") +
+                takes + QStringLiteral(")"));
         for (const QString& t : totalTexts(tip, [s](double x) { return Fixed(s, x); }))
             addLine(QStringLiteral("<!>Total =<!>") + t);
     };

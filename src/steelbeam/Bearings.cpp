@@ -1082,7 +1082,8 @@ void TBearings::redoStages(int& stage)
                   pfig(pC, true) + QStringLiteral(" x (") + pfig(pC, true) + QStringLiteral("/2)/(") +
                   intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
                   pfig(pFb, true) + QStringLiteral(" N/mm<2>") + QStringLiteral(" (p<\\>y</>=") +
-                  BearingFixed(0, p) + QStringLiteral(" N/mm<2>") + QStringLiteral(")");
+                  BearingFixed(0, p) + QStringLiteral(" N/mm<2>") + QStringLiteral(")") +
+                  VerdictTieNote(fb, p, ps.decimals(pFb)) + BearingVerdict(fb <= p);
         };
         design();
         loadLines();
@@ -1105,7 +1106,7 @@ void TBearings::redoStages(int& stage)
             taken(QStringLiteral("Length"), typedLen, len, lenWhy);
         if (ht != typedHt && !htWhy.isEmpty())
             taken(typ[i] == kBearPlate ? QStringLiteral("Plate thickness")
-                                          : QStringLiteral("Padstone height"),
+                                       : QStringLiteral("Padstone height"),
                   typedHt, ht, htWhy);
     }
 

@@ -289,13 +289,14 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
         break;
     case u'm':
         // Kept as read (and saved so); a code that is not valid is named in the read's warning, and
-        // the beam is not designed until it is corrected (NoteUnreadBearingLoads: its sheet, its
-        // summary line and its QA lines say so).
+        // its bearing alone is not designed until it is corrected (TBearings::Redo: the bearing's
+        // lines, its summary and the beam's verdict say so); the beam's own checks are made.
         d.MasRef[e] = v;
         if (const QString problem = MasonryCodeProblem(v); !problem.isEmpty())
-            NoteValueRefusedOnRead(key, v,
-                                   QStringLiteral("the ") + end + QStringLiteral("masonry code ") +
-                                       QStringLiteral("is not valid: ") + problem);
+            NotePartValueRefusedOnRead(key, v,
+                                       QStringLiteral("the ") + end + QStringLiteral("masonry code ") +
+                                           QStringLiteral("is not valid: ") + problem,
+                                       QStringLiteral("its ") + end + QStringLiteral("bearing"));
         break;
     case u'p':
         size(d.BearHt[e], kBeamBearingHeight);

@@ -173,6 +173,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     fMaxShear = 0;
     fPlainMc = 0;
     fBendUtil = 0;
+    fReducedChecks.clear();
 
     if (CheckAll) {
         fSheetFloors = {};
@@ -343,11 +344,13 @@ void TStlBeam::CloseWithFailLine()
                                      QStringLiteral("-") + QString::number(Data->MaxW) +
                                      QStringLiteral("mm wide takes the web openings as typed:")
                               << fNoneSuitableWhy;
-            else
-                fClosingLines << QStringLiteral("No suitable section found: no ") + ConsiderSecs() +
-                                     QStringLiteral(" section ") + QString::number(Data->MinW) +
-                                     QStringLiteral("-") + QString::number(Data->MaxW) +
-                                     QStringLiteral("mm wide passes every check;");
+            else {
+                // The types tried, each with why it gives no section.
+                fClosingLines << QStringLiteral(
+                    "No suitable section found: no section of the types allowed passes every check:");
+                for (const QString& why : std::as_const(fNoneSuitableTypes))
+                    fClosingLines << QStringLiteral("  ") + why + QLatin1Char(';');
+            }
             fClosingLines << QStringLiteral("the heaviest allowed, ") + sec->LongName() +
                                  QStringLiteral(", is shown with its checks") + PassMark(false);
         }

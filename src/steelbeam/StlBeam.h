@@ -252,10 +252,15 @@ private:
     double fMaxShear = 0;
     float fPlainMc = 0;
     double fBendUtil = 0;
+    // The moment and the shear (kNm, kN) of each bending check of this run whose capacity was
+    // reduced for high shear: a place with no more of either is checked by it already.
+    std::vector<std::pair<double, double>> fReducedChecks;
     bool fCheckAll = false;
     bool fNoneSuitable = false; // the section reported is the heaviest allowed; none passed
     // Why none passed where web openings stopped the search (each opening named); empty otherwise.
     QStringList fNoneSuitableWhy;
+    // Where none passes its checks: the types tried, each with why it gives no section.
+    QStringList fNoneSuitableTypes;
     bool fRestraintsReady = false; // EvalParams has run
     // The expression fields read once per change of their texts or the span.
     SteelExprProblemsMemo fExprProblems;

@@ -10,7 +10,6 @@
 #include "project/StlSection.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
-#include "steelbeam/Masonry.h"
 #include "steelbeam/StlBeam.h"
 #include "steelbeam/WebBearing.h"
 
@@ -35,12 +34,8 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
     TBearingData& d = Bearings().Data;
     for (int end = 1; end <= 2; ++end) {
         const std::size_t i = TBearingData::idx(end);
-        // A masonry code that is not valid (kept as the file holds it) gives no masonry strength:
-        // the beam is not designed until it is corrected, as for any value refused on reading.
-        if (d.BTyp[i] == kBearPadstone || d.BTyp[i] == kBearPlate)
-            if (const QString problem = MasonryCodeProblem(d.MasRef[i]); !problem.isEmpty())
-                NoteUnreadInput(
-                    QStringLiteral("the R%1 masonry code \"%2\" is not valid").arg(end).arg(d.MasRef[i]), problem);
+        // (A masonry code that is not valid gives no masonry strength: only its bearing depends on it,
+        // and that bearing alone is not designed, TBearings::Redo; the beam's own checks are made.)
         if (d.BTyp[i] == kBearNone || !d.IncAddLoad[i])
             continue;
         for (const bool dead : {true, false}) {

@@ -317,6 +317,7 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
         const bool highShear = F > 0.6f * fPv;
         bool reduced = false;
         if (highShear) {
+            fReducedChecks.emplace_back(M, static_cast<double>(F));
             const float Mv = HighShearMomCap(false, fPv, F);
             if (!(Mc <= Mv)) {
                 Mc = Mv;
@@ -576,9 +577,20 @@ void TStlBeam::CheckMomentWithShear()
             return static_cast<double>(fPlainMc);
         return static_cast<double>(std::min(fPlainMc, HighShearMomCap(false, fPv, f)));
     };
-    const auto utilOf = [&mv](double m, double v) {
+    // M/Mv of a place whose shear exceeds 0.6Pv (4.2.5.3); 0 elsewhere, where the capacity is Mc and
+    // the bending checks at the greatest moments stand.
+    const auto utilOf = [this, &mv](double m, double v) {
+        if (!(static_cast<float>(v) > 0.6f * fPv))
+            return 0.0;
         const double cap = mv(v);
         return cap > 0.0 ? m / cap : (m > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
+    };
+    // A place (or a piece of the member) with no more moment and no more shear than a bending check
+    // whose capacity was reduced for its shear is checked by it already.
+    const auto checkedAlready = [this](double m, double v) {
+        return std::any_of(fReducedChecks.begin(), fReducedChecks.end(), [m, v](const auto& c) {
+            return m <= c.first * (1.0 + 1e-9) && v <= c.second * (1.0 + 1e-9);
+        });
     };
     const auto shearBeside = [&L, eps, lo, hi](double x) {
         const double a = x - eps > lo ? std::fabs(L.SFat(x - eps)) : 0.0;
@@ -589,10 +601,14 @@ void TStlBeam::CheckMomentWithShear()
         return std::max(std::fabs(L.EnvelopeBMat(x, EnvelopeSide::Max)),
                         std::fabs(L.EnvelopeBMat(x, EnvelopeSide::Min)));
     };
+    // A place is told where it governs the bending checks, or, where they fail already, wherever it
+    // fails in its own right.
     ShearPlace worst;
-    worst.util = fBendUtil * (1.0 + 1e-9);
+    worst.util = std::min(fBendUtil, 1.0) * (1.0 + 1e-9);
     bool found = false;
     const auto take = [&](double x, double m, double v) {
+        if (checkedAlready(m, v))
+            return;
         const double u = utilOf(m, v);
         if (u > worst.util) {
             worst = {x, m, v, u};
@@ -637,7 +653,7 @@ void TStlBeam::CheckMomentWithShear()
     const auto lessBound = [](const Piece& p, const Piece& q) { return p.util < q.util; };
     std::vector<Piece> heap;
     const auto push = [&](const Piece& p) {
-        if (!(p.util > worst.util))
+        if (!(p.util > worst.util) || checkedAlready(p.m, p.v))
             return;
         heap.push_back(p);
         std::push_heap(heap.begin(), heap.end(), lessBound);
@@ -658,6 +674,8 @@ void TStlBeam::CheckMomentWithShear()
         if (!(p.util > worst.util))
             break;
         if (p.b - p.a <= 0.001) {
+            if (checkedAlready(p.m, p.v))
+                continue;
             take(p.x, p.m, p.v);
             break;
         }

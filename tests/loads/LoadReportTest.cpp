@@ -239,10 +239,59 @@ TEST(LoadReport, BothCantileversTextsAndChecks)
         "  Unfactored DL on span + LH cant; factored DL+LL on RH cantilever<!><!><!><e>-0.20<!><- N.B."));
     EXPECT_TRUE(all.contains(
         "  Unfactored DL on span + RH cant; factored DL+LL on LH cantilever<!><!><!><!><e>-0.20<!><-N.B."));
-    // The units and the live-load note stand once, in the left cantilever's lines.
-    EXPECT_TRUE(all.contains("<n> (Live loads on cantilevers only)"));
+    // The units stand once, in the left cantilever's lines; each tip's imposed deflection names the
+    // loads it takes (each tip is pushed down by the imposed loads on both cantilevers). Regression:
+    // the right tip's line named none where the left's named the same loads.
+    EXPECT_EQ(r.display.filter(QRegularExpression("^<!>Live =<!>.*<n> \\(Live loads on cantilevers only\\)$"))
+                  .size(),
+              2)
+        << qPrintable(all);
+    EXPECT_EQ(r.display.filter(QRegularExpression("^<!>Live =<!>")).size(),
+              r.display.filter(QRegularExpression("^<!>Live =<!>.*<n> \\(Live loads ")).size())
+        << "every imposed deflection names its loads";
     EXPECT_EQ(all.count("(E in N/mm<2>, I in cm<4>)"), 2); // span and left cantilever
     EXPECT_EQ(r.display.filter("RH cantilever:<-><!>B.M. at root =").size(), 1);
+}
+
+// Mid-span deflections where imposed loads act both ways (wind up, snow down): the imposed deflection
+// printed is the greater sense's, and a total whose imposed part is the other sense's says what it
+// adds, so that the lines add up. Regression: "Dead: 57.8, Live: -39.1, Total: 75.4 (dead with live
+// loads pushing down)" took a pushing part printed nowhere. 5 m span; dead 2.35 kN/m and 14.85 kN at
+// mid-span; imposed +6.75 kN and -15 kN (or -100 kN) at mid-span. By hand (EI x deflection, PL^3/48
+// and 5wL^4/384): dead 14.85 x 125/48 + 5 x 2.35 x 625/384 = 38.672 + 19.124 = 57.796; pushing
+// 6.75 x 125/48 = 17.578; lifting -15 x 125/48 = -39.063 (governs the imposed deflection, the greater
+// in size); totals 57.796 + 17.578 = 75.374 and 57.796 - 39.063 = 18.733, both down: the greater is
+// printed. With -100 kN: lifting -260.417, totals 75.374 and -202.621, both printed.
+TEST(LoadReport, DeflectionTotalsSayWhatTheyAdd)
+{
+    struct Row {
+        const char* up;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {"-15",
+         {"Mid-span deflections: Dead:<<> <>>57.8 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)",
+          "<!>Live:<!>-39.1 x 10<8>/EI",
+          "<!>Total:<!>75.4 x 10<8>/EI<n> (dead with live loads pushing down: 57.8 + 17.6)"}},
+        // (Printed with the decimals of the greater total, none above 100.)
+        {"-100",
+         {"Mid-span deflections: Dead:<<> <>>58 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)",
+          "<!>Live:<!>-260 x 10<8>/EI",
+          "<!>Total:<!>75 x 10<8>/EI<n> (dead with live loads pushing down: 58 + 18)",
+          "<!>Total:<!>-203 x 10<8>/EI<n> (dead with live loads lifting)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.up);
+        Report r(5);
+        r.add(Rec('U', duDead, "Own", "2.35"))
+            .add(Rec('P', duDead, "Beam", "14.85", "2.5"))
+            .add(Rec('P', duLive, "Snow", "6.75", "2.5"))
+            .add(Rec('P', duLive, "Wind", QString::fromLatin1(row.up), "2.5"));
+        r.run();
+        const qsizetype at = r.display.indexOf(row.lines.first());
+        ASSERT_GE(at, 0) << qPrintable(r.display.join('\n'));
+        EXPECT_EQ(r.display.mid(at, row.lines.size()), row.lines) << qPrintable(r.display.join('\n'));
+    }
 }
 
 // A left cantilever whose root moment exceeds the span moment: the span unloaded and the cantilever

@@ -372,11 +372,10 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {8, "Web capacity inadequate",
          "^Stiff bearing provided at R1 = 215mm < b1 = 288mm: web capacity "
          "inadequate FAIL$"},
-        // A masonry code that is not valid leaves the beam undesigned, as a value refused on reading.
-        {9, "The R1 masonry code \"99999_10\\.4_140\" is not valid",
-         "^Input cannot be read: the R1 masonry code \"99999_10\\.4_140\" is not valid: its mortar "
-         "designation "
-         "\"9\" is not one of 0 to 3 for \\(i\\) to \\(iv\\)$"},
+        // A masonry code that is not valid leaves its bearing alone undesigned; the beam is checked.
+        {9, "Bearing not designed",
+         "^Masonry code 99999_10\\.4_140 is not valid: its mortar designation \"9\" is not one of 0 to 3 for "
+         "\\(i\\) to \\(iv\\) - not designed FAIL$"},
         // 406x178x60 UB, 7 m, w = 1.4 x 12 + 1.6 x 10 = 32.8 kN/m. Opening 1, 800 x 280 at 2.5 m: at
         // its end nearer R1 V = 32.8 kN, Vm = 26.24 kNm; tees 50.4 + 12.8 deep, Fy = 735.70 kN, T0 =
         // 184.5e3/384.19 = 480.23 kN; stiffened on both sides to the width limit 65 x 8 (8.5 x 8 =
@@ -393,7 +392,9 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "may differ by a factor of two at most FAIL$"},
         {11, "Slenderness", "^Slenderness 206 > 180 \\[§4\\.7\\.3\\.2\\]$"},
         {11, "no suitable section found",
-         "^No suitable section found: no section of the types allowed passes every check;$"},
+         "^No suitable section found: no section of the types allowed passes every check:$"},
+        {11, "no suitable section found",
+         "^UC: every section tried, up to 356 x 406 x 1299 UC \\(the heaviest\\), fails;$"},
         {11, "no suitable section found",
          "^356 x 406 x 1299 UC, the last tried, is shown with its checks FAIL$"},
         {12, "splice moment resistance inadequate",
@@ -402,7 +403,10 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {14, "Combined compression and bending",
          "Sum of stress ratios +\\[1\\] \\+ \\[2\\] \\+ \\[3\\] = 1\\.[0-9]+ +FAIL$"},
         {15, "no suitable section found",
-         "^No suitable section found: no UB, UC section 0-140mm wide passes every check;$"},
+         "^No suitable section found: no section of the types allowed passes every check:$"},
+        {15, "no suitable section found",
+         "^UB: every section 0-140mm wide tried, up to .* UB \\(the heaviest\\), fails;$"},
+        {15, "no suitable section found", "^UC: no section 0-140mm wide;$"},
         {15, "no suitable section found", "^the heaviest allowed, .* UB, is shown with its checks FAIL$"},
         {16, "Outside program limits", "^Cold-formed hollow sections are made in S355 only"},
         // A stand-alone splice whose detailing fails says so instead of "Member fails".

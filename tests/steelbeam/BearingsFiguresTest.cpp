@@ -274,7 +274,7 @@ TEST_F(BearingsFiguresTest, SmallStressesKeepTheirDigits)
                              "4.03 mm: use 6mm"));
     EXPECT_EQ(line(kPlateFb),
               QStringLiteral("Factored bending stress in plate = 0.00808 x 429.7 x (429.7/2)/(6 x "
-                             "6/6) = 124 N/mm\u00B2 (py=275 N/mm\u00B2)"));
+                             "6/6) = 124 N/mm\u00B2 (py=275 N/mm\u00B2) OK"));
     EXPECT_EQ(d.BearHt[0], 6);
     EXPECT_NEAR(d.ReqdThk[0], 4.034f, 0.001f);
     CheckFormulas(p, "0.0081 N/mm2");

@@ -75,7 +75,7 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
         QStringLiteral("Required plate thickness = <`>(3 x 2.62 x 89.14 x 89.14/265) = 15.4 mm: use 20mm");
     const QString m2 =
         QStringLiteral("Factored bending stress in plate = 2.62 x 89.14 x (89.14/2)/(20 x 20/6) = 156 "
-                       "N/mm<2> (p<\\>y</>=265 N/mm<2>)");
+                       "N/mm<2> (p<\\>y</>=265 N/mm<2>) OK");
     const QString head1 = t5 + QStringLiteral("<e>R1: 440 x 215 x 150 mm Padstone ");
     const QString head2 = tag(8) + QStringLiteral("<e>R2: 225 x 100 x 20 mm S275 bearing plate");
     // R2's sizes taken otherwise than typed, said under its head.

@@ -174,7 +174,9 @@ class MasonryCodeFile : public test::SampleEditProject
 protected:
     // The sample with item 6's R1 masonry code (a padstone, "12101_10.4_140" as shipped) given `code`;
     // the project read and recalculated. The file's text.
-    QByteArray readWith(const QByteArray& code, const QByteArray& strength = {})
+    // With `r2Code`, item 6's R2 plate (no code as shipped, 0.700 N/mm2 typed) is given that code.
+    QByteArray readWith(const QByteArray& code, const QByteArray& strength = {},
+                        const QByteArray& r2Code = {})
     {
         QFile in(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
@@ -182,6 +184,11 @@ protected:
         const QByteArray from = "bb1m [masonry desc]=12101_10.4_140\r";
         EXPECT_EQ(text.count(from), 1);
         text.replace(from, "bb1m [masonry desc]=" + code + "\r");
+        if (!r2Code.isEmpty()) {
+            const QByteArray r2 = "bb2t [bearing type]=3\r\nbb2m [masonry desc]=\r";
+            EXPECT_EQ(text.count(r2), 1);
+            text.replace(r2, "bb2t [bearing type]=3\r\nbb2m [masonry desc]=" + r2Code + "\r");
+        }
         if (!strength.isEmpty())
             text.replace("bb1s [masonry strength]=2.825\r", "bb1s [masonry strength]=" + strength + "\r");
         EXPECT_TRUE(dir.isValid());
@@ -221,11 +228,11 @@ protected:
     QString path;
 };
 
-// Read from a file: named once in the read's warning with its reason; the beam holding it is not
-// designed until it is corrected, as for any value refused on reading: its sheet names the code
-// with the same reason, its summary line and its QA lines say "not designed" (before, only the
-// bearing was left undesigned, and the summary and the QA file gave the beam as designed); saved
-// back as read.
+// Read from a file: named once in the read's warning with its reason and the bearing it leaves
+// undesigned; only that bearing depends on the code, so it alone is not designed: the beam's own
+// checks are made and printed, its verdict, summary and QA lines name the bearing not designed, and
+// nothing is worked from the code. Saved back as read. (Regression: a code that is not valid left
+// the whole beam "Not designed: no capacity is checked", where only its bearing depends on it.)
 TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
 {
     for (const CodeRow& r : codeRows()) {
@@ -235,7 +242,9 @@ TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
         ASSERT_NE(bearings(), nullptr);
         const QString code = QString::fromLatin1(r.code);
         const QString entry =
-            QStringLiteral("item 6 \"bb1m\" \"%1\": the R1 masonry code is not valid: %2").arg(code, r.why);
+            QStringLiteral("item 6 \"bb1m\" \"%1\": the R1 masonry code is not valid: %2; its R1 bearing is "
+                           "not designed until it is corrected")
+                .arg(code, r.why);
         const QStringList lines = sheet();
         const QString all = lines.join(QLatin1Char('\n'));
         QStringList summary, qa;
@@ -244,11 +253,18 @@ TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
         const QString summed = MarkupLinesToPlainText(summary).join(QLatin1Char('\n'));
         const QStringList steelQa = qa.filter(QStringLiteral(",Stl ")).filter(QStringLiteral(" cap"));
         ASSERT_FALSE(steelQa.isEmpty()) << qPrintable(qa.join(QLatin1Char('\n')));
+        // The beam is designed either way.
+        EXPECT_FALSE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
+        EXPECT_FALSE(all.contains(QStringLiteral("Input cannot be read")));
+        EXPECT_FALSE(summed.contains(QStringLiteral("Not designed"))) << qPrintable(summed);
+        EXPECT_TRUE(steelQa.filter(QStringLiteral("not designed")).isEmpty());
+        for (const char* check : {"Shear capacity = ", "Moment capacity, M", "LL deflection = "})
+            EXPECT_FALSE(lines.filter(QString::fromLatin1(check)).isEmpty()) << check << qPrintable(all);
+        // R2's plate, on its own masonry, designed as ever.
+        EXPECT_FALSE(lines.filter(QStringLiteral("Factored stress under plate")).isEmpty())
+            << qPrintable(all);
+        EXPECT_FALSE(bearings()->Data.NotDesigned[1]);
         if (r.why.isEmpty()) {
-            EXPECT_FALSE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
-            EXPECT_FALSE(all.contains(QStringLiteral("Input cannot be read")));
-            EXPECT_FALSE(summed.contains(QStringLiteral("Not designed"))) << qPrintable(summed);
-            EXPECT_TRUE(steelQa.filter(QStringLiteral("not designed")).isEmpty());
             EXPECT_EQ(warned(QStringLiteral("\"bb1m\"")), 0);
             EXPECT_FALSE(bearings()->Data.NotDesigned[0]) << qPrintable(all);
             EXPECT_FALSE(steel()->FailModes.contains(fmBearingNotDesigned));
@@ -256,13 +272,15 @@ TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
             EXPECT_FLOAT_EQ(bearings()->Data.MasonryStress[0], LocalDesignStrength(code));
         } else {
             EXPECT_EQ(warned(entry), 1) << qPrintable(entry);
-            EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
-            const QString named =
-                QStringLiteral("Input cannot be read: the R1 masonry code \"%1\" is not valid: %2").arg(code, r.why);
-            EXPECT_TRUE(lines.contains(named)) << qPrintable(all);
-            EXPECT_TRUE(summed.contains(QStringLiteral("Not designed: The R1 masonry code"))) << qPrintable(summed);
-            EXPECT_EQ(steelQa.filter(QStringLiteral(",not designed")).size(), steelQa.size())
-                << qPrintable(steelQa.join(QLatin1Char('\n')));
+            EXPECT_TRUE(bearings()->Data.NotDesigned[0]) << qPrintable(all);
+            EXPECT_TRUE(steel()->FailModes.contains(fmBearingNotDesigned)) << qPrintable(all);
+            EXPECT_TRUE(lines.contains(
+                QStringLiteral("Masonry code %1 is not valid: %2 - not designed FAIL").arg(code, r.why)))
+                << qPrintable(all);
+            EXPECT_TRUE(lines.contains(QStringLiteral("Member fails: Bearing not designed")))
+                << qPrintable(all);
+            EXPECT_TRUE(summed.contains(QStringLiteral("padstone not designed: masonry code not valid")))
+                << qPrintable(summed);
             // Nothing worked from it: no strength, no stress, no size laid out, no stand-in.
             EXPECT_TRUE(lines.filter(QStringLiteral("Factored stress under padstone")).isEmpty())
                 << qPrintable(all);
@@ -279,6 +297,52 @@ TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
     }
 }
 
+// A code that is not valid at either end of a beam with bearings at both (item 6: an R1 padstone, an
+// R2 plate), at each alone and at both: each such end alone is not designed and named; the other end
+// and the beam are designed. The R1 code of the issue, "12101_1.50_140" (a solid block of 1.5 N/mm2,
+// below the 2.9 N/mm2 of BS 5628-1 Table 2). The R2 plate with a valid code "21000_7.30_000" (a
+// hollow block of 7.3 N/mm2 without its thickness, mortar (iii), no enhancement, normal controls:
+// BS 5628-1 Table 2b/c fk = 3.2 N/mm2, Table 4 gamma_m = 3.5, 3.2/3.5 = 0.914 N/mm2) designs as ever.
+TEST_F(MasonryCodeFile, AnInvalidCodeAtEitherEndLeavesThatBearingAloneNotDesigned)
+{
+    const QByteArray bad = "12101_1.50_140", good1 = "12101_10.4_140", good2 = "21000_7.30_000";
+    const struct {
+        QByteArray r1, r2;
+        bool r1Bad, r2Bad;
+    } rows[] = {{bad, good2, true, false}, {good1, bad, false, true}, {bad, bad, true, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE((r.r1 + " / " + r.r2).toStdString());
+        readWith(r.r1, {}, r.r2);
+        ASSERT_NE(steel(), nullptr);
+        const QStringList lines = sheet();
+        const QString all = lines.join(QLatin1Char('\n'));
+        EXPECT_FALSE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
+        EXPECT_EQ(bearings()->Data.NotDesigned[0], r.r1Bad) << qPrintable(all);
+        EXPECT_EQ(bearings()->Data.NotDesigned[1], r.r2Bad) << qPrintable(all);
+        EXPECT_TRUE(steel()->FailModes.contains(fmBearingNotDesigned));
+        EXPECT_EQ(lines.contains(QStringLiteral("R1: Padstone - not designed")), r.r1Bad) << qPrintable(all);
+        EXPECT_EQ(lines.filter(QStringLiteral("Factored stress under padstone")).isEmpty(), r.r1Bad)
+            << qPrintable(all);
+        EXPECT_EQ(lines.filter(QStringLiteral("Factored stress under plate")).isEmpty(), r.r2Bad)
+            << qPrintable(all);
+        for (int end = 1; end <= 2; ++end) {
+            const bool isBad = end == 1 ? r.r1Bad : r.r2Bad;
+            EXPECT_EQ(
+                warned(QStringLiteral("item 6 \"bb%1m\" \"12101_1.50_140\": the R%1 masonry code is not "
+                                      "valid: its unit strength \"1.50\" is outside 2.9 to 40 N/mm2")
+                           .arg(end)),
+                isBad ? 1 : 0);
+        }
+        // The beam's own checks, made and printed whatever its bearings.
+        for (const char* check : {"Shear capacity = ", "Moment capacity, M", "LL deflection = "})
+            EXPECT_FALSE(lines.filter(QString::fromLatin1(check)).isEmpty()) << check << qPrintable(all);
+        EXPECT_TRUE(lines.contains(QStringLiteral("Member fails: Bearing not designed"))) << qPrintable(all);
+        if (!r.r2Bad) {
+            EXPECT_NEAR(bearings()->Data.MasonryStress[1], 3.2f / 3.5f, 1e-6f);
+        }
+    }
+}
+
 // The strength the program wrote from a code that is not valid (0 from "12101_00.0_140") is the
 // code's: read with it, only the code is named, and the bearing is not designed (never on 0.7).
 TEST_F(MasonryCodeFile, TheStrengthWrittenFromACodeFollowsTheCode)
@@ -287,7 +351,8 @@ TEST_F(MasonryCodeFile, TheStrengthWrittenFromACodeFollowsTheCode)
     const QString all = sheet().join(QLatin1Char('\n'));
     EXPECT_EQ(warned(QStringLiteral("\"bb1s\"")), 0);
     EXPECT_EQ(warned(QStringLiteral("\"bb1m\"")), 1);
-    EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput));
+    EXPECT_TRUE(bearings()->Data.NotDesigned[0]);
+    EXPECT_TRUE(steel()->FailModes.contains(fmBearingNotDesigned));
     EXPECT_FALSE(all.contains(QStringLiteral("1750 x 100"))) << qPrintable(all);
     EXPECT_FALSE(all.contains(QStringLiteral("0.695"))) << qPrintable(all);
     EXPECT_EQ(savedLine(QStringLiteral("bb1s")), QStringLiteral("bb1s [masonry strength]=0.000"));
@@ -327,7 +392,7 @@ TEST_F(MasonryCodeFile, TheBearingsPageNamesTheCodeNotAStrengthNeverTyped)
 // = 1292.2 -> 1293 mm -> 1300 mm (50 mm steps from 230); stress = 121,700/(1300 x 100) = 0.936 <=
 // 0.942 OK; unreinforced height >= c = (1300 - 205.6)/2 = 547.2 -> 550 mm.
 // 12101_2.89_140: 2.89 N/mm2 is below Table 2's least block (2.9): no fk; the code is not valid,
-// and the beam is not designed until it is corrected.
+// and the bearing is not designed until it is corrected.
 TEST_F(MasonryCodeFile, PadstoneEitherSideOfTheLeastUnitStrength)
 {
     readWith("12101_2.90_140");
@@ -343,8 +408,8 @@ TEST_F(MasonryCodeFile, PadstoneEitherSideOfTheLeastUnitStrength)
     readWith("12101_2.89_140");
     lines = sheet();
     all = lines.join(QLatin1Char('\n'));
-    EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
-    EXPECT_FALSE(lines.filter(QStringLiteral("the R1 masonry code \"12101_2.89_140\" is not valid")).isEmpty())
+    EXPECT_TRUE(bearings()->Data.NotDesigned[0]) << qPrintable(all);
+    EXPECT_FALSE(lines.filter(QStringLiteral("Masonry code 12101_2.89_140 is not valid")).isEmpty())
         << qPrintable(all);
     EXPECT_TRUE(lines.filter(QStringLiteral("Factored stress under padstone")).isEmpty()) << qPrintable(all);
 }

@@ -352,10 +352,11 @@ TEST_F(StlBeamBearingsTest, BearingBeyondAShortCantileversEndIsWorkedFromItsProj
     }
 }
 
-// A masonry code that is not valid gives no masonry strength: the beam is not designed until it is
-// corrected, naming the code and why, at either end and under either kind of bearing that takes
-// one; a user-defined bearing or none takes no code, and the beam is designed as it stands.
-TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesTheBeamUndesigned)
+// A masonry code that is not valid gives no masonry strength: only the bearing that takes it depends
+// on it, and that bearing alone is not designed, at either end and under either kind of bearing that
+// takes one; the beam's own checks are made and its verdict names the bearing. A user-defined
+// bearing or none takes no code, and the beam is designed as it stands.
+TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesItsBearingAloneNotDesigned)
 {
     const QString code = QStringLiteral("99999_10.4_140");
     for (const std::uint8_t type : {kBearNone, kBearUser, kBearPadstone, kBearPlate})
@@ -374,13 +375,20 @@ TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesTheBeamUndesigned)
                 b.Data.DetailLines(end) << QStringLiteral("On a steel bracket");
             calc.Recalc(true);
             const bool takesCode = type == kBearPadstone || type == kBearPlate;
-            EXPECT_EQ(calc.FailModes.contains(fmUnreadInput), takesCode);
-            EXPECT_EQ(calc.FailMsg(0).startsWith(QStringLiteral("Member fails: The R%1 masonry code \"%2\" is not "
-                                                                 "valid: its mortar designation \"9\"")
-                                                      .arg(end)
-                                                      .arg(code)),
+            EXPECT_FALSE(calc.FailModes.contains(fmUnreadInput));
+            EXPECT_EQ(b.Data.NotDesigned[i], takesCode);
+            EXPECT_EQ(calc.FailModes.contains(fmBearingNotDesigned), takesCode)
+                << qPrintable(calc.FailMsg(0));
+            EXPECT_EQ(calc.FailMsg(0).contains(QStringLiteral("bearing not designed"), Qt::CaseInsensitive),
                       takesCode)
                 << qPrintable(calc.FailMsg(0));
+            const QString all = calc.PrintLines.join(QLatin1Char('\n'));
+            EXPECT_TRUE(all.contains(QStringLiteral("Moment capacity"))) << qPrintable(all);
+            EXPECT_EQ(all.contains(QStringLiteral("Masonry code ") + code +
+                                   QStringLiteral(" is not valid: its mortar "
+                                                  "designation \"9\"")),
+                      takesCode)
+                << qPrintable(all);
         }
 }
 
