@@ -124,13 +124,23 @@ QString OpeningSpanProblem(double x1, int len, double spanM)
     return {};
 }
 
-QString OpeningPositionOnSpanProblem(float x1, double spanM, QString* written)
+double OpeningPositionLimit(double spanM, int len)
+{
+    return spanM - std::max(len, 0) / 1000.0;
+}
+
+FieldDomain OpeningPositionDomain(double spanM, int len)
+{
+    return ItemBounded(kBeamOpeningPosition, OpeningPositionLimit(spanM, len));
+}
+
+QString OpeningPositionOnSpanProblem(float x1, int len, double spanM, QString* written)
 {
     const QString text = FloatToDotStr(3, false, x1);
     if (written)
         *written = text;
     double v = 0;
-    return FieldFileProblem(ItemBounded(kBeamOpeningPosition, spanM), text, v);
+    return FieldFileProblem(OpeningPositionDomain(spanM, len), text, v);
 }
 
 QString OpeningPositionFieldName(int number)

@@ -596,7 +596,7 @@ void TVTHoleList::FileBlockRead(bool currentForm, double spanM)
             continue;
         double v = 0;
         const QString key = QString::fromLatin1(kBeamOpeningPosition.key);
-        if (const QString why = FieldFileProblem(ItemBounded(kBeamOpeningPosition, spanM), *text, v);
+        if (const QString why = FieldFileProblem(OpeningPositionDomain(spanM, p.Len), *text, v);
             !why.isEmpty())
             p.Refused.Set({key, OpeningPositionFieldName(i + 1), *text, why});
         else
