@@ -2,10 +2,12 @@
 // and closed untouched leaves the project unmarked, asks nothing, and its save writes the same
 // lines, on every stored project (tests/data/**/*.vt7 and the shipped sample) and on copies of the
 // sample with one value refused in turn (a text no field takes: too long for a text, not a number,
-// not a code; and the value emptied), each opened as the program opens a project. Fault pinned:
+// not a code; and the value emptied), each opened as the program opens a project. Faults pinned:
 // the end-plate splice editor opened on a record whose bolt size was refused marked the project
-// changed with nothing typed (a third time). The copies are a spread across the sample's values
-// (every one with VANTROSE_DAMAGED_SWEEP=all).
+// changed with nothing typed (a third time); the beam editor's Openings page shown on a beam whose
+// second opening's position was refused put that opening first (ordered by a place it does not
+// have), and the save wrote the openings in another order. The copies are a spread across the
+// sample's values (every one with VANTROSE_DAMAGED_SWEEP=all), and the records named above.
 
 #include "LookingFixture.h"
 
@@ -109,20 +111,31 @@ TEST_F(LookingSweep, EveryEditorOnEachRefusedValueOfTheSampleLeavesItUnmarked)
                 faults << QStringLiteral("\"%1\" as \"%2\": ").arg(was, copy[line].left(40)) + m;
         }
     }
-    // The records: the end-plate splice's bolt size refused in every form.
-    for (const char* bolt : {"abc", "0", "99", "", "22", "-20", "20.5"}) {
-        const QString from = QStringLiteral("cde [Bolt diam] =20");
-        for (const int id : {14, 16}) {
-            QStringList copy = lines;
-            for (auto [line, item] : valued)
-                if (item == id && copy[line] == from)
-                    copy[line] = QStringLiteral("cde [Bolt diam] =") + QLatin1String(bolt);
-            if (!openText(EncodeCp1252(copy.join(QStringLiteral("\r\n"))).bytes, QStringLiteral("bolt.vt7")))
-                continue;
-            ++copies;
-            for (const QString& m : lookingMarks({id}))
-                faults << QStringLiteral("bolt \"%1\": ").arg(QLatin1String(bolt)) + m;
-        }
+    // The records named above: the end-plate splice's bolt size refused in every form, and each
+    // opening's position refused.
+    struct Named {
+        int item;
+        const char* from;
+        const char* to;
+    };
+    std::vector<Named> named;
+    for (const char* bolt : {"abc", "0", "99", "", "22", "-20", "20.5"})
+        for (const int id : {14, 16})
+            named.push_back({id, "cde [Bolt diam] =20", bolt});
+    for (const char* from : {"ox [xpos]=2.500", "ox [xpos]=5.600"})
+        for (const char* to : {"", "abc", "-1", "7.000"})
+            named.push_back({11, from, to});
+    for (const Named& r : named) {
+        const QString from = QString::fromLatin1(r.from);
+        QStringList copy = lines;
+        for (auto [line, item] : valued)
+            if (item == r.item && copy[line] == from)
+                copy[line] = from.left(from.indexOf(QLatin1Char('=')) + 1) + QLatin1String(r.to);
+        if (!openText(EncodeCp1252(copy.join(QStringLiteral("\r\n"))).bytes, QStringLiteral("named.vt7")))
+            continue;
+        ++copies;
+        for (const QString& m : lookingMarks({r.item}))
+            faults << QStringLiteral("\"%1\" as \"%2\": ").arg(from, QLatin1String(r.to)) + m;
     }
     EXPECT_GT(copies, 20);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << copies << " copies:\n"
