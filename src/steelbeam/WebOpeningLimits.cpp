@@ -131,6 +131,12 @@ double OpeningPositionLimit(double spanM, int len)
 
 FieldDomain OpeningPositionDomain(double spanM, int len)
 {
+    // A width not read (refused, or none) leaves the span alone to hold the position to.
+    if (len <= 0) {
+        FieldDomain onSpan = kBeamOpeningPosition;
+        onSpan.itemBound = "the span";
+        return ItemBounded(onSpan, spanM);
+    }
     return ItemBounded(kBeamOpeningPosition, OpeningPositionLimit(spanM, len));
 }
 

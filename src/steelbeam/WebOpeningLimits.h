@@ -63,8 +63,8 @@ QString OpeningSpanProblem(double x1, int len, double spanM);
 // the opening's width, so that the whole opening lies on the span. One limit on every path: the
 // openings page's position box (its arrows) and its Apply, the project-file reader and the check
 // all ask this ("is outside 0 to 5.55 m, the span less the opening's width"). A width not above 0
-// (not read) is none; an opening no shorter than the span leaves the declared range, and
-// OpeningSpanProblem refuses the opening.
+// (one refused on reading) leaves the span ("is outside 0 to 7 m, the span"); an opening no shorter
+// than the span leaves the declared range, and OpeningSpanProblem refuses the opening.
 FieldDomain OpeningPositionDomain(double spanM, int len);
 // The greatest position of that domain on the item (m), as the position box's arrows reach it.
 double OpeningPositionLimit(double spanM, int len);

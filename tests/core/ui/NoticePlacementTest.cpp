@@ -2,7 +2,8 @@
 // key and covers no field: a click on a field where the notice would have lain goes to that field,
 // and the keys typed next land there. Fault pinned: the notice lay over an editor's fields for
 // about two seconds; a click on the length box under it was lost and the "7" meant for the length
-// went into the location the notice was about ("C1 Corner <b> 7").
+// went into the location the notice was about ("C1 Corner <b> 7"). With VANTROSE_GRAB_DIR set, the
+// dialog and the notice as they lie on the screen are saved there as a PNG picture to look at.
 
 #include "core/MessageBoxes.h"
 #include "core/UserPrompts.h"
@@ -14,10 +15,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -71,6 +74,24 @@ bool ClickScreenRectOf(const FlashMessage* notice, QWidget* dialog, const QPoint
                         Qt::NoModifier);
     QApplication::sendEvent(target, &release);
     return true;
+}
+
+// The windows as they lie on the screen, in one picture (VANTROSE_GRAB_DIR).
+void GrabScreen(const QList<QWidget*>& windows, const char* name)
+{
+    const QString dir = qEnvironmentVariable("VANTROSE_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QRect all;
+    for (const QWidget* w : windows)
+        all |= w->frameGeometry();
+    QImage picture(all.size(), QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    QPainter p(&picture);
+    for (QWidget* w : windows)
+        p.drawPixmap(w->frameGeometry().topLeft() - all.topLeft(), w->grab());
+    p.end();
+    picture.save(QDir(dir).filePath(QString::fromLatin1(name)));
 }
 
 class NoticePlacement : public ::testing::Test
@@ -131,6 +152,7 @@ TEST_F(NoticePlacement, AClickOnAFieldWhereTheNoticeShowsGoesToTheFieldAndTheKey
     EXPECT_TRUE(notice()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(notice()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(notice()->focusPolicy(), Qt::NoFocus);
+    GrabScreen({&dialog, notice()}, "notice-placement.png");
     // Still centred across the main view, where it was placed.
     EXPECT_EQ(notice()->frameGeometry().center().x() / 4, dialog.frameGeometry().center().x() / 4);
 
