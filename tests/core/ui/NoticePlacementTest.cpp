@@ -12,6 +12,7 @@
 #include "core/ui/TypedText.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/TypedKeys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -35,16 +36,6 @@ void SettleNotice()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-void TypeNoticeKeys(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
 }
 
 QRect ScreenRectOf(const QWidget* w)
@@ -137,7 +128,7 @@ protected:
 TEST_F(NoticePlacement, AClickOnAFieldWhereTheNoticeShowsGoesToTheFieldAndTheKeysFollowIt)
 {
     location->setFocus();
-    TypeNoticeKeys(location, QStringLiteral("C1 Corner \u03A9"));
+    test::TypeKeys(location, QStringLiteral("C1 Corner \u03A9"));
     SettleNotice();
     ASSERT_NE(notice(), nullptr);
     ASSERT_TRUE(notice()->isShowing());
@@ -161,7 +152,7 @@ TEST_F(NoticePlacement, AClickOnAFieldWhereTheNoticeShowsGoesToTheFieldAndTheKey
     SettleNotice();
     // (The window's focus: the keys go where it is.)
     ASSERT_EQ(dialog.focusWidget(), length);
-    TypeNoticeKeys(dialog.focusWidget(), QStringLiteral("7"));
+    test::TypeKeys(dialog.focusWidget(), QStringLiteral("7"));
     EXPECT_EQ(location->text(), QStringLiteral("C1 Corner "));
     EXPECT_EQ(length->text(), QStringLiteral("7"));
     EXPECT_TRUE(notice()->isShowing());
@@ -171,7 +162,7 @@ TEST_F(NoticePlacement, AClickOnAFieldWhereTheNoticeShowsGoesToTheFieldAndTheKey
 TEST_F(NoticePlacement, ANoticeMovesOffAWindowThatOpensUnderIt)
 {
     location->setFocus();
-    TypeNoticeKeys(location, QStringLiteral("x\u03B5"));
+    test::TypeKeys(location, QStringLiteral("x\u03B5"));
     SettleNotice();
     ASSERT_TRUE(notice() && notice()->isShowing());
     QDialog other;

@@ -17,6 +17,7 @@
 #include "core/ui/ItemEditors.h"
 #include "core/ui/TypedText.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/TypedKeys.h"
 #include "loads/ui/BringForwardPicker.h"
 #include "notes/ui/NoteEditDlg.h"
 #include "notes/ui/ScriptEditor.h"
@@ -107,16 +108,6 @@ bool BoxReadOnly(const QWidget* w)
     if (const auto* rich = qobject_cast<const QTextEdit*>(w))
         return rich->isReadOnly();
     return true;
-}
-
-void TypeBoxKeys(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
 }
 
 void PasteBoxKey(QWidget* w, const QString& text)
@@ -241,7 +232,7 @@ protected:
                     if (paste)
                         PasteBoxKey(box, probe);
                     else
-                        TypeBoxKeys(box, probe);
+                        test::TypeKeys(box, probe);
                     const bool refused = !CharsFileCannotHold(probe, form).isEmpty();
                     const bool told = notices() > before;
                     if (refused && BoxTextOf(box) != was)
@@ -373,7 +364,7 @@ TEST_F(TextBoxes, WhatEachTextBoxKeepsReadsBackFromTheFileAsItShowed)
                     continue;
                 const QString was = BoxTextOf(box);
                 BoxCaretToEnd(box);
-                TypeBoxKeys(box, probe);
+                test::TypeKeys(box, probe);
                 if (BoxTextOf(box) == was)
                     continue;
                 const std::size_t asked = prompts.shown.size();
@@ -433,11 +424,11 @@ TEST_F(TextBoxes, TheProjectDetailsKeepWhatTheirLinesGiveBack)
     const int before = notices();
     notes->setPlainText(QString());
     notes->setFocus();
-    TypeBoxKeys(notes, QStringLiteral("& `tick; \u00ACx"));
+    test::TypeKeys(notes, QStringLiteral("& `tick; \u00ACx"));
     EXPECT_EQ(notes->toPlainText(), QStringLiteral("& tick; \u00ACx"));
     EXPECT_EQ(notices(), before + 1);
     dlg.Field(1)->setText(QString());
-    TypeBoxKeys(dlg.Field(1), QStringLiteral("Unit `4; \u00ACx"));
+    test::TypeKeys(dlg.Field(1), QStringLiteral("Unit `4; \u00ACx"));
     EXPECT_EQ(dlg.Field(1)->text(), QStringLiteral("Unit `4; x"));
     QString fileName = copy;
     TPRJInfo info = PRJInfo();
@@ -456,7 +447,7 @@ TEST_F(TextBoxes, TheProjectDetailsKeepWhatTheirLinesGiveBack)
     QLineEdit* first = names.findChild<QLineEdit*>();
     ASSERT_NE(first, nullptr);
     first->setText(QString());
-    TypeBoxKeys(first, QStringLiteral("Site=`;\u03B5 a"));
+    test::TypeKeys(first, QStringLiteral("Site=`;\u03B5 a"));
     EXPECT_EQ(first->text(), QStringLiteral("Site a"));
 }
 
@@ -472,7 +463,7 @@ TEST_F(TextBoxes, TheProjectTextRefusesWhereTypedAndAUserTextPageTakesAny)
     const QString was = memo->toPlainText();
     BoxCaretToEnd(memo);
     const int before = notices();
-    TypeBoxKeys(memo, QStringLiteral("x\u03A9\u4E2Dy"));
+    test::TypeKeys(memo, QStringLiteral("x\u03A9\u4E2Dy"));
     PasteBoxKey(memo, QStringLiteral("\u03B5z`;"));
     EXPECT_EQ(memo->toPlainText(), was + QStringLiteral("xyz`;"));
     EXPECT_EQ(notices(), before + 3); // one for each refused key and one for the paste
@@ -481,7 +472,7 @@ TEST_F(TextBoxes, TheProjectTextRefusesWhereTypedAndAUserTextPageTakesAny)
     // The same editor on a page of its own file.
     editor->SetProjectFileText(false);
     EXPECT_FALSE(ui::KeepsProjectText(memo));
-    TypeBoxKeys(memo, QStringLiteral("Ω"));
+    test::TypeKeys(memo, QStringLiteral("Ω"));
     EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("Ω")));
     closeEditorsDiscarding();
 }
