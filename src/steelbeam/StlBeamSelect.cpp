@@ -499,7 +499,8 @@ bool TStlBeam::stopOnUnreadInputs()
         for (int i = 0; i < holes->Count(); ++i)
             if (const TBaseHole* h = holes->GetHole(i); h && !h->PosData.Refused.Find(QStringLiteral("ox"))) {
                 QString written;
-                if (const QString why = OpeningPositionOnSpanProblem(h->PosData.x1, Loads->Span(), &written);
+                if (const QString why =
+                        OpeningPositionOnSpanProblem(h->PosData.x1, h->PosData.Len, Loads->Span(), &written);
                     !why.isEmpty())
                     NoteUnreadInput(
                         QStringLiteral("the %1 \"%2\"").arg(OpeningPositionFieldName(i + 1), written), why);

@@ -304,7 +304,7 @@ void TVTHole::MakeLines()
     // An opening that does not lie within the span (the Openings page refuses one the same way): its
     // position first, in the words of its domain on the span, then the opening as a whole.
     QString written;
-    if (const QString why = OpeningPositionOnSpanProblem(p.x1, span, &written); !why.isEmpty()) {
+    if (const QString why = OpeningPositionOnSpanProblem(p.x1, p.Len, span, &written); !why.isEmpty()) {
         Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")
               << QStringLiteral("Opening falls outside span: position (m from R1) \"") + written +
                      QStringLiteral("\": ") + why;
