@@ -30,17 +30,6 @@ int roundHalfEven(double v)
 }
 } // namespace
 
-std::vector<TBaseItem::TakenFigure> TColLoadList::TakenFigures() const
-{
-    std::vector<TBaseItem::TakenFigure> taken;
-    if (fOwnLoadDecimals <= kBroughtForwardDecimals)
-        return taken;
-    for (const auto& l : fLoads)
-        if (l->IsActive() && l->BroughtForwardItem() > 0)
-            taken.push_back({l->BroughtForwardItem(), l->BroughtForwardQuantity(), fOwnLoadDecimals});
-    return taken;
-}
-
 QString ColumnMomentText(int momDec, double v)
 {
     return FloatToStrDP(v == 0.0 ? std::min(momDec, 3) : momDec, false, v);
@@ -53,20 +42,15 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         return;
     }
     const int n = Count();
-    // The table's decimals: `given` counts the decimals the items giving reactions brought forward
-    // print them with, else only the table's own working's (what it asks of those items).
-    const auto tableDecimals = [this, n](bool given, int& momDecOut) {
+    // The table's decimals.
+    const auto tableDecimals = [this, n](int& momDecOut) {
         int loadDec = DecPlacesForValue(float(std::fabs(DesTotLoad() / double(n))));
         int momDec =
             DecPlacesForValue(float((std::fabs(DesTotMomentMaj()) + std::fabs(DesTotMomentMin())) / 2.0));
-        // A reaction brought forward prints as the item that gives it prints it (a beam's reactions
-        // to two decimals, or the more its pages settled on): the table's loads take at least those
-        // digits, so that the same reaction reads alike on both sheets (never 20 here beside 20.01
-        // there).
+        // A reaction brought forward: the table's loads take at least two decimals.
         for (const auto& l : fLoads)
             if (l->IsActive() && l->LoadXP().startsWith(QLatin1Char('#')))
-                loadDec =
-                    std::max({loadDec, kBroughtForwardDecimals, given ? l->BroughtForwardDecimals() : 0});
+                loadDec = std::max(loadDec, kBroughtForwardDecimals);
         // The totals are the sums of the rows as printed: the rows (and the totals) take the decimals
         // with which they add up (unfactored and factored, dead and live, each moment).
         {
@@ -120,15 +104,8 @@ void TColLoadList::AddLoadLines(QStringList& lines)
         momDecOut = momDec;
         return loadDec;
     };
-    int momDec = 0, ownMomDec = 0;
-    const int loadDec = tableDecimals(true, momDec);
-    fOwnLoadDecimals = std::any_of(fLoads.begin(), fLoads.end(),
-                                   [](const auto& l) {
-                                       return l->IsActive() && l->BroughtForwardItem() > 0 &&
-                                              l->BroughtForwardDecimals() > kBroughtForwardDecimals;
-                                   })
-                           ? tableDecimals(false, ownMomDec)
-                           : loadDec;
+    int momDec = 0;
+    const int loadDec = tableDecimals(momDec);
     for (auto& l : fLoads)
         l->RedoColText(loadDec, momDec);
 

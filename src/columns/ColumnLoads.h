@@ -127,12 +127,6 @@ public:
     // would (a beam's dead load on a cantilever beyond its other support, at 1.0): the value it
     // gives, the factored value being the item's (GetLoadkN(eqFactored)); NaN otherwise.
     double BroughtForwardGiven() const { return fBFGiven; }
-    // The decimals the item giving a reaction brought forward prints it with (2 for any other load).
-    int BroughtForwardDecimals() const { return fBFDecimals; }
-    // The item giving a reaction brought forward and the reaction as its pages number it (a beam's
-    // SheetReaction); item 0 where the load takes none.
-    int BroughtForwardItem() const { return fBFItem; }
-    int BroughtForwardQuantity() const { return fBFQuantity; }
     // How that reaction is factored (its greatest and least values), when BroughtForwardGiven is
     // not NaN.
     const BroughtForwardFactors& BroughtForward() const { return fBF; }
@@ -175,8 +169,6 @@ private:
     std::array<double, 3> fMomMaj{kNaN, kNaN, kNaN};
     std::array<double, 3> fMomMin{kNaN, kNaN, kNaN};
     double fBFGiven = kNaN;
-    int fBFDecimals = 2;
-    int fBFItem = 0, fBFQuantity = 0;
     double fLeastkN = kNaN;
     BroughtForwardFactors fBF;
 };
@@ -218,9 +210,6 @@ public:
     bool UsesId(int id) const;
     virtual bool Renumber(int oldId, int newId);
     void AddLoadLines(QStringList& lines);
-    // The reactions brought forward the load table printed, each with the decimals the table's own
-    // working asks of it (the giving items' counts left aside).
-    std::vector<TBaseItem::TakenFigure> TakenFigures() const;
 
     // The least factored load (kN): each load at the factor that lowers the compression
     // (TBaseColLoad::LeastFactoredkN), of the dead or live loads or all. Negative: the column can
@@ -296,8 +285,6 @@ private:
     double addMoment(QString& xp, const QString& field);
 
     std::vector<std::unique_ptr<TBaseColLoad>> fLoads;
-    // The decimals the load table's own working asks of its loads (AddLoadLines), -1 before any.
-    int fOwnLoadDecimals = -1;
     float fLengthm = 0;
     QString fEffLenXPMajor, fEffLenXPMinor, fAddMxxXP, fAddMyyXP;
     float fEffLenMajormm = kNaN, fEffLenMinormm = kNaN;

@@ -10,7 +10,6 @@
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
-#include "loads/ReactionFigures.h"
 #include "loads/ReactionSource.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
@@ -399,7 +398,7 @@ QString TBaseConnect::FvFigure() const
         return {};
     // The head line is written again with the sheet's decimals once the checks are worked
     // (WriteFvHeadLines): the decimals it is first written with are not among the fewest shown.
-    const int d = std::max({ConnForceDecimals(FactLoad), fvFloor_, fvGiven_});
+    const int d = std::max(ConnForceDecimals(FactLoad), fvFloor_);
     fvShown_ = std::max(fvShown_, d);
     return ConnFixedStr(FactLoad, std::max(fvDecimals_, d));
 }
@@ -419,7 +418,7 @@ void TBaseConnect::WriteFvHeadLines()
 
 int TBaseConnect::FvDecimals(int own) const
 {
-    const int d = std::max({own, fvFloor_, fvGiven_});
+    const int d = std::max(own, fvFloor_);
     fvShown_ = std::max(fvShown_, d);
     fvShownLeast_ = std::min(fvShownLeast_, d);
     return d;
@@ -431,39 +430,6 @@ QString TBaseConnect::FvText(int own) const
 }
 
 bool TBaseConnect::CheckSizesAsPrinted()
-{
-    // Where the beam prints its reaction with more than its load sheet's two decimals, that count
-    // may be this sheet's own asking (the project raises a giver's count to its takers'): the count
-    // this sheet's own working asks is found from the two, and the sheet printed with the beam's
-    // count where that is more. One pass where the beam prints two.
-    const int given = fvGiven_;
-    fvOwnNeed_ = 0;
-    if (given > kSheetReactionDecimals) {
-        fvGiven_ = kSheetReactionDecimals;
-        const bool carries = checkSizesPrinted();
-        fvOwnNeed_ = fvSettled_;
-        fvGiven_ = given;
-        if (fvOwnNeed_ >= given)
-            return carries;
-        ResetResults();
-        return checkSizesPrinted();
-    }
-    const bool carries = checkSizesPrinted();
-    fvOwnNeed_ = fvSettled_;
-    return carries;
-}
-
-std::vector<TBaseItem::TakenFigure> TBaseConnect::TakenFigures() const
-{
-    if (Data.BeamNo < 1 || fvGiven_ <= 0 || loadMissing_ || loadUnread_ || !(FactLoad > 0) ||
-        fvOwnNeed_ <= kSheetReactionDecimals)
-        return {};
-    const int reactNo = Data.ReactNo == 2 ? 2 : 1;
-    const SheetReaction q = upwardLeast_ ? LeastReaction(reactNo) : WorstReaction(reactNo);
-    return {{Data.BeamNo, static_cast<int>(q), fvOwnNeed_}};
-}
-
-bool TBaseConnect::checkSizesPrinted()
 {
     fvFloor_ = 0;
     fvShown_ = 0;
@@ -519,8 +485,6 @@ bool TBaseConnect::checkSizesPrinted()
         fromReset = true;
         carries = CheckSizes();
     }
-    // The count the head line prints Fv with (FvFigure).
-    fvSettled_ = FactLoad > 0 ? std::max({fvDecimals_, ConnForceDecimals(FactLoad), fvFloor_, fvGiven_}) : 0;
     fvFloor_ = 0;
     return carries;
 }
@@ -726,9 +690,6 @@ void TBaseConnect::GetLoad()
     upwardLoad_ = 0;
     upwardLeast_ = false;
     reversal_ = 0;
-    fvGiven_ = 0;
-    fvGivenWorst_ = 0;
-    fvGivenLeast_ = 0;
     if (Data.BeamNo < 1) {
         // An entered load that is not a number is no load to check: the connection fails with
         // the reason rather than pass carrying 0 kN.
@@ -775,12 +736,6 @@ void TBaseConnect::GetLoad()
             // the upward shear named rather than left unsaid.
             reversal_ = least;
         }
-        // The reaction as the beam's pages print it: never with fewer decimals here.
-        if (beam) {
-            fvGivenWorst_ = SheetReactionDecimals(beam->Loads(), WorstReaction(reactNo));
-            fvGivenLeast_ = SheetReactionDecimals(beam->Loads(), LeastReaction(reactNo));
-            fvGiven_ = upwardLeast_ ? fvGivenLeast_ : fvGivenWorst_;
-        }
         TakeUpwardLoad();
     } catch (const std::exception& e) {
         ConnMessage(QStringLiteral("Connection check error"),
@@ -804,24 +759,17 @@ QString TBaseConnect::UpwardLoadLine() const
                                ? QStringLiteral("The reaction R") + Num(Data.ReactNo == 2 ? 2 : 1) +
                                      QStringLiteral(" of item ") + Num(Data.BeamNo)
                                : QStringLiteral("The load entered");
-    // The beam's reactions as its pages print them.
-    const auto worst = [this](double v) {
-        return fvGivenWorst_ > 0 ? SteelNumberStr(v, fvGivenWorst_) : ConnLoadStr(v);
-    };
-    const auto least = [this](double v) {
-        return fvGivenLeast_ > 0 ? SteelNumberStr(v, fvGivenLeast_) : ConnLoadStr(v);
-    };
     if (reversal_ < 0)
-        return source + QStringLiteral(" can be upward: least factored reaction ") + least(reversal_) +
+        return source + QStringLiteral(" can be upward: least factored reaction ") + ConnLoadStr(reversal_) +
                QStringLiteral(" kN, greatest ") + FvText(ConnLoadDecimals(FactLoad)) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
                FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN downward");
     if (upwardLeast_)
-        return source + QStringLiteral(" can be upward: least factored reaction ") + least(upwardLoad_) +
-               QStringLiteral(" kN, greatest ") + worst(upwardGreatest_) +
+        return source + QStringLiteral(" can be upward: least factored reaction ") + ConnLoadStr(upwardLoad_) +
+               QStringLiteral(" kN, greatest ") + ConnLoadStr(upwardGreatest_) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
                FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
-    return source + QStringLiteral(" is upward (") + worst(upwardLoad_) +
+    return source + QStringLiteral(" is upward (") + ConnLoadStr(upwardLoad_) +
            QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") +
            FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
 }

@@ -259,9 +259,6 @@ public:
     bool Renumber(int OldId, int NewId) override;
     // True for the supported beam and the supporting item; the connection is then marked edited.
     bool UsesId(int xId) const override;
-    // The reaction of the beam it carries, with the decimals its own working asks of Fv where more
-    // than the beam's load sheet prints a reaction with.
-    std::vector<TakenFigure> TakenFigures() const override;
     // The print lines when it shows details, otherwise the display lines.
     const QStringList* ViewText() const override;
     void AddSummaryLines(QStringList& ts) override;
@@ -609,16 +606,6 @@ private:
     // most any line asked; where that is more than the sheet was printed with, it is printed again
     // with that many everywhere (CheckSizesAsPrinted).
     int fvFloor_ = 0;
-    // The decimals the beam that gives the factored shear prints its reaction with (0: a load
-    // entered here): Fv is printed with no fewer, one figure of the reaction on both items.
-    int fvGiven_ = 0;
-    // The decimals the beam prints its worst and least reactions with (0: a load entered here): the
-    // reactions an upward end shear names print as the beam prints them.
-    int fvGivenWorst_ = 0, fvGivenLeast_ = 0;
-    // The decimals this sheet's own working asks of Fv (the beam's count left aside: worked with the
-    // load sheet's two); the count the last pass printed Fv with.
-    int fvOwnNeed_ = 0, fvSettled_ = 0;
-    bool checkSizesPrinted();
     mutable int fvShown_ = 0;
     // The fewest decimals any line printed Fv with in the pass being worked: where no line printed
     // fewer than the sheet settles on, another pass would print every line the same again.

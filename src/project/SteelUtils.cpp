@@ -363,6 +363,13 @@ QString SteelPropStr(double v)
     return s;
 }
 
+QString EffectiveModulusStr(double v)
+{
+    const double a = std::fabs(v);
+    const int magnitude = a == 0.0 ? 2 : a < 1.0 ? 3 : a < 10.0 ? 2 : a < 100.0 ? 1 : 0;
+    return SteelFixedStr(v, magnitude);
+}
+
 QString SteelSizeStr(double v)
 {
     const double a = std::fabs(v);

@@ -129,6 +129,10 @@ QString SteelPropStr(double value);
 // The value SteelPropStr prints, as a number (any locale): what a working that prints the property
 // is worked from, so that its figures give its result to the last digit.
 double SteelPropFigure(double value);
+// An effective modulus (Sx,eff, Zx,eff, cm3) as a beam's classification line prints it: no
+// decimals, or where its moment capacity's working prints it in the magnitude format with more,
+// those (one figure of it); no thousands separators.
+QString EffectiveModulusStr(double value);
 // The size format: fixed, 3 decimals when |v| < 0.5, 2 below 25, 1 below 100, none from 100.
 QString SteelSizeStr(double value);
 // One decimal, then trailing zeros and a trailing separator removed; separator ".".

@@ -26,6 +26,15 @@ int TStlBeamSide::RestCond()
 {
     return static_cast<int>(calc_.Data->RestCond);
 }
+BeamPages TStlBeamSide::Pages()
+{
+    BeamPages p;
+    p.steel = true;
+    p.spanBuckling = calc_.Data->RestCond != srcFull;
+    if (TStlSection* sec = calc_.ThisStl())
+        p.shearCapacity = ShearCapacityOf(*sec, calc_.Data->StlGrade, calc_.NoOfSecs());
+    return p;
+}
 int TStlBeamSide::NoOfSecs()
 {
     return calc_.NoOfSecs();
@@ -197,10 +206,6 @@ TBaseStlBeam::~TBaseStlBeam()
 
 // ---- properties ------------------------------------------------------------------------------------------
 
-std::vector<TBaseItem::TakenFigure> TBaseStlBeam::TakenFigures() const
-{
-    return fBearings ? fBearings->TakenFigures() : std::vector<TakenFigure>{};
-}
 
 TBearings& TBaseStlBeam::Bearings()
 {
