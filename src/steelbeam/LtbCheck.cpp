@@ -212,7 +212,11 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const double hogM = std::fabs(hog.LdValue);
     const bool hogGoverns = hogChecked && hogM > sag;
     const double m = hogGoverns ? hogM : sag;
-    const BeamFigureDecimals beamFig = r.CheckAll ? BeamFiguresOf(loads, r.Pages) : BeamFigureDecimals{};
+    // (The figures of a steel beam's pages, this check's formats among them.)
+    BeamPages pages = r.Pages;
+    pages.steel = true;
+    pages.spanBuckling = !s.FullyRestrained;
+    const BeamFigureDecimals beamFig = r.CheckAll ? BeamFiguresOf(loads, pages) : BeamFigureDecimals{};
     // The span's greatest moments as the moment a segment may hold: that moment, with its figure.
     const auto sameMoment = [](double a, double b) {
         return b > 0.0 && std::fabs(std::fabs(a) - b) <= 1e-6 * b;
@@ -629,7 +633,9 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const CantRootActions root = CantRoot(loads, left);
     const double m = std::fabs(root.moment); // as the load sheet prints it
     // The root moment's one figure on the beam's pages.
-    const int mDec = r.CheckAll ? BeamFiguresOf(loads, r.Pages).rootMoment[left ? 0 : 1] : 0;
+    BeamPages pages = r.Pages;
+    pages.steel = true;
+    const int mDec = r.CheckAll ? BeamFiguresOf(loads, pages).rootMoment[left ? 0 : 1] : 0;
     const QString mText = F(mDec, m);
     const float shear = std::fabs(static_cast<float>(root.shearAtMoment));
     if (r.CheckAll) {

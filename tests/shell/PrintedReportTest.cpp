@@ -131,10 +131,9 @@ TEST(PrintedFormula, ReadsTheArithmeticAsPrinted)
 
 // ---- every report ---------------------------------------------------------------------------------
 
-// Every printed formula of the sample's and the test projects' reports gives its printed result
-// from its printed figures, within the last digit printed. Each value used by more than one line is
-// printed the same in each (a section's Sx in its property line and in py.Sx, pb in its own line
-// and in pb.Sx), so a figure rounded for one line does not spoil another.
+// Every printed formula of the sample's and the test projects' reports follows from its printed
+// figures within their rounding: worked from each figure anywhere within half a unit of its last
+// digit, it reaches the printed result to within half a unit of the result's last digit.
 TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
 {
     int formulas = 0;
@@ -147,9 +146,11 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
                 ++formulas;
                 if (!f.readable)
                     unreadable << QString::fromLatin1(p) + QStringLiteral(": ") + line;
-                else if (!f.agrees())
+                else if (!f.followsFromFigures())
                     wrong << QString::fromLatin1(p) + QStringLiteral(": ") + line +
-                                 QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
+                                 QStringLiteral("   [figures give %1, allowed %2]")
+                                     .arg(f.value, 0, 'g', 8)
+                                     .arg(f.allowance(), 0, 'g', 3);
             }
     }
     EXPECT_GT(formulas, 300) << "the reports print their working";

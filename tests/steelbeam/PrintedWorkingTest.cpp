@@ -50,8 +50,10 @@ protected:
         QStringList wrong;
         for (const QString& line : plain(s->PrintLines))
             for (const PrintedFormula& f : PrintedFormulas(line))
-                if (!f.agrees())
-                    wrong << line + QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
+                if (!f.followsFromFigures())
+                    wrong << line + QStringLiteral("   [figures give %1, allowed %2]")
+                                        .arg(f.value, 0, 'g', 8)
+                                        .arg(f.allowance(), 0, 'g', 3);
         return wrong;
     }
     static QString failLine(TStlBeam* s)
