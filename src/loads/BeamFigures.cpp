@@ -45,14 +45,16 @@ int decPlaces(double v)
 
 
 // A span moment: the load sheet's pair decimals; on a steel beam the bending check's, and the
-// buckling check's where it runs.
+// buckling check's lines and table where they print it.
 int spanMomentDecimals(double m, double v, const BeamPages& pages)
 {
     int d = MeanMagnitudeDecimals(m, v);
     if (pages.steel) {
         d = std::max(d, decPlaces(m));
         if (pages.spanBuckling)
-            d = std::max({d, 1, MagDecimals(m)});
+            d = std::max(d, MagDecimals(m));
+        if (pages.segmentTable)
+            d = std::max(d, 1);
     }
     return d;
 }

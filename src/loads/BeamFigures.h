@@ -57,7 +57,11 @@ inline constexpr int kReactionDecimals = 2;
 // it on the load list before its recalculation.
 struct BeamPages {
     bool steel = false;        // a steel check follows the load sheet
-    bool spanBuckling = false; // the steel check works the span's lateral-torsional buckling
+    // The steel check's lateral-torsional buckling lines print the span's critical segment moment
+    // (DecPlacesForValue and FloatToStrMag), and in a table of segments (more than one) each
+    // segment's moment to one decimal.
+    bool spanBuckling = false;
+    bool segmentTable = false;
     // The shear capacity Pv (kN) of the section the steel check works with; NaN when not known.
     double shearCapacity = std::nan("");
     bool operator==(const BeamPages&) const = default;

@@ -8,10 +8,13 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/TextUtils.h"
+#include "loads/BeamFigures.h"
 #include "loads/BeamLoadList.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/StlBeam.h"
+
+#include <algorithm>
 
 namespace vt
 {
@@ -26,14 +29,26 @@ int TStlBeamSide::RestCond()
 {
     return static_cast<int>(calc_.Data->RestCond);
 }
-BeamPages TStlBeamSide::Pages()
+BeamPages TBaseStlBeam::OwnPages() const
 {
     BeamPages p;
     p.steel = true;
-    p.spanBuckling = calc_.Data->RestCond != srcFull;
-    if (TStlSection* sec = calc_.ThisStl())
-        p.shearCapacity = ShearCapacityOf(*sec, calc_.Data->StlGrade, calc_.NoOfSecs());
+    TStlSection* sec = ThisStl();
+    // A hollow section's buckling lines, and a slim-floor section's whose Iy exceeds Ix, end
+    // before the segment moments.
+    const bool momentLines = !sec || !(sec->IsHollow() || (sec->IsSFB() && sec->IMinor > sec->IMajor));
+    p.spanBuckling = Data->RestCond != srcFull && momentLines;
+    p.segmentTable =
+        p.spanBuckling && Data->RestCond == srcSome &&
+        std::any_of(Data->RestXP.begin() + 1, Data->RestXP.end(), [](const QString& x) { return !x.trimmed().isEmpty(); });
+    if (sec)
+        p.shearCapacity = ShearCapacityOf(*sec, Data->StlGrade, NoOfSecs());
     return p;
+}
+
+BeamPages TStlBeamSide::Pages()
+{
+    return calc_.OwnPages();
 }
 int TStlBeamSide::NoOfSecs()
 {

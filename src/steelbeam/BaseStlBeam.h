@@ -124,6 +124,9 @@ public:
     // Null leaves the index as it is.
     void SetThisStl(const TStlSection* sec);
     int NoOfSecs() const { return GetNoOfSecs(); }
+    // The pages this calculation's figures are shared over (BeamFigures.h), from its data and its
+    // current section.
+    BeamPages OwnPages() const;
     // 1 to 3 and different from the present count: stored and the calculation marked edited.
     void SetNoOfSecs(int value);
     TStlGrade Grade() const { return Data->StlGrade; }

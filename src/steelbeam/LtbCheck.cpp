@@ -214,8 +214,12 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const double m = hogGoverns ? hogM : sag;
     // (The figures of a steel beam's pages, this check's formats among them.)
     BeamPages pages = r.Pages;
-    pages.steel = true;
-    pages.spanBuckling = !s.FullyRestrained;
+    if (!pages.steel) {
+        // Worked on its own: the pages as this check writes them.
+        pages.steel = true;
+        pages.spanBuckling = !s.FullyRestrained && !sec.IsHollow() && !(sec.IsSFB() && sec.IMinor > sec.IMajor);
+        pages.segmentTable = pages.spanBuckling && s.SegCt > 1;
+    }
     const BeamFigureDecimals beamFig = r.CheckAll ? BeamFiguresOf(loads, pages) : BeamFigureDecimals{};
     // The span's greatest moments as the moment a segment may hold: that moment, with its figure.
     const auto sameMoment = [](double a, double b) {
@@ -456,25 +460,32 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
 
     const float u = sec.BuckP, x = sec.TorsIdx;
     const bool working = r.PrintFullPbCalc && cm.known;
-    // The figures of the segment table, and of the critical segment where its lines print them too
-    // (one figure of each on the sheet): u and betaW are the section's, alike in every row.
+    const bool table = s.SegCt > 1;
+    // The figures of the segment table (its row formats), and of the critical segment the more
+    // exact of those and of its own lines' where they print it too (one figure of each on the
+    // sheet): u and betaW are the section's, alike in every row.
     const int uDec = working ? std::max(3, PropDecimals(u)) : 2;
     const int bwDec = working ? 3 : 2;
+    const auto critical = [&](std::size_t k, int row, int lines) {
+        return k != kc ? row : table ? std::max(row, lines) : lines;
+    };
     const auto vDec = [&](std::size_t k) { return working && k == kc ? 3 : 2; };
-    const auto lambdaDec = [&](std::size_t k) { return working && k == kc ? std::max(2, MagDecimals(s.LeRy[k])) : 2; };
+    const auto lambdaDec = [&](std::size_t k) {
+        return working ? critical(k, 2, MagDecimals(s.LeRy[k])) : 2;
+    };
     const auto lambdaLTDec = [&](std::size_t k) {
-        return working && k == kc ? std::max(2, pbRulesDecimals(s.gammaLT[k])) : 2;
+        return working ? critical(k, 2, pbRulesDecimals(s.gammaLT[k])) : 2;
     };
-    const auto pbDec = [&](std::size_t k) { return k == kc ? std::max(1, MagDecimals(s.BmPb[k])) : 1; };
+    const auto pbDec = [&](std::size_t k) { return critical(k, 1, MagDecimals(s.BmPb[k])); };
     const auto mbDec = [&](std::size_t k) {
-        return k == kc ? mostOf({1, decPlaces(s.Mb[k]), MagDecimals(s.Mb[k])}) : 1;
+        return critical(k, 1, std::max(decPlaces(s.Mb[k]), MagDecimals(s.Mb[k])));
     };
-    const auto mltDec = [&](std::size_t k) { return k == kc ? std::max(2, PropDecimals(s.mLT[k])) : 2; };
+    const auto mltDec = [&](std::size_t k) { return critical(k, 2, PropDecimals(s.mLT[k])); };
     const auto mxDec = [&](std::size_t k) {
         const double mx = segmentMx(s, k);
         if (const int d = spanMomentDecimals(mx); d >= 0)
             return d;
-        return k == kc ? mostOf({1, decPlaces(mx), MagDecimals(mx)}) : 1;
+        return critical(k, 1, std::max(decPlaces(mx), MagDecimals(mx)));
     };
     // Mb/mLT of a row, worked in double precision from its single-precision figures.
     const auto rowRatio = [&](std::size_t k) {
@@ -496,7 +507,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             // Mx against Mb/mLT on the row: where their figures would read the same or in an order
             // that hides the verdict, both with the digits that show it (this row alone).
             const int mxd = mxDec(k);
-            const VerdictFigure fig = cm.known ? CapacityFigure(std::fabs(rowMx), mxd, mbm, 1) : VerdictFigure{1, {}};
+            const VerdictFigure fig = cm.known ? CapacityFigure(std::fabs(rowMx), mxd, mbm, 1, true) : VerdictFigure{1, {}};
             const int rowMxDec = fig.decimals > 1 ? std::max(mxd, fig.decimals) : mxd;
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
                       F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(rowMxDec, rowMx) + QStringLiteral("<!>") +

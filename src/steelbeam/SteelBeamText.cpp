@@ -43,38 +43,50 @@ namespace
 {
 
 // The figure of one side of a comparison (`capacitySide`: the capacity's; else the demand's), the
-// other side printed with `otherDecimals`.
-VerdictFigure sideFigure(double demand, double capacity, bool capacitySide, int own, int otherDecimals)
+// other side printed with `otherDecimals`, or on the same line (`sameLine`) with the figure's own.
+VerdictFigure sideFigure(double demand, double capacity, bool capacitySide, int own, int otherDecimals,
+                         bool sameLine)
 {
     VerdictFigure f{own, {}};
-    if (!std::isfinite(demand) || !std::isfinite(capacity) || demand == capacity)
+    if (!std::isfinite(demand) || !std::isfinite(capacity))
         return f;
+    // (A demand equal to its capacity passes; no digits read it below: the words say so.)
     const bool fails = demand > capacity;
     // The figures read as the values stand: the demand below the capacity where it passes, above it
     // where it fails.
     const auto readsRight = [&](int decimals) {
-        const double d = PrintedFigure(demand, capacitySide ? otherDecimals : decimals);
-        const double c = PrintedFigure(capacity, capacitySide ? decimals : otherDecimals);
+        const int other = sameLine ? std::max(decimals, otherDecimals) : otherDecimals;
+        const double d = PrintedFigure(demand, capacitySide ? other : decimals);
+        const double c = PrintedFigure(capacity, capacitySide ? decimals : other);
         return fails ? d > c : d < c;
     };
     if (readsRight(own))
         return f;
-    f.decimals = VerdictDecimalsUpTo(demand, capacity, std::max(own, otherDecimals), kBeamVerdictDigits);
-    if (!readsRight(f.decimals))
-        f.note = VerdictTieWords(fails);
+    // Never beyond the digits the two carry (single precision's binary rounding is no engineering).
+    const int carried = std::max(SingleFigureDecimals(demand), SingleFigureDecimals(capacity));
+    const int last = std::min(own + kBeamVerdictDigits, std::max(carried, own));
+    for (int d = own + 1; d <= last; ++d) {
+        if (readsRight(d)) {
+            f.decimals = d;
+            return f;
+        }
+    }
+    // No digits of this figure show it (the other figure, on its own line, reads the same or the
+    // other way at its own): the figure as it is, and the words that say which side it takes.
+    f.note = VerdictTieWords(fails);
     return f;
 }
 
 } // namespace
 
-VerdictFigure CapacityFigure(double demand, int demandDecimals, double capacity, int own)
+VerdictFigure CapacityFigure(double demand, int demandDecimals, double capacity, int own, bool sameLine)
 {
-    return sideFigure(demand, capacity, true, own, demandDecimals);
+    return sideFigure(demand, capacity, true, own, demandDecimals, sameLine);
 }
 
-VerdictFigure DemandFigure(double demand, int own, double capacity, int capacityDecimals)
+VerdictFigure DemandFigure(double demand, int own, double capacity, int capacityDecimals, bool sameLine)
 {
-    return sideFigure(demand, capacity, false, own, capacityDecimals);
+    return sideFigure(demand, capacity, false, own, capacityDecimals, sameLine);
 }
 
 } // namespace vt

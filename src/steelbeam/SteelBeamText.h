@@ -11,9 +11,10 @@
 //   PassMark(ok): " OK" or " <e>FAIL<->", the verdict that ends a check line.
 // The quantities a working prints that have no format of their own, one format for each kind:
 //   kWorkingStressDecimals  a stress of a working, N/mm2 (qe and qw of a web's shear buckling).
-//   kFactorDecimals         a dimensionless factor of a working (epsilon, lambda_w).
+//   kFactorDecimals         a dimensionless factor of a working (lambda_w).
+//   kEpsilonDecimals        epsilon = (275/py)^0.5, as the section classification line prints it.
 //   kRatioDecimals          a slenderness ratio of a section and the limit it is held to (d/t,
-//                           63 epsilon).
+//                           63 epsilon), as the classification lines print the ratio.
 
 #include "loads/BeamFigures.h"
 
@@ -24,6 +25,7 @@ namespace vt
 
 inline constexpr int kWorkingStressDecimals = 1;
 inline constexpr int kFactorDecimals = 3;
+inline constexpr int kEpsilonDecimals = 2;
 inline constexpr int kRatioDecimals = 1;
 
 // The most digits a capacity takes beyond its own on its verdict's line to read apart from the
@@ -38,19 +40,19 @@ QString FloatToStrDec(double x);
 QString FloatToStrFix(int decimals, double x);
 QString PassMark(bool ok);
 
-// A capacity on the line that gives its verdict, against a demand printed with `demandDecimals`
-// (on that line or above it): its own figure (`own` decimals), or where the two so printed would
-// read the same or in an order that hides the verdict, the digits that show it (as many more as
-// tell the two values apart, at most kBeamVerdictDigits; a demand on the same line prints with them
-// too). `note`: where the demand as printed and the capacity still read the same or against the
-// verdict, the words that say which side it takes; else empty.
+// A capacity on the line that gives its verdict, against a demand printed with `demandDecimals`:
+// its own figure (`own` decimals), or where the two so printed would read the same or in an order
+// that hides the verdict, the digits that show it (as many more as it takes, at most
+// kBeamVerdictDigits and never beyond the digits the two carry in single precision). With the
+// demand on another line its figure stays; with it on the same line (`sameLine`) it prints with
+// the capacity's decimals where more. `note`: where no such digits show it, the words that say
+// which side the verdict takes (the figure then its own); else empty.
 struct VerdictFigure {
     int decimals = 0;
     QString note;
 };
-VerdictFigure CapacityFigure(double demand, int demandDecimals, double capacity, int own);
-// The same for a demand on its verdict's line against a capacity printed with `capacityDecimals`
-// (on that line or above it).
-VerdictFigure DemandFigure(double demand, int own, double capacity, int capacityDecimals);
+VerdictFigure CapacityFigure(double demand, int demandDecimals, double capacity, int own, bool sameLine = false);
+// The same for a demand on its verdict's line against a capacity printed with `capacityDecimals`.
+VerdictFigure DemandFigure(double demand, int own, double capacity, int capacityDecimals, bool sameLine = false);
 
 } // namespace vt

@@ -12,6 +12,7 @@
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -83,13 +84,9 @@ BeamPages TStlBeam::figurePages()
 {
     if (Loads && Loads->Pages().steel)
         return Loads->Pages();
-    BeamPages p;
-    p.steel = true;
-    p.spanBuckling = Data->RestCond != srcFull;
-    if (TStlSection* sec = ThisStl())
-        p.shearCapacity = ShearCapacityOf(*sec, Data->StlGrade, NoOfSecs());
-    return p;
+    return OwnPages();
 }
+
 
 void TStlBeam::checkBrittleFracture(const TStlSection& sec)
 {

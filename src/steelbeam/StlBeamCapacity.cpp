@@ -186,12 +186,16 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
     const float vb = ShearBucklingCap();
     const QString dtText = FloatToStrFix(kRatioDecimals, dt);
     const QString lambdaText = FloatToStrFix(kFactorDecimals, w.lambdaW);
+    // The ratio against its limit: where the two would read the same or the wrong way round, both
+    // with the digits that show the ratio above it (on this line alone).
+    const int verdictDecimals = CapacityFigure(limit, kRatioDecimals, dt, kRatioDecimals, true).decimals;
 
     TShearBuckling r;
     r.lines << dtName + QStringLiteral(" = ") + CapF1(ratio.over) + QStringLiteral("/") + CapF1(ratio.under) +
-                   QStringLiteral(" = ") + dtText + QStringLiteral(" > 63<*>e<-> = 63 x ") +
-                   FloatToStrFix(kFactorDecimals, eps) + QStringLiteral(" = ") +
-                   FloatToStrFix(kRatioDecimals, limit) + QStringLiteral(": check the web for shear buckling <r>[4.4.5]");
+                   QStringLiteral(" = ") + FloatToStrFix(verdictDecimals, dt) + QStringLiteral(" > 63<*>e<-> = 63 x ") +
+                   FloatToStrFix(kEpsilonDecimals, eps) + QStringLiteral(" = ") +
+                   FloatToStrFix(verdictDecimals, limit) +
+                   QStringLiteral(": check the web for shear buckling <r>[4.4.5]");
     r.lines << QStringLiteral("q<\\>e</> = (1000/(") + dtName + QStringLiteral("))<2> = (1000/") + dtText +
                    QStringLiteral(")<2> = ") + FloatToStrFix(kWorkingStressDecimals, w.qe) +
                    QStringLiteral(" N/mm<2>");
@@ -338,7 +342,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
         if (Report) {
             // A shear that reads as the capacity to its last digit prints the digits that show the
             // verdict (this line's comparison).
-            const VerdictFigure f = CapacityFigure(F, DecPlacesForValue(F), Pv, fPvDecimals);
+            const VerdictFigure f = CapacityFigure(F, DecPlacesForValue(F), Pv, fPvDecimals, true);
             AddSpacedPrintLine(
                 QStringLiteral("Shear ") + place + QStringLiteral(" (") +
                 FloatToStrFix(std::max(f.decimals, DecPlacesForValue(F)), F) +
@@ -400,7 +404,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     {
         // F beside 0.6Pv: where the two would read the same, the digits that show F the larger.
         const double pv06 = static_cast<double>(0.6f * Pv);
-        const VerdictFigure rel = CapacityFigure(F, DecPlacesForValue(F), pv06, DecPlacesForValue(pv06));
+        const VerdictFigure rel = CapacityFigure(F, DecPlacesForValue(F), pv06, DecPlacesForValue(pv06), true);
         const QString fText = FloatToStrFix(std::max(rel.decimals, DecPlacesForValue(F)), F);
         const QString pv06Text = FloatToStrFix(rel.decimals, pv06);
         // The place before the shear where one is named, so that the shear stands beside its relation.
@@ -617,7 +621,7 @@ void TStlBeam::CheckMomentWithShear()
     // The capacity the verdict takes (the lesser of the plain and the reduced): the moment and the
     // capacity on one line, with the digits that show the verdict where their own would not.
     const double cap = mv(worst.v);
-    const VerdictFigure capFig = CapacityFigure(worst.m, MagDecimals(worst.m), cap, MagDecimals(cap));
+    const VerdictFigure capFig = CapacityFigure(worst.m, MagDecimals(worst.m), cap, MagDecimals(cap), true);
     const int mDp = std::max(MagDecimals(worst.m), capFig.decimals);
     const QString mText = FloatToStrFix(mDp, worst.m);
     PrintLines << QString() << QStringLiteral("<e>Moment with high shear");

@@ -39,13 +39,12 @@ TEST(StlBeamLtbTest, SegmentMomentsFollowTheOwnWeight)
     // > 158.99.
     EXPECT_NEAR(b.calc->SegMaxBM[1], 175.41, 0.01);
     EXPECT_TRUE(b.calc->FailModes.contains(fmBuckling));
-    // Quarter points of a UDL: M2 = M4 = 0.75 x 175.4 = 131.6. Table 18 from the figures printed:
-    // 0.2 + (0.15 x 131.6 x 2 + 0.5 x 175.4)/175.4 = 0.925, where to whole kNm (132, 175) it would
-    // give 0.926: the moments print with a decimal.
-    EXPECT_TRUE(b.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 175.4 kNm")));
+    // Quarter points of a UDL: M2 = M4 = 0.75 x 175.4 = 131.6; Table 18: 0.2 + (0.15 x 131.6 x 2 +
+    // 0.5 x 175.4)/175.4 = 0.925. Each moment in its line's format (whole kNm above 100).
+    EXPECT_TRUE(b.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 175 kNm")));
     EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925   (M<\\>2</> = "
-                                         "131.6, M<\\>3</> = 175.4, M<\\>4</> = 131.6)")));
-    EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment = 0.925 x 175.4 = 162 kNm")));
+                                         "132, M<\\>3</> = 175, M<\\>4</> = 132)")));
+    EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment = 0.925 x 175 = 162 kNm")));
     EXPECT_FALSE(b.calc->Recalc(false));
 }
 

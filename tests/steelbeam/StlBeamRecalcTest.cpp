@@ -174,8 +174,8 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
 
 TEST_F(StlBeamRecalc, PartsNotFullyRestrainedAreCheckedForBuckling)
 {
-    // 457x191x67 UB, 6 m E/E: lambdaLT 110.60, pb 108.149 (Annex B.2), Mb = 108.149 x 1470/1000 =
-    // 159 kNm (4.3.6). Q 15 kN/m:
+    // 457x191x67 UB, 6 m E/E: lambdaLT 110.60, pb 108.15 (Annex B.2), Mb = 108.15 x 1470/1000 =
+    // 159 kNm (4.3.6), pb printed by its size (108). Q 15 kN/m:
     // mLT M = 0.925 x 108 = 100 kNm passes; Q 30 kN/m: 0.925 x 216 = 200 kNm fails.
     for (const char* q : {"15", "30"}) {
         TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
@@ -190,7 +190,7 @@ TEST_F(StlBeamRecalc, PartsNotFullyRestrainedAreCheckedForBuckling)
                   indexOf(p, QStringLiteral("Moment capacity, Mc")))
             << q;
         EXPECT_GE(indexOf(p, QStringLiteral(
-                                 "Buckling resistance moment, Mb = pb.Sx = 108.1 x 1,470/1000 = 159 kNm") +
+                                 "Buckling resistance moment, Mb = pb.Sx = 108 x 1,470/1000 = 159 kNm") +
                                  (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
                   0)
             << q;

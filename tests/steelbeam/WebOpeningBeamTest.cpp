@@ -205,7 +205,7 @@ TEST_F(OpeningBeamLines, OpeningsWindowShownRefreshedAndClosed)
             refilled = &lines;
     ASSERT_NE(refilled, nullptr);
     EXPECT_TRUE(refilled->contains(
-        QStringLiteral("Moment at end of opening nearest R1 = 364.5 kNm   Shear = 64.80 kN")))
+        QStringLiteral("Moment at end of opening nearest R1 = 365 kNm   Shear = 64.8 kN")))
         << qPrintable(refilled->join(QLatin1Char('\n')));
 
     // Deleting the last opening closes the window.
