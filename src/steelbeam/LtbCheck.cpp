@@ -508,7 +508,7 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             // that hides the verdict, both with the digits that show it (this row alone).
             const int mxd = mxDec(k);
             const VerdictFigure fig = cm.known ? CapacityFigure(std::fabs(rowMx), mxd, mbm, 1, true) : VerdictFigure{1, {}};
-            const int rowMxDec = fig.decimals > 1 ? std::max(mxd, fig.decimals) : mxd;
+            const int rowMxDec = fig.other(mxd);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
                       F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(rowMxDec, rowMx) + QStringLiteral("<!>") +
                       F(uDec, u) + QStringLiteral("<!>") + F(vDec(k), s.v[k]) + QStringLiteral("<!>") +

@@ -68,6 +68,7 @@ VerdictFigure sideFigure(double demand, double capacity, bool capacitySide, int 
     for (int d = own + 1; d <= last; ++d) {
         if (readsRight(d)) {
             f.decimals = d;
+            f.widened = true;
             return f;
         }
     }

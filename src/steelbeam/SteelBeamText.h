@@ -50,6 +50,10 @@ QString PassMark(bool ok);
 struct VerdictFigure {
     int decimals = 0;
     QString note;
+    bool widened = false; // more digits than its own
+    // The decimals of the other figure of a comparison on the same line, its own `own` or the
+    // digits this figure was widened to where more.
+    int other(int own) const { return widened && decimals > own ? decimals : own; }
 };
 VerdictFigure CapacityFigure(double demand, int demandDecimals, double capacity, int own, bool sameLine = false);
 // The same for a demand on its verdict's line against a capacity printed with `capacityDecimals`.

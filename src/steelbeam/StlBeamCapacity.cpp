@@ -345,7 +345,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
             const VerdictFigure f = CapacityFigure(F, DecPlacesForValue(F), Pv, fPvDecimals, true);
             AddSpacedPrintLine(
                 QStringLiteral("Shear ") + place + QStringLiteral(" (") +
-                FloatToStrFix(std::max(f.decimals, DecPlacesForValue(F)), F) +
+                FloatToStrFix(f.other(DecPlacesForValue(F)), F) +
                 (F > Pv ? QStringLiteral(" kN)  exceeds shear") : QStringLiteral(" kN)  equals shear")) +
                 QStringLiteral(" capacity (") + FloatToStrFix(f.decimals, Pv) + QStringLiteral(" kN)") +
                 QStringLiteral(": moment capacity = 0"));
@@ -405,7 +405,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
         // F beside 0.6Pv: where the two would read the same, the digits that show F the larger.
         const double pv06 = static_cast<double>(0.6f * Pv);
         const VerdictFigure rel = CapacityFigure(F, DecPlacesForValue(F), pv06, DecPlacesForValue(pv06), true);
-        const QString fText = FloatToStrFix(std::max(rel.decimals, DecPlacesForValue(F)), F);
+        const QString fText = FloatToStrFix(rel.other(DecPlacesForValue(F)), F);
         const QString pv06Text = FloatToStrFix(rel.decimals, pv06);
         // The place before the shear where one is named, so that the shear stands beside its relation.
         const QString shearAt =
@@ -622,7 +622,7 @@ void TStlBeam::CheckMomentWithShear()
     // capacity on one line, with the digits that show the verdict where their own would not.
     const double cap = mv(worst.v);
     const VerdictFigure capFig = CapacityFigure(worst.m, MagDecimals(worst.m), cap, MagDecimals(cap), true);
-    const int mDp = std::max(MagDecimals(worst.m), capFig.decimals);
+    const int mDp = capFig.other(MagDecimals(worst.m));
     const QString mText = FloatToStrFix(mDp, worst.m);
     PrintLines << QString() << QStringLiteral("<e>Moment with high shear");
     AddSpacedPrintLine(

@@ -381,17 +381,17 @@ QString ratioText(const TOpeningEnd& e)
 }
 // The Vierendeel moment and capacity of the end that does not govern, as the line comparing the
 // ends and the member's report print them (by magnitude, as the governing end's), each the one
-// figure of it; where the two would read the same or hide the verdict, the capacity with the
-// digits that show it.
+// figure of it; where the two would read the same or hide the verdict, both with the digits that
+// show it (on that line alone).
 struct OtherEndFigures {
     QString moment, capacity;
     QString tie; // the words where the two as printed read the same
 };
 OtherEndFigures otherEndFigures(const TOpeningEnd& e)
 {
-    const int md = MagDp(e.VmActual);
-    const VerdictFigure c = CapacityFigure(e.VmActual, md, e.VmCapac, MagDp(e.VmCapac));
-    return {FloatToStrDP(md, true, e.VmActual), FloatToStrDP(c.decimals, true, e.VmCapac), c.note};
+    const int md = MagDp(e.VmActual), cd = MagDp(e.VmCapac);
+    const VerdictFigure c = CapacityFigure(e.VmActual, md, e.VmCapac, cd, true);
+    return {FloatToStrDP(c.other(md), true, e.VmActual), FloatToStrDP(c.decimals, true, e.VmCapac), c.note};
 }
 
 } // namespace
@@ -492,8 +492,10 @@ QStringList TBaseHole::FailReasonLines() const
         if (e.FailModes.contains(fmVierendeel)) {
             QString moment, capacity, tie;
             if (governing) {
-                const VerdictFigure c = CapacityFigure(e.VmActual, fDp.VmActual, e.VmCapac, fDp.VmCapac);
-                moment = FloatToStrDP(fDp.VmActual, false, e.VmActual);
+                // Both on this line: where their figures would read the same, both with the digits
+                // that show the verdict.
+                const VerdictFigure c = CapacityFigure(e.VmActual, fDp.VmActual, e.VmCapac, fDp.VmCapac, true);
+                moment = FloatToStrDP(c.other(fDp.VmActual), false, e.VmActual);
                 capacity = FloatToStrDP(c.decimals, false, e.VmCapac);
                 tie = c.note;
             } else {

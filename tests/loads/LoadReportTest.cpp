@@ -550,6 +550,8 @@ TEST(LoadReport, ASharedFigurePrintsInTheMoreExactFormatOfItsPages)
     steel.steel = true;
     BeamPages buckling = steel;
     buckling.spanBuckling = true;
+    BeamPages segments = buckling;
+    segments.segmentTable = true;
     const Case cases[] = {
         {"the load sheet alone", BeamPages{}, "Maximum B.M. = 35 kNm (factored) at 0.20 m. from R1"},
         {"a steel check, fully restrained", steel, "Maximum B.M. = 35.0 kNm (factored) at 0.20 m. from R1"},
@@ -568,8 +570,8 @@ TEST(LoadReport, ASharedFigurePrintsInTheMoreExactFormatOfItsPages)
             << qPrintable(r.display.join('\n'));
     }
     // The rule by itself: a moment of 30 kNm beside a shear of 15 kN (the pair's mean 22.5 gives
-    // two decimals), and 150 kNm beside 60 kN (mean 105, none; the bending check's none; the
-    // segment rows' one).
+    // two decimals), and 150 kNm beside 60 kN (mean 105, none; the bending check's and the buckling
+    // working's none; a table of segments' rows one).
     const auto moment = [](double span, double w, const BeamPages& pages) {
         TBeamLoadList l;
         l.SetSpan(span);
@@ -583,7 +585,8 @@ TEST(LoadReport, ASharedFigurePrintsInTheMoreExactFormatOfItsPages)
     EXPECT_EQ(moment(8, 3.75, BeamPages{}), 2);
     EXPECT_EQ(moment(10, 12, BeamPages{}), 0);
     EXPECT_EQ(moment(10, 12, steel), 0);
-    EXPECT_EQ(moment(10, 12, buckling), 1);
+    EXPECT_EQ(moment(10, 12, buckling), 0);
+    EXPECT_EQ(moment(10, 12, segments), 1);
 }
 
 // A failing group is shown once with its group and item; the others still run and the report

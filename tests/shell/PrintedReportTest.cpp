@@ -193,12 +193,12 @@ TEST(PrintedReports, ALoadsRowPrintsItsReactionsAsTheTotalsDo)
                 return l.simplified();
         return QString();
     };
-    EXPECT_EQ(line("U L Floor live"), QStringLiteral("U L Floor live 4.001 0 L 20.01 20.01 520.96"))
+    EXPECT_EQ(line("U L Floor live"), QStringLiteral("U L Floor live 4.001 0 L 20.01 20.01 521"))
         << qPrintable(beam.join('\n'));
     EXPECT_EQ(line("Total load (unfactored)"),
-              QStringLiteral("Total load (unfactored): 40.0 kN 20.01 20.01 520.96"));
+              QStringLiteral("Total load (unfactored): 40.0 kN 20.01 20.01 521"));
     EXPECT_EQ(line("Live/Variable (unfactored)"),
-              QStringLiteral("Live/Variable (unfactored): 40.0 kN 20.01 20.01 520.96"));
+              QStringLiteral("Live/Variable (unfactored): 40.0 kN 20.01 20.01 521"));
     EXPECT_TRUE(beam.filter(QStringLiteral("20.00")).isEmpty()) << qPrintable(beam.join('\n'));
 }
 
@@ -343,10 +343,10 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "FAIL$"},
         {2, "Brittle fracture",
          "^Flange T = 77 mm > 50 mm: S275 limit for brittle fracture \\(BS 5950-1 2\\.4\\.4\\)"},
-        {3, "Bending", "^Moment capacity, Mc = py\\.Sx = 275 x 257\\.73/1000 = 70\\.9 kNm FAIL$"},
+        {3, "Bending", "^Moment capacity, Mc = py\\.Sx = 275 x 258/1000 = 70\\.9 kNm FAIL$"},
         {3, "deflection", "^LL deflection = .* mm  \\(L/\\d+\\) > L/\\d+ = [0-9.]+ mm FAIL$"},
         {4, "Shear",
-         "^Shear capacity = 0\\.6 py\\.t\\.D = 0\\.6 x 275 x 5\\.7 x 203\\.2/1000 = 191\\.1 kN FAIL$"},
+         "^Shear capacity = 0\\.6 py\\.t\\.D = 0\\.6 x 275 x 5\\.7 x 203\\.2/1000 = 191 kN FAIL$"},
         {4, "combined bending and shear",
          "^Moment capacity, Mc \\(reduced to allow for shear at max B\\.M\\.\\) = "
          "[0-9.]+ kNm FAIL$"},
@@ -603,29 +603,29 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {2, "Maximum hogging B.M. = -10.50 kNm (factored: span DL x1.0, LL x1.6) at 2.00 m. from R1"},
         {2, "Maximum B.M. = 10.50 kNm hogging (span DL x1.0, LL x1.6)"},
         {2, "N.B. Least factored reaction (uplift check) = -5.25 kN"},
-        {2, "LL deflection = -20.00 x 1e8/(205,000 x 2,340.2) = -4.2 mm (L/959); upward 4.2 mm"},
+        {2, "LL deflection = -20.00 x 1e8/(205,000 x 2,340) = -4.2 mm (L/959); upward 4.2 mm"},
         {2, "Splice 1: the moment reverses: sagging 9.45 kNm (checked above), hogging -5.25 kNm"},
-        {5, "least factored reaction -5.25 kN, greatest 9.450 kN"},
+        {5, "least factored reaction -5.250 kN, greatest 9.450 kN"},
         {3, "P D Carrier R1 6.75 [B/F] 1 5.06 1.69"},
         {3, "P L Carrier R1 -7.50 [B/F] 1 -5.63 -1.88"},
-        // Its R1 printed as the column taking it prints it (item 4's table asks 5.0625 of it).
-        {3, "Dead/Permanent (unfactored): 6.75 kN 5.0625 1.69"},
-        {3, "Live/Variable (unfactored): -7.50 kN -5.6250 -1.88"},
+        // Its R1 in its own format, whatever the column taking it prints (5.0625 in item 4's table).
+        {3, "Dead/Permanent (unfactored): 6.75 kN 5.06 1.69"},
+        {3, "Live/Variable (unfactored): -7.50 kN -5.63 -1.88"},
         {3, "span DL x1.0, LL x1.6 -3.94 <- N.B."},
         {3, "Maximum hogging B.M. = -3.94 kNm"},
         {3, "N.B. Least factored load on bearing (uplift check) = -1.31 + -10.50 = -11.81 kN"},
         {4, "1 D Second carrier R1 [B/F] 5.0625 7.0875 100 1.25"},
         {4, "Least axial load (each load at the factor that lowers it) = 5.0625 - 9.0000 = -3.9375 kN: "
             "tension"},
-        // R1 = 1.4 x 4 + 1.0 x (-0.25 - 3.375) + 1.6 x 3.75 = 7.975, printed as the plate's stress
-        // 7.975 x 1000/(300 x 215) = 0.1236 needs it (7.98 would give 0.1237).
-        {6, "R1: span DL x1.4; RH cant DL x1.0, LL x1.6 7.975"},
-        {6, "Factored stress under plate = 7.975 x 1000/(300 x 215) = 0.1236 N/mm² OK"},
+        // R1 = 1.4 x 4 + 1.0 x (-0.25 - 3.375) + 1.6 x 3.75 = 7.975, two decimals as every reaction,
+        // and the plate's stress from it: 7.98 x 1000/(300 x 215) = 0.12.
+        {6, "R1: span DL x1.4; RH cant DL x1.0, LL x1.6 7.98"},
+        {6, "Factored stress under plate = 7.98 x 1000/(300 x 215) = 0.12 N/mm² OK"},
         {6, "span DL x1.0; RH cant DL x1.4, LL x0 -1.08 <- N.B."},
         {6, "span DL x1.0; RH cant DL x1.0, LL x1.6 -6.88 <-N.B."},
         {6, "RH cantilever: B.M. at root = -20.30 kNm"},
         {6, "Maximum B.M. = 11.36 kNm at 2.85 m. from R1"},
-        {6, "LL deflection = -25.00 x 1e8/(205,000 x 2,340.2) = -5.2 mm (L/192); upward 5.2 mm"},
+        {6, "LL deflection = -25.00 x 1e8/(205,000 x 2,340) = -5.2 mm (L/192); upward 5.2 mm"},
         {7, "#1R2: no D or L given, taken as #1R2L, the live reaction of item 1"},
         {7, "P L Canopy R2 -15.00 [B/F] -1 -18.75 3.75"},
         {7, "LH cant DL x1.0, LL x1.6; span DL x1.0 -6.88 <- N.B."},

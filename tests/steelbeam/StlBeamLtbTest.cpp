@@ -126,16 +126,18 @@ TEST(StlBeamLtbTest, GoldenBeamWithBothCantilevers)
     b.loads.RedoAll();
     b.calc->AutoSelect();
     EXPECT_NEAR(b.calc->Mcx, 171.3, 0.05); // the last cantilever's: 275 x 623/1000
-    // pb to one decimal, the same in the formula and beside it: 623 x 169.0/1000 = 105.3.
-    EXPECT_TRUE(b.printed(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x 169.0/1000 = 105 kNm "
-                                         "(p<\\>b</> = 169.0) OK")));
+    // pb to one decimal, trimmed (169.0 is 169), the same in the formula and beside it: 623 x 169/1000
+    // = 105.3.
+    EXPECT_TRUE(b.printed(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x 169/1000 = 105 kNm "
+                                         "(p<\\>b</> = 169) OK")));
     ExpectGolden(b, "both-cantilevers-report.txt");
 }
 
-// The span's greatest moment is printed by the bending check before the segment table asks it more
-// digits (631.5 kNm where the load sheet's count gives 631): the check's line is written with the
-// row's digits in the same pass, so the moment reads alike in every place of the sheet.
-TEST(StlBeamLtbTest, TheBendingLineTakesTheDigitsTheSegmentTableAsksOfItsMoment)
+// The span's greatest moment prints in the bending check before the segment table prints it to one
+// decimal (631.5 kNm where the load sheet's own format gives 631): one quantity, one figure, the
+// more exact of the formats of the pages that print it, chosen before any line is written, so the
+// moment reads alike in every place of the sheet.
+TEST(StlBeamLtbTest, TheSpanMomentPrintsOneFigureWhereverTheSheetPrintsIt)
 {
     test::ShippedCatalogueBeam b("533x210x101 UB", 7.0);
     b.loads.SetAutoOW(true);
