@@ -765,8 +765,8 @@ QString TBaseConnect::UpwardLoadLine() const
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
                FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN downward");
     if (upwardLeast_)
-        return source + QStringLiteral(" can be upward: least factored reaction ") + ConnLoadStr(upwardLoad_) +
-               QStringLiteral(" kN, greatest ") + ConnLoadStr(upwardGreatest_) +
+        return source + QStringLiteral(" can be upward: least factored reaction ") +
+               ConnLoadStr(upwardLoad_) + QStringLiteral(" kN, greatest ") + ConnLoadStr(upwardGreatest_) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
                FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
     return source + QStringLiteral(" is upward (") + ConnLoadStr(upwardLoad_) +

@@ -554,14 +554,14 @@ void TBeam::writeLoadSheet()
     beam.positionText = [this](double x) { return PositionText(x); };
     LoadReportSteps steps;
     steps.recalcLoads = [this] {
-            // Load lines kept as read (a header that could not be read, an own weight's among them)
-            // stop the analysis: no own-weight load is added beside them, which a save would write
-            // as a second one.
-            // (Laid out by RedoAll, over the extents the loads give once worked out.)
-            if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
-                Loads().OWLoad(true, false);
-            Loads().RedoAll();
-        };
+        // Load lines kept as read (a header that could not be read, an own weight's among them)
+        // stop the analysis: no own-weight load is added beside them, which a save would write
+        // as a second one.
+        // (Laid out by RedoAll, over the extents the loads give once worked out.)
+        if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
+            Loads().OWLoad(true, false);
+        Loads().RedoAll();
+    };
     steps.fillChartData = [this] { FillChartData(); };
     steps.runNotesScript = [this](const QStringList& source) {
         return RunNotesScript(*this, source, &fNotesScript);

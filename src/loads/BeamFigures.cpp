@@ -43,7 +43,6 @@ int decPlaces(double v)
     return DecPlacesForValue(static_cast<float>(v));
 }
 
-
 // A span moment: the load sheet's pair decimals; on a steel beam the bending check's, and the
 // buckling check's lines and table where they print it.
 int spanMomentDecimals(double m, double v, const BeamPages& pages)

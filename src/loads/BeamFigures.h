@@ -56,7 +56,7 @@ inline constexpr int kReactionDecimals = 2;
 // What a beam's pages hold beyond its load sheet, as known before they are written: the owner sets
 // it on the load list before its recalculation.
 struct BeamPages {
-    bool steel = false;        // a steel check follows the load sheet
+    bool steel = false; // a steel check follows the load sheet
     // The steel check's lateral-torsional buckling lines print the span's critical segment moment
     // (DecPlacesForValue and FloatToStrMag), and in a table of segments (more than one) each
     // segment's moment to one decimal.

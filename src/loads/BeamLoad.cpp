@@ -931,9 +931,10 @@ void TCustomBeamLoad::MakeTableTexts()
         // separator is ".". The reaction as given (0.00 where its parts cancel; the note under
         // the table gives them).
         const double given = fLd1Val * fBF.givenShare();
-        const QString v = std::isfinite(given)
-                              ? FloatToStrDP(2, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), given)
-                              : QStringLiteral("?");
+        const QString v =
+            std::isfinite(given)
+                ? FloatToStrDP(2, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), given)
+                : QStringLiteral("?");
         fTxt[3] = v + QStringLiteral(" [B/F]");
     } else {
         fTxt[3] = fData.Ld1XP;

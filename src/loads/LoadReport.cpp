@@ -366,9 +366,8 @@ void LoadReportWriter::AddLoadTableLines()
         const double a = loads_.R1UnfAllDeadLoads();
         const double b = loads_.R2UnfAllDeadLoads();
         addSpacedLine(QStringLiteral("<!>Dead/Permanent (unfactored):<!>") + sumText(a, b) +
-                      QStringLiteral(" kN") + QStringLiteral("<!>") +
-                      ReactionText(a, fig.dead[0]) + r2Col(b, fig.dead[1]) +
-                      QStringLiteral("<!><->") +
+                      QStringLiteral(" kN") + QStringLiteral("<!>") + ReactionText(a, fig.dead[0]) +
+                      r2Col(b, fig.dead[1]) + QStringLiteral("<!><->") +
                       Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefDead() : loads_.RHCantDefDead()));
     }
     {
@@ -402,8 +401,8 @@ void LoadReportWriter::AddLoadTableLines()
     };
     if (!lh && !rh) {
         addLine(QStringLiteral("<!>Total load (factored): <!><e>") + sumText(r1f, r2f) +
-                QStringLiteral(" kN") + QStringLiteral("<!>") +
-                ReactionText(r1f, fig.worst[0]) + r2Col(r2f, fig.worst[1]));
+                QStringLiteral(" kN") + QStringLiteral("<!>") + ReactionText(r1f, fig.worst[0]) +
+                r2Col(r2f, fig.worst[1]));
         if (!down && beam)
             addLine(QStringLiteral("<c><n>Greatest factored reactions (") + named(1, EnvelopeSide::Max) +
                     QStringLiteral(")"));
@@ -527,8 +526,8 @@ void LoadReportWriter::AddSpanResultLines()
     if (SpanHasNoSagging(loads_))
         addSpacedLine(NoSaggingLine());
     else
-        addSpacedLine(QStringLiteral("Maximum B.M. = ") +
-                      Fixed(fig.spanMoment, m.LdValue) + QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) +
+        addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(fig.spanMoment, m.LdValue) +
+                      QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) +
                       QStringLiteral(")") + positionText(m.LdPos));
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();

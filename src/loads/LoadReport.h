@@ -35,7 +35,8 @@ QString EquationName(TEquation eq);
 // A cantilever's greatest factored moment and shear (kNm, kN; left: beyond R1, else beyond R2 or a
 // cantilever alone) with where they act and their patterns (at the root for loads acting down),
 // and the decimals the load sheet's pair prints them with (the sheet's own format, one of those
-// the one figure of each is taken from: BeamFigures.h). The moment hogging negative, the shear as SFat gives it beside the root.
+// the one figure of each is taken from: BeamFigures.h). The moment hogging negative, the shear as SFat gives
+// it beside the root.
 struct CantRootActions {
     double moment = 0, shear = 0;
     int decimals = 0;

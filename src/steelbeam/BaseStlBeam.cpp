@@ -38,9 +38,9 @@ BeamPages TBaseStlBeam::OwnPages() const
     // before the segment moments.
     const bool momentLines = !sec || !(sec->IsHollow() || (sec->IsSFB() && sec->IMinor > sec->IMajor));
     p.spanBuckling = Data->RestCond != srcFull && momentLines;
-    p.segmentTable =
-        p.spanBuckling && Data->RestCond == srcSome &&
-        std::any_of(Data->RestXP.begin() + 1, Data->RestXP.end(), [](const QString& x) { return !x.trimmed().isEmpty(); });
+    p.segmentTable = p.spanBuckling && Data->RestCond == srcSome &&
+                     std::any_of(Data->RestXP.begin() + 1, Data->RestXP.end(),
+                                 [](const QString& x) { return !x.trimmed().isEmpty(); });
     if (sec)
         p.shearCapacity = ShearCapacityOf(*sec, Data->StlGrade, NoOfSecs());
     return p;
@@ -220,7 +220,6 @@ TBaseStlBeam::~TBaseStlBeam()
 }
 
 // ---- properties ------------------------------------------------------------------------------------------
-
 
 TBearings& TBaseStlBeam::Bearings()
 {

@@ -111,7 +111,6 @@ public:
     // `why`), and the splice's lines held for it read.
     void readSpliceType(const QString& line, TSpliceType type, const QString& why);
 
-
     // --- properties ---
     TBearings& Bearings();
     // The splice's type (sptBeamEndPlate or sptBeamFlangePlate), sptNone without a splice.

@@ -228,8 +228,8 @@ QString lengthText(float v)
 QString thicknessText(float f, float c, float p, float t)
 {
     const QString cText = DecimalsText(c, PropDecimals(c), true);
-    return QStringLiteral("<`>(3 x ") + DecimalsText(f, 2) + QStringLiteral(" x ") + cText + QStringLiteral(" x ") +
-           cText + QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") +
+    return QStringLiteral("<`>(3 x ") + DecimalsText(f, 2) + QStringLiteral(" x ") + cText +
+           QStringLiteral(" x ") + cText + QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") +
            DecimalsText(t, PropDecimals(t), true) + QStringLiteral(" mm");
 }
 
@@ -405,10 +405,8 @@ void TBearings::redoStages(int& stage)
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            addDead[i] =
-                evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
-            addLive[i] =
-                evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
+            addDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
+            addLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
             D.AddLoadDead[i] = addDead[i];
             D.AddLoadLive[i] = addLive[i];
             stage = 3;
@@ -536,9 +534,10 @@ void TBearings::redoStages(int& stage)
             if (worstGoverns[i])
                 e.E = QStringLiteral("Worst case factored reaction = ") + reactText + QStringLiteral(" kN");
             else
-                e.E = QStringLiteral("Factored reaction = 1.4 x ") + DecimalsText(dead[i], kReactionDecimals) +
-                      QStringLiteral(" + 1.6 x ") + DecimalsText(live[i], kReactionDecimals) +
-                      QStringLiteral(" = ") + reactText + QStringLiteral(" kN");
+                e.E = QStringLiteral("Factored reaction = 1.4 x ") +
+                      DecimalsText(dead[i], kReactionDecimals) + QStringLiteral(" + 1.6 x ") +
+                      DecimalsText(live[i], kReactionDecimals) + QStringLiteral(" = ") + reactText +
+                      QStringLiteral(" kN");
             if (!withAdd)
                 return;
             e.A = QStringLiteral("Additional load on bearing: ") + ReportQuoted(D.AddLoadDesc[i]) +
@@ -568,8 +567,9 @@ void TBearings::redoStages(int& stage)
                                                  factAddDead[i], 2) +
                       QLatin1Char(')');
             } else {
-                e.B = QStringLiteral("Factored additional load = ") + addLoadText(ad) + QStringLiteral(" x 1.4 + ") +
-                      addLoadText(al) + QStringLiteral(" x 1.6 = ") + factAddText + QStringLiteral(" kN");
+                e.B = QStringLiteral("Factored additional load = ") + addLoadText(ad) +
+                      QStringLiteral(" x 1.4 + ") + addLoadText(al) + QStringLiteral(" x 1.6 = ") +
+                      factAddText + QStringLiteral(" kN");
             }
             e.C = QStringLiteral("Total factored load on bearing = ") + reactText + QStringLiteral(" + ") +
                   factAddText + QStringLiteral(" = ") + totalText + QStringLiteral(" kN");
@@ -771,7 +771,8 @@ void TBearings::redoStages(int& stage)
                        intText(wid) + QStringLiteral(") = ") + DecimalsText(f, fig.decimals) +
                        QStringLiteral(" N/mm<2>") + fig.note;
             };
-            e.H = QStringLiteral("Factored stress under padstone = ") + stressLine(stress) + BearingVerdict(ok);
+            e.H =
+                QStringLiteral("Factored stress under padstone = ") + stressLine(stress) + BearingVerdict(ok);
             float c = (static_cast<float>(len) - b1) / 2.0f;
             if (c < 0.0f) {
                 len = D.MinLen;
@@ -787,10 +788,10 @@ void TBearings::redoStages(int& stage)
                 c = static_cast<float>(wid) / 2.0f - runOn[i];
                 e.along = QStringLiteral("Projection beyond the beam's end, which runs on ") +
                           lengthText(runOn[i]) + QStringLiteral("mm past the support = ") + intText(wid) +
-                          QStringLiteral("/2 - ") + lengthText(runOn[i]) + QStringLiteral(" = ") + lengthText(c) +
-                          QStringLiteral("mm: more than across the beam, (") + intText(len) +
-                          QStringLiteral(" - ") + lengthText(b1) + QStringLiteral(")/2 = ") + lengthText(across) +
-                          QStringLiteral("mm");
+                          QStringLiteral("/2 - ") + lengthText(runOn[i]) + QStringLiteral(" = ") +
+                          lengthText(c) + QStringLiteral("mm: more than across the beam, (") + intText(len) +
+                          QStringLiteral(" - ") + lengthText(b1) + QStringLiteral(")/2 = ") +
+                          lengthText(across) + QStringLiteral("mm");
             }
 
             if (typ[i] == kBearPadstone) {
@@ -911,7 +912,8 @@ void TBearings::redoStages(int& stage)
                 e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
                       BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + lengthText(b1) +
                       QStringLiteral(")/2 = ") + cText + QStringLiteral("mm");
-            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress + BearingVerdict(ok);
+            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
+                  BearingVerdict(ok);
             e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
             if (static_cast<float>(T) != D.ReqdThk[i])
                 e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
@@ -919,8 +921,8 @@ void TBearings::redoStages(int& stage)
                   QStringLiteral(" x ") + cText + QStringLiteral(" x (") + cText + QStringLiteral("/2)/(") +
                   intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
                   DecimalsText(fb, PropDecimals(fb), true) + QStringLiteral(" N/mm<2>") +
-                  QStringLiteral(" (p<\\>y</>=") +
-                  BearingFixed(0, p) + QStringLiteral(" N/mm<2>") + QStringLiteral(")");
+                  QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
+                  QStringLiteral(")");
         };
         design();
         loadLines();
@@ -943,7 +945,7 @@ void TBearings::redoStages(int& stage)
             taken(QStringLiteral("Length"), typedLen, len, lenWhy);
         if (ht != typedHt && !htWhy.isEmpty())
             taken(typ[i] == kBearPlate ? QStringLiteral("Plate thickness")
-                                          : QStringLiteral("Padstone height"),
+                                       : QStringLiteral("Padstone height"),
                   typedHt, ht, htWhy);
     }
 

@@ -156,8 +156,8 @@ QString hollowLimitLine(float lambda, int lambdaDecimals, float limit)
 {
     const VerdictFigure lim = CapacityFigure(lambda, lambdaDecimals, limit, 0);
     return QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = ") +
-           F(lambdaDecimals, lambda) + QStringLiteral(" is not below the limit of ") + F(lim.decimals, limit) +
-           QStringLiteral(" (Table 15)");
+           F(lambdaDecimals, lambda) + QStringLiteral(" is not below the limit of ") +
+           F(lim.decimals, limit) + QStringLiteral(" (Table 15)");
 }
 
 bool belowHollowLimit(float lambda, float limit)
@@ -217,7 +217,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     if (!pages.steel) {
         // Worked on its own: the pages as this check writes them.
         pages.steel = true;
-        pages.spanBuckling = !s.FullyRestrained && !sec.IsHollow() && !(sec.IsSFB() && sec.IMinor > sec.IMajor);
+        pages.spanBuckling =
+            !s.FullyRestrained && !sec.IsHollow() && !(sec.IsSFB() && sec.IMinor > sec.IMajor);
         pages.segmentTable = pages.spanBuckling && s.SegCt > 1;
     }
     const BeamFigureDecimals beamFig = r.CheckAll ? BeamFiguresOf(loads, pages) : BeamFigureDecimals{};
@@ -251,8 +252,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             note = QStringLiteral("(span loaded, unfactored DLs only on cants)");
         else if (loads.IsLHCantBeam() || loads.IsRHCantBeam())
             note = QStringLiteral("(span loaded, unfactored DLs only on cant)");
-        const QString sagLine =
-            QStringLiteral("Maximum B.M. = ") + F(beamFig.spanMoment, sag) + QStringLiteral(" kNm <n>") + note;
+        const QString sagLine = QStringLiteral("Maximum B.M. = ") + F(beamFig.spanMoment, sag) +
+                                QStringLiteral(" kNm <n>") + note;
         QString hogLine;
         if (hogChecked)
             hogLine = QStringLiteral("Maximum B.M. = ") + F(beamFig.spanHogging, hogM) +
@@ -429,7 +430,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     if (hollow) {
         const QString leText = segLe(c);
         const int lambdaDec = MagDecimals(s.LeRy[kc]);
-        const QString tail = QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + F(lambdaDec, s.LeRy[kc]);
+        const QString tail =
+            QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + F(lambdaDec, s.LeRy[kc]);
         out.blank();
         if (s.SegCt == 1) {
             out.print(QStringLiteral("Slenderness (L<\\>E</>/r<\\>y</>) = ") + leText + tail);
@@ -507,16 +509,17 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
             // Mx against Mb/mLT on the row: where their figures would read the same or in an order
             // that hides the verdict, both with the digits that show it (this row alone).
             const int mxd = mxDec(k);
-            const VerdictFigure fig = cm.known ? CapacityFigure(std::fabs(rowMx), mxd, mbm, 1, true) : VerdictFigure{1, {}};
+            const VerdictFigure fig =
+                cm.known ? CapacityFigure(std::fabs(rowMx), mxd, mbm, 1, true) : VerdictFigure{1, {}};
             const int rowMxDec = fig.other(mxd);
             out.print(QStringLiteral("<!>") + F(2, s.Restraint[k - 1]) + QStringLiteral("-") +
-                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(rowMxDec, rowMx) + QStringLiteral("<!>") +
-                      F(uDec, u) + QStringLiteral("<!>") + F(vDec(k), s.v[k]) + QStringLiteral("<!>") +
-                      F(lambdaDec(k), s.LeRy[k]) + QStringLiteral("<!>") + F(bwDec, s.Bw[k]) +
-                      QStringLiteral("<!>") + F(lambdaLTDec(k), s.gammaLT[k]) + QStringLiteral("<!>") +
-                      F(pbDec(k), s.BmPb[k]) + QStringLiteral("<!>") + F(mbDec(k), s.Mb[k]) +
-                      QStringLiteral("<!>") + F(mltDec(k), s.mLT[k]) + QStringLiteral("<!>") +
-                      F(fig.decimals, mbm) + QStringLiteral("<!>") + K(ok));
+                      F(2, s.Restraint[k]) + QStringLiteral("<!>") + F(rowMxDec, rowMx) +
+                      QStringLiteral("<!>") + F(uDec, u) + QStringLiteral("<!>") + F(vDec(k), s.v[k]) +
+                      QStringLiteral("<!>") + F(lambdaDec(k), s.LeRy[k]) + QStringLiteral("<!>") +
+                      F(bwDec, s.Bw[k]) + QStringLiteral("<!>") + F(lambdaLTDec(k), s.gammaLT[k]) +
+                      QStringLiteral("<!>") + F(pbDec(k), s.BmPb[k]) + QStringLiteral("<!>") +
+                      F(mbDec(k), s.Mb[k]) + QStringLiteral("<!>") + F(mltDec(k), s.mLT[k]) +
+                      QStringLiteral("<!>") + F(fig.decimals, mbm) + QStringLiteral("<!>") + K(ok));
             // A moment that still reads the same as Mb/mLT: which side its verdict takes, below the
             // table.
             if (cm.known && PrintedFigure(std::fabs(rowMx), rowMxDec) == PrintedFigure(mbm, fig.decimals))
@@ -554,17 +557,18 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
         out.print(QStringLiteral("Effective length, L<\\>E</> = ") + leText + QStringLiteral("m") +
                   QStringLiteral("<!>Slenderness, <*>l<-> = L<\\>E</>/r<\\>y</> = ") + leText +
                   QStringLiteral(" x 100/") + P(ry) + QStringLiteral(" = ") + lambdaText);
-        out.print(QStringLiteral("Buckling parameter, u = ") + F(uDec, u) + QStringLiteral("<!><*>b<-><\\>w</> = ") +
-                  F(bwDec, s.Bw[kc]) + QStringLiteral(" (") + cm.classText + QStringLiteral(")"));
+        out.print(QStringLiteral("Buckling parameter, u = ") + F(uDec, u) +
+                  QStringLiteral("<!><*>b<-><\\>w</> = ") + F(bwDec, s.Bw[kc]) + QStringLiteral(" (") +
+                  cm.classText + QStringLiteral(")"));
         out.blank();
         out.print(
             QStringLiteral("Slenderness factor, v = 1/(1 + 0.05(<*>l<->/x)<2>)</>0.25<\\> = 1/(1 + 0.05(") +
             lambdaText + QStringLiteral("/") + P(x) + QStringLiteral(")</>2<\\>)</>0.25<\\> = ") +
             F(vDec(kc), s.v[kc]) + QStringLiteral("  (4.3.6.7)"));
         out.print(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.<*>l<->.") + kRoot +
-                  QStringLiteral("<*>b<-><\\>w</> = ") + F(uDec, u) + QStringLiteral(" x ") + F(vDec(kc), s.v[kc]) +
-                  QStringLiteral(" x ") + lambdaText + kRoot + QStringLiteral("(") + F(bwDec, s.Bw[kc]) +
-                  QStringLiteral(") = ") + F(lambdaLTDec(kc), s.gammaLT[kc]) +
+                  QStringLiteral("<*>b<-><\\>w</> = ") + F(uDec, u) + QStringLiteral(" x ") +
+                  F(vDec(kc), s.v[kc]) + QStringLiteral(" x ") + lambdaText + kRoot + QStringLiteral("(") +
+                  F(bwDec, s.Bw[kc]) + QStringLiteral(") = ") + F(lambdaLTDec(kc), s.gammaLT[kc]) +
                   QStringLiteral("   (<*>l<-> = L<\\>E</>/r<\\>y</> 4.3.6.7)"));
         for (const QString& l : sec.pbLines())
             out.print(l);
@@ -577,7 +581,8 @@ void CheckSpanLTB(TSpanSegments& s, TLtbRun& r)
     const double mxc = segmentMx(s, kc);
     const double mxShown = momentValue(mxc);
     const QString mxText = F(mxDec(kc), mxShown);
-    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + mxText + QStringLiteral(" kNm") +
+    out.print(QStringLiteral("Maximum moment within segment, M<\\>x</> = ") + mxText +
+              QStringLiteral(" kNm") +
               (s.SegPattern[kc].isEmpty()
                    ? QString()
                    : QStringLiteral(" <n>(") + (s.SegHogging[kc] ? QStringLiteral("hogging: ") : QString()) +
@@ -655,9 +660,10 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
         const QString rootLine =
             (root.momentAtRoot() ? QStringLiteral("Root moment = ") : QStringLiteral("Maximum moment = ")) +
             mText + QStringLiteral(" kNm") +
-            (root.momentAtRoot() ? QString()
-                                 : QStringLiteral(" at ") + F(2, root.momentPos) + QStringLiteral(" m. from ") +
-                                       (loads.IsCantOnly() ? QStringLiteral("root") : QStringLiteral("R1"))) +
+            (root.momentAtRoot()
+                 ? QString()
+                 : QStringLiteral(" at ") + F(2, root.momentPos) + QStringLiteral(" m. from ") +
+                       (loads.IsCantOnly() ? QStringLiteral("root") : QStringLiteral("R1"))) +
             (AllLoadsActDown(loads)
                  ? QString()
                  : QStringLiteral(" <n>(") + PatternText(loads, root.momentPattern) + QStringLiteral(")"));
@@ -790,8 +796,8 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const QString pbText = FloatToStrTrim(pbDecimals(pb), false, pb);
     out.blank();
     out.print(QStringLiteral("Maximum moment within segment = ") + mText + QStringLiteral(" kNm"));
-    out.both(QStringLiteral("Equivalent uniform moment = ") + mText + QStringLiteral(" kNm (m = ") + F(2, 1.0) +
-             QStringLiteral(")"));
+    out.both(QStringLiteral("Equivalent uniform moment = ") + mText + QStringLiteral(" kNm (m = ") +
+             F(2, 1.0) + QStringLiteral(")"));
     out.blank();
     const bool ok = mb >= m;
     // Mb: its figure, or on the verdict's lines the digits that show it against M as printed.
@@ -799,8 +805,8 @@ void CheckCantLTB(TSpanSegments& s, TLtbRun& r, int cant, QString& cantR1EffLXP,
     const QString mbText = F(mbFig.decimals, mb) + QStringLiteral(" kNm") + mbFig.note;
     const QString res =
         count(n) + P(cm.modulus) + QStringLiteral(" x ") + pbText + QStringLiteral("/1000 = ") + mbText;
-    out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res + QStringLiteral(" (p<\\>b</> = ") +
-              pbText + QStringLiteral(")") + K(ok));
+    out.print(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + res +
+              QStringLiteral(" (p<\\>b</> = ") + pbText + QStringLiteral(")") + K(ok));
     out.display(QStringLiteral("Buckling resistance moment, M<\\>b</> = ") + mbText + K(ok));
 }
 

@@ -73,7 +73,19 @@ VerdictFigure sideFigure(double demand, double capacity, bool capacitySide, int 
         }
     }
     // No digits of this figure show it (the other figure, on its own line, reads the same or the
-    // other way at its own): the figure as it is, and the words that say which side it takes.
+    // other way at its own): the words that say which side it takes, with the figure to the digits
+    // at which the two read the same where there are such (never a figure that reads apart the
+    // wrong way beside words that say they read the same), else as it is.
+    for (int d = own; d <= last; ++d) {
+        const int other = sameLine ? std::max(d, otherDecimals) : otherDecimals;
+        const double a = PrintedFigure(demand, capacitySide ? other : d);
+        const double b = PrintedFigure(capacity, capacitySide ? d : other);
+        if (a == b) {
+            f.decimals = d;
+            f.widened = d > own;
+            break;
+        }
+    }
     f.note = VerdictTieWords(fails);
     return f;
 }

@@ -55,8 +55,10 @@ struct VerdictFigure {
     // digits this figure was widened to where more.
     int other(int own) const { return widened && decimals > own ? decimals : own; }
 };
-VerdictFigure CapacityFigure(double demand, int demandDecimals, double capacity, int own, bool sameLine = false);
+VerdictFigure CapacityFigure(double demand, int demandDecimals, double capacity, int own,
+                             bool sameLine = false);
 // The same for a demand on its verdict's line against a capacity printed with `capacityDecimals`.
-VerdictFigure DemandFigure(double demand, int own, double capacity, int capacityDecimals, bool sameLine = false);
+VerdictFigure DemandFigure(double demand, int own, double capacity, int capacityDecimals,
+                           bool sameLine = false);
 
 } // namespace vt

@@ -87,7 +87,6 @@ BeamPages TStlBeam::figurePages()
     return OwnPages();
 }
 
-
 void TStlBeam::checkBrittleFracture(const TStlSection& sec)
 {
     const float limit = BrittleFlangeLimit(Data->StlGrade);

@@ -40,7 +40,8 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
         if (d.BTyp[i] == kBearPadstone || d.BTyp[i] == kBearPlate)
             if (const QString problem = MasonryCodeProblem(d.MasRef[i]); !problem.isEmpty())
                 NoteUnreadInput(
-                    QStringLiteral("the R%1 masonry code \"%2\" is not valid").arg(end).arg(d.MasRef[i]), problem);
+                    QStringLiteral("the R%1 masonry code \"%2\" is not valid").arg(end).arg(d.MasRef[i]),
+                    problem);
         if (d.BTyp[i] == kBearNone || !d.IncAddLoad[i])
             continue;
         for (const bool dead : {true, false}) {

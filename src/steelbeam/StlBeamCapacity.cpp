@@ -130,7 +130,8 @@ void TStlBeam::CheckShear(double Fv, int fvDecimals)
         const VerdictFigure pvFig = CapacityFigure(Fv, fvDecimals, pv, fPvDecimals);
         const QString pvText = FloatToStrFix(pvFig.decimals, pv) + QStringLiteral(" kN") + pvFig.note;
         PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");
-        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(fvDecimals, Fv) + QStringLiteral(" kN"));
+        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(fvDecimals, Fv) +
+                      QStringLiteral(" kN"));
         const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
         const QString grossText = sec.ShearAreaDesc() + QStringLiteral(" = 0.6 x ") + F0(py) +
                                   QStringLiteral(" x ") + m + sec.ShearAreaXP() + QStringLiteral("/1000 = ");
@@ -148,8 +149,8 @@ void TStlBeam::CheckShear(double Fv, int fvDecimals)
                               FloatToStrMag(gross) + QStringLiteral(" kN");
             const TShearBuckling w = shearBucklingWorking(eps, limit, pvFig.decimals);
             PrintLines << w.lines;
-            PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula + pvText +
-                              PassMark(ok);
+            PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula +
+                              pvText + PassMark(ok);
         }
         DispLines << QString() << QStringLiteral("Shear capacity = ") + pvText + PassMark(ok);
     }
@@ -192,9 +193,9 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
 
     TShearBuckling r;
     r.lines << dtName + QStringLiteral(" = ") + CapF1(ratio.over) + QStringLiteral("/") + CapF1(ratio.under) +
-                   QStringLiteral(" = ") + FloatToStrFix(verdictDecimals, dt) + QStringLiteral(" > 63<*>e<-> = 63 x ") +
-                   FloatToStrFix(kEpsilonDecimals, eps) + QStringLiteral(" = ") +
-                   FloatToStrFix(verdictDecimals, limit) +
+                   QStringLiteral(" = ") + FloatToStrFix(verdictDecimals, dt) +
+                   QStringLiteral(" > 63<*>e<-> = 63 x ") + FloatToStrFix(kEpsilonDecimals, eps) +
+                   QStringLiteral(" = ") + FloatToStrFix(verdictDecimals, limit) +
                    QStringLiteral(": check the web for shear buckling <r>[4.4.5]");
     r.lines << QStringLiteral("q<\\>e</> = (1000/(") + dtName + QStringLiteral("))<2> = (1000/") + dtText +
                    QStringLiteral(")<2> = ") + FloatToStrFix(kWorkingStressDecimals, w.qe) +
@@ -204,12 +205,12 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
                    pywText + QStringLiteral(")/1000 = ") + lambdaText;
     const QString qwText = FloatToStrFix(kWorkingStressDecimals, w.qw);
     if (reduced)
-        r.lines << QStringLiteral("q<\\>w</> = 0.9 x 0.6p<\\>yw</>/<*>l<-><\\>w</> = 0.9 x 0.6 x ") + pywText +
-                       QStringLiteral("/") + lambdaText + QStringLiteral(" = ") + qwText +
+        r.lines << QStringLiteral("q<\\>w</> = 0.9 x 0.6p<\\>yw</>/<*>l<-><\\>w</> = 0.9 x 0.6 x ") +
+                       pywText + QStringLiteral("/") + lambdaText + QStringLiteral(" = ") + qwText +
                        QStringLiteral(" N/mm<2>  <r>[H.1]");
     else
-        r.lines << QStringLiteral("q<\\>w</> = 0.6p<\\>yw</> = 0.6 x ") + pywText + QStringLiteral(" = ") + qwText +
-                       QStringLiteral(" N/mm<2>  (<*>l<-><\\>w</> <= 0.9) <r>[H.1]");
+        r.lines << QStringLiteral("q<\\>w</> = 0.6p<\\>yw</> = 0.6 x ") + pywText + QStringLiteral(" = ") +
+                       qwText + QStringLiteral(" N/mm<2>  (<*>l<-><\\>w</> <= 0.9) <r>[H.1]");
     QString count;
     if (members > 1)
         count += QString::number(members) + QStringLiteral(" x ");
@@ -250,9 +251,9 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals)
         };
         if (compactClass(cls)) {
             SectionStr = QStringLiteral("compact");
-            compactOr12(py * sec.SMajor * nf / 1000.0f, QStringLiteral("= p<\\>y</>.S<\\>x</> = ") + F0(py) +
-                                                            QStringLiteral(" x ") + SteelMagnitudeStr(sec.SMajor) +
-                                                            nx + QStringLiteral("/1000"));
+            compactOr12(py * sec.SMajor * nf / 1000.0f,
+                        QStringLiteral("= p<\\>y</>.S<\\>x</> = ") + F0(py) + QStringLiteral(" x ") +
+                            SteelMagnitudeStr(sec.SMajor) + nx + QStringLiteral("/1000"));
         } else if (cls == TSectClass::seSemiCompact) {
             SectionStr = QStringLiteral("semi-compact");
             const float sxEff = sec.GetBeamSxxEff(grade);
@@ -307,8 +308,9 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals)
         else if (Mc > 0 && std::fabs(100.0f * M / Mc) > static_cast<float>(Data->FlagIf))
             AddFlagMode(fmBending);
         if (fCheckAll) {
-            const VerdictFigure mc = CapacityFigure(M, demandDecimals >= 0 ? demandDecimals : MagDecimals(M), Mc,
-                                                    reduced ? ReducedCapacityDecimals(Mc) : MagDecimals(Mc));
+            const VerdictFigure mc =
+                CapacityFigure(M, demandDecimals >= 0 ? demandDecimals : MagDecimals(M), Mc,
+                               reduced ? ReducedCapacityDecimals(Mc) : MagDecimals(Mc));
             const QString mcText = FloatToStrFix(mc.decimals, Mc) + QStringLiteral(" kNm") + mc.note;
             PrintLines << QString()
                        << QStringLiteral("Moment capacity, M<\\>c</> ") + T + QStringLiteral(" = ") + mcText +
@@ -404,7 +406,8 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     {
         // F beside 0.6Pv: where the two would read the same, the digits that show F the larger.
         const double pv06 = static_cast<double>(0.6f * Pv);
-        const VerdictFigure rel = CapacityFigure(F, DecPlacesForValue(F), pv06, DecPlacesForValue(pv06), true);
+        const VerdictFigure rel =
+            CapacityFigure(F, DecPlacesForValue(F), pv06, DecPlacesForValue(pv06), true);
         const QString fText = FloatToStrFix(rel.other(DecPlacesForValue(F)), F);
         const QString pv06Text = FloatToStrFix(rel.decimals, pv06);
         // The place before the shear where one is named, so that the shear stands beside its relation.
@@ -446,9 +449,9 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
                QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText + tail +
                QStringLiteral("/1.5)/1000 = ") + resultText + QStringLiteral(" kNm");
     else
-        line = H + head + pyN + QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText + tail +
-               (elasticSv ? QStringLiteral("/1.5") : QString()) + QStringLiteral(")/1000 = ") + resultText +
-               QStringLiteral(" kNm");
+        line = H + head + pyN + QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText +
+               tail + (elasticSv ? QStringLiteral("/1.5") : QString()) + QStringLiteral(")/1000 = ") +
+               resultText + QStringLiteral(" kNm");
     if (!line.isEmpty())
         PrintLines << line;
     return std::isfinite(result) ? result : 0.0f;

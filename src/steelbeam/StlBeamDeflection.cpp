@@ -176,9 +176,9 @@ bool TStlBeam::deflectionCheck(QString& Limit, int Kind, float Len, double DefTo
     const auto totalText = [&](double def) { return FloatToStrFix(1, deflection(def)); };
     // The place's deflections (EI x deflection) are printed by the load sheet too: one figure of
     // them (their decimals from this check's format and the sheet's, BeamFigures.h).
-    const int placeDecimals =
-        std::max(Senses ? DeflectionDecimals(*Senses, figurePages()) : DecPlacesForValue(static_cast<float>(DefTotal)),
-                 MagDecimals(mean));
+    const int placeDecimals = std::max(Senses ? DeflectionDecimals(*Senses, figurePages())
+                                              : DecPlacesForValue(static_cast<float>(DefTotal)),
+                                       MagDecimals(mean));
     const auto product = [&](double def) { return FloatToStrFix(placeDecimals, def); };
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
     const double limitRatio = a > 0 ? span * 1000.0 / a : std::nan("");
@@ -199,8 +199,8 @@ bool TStlBeam::deflectionCheck(QString& Limit, int Kind, float Len, double DefTo
 
     PrintLines << QStringLiteral("<\u00BD>")
                << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Deflection") << QString()
-               << QString(QChar(31)) + QChar(2) + QStringLiteral("LL deflection = ") +
-                      product(DefLive) + figures + checked;
+               << QString(QChar(31)) + QChar(2) + QStringLiteral("LL deflection = ") + product(DefLive) +
+                      figures + checked;
     if (Kind == 0)
         DispLines << QString();
     const TFailMode mode = Kind <= 1 ? fmDeflection : fmCantDef;

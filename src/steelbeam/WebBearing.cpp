@@ -361,8 +361,8 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
         L << bearing;
         QString buckling = QStringLiteral("<!>Buckling capacity, P<\\>x</>  = K") + root +
                            QStringLiteral("(C4.P<\\>w</>) = ") + propText(e.K) + root + QStringLiteral("(") +
-                           propText(res.C4) + QStringLiteral(" x ") + propText(e.Pw) + QStringLiteral(") = ") +
-                           propText(e.Px) + QStringLiteral(" kN");
+                           propText(res.C4) + QStringLiteral(" x ") + propText(e.Pw) +
+                           QStringLiteral(") = ") + propText(e.Px) + QStringLiteral(" kN");
         if (e.Pw > e.Px)
             buckling += QStringLiteral("<*> \u00AC");
         L << buckling;

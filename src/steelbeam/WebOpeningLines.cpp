@@ -248,11 +248,16 @@ void TVTHole::MakeLines()
             const QString v = fig(VA[k], dp.va[k]), c = fig(VC[k], dp.vc[k]);
             if (TE[k] == t)
                 return head + tText + QStringLiteral(" mm (shear less than half the shear capacity)");
-            if (TE[k] <= 0)
-                return head + QStringLiteral("0 mm (shear ") + v +
-                       (VA[k] > VC[k] ? QStringLiteral(" kN > shear capacity ")
-                                      : QStringLiteral(" kN, the same as the shear capacity ")) +
-                       c + QStringLiteral(" kN: the web is not counted)");
+            if (TE[k] <= 0) {
+                // The shear against the capacity on this line: where their figures would read the
+                // same, both with the digits that show the shear the larger (where any do).
+                const VerdictFigure r = CapacityFigure(VA[k], dp.va[k], VC[k], dp.vc[k], true);
+                const bool apart = VA[k] > VC[k] && r.note.isEmpty();
+                return head + QStringLiteral("0 mm (shear ") + fig(VA[k], r.other(dp.va[k])) +
+                       (apart ? QStringLiteral(" kN > shear capacity ")
+                              : QStringLiteral(" kN, the same as the shear capacity ")) +
+                       fig(VC[k], r.decimals) + QStringLiteral(" kN: the web is not counted)");
+            }
             return head + tText + QStringLiteral(" x <`>(1 - (") + v + QLatin1Char('/') + c +
                    QStringLiteral(")<2>) = ") + fig(TE[k], dp.Te[k], true) + QStringLiteral(" mm");
         };
@@ -494,7 +499,8 @@ QStringList TBaseHole::FailReasonLines() const
             if (governing) {
                 // Both on this line: where their figures would read the same, both with the digits
                 // that show the verdict.
-                const VerdictFigure c = CapacityFigure(e.VmActual, fDp.VmActual, e.VmCapac, fDp.VmCapac, true);
+                const VerdictFigure c =
+                    CapacityFigure(e.VmActual, fDp.VmActual, e.VmCapac, fDp.VmCapac, true);
                 moment = FloatToStrDP(c.other(fDp.VmActual), false, e.VmActual);
                 capacity = FloatToStrDP(c.decimals, false, e.VmCapac);
                 tie = c.note;

@@ -5,8 +5,8 @@
 #include "loads/LoadReport.h"
 #include "core/NumberText.h"
 #include "fakes/RecordingPrompts.h"
-#include "loads/BeamLoadList.h"
 #include "loads/BeamFigures.h"
+#include "loads/BeamLoadList.h"
 
 #include "BeamTestSupport.h"
 
@@ -564,7 +564,7 @@ TEST(LoadReport, ASharedFigurePrintsInTheMoreExactFormatOfItsPages)
         r.add(Rec('P', duDead, "Plant", "150", "0.2"));
         r.run();
         EXPECT_TRUE(r.display.contains(QString::fromLatin1(c.moment))) << c.pages << "\n"
-                                                                        << qPrintable(r.display.join('\n'));
+                                                                       << qPrintable(r.display.join('\n'));
         EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum S.F. = 175.00 kN (factored) at R1")))
             << c.pages << "\n"
             << qPrintable(r.display.join('\n'));

@@ -29,9 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -334,9 +334,9 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
             lastMx = m.captured(1);
         if (const QRegularExpressionMatch m = mltLine.match(line); m.hasMatch()) {
             const auto table18 = [](const std::vector<double>& x) {
-                return std::max(0.44, 0.2 + (0.15 * std::fabs(x[0]) + 0.5 * std::fabs(x[1]) +
-                                             0.15 * std::fabs(x[2])) /
-                                                std::fabs(x[3]));
+                return std::max(
+                    0.44, 0.2 + (0.15 * std::fabs(x[0]) + 0.5 * std::fabs(x[1]) + 0.15 * std::fabs(x[2])) /
+                                    std::fabs(x[3]));
             };
             const double mx = lastMx.isEmpty() ? 0.0 : std::fabs(formula_detail::FigureValue(lastMx));
             if (mx == 0.0) {
@@ -348,15 +348,17 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
                     x.push_back(formula_detail::FigureValue(f));
                 const double mlt = table18(x);
                 if (!FollowsWithinRounding(table18, figs, m.captured(1)))
-                    fault(line, QStringLiteral("Table 18 from Mx = %1 gives mLT = %2").arg(lastMx).arg(mlt, 0, 'g', 8));
+                    fault(line, QStringLiteral("Table 18 from Mx = %1 gives mLT = %2")
+                                    .arg(lastMx)
+                                    .arg(mlt, 0, 'g', 8));
             }
         }
         if (const QRegularExpressionMatch m = row.match(line); m.hasMatch()) {
             ++counts.ltbRows;
             const auto v = [&](int k) { return formula_detail::FigureValue(m.captured(k)); };
             const double lambdaLT = v(3) * v(4) * v(5) * std::sqrt(v(6));
-            if (!FollowsWithinRounding(lambdaLTOf, {m.captured(3), m.captured(4), m.captured(5), m.captured(6)},
-                                       m.captured(7)))
+            if (!FollowsWithinRounding(
+                    lambdaLTOf, {m.captured(3), m.captured(4), m.captured(5), m.captured(6)}, m.captured(7)))
                 fault(line, QStringLiteral("u.v.lambda.sqrt(betaW) = %1").arg(lambdaLT, 0, 'g', 8));
             // pb from lambdaLT as printed, within its rounding.
             if (py == 0)
@@ -365,9 +367,8 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
                 fault(line, QStringLiteral("Annex B at lambdaLT = %1 gives pb = %2")
                                 .arg(m.captured(7))
                                 .arg(AnnexBPb(py, v(7)), 0, 'f', 4));
-            if (v(10) != 0 &&
-                !FollowsWithinRounding([](const std::vector<double>& x) { return x[0] / x[1]; },
-                                       {m.captured(9), m.captured(10)}, m.captured(11)))
+            if (v(10) != 0 && !FollowsWithinRounding([](const std::vector<double>& x) { return x[0] / x[1]; },
+                                                     {m.captured(9), m.captured(10)}, m.captured(11)))
                 fault(line, QStringLiteral("Mb/mLT = %1").arg(v(9) / v(10), 0, 'g', 8));
             rows.push_back({line, m.captured(8), m.captured(9)});
             // A tie is said below the table, on the segment's own line.
@@ -384,7 +385,9 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
         if (const QRegularExpressionMatch mb = mbLine.match(line); mb.hasMatch()) {
             const double members = mb.captured(1).isEmpty() ? 1 : formula_detail::FigureValue(mb.captured(1));
             const double modulus = formula_detail::FigureValue(mb.captured(2));
-            const auto mbOf = [members](const std::vector<double>& x) { return x[0] * members * x[1] / 1000.0; };
+            const auto mbOf = [members](const std::vector<double>& x) {
+                return x[0] * members * x[1] / 1000.0;
+            };
             for (const Row& r : rows) {
                 const double worked = formula_detail::FigureValue(r.pb) * members * modulus / 1000.0;
                 if (!FollowsWithinRounding(mbOf, {r.pb, mb.captured(2)}, r.mb))
@@ -407,7 +410,8 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
                                         formula_detail::FigureValue(u.captured(2)) *
                                         formula_detail::FigureValue(l.captured(1)) *
                                         std::sqrt(formula_detail::FigureValue(t.captured(2)));
-                if (!FollowsWithinRounding(lambdaLTOf, {u.captured(1), u.captured(2), l.captured(1), t.captured(2)},
+                if (!FollowsWithinRounding(lambdaLTOf,
+                                           {u.captured(1), u.captured(2), l.captured(1), t.captured(2)},
                                            t.captured(1)))
                     fault(item.lines[i + 1].simplified(),
                           QStringLiteral("u.v.lambda.sqrt(betaW) = %1").arg(lambdaLT, 0, 'g', 8));
@@ -636,9 +640,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
         QStringLiteral("^(?:Span: )?Maximum B\\.M\\. ?= ?(-?[0-9,.]+) kNm(.*)$"));
     static const QRegularExpression hogMoment(
         QStringLiteral("^(?:Span: )?(?:Maximum hogging B\\.M\\.|Hogging B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
-    static const QRegularExpression cantMoment(QStringLiteral(
-        "^(LH|RH) cantilever: (?:B\\.M\\. at root|Maximum B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
-    static const QRegularExpression cantOnlyMoment(QStringLiteral("^B\\.M\\. at cantilever root = (-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantMoment(
+        QStringLiteral("^(LH|RH) cantilever: (?:B\\.M\\. at root|Maximum B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantOnlyMoment(
+        QStringLiteral("^B\\.M\\. at cantilever root = (-?[0-9,.]+) kNm"));
     static const QRegularExpression rootCheck(QStringLiteral(
         "^(?:Root moment|Maximum moment|Maximum moment within segment|Equivalent uniform moment) = "
         "([0-9,.]+) kNm(?: at| \\(m = |$| \\()"));
@@ -714,9 +719,9 @@ QStringList SharedFigureFaults(const QStringList& lines)
             else
                 figures[QStringLiteral("span moment")] << unsigned_(m.captured(1));
             if (const QRegularExpressionMatch at = position.match(rest); at.hasMatch() && momentAt < 0)
-                momentAt = !at.captured(1).isEmpty()      ? at.captured(1).toDouble()
+                momentAt = !at.captured(1).isEmpty()              ? at.captured(1).toDouble()
                            : at.captured(2) == QLatin1String("1") ? 0.0
-                                                                   : spanLengthM;
+                                                                  : spanLengthM;
         }
         if (const QRegularExpressionMatch m = hogMoment.match(line); m.hasMatch())
             figures[QStringLiteral("span hogging moment")] << unsigned_(m.captured(1));
@@ -724,8 +729,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
             figures[m.captured(1) + QStringLiteral(" root moment")] << unsigned_(m.captured(2));
         if (const QRegularExpressionMatch m = cantOnlyMoment.match(line); m.hasMatch())
             figures[QStringLiteral("RH root moment")] << unsigned_(m.captured(1));
-        if (const QRegularExpressionMatch m = rootCheck.match(line); m.hasMatch() && checkPlace != QLatin1String("span"))
-            figures[(checkPlace.isEmpty() ? QStringLiteral("RH") : checkPlace) + QStringLiteral(" root moment")]
+        if (const QRegularExpressionMatch m = rootCheck.match(line);
+            m.hasMatch() && checkPlace != QLatin1String("span"))
+            figures[(checkPlace.isEmpty() ? QStringLiteral("RH") : checkPlace) +
+                    QStringLiteral(" root moment")]
                 << m.captured(1);
         if (const QRegularExpressionMatch m = mxLine.match(line); m.hasMatch()) {
             spanMx << unsigned_(m.captured(1));
@@ -744,7 +751,8 @@ QStringList SharedFigureFaults(const QStringList& lines)
             for (const auto& [from, to, mx] : rows)
                 if (from == m.captured(1) && to == m.captured(2))
                     spanMx << mx;
-            inside = momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
+            inside =
+                momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
         }
         if (line == QLatin1String("Worst case factored reactions:"))
             worstRows = 2;
@@ -765,9 +773,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
         // The load sheet's shears by place: the span's, then each cantilever's after its heading
         // (a cantilever alone's is the right-hand one).
         if (const QRegularExpressionMatch m = sheetShear.match(line); m.hasMatch())
-            sheetShears.emplace_back(line.startsWith(QLatin1String("S.F. at cantilever root")) ? QStringLiteral("RH")
-                                     : sheetCant.isEmpty()                                   ? QStringLiteral("span")
-                                                                                             : sheetCant,
+            sheetShears.emplace_back(line.startsWith(QLatin1String("S.F. at cantilever root"))
+                                         ? QStringLiteral("RH")
+                                     : sheetCant.isEmpty() ? QStringLiteral("span")
+                                                           : sheetCant,
                                      m.captured(1).remove(QLatin1Char('-')));
         if (const QRegularExpressionMatch m = checkShear.match(line); m.hasMatch())
             checkShears << m.captured(1);
@@ -1319,11 +1328,12 @@ TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
 // Mx where that segment holds its place), the hogging one, and a cantilever's root moment.
 TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
 {
-    const auto sheet = [](const char* load, const char* check, const char* row, const char* mx, const char* product,
-                          const char* critical) {
+    const auto sheet = [](const char* load, const char* check, const char* row, const char* mx,
+                          const char* product, const char* critical) {
         return QStringList{
             QStringLiteral("Beam: Grid E roof Span: 6.0 m."),
-            QStringLiteral("Span: Maximum B.M. = %1 kNm at 2.92 m. from R1 (factored)").arg(QLatin1String(load)),
+            QStringLiteral("Span: Maximum B.M. = %1 kNm at 2.92 m. from R1 (factored)")
+                .arg(QLatin1String(load)),
             QStringLiteral("Maximum B.M. = %1 kNm (span loaded, unfactored DLs only on cant)")
                 .arg(QLatin1String(check)),
             QStringLiteral(" 0.00-2.00 52.1 0.877 0.9335 64.47 1.00 52.78 231.16 59.58 0.6943 85.8 OK"),
@@ -1343,12 +1353,14 @@ TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
         int faults;
     } const cases[] = {
         // (Each pair of figures that are two roundings of one value is named.)
-        {"as it was: 57.9 beside 57.87", sheet("57.9", "57.9", "57.9", "57.9", "57.87", "2.00m and 4.00m"), 6},
+        {"as it was: 57.9 beside 57.87", sheet("57.9", "57.9", "57.9", "57.9", "57.87", "2.00m and 4.00m"),
+         6},
         {"one figure", sheet("57.87", "57.87", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 0},
         // The critical segment does not hold the span's greatest moment: its Mx is another quantity,
         // though its own figures must agree.
         {"another segment", sheet("57.9", "57.9", "57.85", "57.85", "57.85", "4.00m and 6.00m"), 0},
-        {"another segment, two figures", sheet("57.9", "57.9", "57.84", "57.8", "57.84", "4.00m and 6.00m"), 1},
+        {"another segment, two figures", sheet("57.9", "57.9", "57.84", "57.8", "57.84", "4.00m and 6.00m"),
+         1},
         {"the check's line alone", sheet("57.87", "57.9", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 4},
         {"a hogging moment",
          {QStringLiteral("Hogging B.M. = -26.1 kNm at R2 (factored)"),
@@ -1356,19 +1368,23 @@ TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
          1},
         {"a root moment", root, 4},
         {"a cantilever alone",
-         {QStringLiteral("B.M. at cantilever root = 12.5 kNm (factored)"), QStringLiteral("Root moment = 12.50 kNm")},
+         {QStringLiteral("B.M. at cantilever root = 12.5 kNm (factored)"),
+          QStringLiteral("Root moment = 12.50 kNm")},
          1},
         {"a place of high shear",
-         {QStringLiteral("M = 395 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of every "
-                         "load pattern there"),
-          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
-                         "FAIL")},
+         {QStringLiteral(
+              "M = 395 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of every "
+              "load pattern there"),
+          QStringLiteral(
+              "Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+              "FAIL")},
          1},
         {"a place of high shear, one figure",
          {QStringLiteral("M = 395.037 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of "
                          "every load pattern there"),
-          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
-                         "FAIL")},
+          QStringLiteral(
+              "Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+              "FAIL")},
          0},
     };
     for (const Case& c : cases)

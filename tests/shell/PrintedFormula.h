@@ -243,8 +243,8 @@ private:
             return 0;
         static const QRegularExpression timesExponent(QStringLiteral("^\\s*x\\s*\\d+e\\d"));
         static const QRegularExpression afterModulus(QStringLiteral("205,000\\s*x\\s*$"));
-        const bool coefficient = timesExponent.match(s_.mid(i_)).hasMatch() ||
-                                 afterModulus.match(s_.left(start)).hasMatch();
+        const bool coefficient =
+            timesExponent.match(s_.mid(i_)).hasMatch() || afterModulus.match(s_.left(start)).hasMatch();
         const qsizetype dot = digits.indexOf(QLatin1Char('.'));
         QString significant = QString(digits).remove(QLatin1Char('.'));
         while (significant.startsWith(QLatin1Char('0')))
@@ -356,8 +356,9 @@ inline std::vector<PrintedFormula> PrintedFormulas(const QString& line)
 // that ends the left side, else the last figure of the left side; the figure on the right is the
 // one that starts the right side, else the first after its last "=" (the result of a
 // formula), else the first in brackets, else
-// its first figure; the right side ends at a ":" or ";" that starts another clause. A figure is a number standing alone or followed by its unit ("215mm"): "2.5"
-// of "2.5D", "1" of "R1" and the footnote marks "[1]" are not figures.
+// its first figure; the right side ends at a ":" or ";" that starts another clause. A figure is a number
+// standing alone or followed by its unit ("215mm"): "2.5" of "2.5D", "1" of "R1" and the footnote marks "[1]"
+// are not figures.
 struct PrintedRelation {
     QString sign; // "<", "<=", ">" or ">=" ("≤" and "≥" are read as "<=" and ">=")
     double left = 0, right = 0;

@@ -359,7 +359,8 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "inadequate FAIL$"},
         // A masonry code that is not valid leaves the beam undesigned, as a value refused on reading.
         {9, "The R1 masonry code \"99999_10\\.4_140\" is not valid",
-         "^Input cannot be read: the R1 masonry code \"99999_10\\.4_140\" is not valid: its mortar designation "
+         "^Input cannot be read: the R1 masonry code \"99999_10\\.4_140\" is not valid: its mortar "
+         "designation "
          "\"9\" is not one of 0 to 3 for \\(i\\) to \\(iv\\)$"},
         // 406x178x60 UB, 7 m, w = 1.4 x 12 + 1.6 x 10 = 32.8 kN/m. Opening 1, 800 x 280 at 2.5 m: at
         // its end nearer R1 V = 32.8 kN, Vm = 26.24 kNm; tees 50.4 + 12.8 deep, Fy = 735.70 kN, T0 =

@@ -267,8 +267,9 @@ TEST_F(BearingsFiguresTest, SmallStressesFollowWithinTheirRounding)
     };
     EXPECT_EQ(line(kStress),
               QStringLiteral("Factored stress under plate = 3.20 x 1000/(900 x 440) = 0.01 N/mm\u00B2 OK"));
-    EXPECT_EQ(line(kPlateT),
-              QStringLiteral("Required plate thickness = \u221A(3 x 0.01 x 430 x 430/275) = 4.03 mm: use 6mm"));
+    EXPECT_EQ(
+        line(kPlateT),
+        QStringLiteral("Required plate thickness = \u221A(3 x 0.01 x 430 x 430/275) = 4.03 mm: use 6mm"));
     EXPECT_EQ(line(kPlateFb), QStringLiteral("Factored bending stress in plate = 0.01 x 430 x (430/2)/(6 x "
                                              "6/6) = 124 N/mm\u00B2 (py=275 N/mm\u00B2)"));
     EXPECT_EQ(d.BearHt[0], 6);
@@ -586,9 +587,9 @@ void CheckShares(const QStringList& lines, int n, const char* where)
             const QRegularExpressionMatch m = it.next();
             ++shares;
             EXPECT_EQ(m.captured(3).toInt(), n) << where << ": " << qPrintable(line);
-            const std::vector<PrintedFormula> fs = PrintedFormulas(QStringLiteral("F = ") + m.captured(1) +
-                                                                   QStringLiteral("/") + m.captured(3) +
-                                                                   QStringLiteral(" = ") + m.captured(4));
+            const std::vector<PrintedFormula> fs =
+                PrintedFormulas(QStringLiteral("F = ") + m.captured(1) + QStringLiteral("/") + m.captured(3) +
+                                QStringLiteral(" = ") + m.captured(4));
             ASSERT_EQ(fs.size(), 1u) << where << ": " << qPrintable(line);
             EXPECT_TRUE(fs[0].followsFromFigures()) << where << ": " << qPrintable(line);
         }

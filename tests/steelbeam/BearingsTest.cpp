@@ -124,9 +124,9 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
         QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 155mm")));
     EXPECT_TRUE(printHas(
         QStringLiteral("Required plate thickness = <`>(3 x 0.80 x 155 x 155/275) = 14.4 mm: use 15mm")));
-    EXPECT_TRUE(printHas(
-        QStringLiteral("Factored bending stress in plate = 0.80 x 155 x (155/2)/(15 x 15/6) = 254 "
-                       "N/mm<2> (p<\\>y</>=275 N/mm<2>)")));
+    EXPECT_TRUE(
+        printHas(QStringLiteral("Factored bending stress in plate = 0.80 x 155 x (155/2)/(15 x 15/6) = 254 "
+                                "N/mm<2> (p<\\>y</>=275 N/mm<2>)")));
     EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("15 mm m.s. bearing plate, size 350 x 215 mm"));
     EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("350 x 215 x 15 mm S275 bearing plate"));
 }

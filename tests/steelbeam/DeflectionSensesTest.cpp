@@ -263,8 +263,9 @@ TEST(DeflectionSenses, TotalWithTheSnowNotTheWindUpByHand)
 // wide range.
 void ExpectDeflectionFollowsWithinRounding(const QString& line)
 {
-    static const QRegularExpression figures(QStringLiteral("= (-?[0-9.,]+) x 1e8/\\(205,000 x ([0-9.,]+)\\) = "
-                                                           "(-?[0-9.,]+) mm"));
+    static const QRegularExpression figures(
+        QStringLiteral("= (-?[0-9.,]+) x 1e8/\\(205,000 x ([0-9.,]+)\\) = "
+                       "(-?[0-9.,]+) mm"));
     const QRegularExpressionMatch m = figures.match(line);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
     const auto value = [&m](int i) { return QString(m.captured(i)).remove(QLatin1Char(',')).toDouble(); };
@@ -316,7 +317,8 @@ TEST(DeflectionSenses, AMetreScaleDeflectionPrintsItsFigureAndFails)
     EXPECT_TRUE(b.calc->FailModes.contains(fmDeflection));
     const QString ll = b.lineStarting(QStringLiteral("LL deflection"));
     const QString tl = b.lineStarting(QStringLiteral("TL deflection"));
-    EXPECT_TRUE(ll.endsWith(QStringLiteral(" = 160107.7 mm (L/0.09) > L/360 = 38.9 mm FAIL"))) << qPrintable(ll);
+    EXPECT_TRUE(ll.endsWith(QStringLiteral(" = 160107.7 mm (L/0.09) > L/360 = 38.9 mm FAIL")))
+        << qPrintable(ll);
     EXPECT_TRUE(tl.endsWith(QStringLiteral(" = 1120753.6 mm (L/0.01)"))) << qPrintable(tl);
     for (const QString& line : {ll, tl})
         ExpectDeflectionFollowsWithinRounding(line);

@@ -166,7 +166,8 @@ TEST_F(Deflection, LinePrintsItsLimitAndFiguresThatGiveTheDeflection)
                   QStringLiteral("LL deflection = ") + line.section(QStringLiteral(") = "), 1));
         for (const QString& printed : plain(r.s->PrintLines))
             for (const test::PrintedFormula& f : test::PrintedFormulas(printed))
-                EXPECT_TRUE(f.followsFromFigures()) << qPrintable(printed) << " [figures give " << f.value << "]";
+                EXPECT_TRUE(f.followsFromFigures())
+                    << qPrintable(printed) << " [figures give " << f.value << "]";
         const std::optional<test::PrintedRelation> rel = test::PrintedRelationOf(line);
         ASSERT_TRUE(rel.has_value());
         EXPECT_TRUE(rel->readable && rel->holds())

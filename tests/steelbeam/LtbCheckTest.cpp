@@ -239,7 +239,8 @@ TEST(SpanBucklingTest, EveryRowFollowsFromItsFiguresWithinTheirRounding)
             const auto reaches = [&](double least, double most, int i) {
                 return least <= hi(i) * (1 + 1e-9) && most >= lo(i) * (1 - 1e-9);
             };
-            EXPECT_TRUE(reaches(lo(3) * lo(4) * lo(5) * std::sqrt(lo(6)), hi(3) * hi(4) * hi(5) * std::sqrt(hi(6)), 7))
+            EXPECT_TRUE(reaches(lo(3) * lo(4) * lo(5) * std::sqrt(lo(6)),
+                                hi(3) * hi(4) * hi(5) * std::sqrt(hi(6)), 7))
                 << qPrintable(line);
             EXPECT_TRUE(reaches(lo(9) / hi(10), hi(9) / lo(10), 11)) << qPrintable(line);
             const double mx = std::fabs(number(cell[2])), mbm = number(cell[11]);
@@ -586,9 +587,11 @@ TEST(SpanBucklingTest, TheEffectiveLengthPrintsAlikeInEveryLine)
     const QString le = m.captured(1);
     EXPECT_EQ(le.size(), 4) << qPrintable(le);
     const QString working = h.printedStarting(QStringLiteral("Effective length, L<\\>E</> = "));
-    EXPECT_TRUE(working.startsWith(QStringLiteral("Effective length, L<\\>E</> = ") + le + QStringLiteral("m")))
+    EXPECT_TRUE(
+        working.startsWith(QStringLiteral("Effective length, L<\\>E</> = ") + le + QStringLiteral("m")))
         << qPrintable(working);
-    EXPECT_TRUE(working.contains(QStringLiteral(" = ") + le + QStringLiteral(" x 100/"))) << qPrintable(working);
+    EXPECT_TRUE(working.contains(QStringLiteral(" = ") + le + QStringLiteral(" x 100/")))
+        << qPrintable(working);
     for (const test::PrintedFormula& f : test::PrintedFormulas(MarkupToPlainText(working)))
         EXPECT_TRUE(f.followsFromFigures()) << qPrintable(working);
 }
@@ -869,12 +872,12 @@ TEST(CantileverBucklingTest, TipLoadOn305UB)
     // Each figure in its line's format: the slenderness and lambdaLT by their size (130, 98.4), u and
     // v to three decimals; pb is worked from the exact lambdaLT (Annex B at 98.437: 127.63), and the
     // pE line follows from the printed 98.4 within its rounding (208.8, printed 209).
-    EXPECT_TRUE(h.printed(
-        QStringLiteral("Effective length (L<\\>E</>) = 2.5L = 5.00m<!>Slenderness (L<\\>E</>/r<\\>y</>) = 130")))
+    EXPECT_TRUE(h.printed(QStringLiteral(
+        "Effective length (L<\\>E</>) = 2.5L = 5.00m<!>Slenderness (L<\\>E</>/r<\\>y</>) = 130")))
         << qPrintable(h.print.join(QLatin1Char('\n')));
-    EXPECT_FALSE(h.printedStarting(
-                      QStringLiteral("Buckling parameter (u) = 0.889<!>Slenderness factor (v) = 0.855 ("))
-                     .isEmpty());
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("Buckling parameter (u) = 0.889<!>Slenderness factor (v) = 0.855 ("))
+            .isEmpty());
     EXPECT_TRUE(h.printed(QStringLiteral("Equivalent slenderness = 98.4<!><*>b<-><\\>w</> = 1.000")));
     EXPECT_TRUE(h.printed(QStringLiteral(
         "p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x 205,000/(98.4<2>) = 209  (B2.1)")))
@@ -982,9 +985,9 @@ TEST(CantileverBucklingTest, HollowCantileverBeyondItsLimitFails)
     h.fail.clear();
     h.cant(2, true);
     EXPECT_TRUE(h.fail.contains(fmBuckling));
-    EXPECT_FALSE(h.printedStarting(
-                      QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 267"))
-                     .isEmpty())
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 267"))
+            .isEmpty())
         << qPrintable(h.print.join(QLatin1Char('\n')));
     // Within the limit nothing fails, and the buckling part says why no check is needed (with the
     // slenderness it rests on), with or without the full working.

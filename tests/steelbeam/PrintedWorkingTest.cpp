@@ -268,7 +268,7 @@ TEST_F(PrintedWorking, BorderlineChecksPrintTheDigitsThatTellDemandFromCapacity)
         const QString capacity =
             number(printLine(s, QStringLiteral("Buckling resistance moment")), QStringLiteral("/1000 ="));
         EXPECT_NE(demand, capacity);
-        EXPECT_EQ(demand.section(QLatin1Char('.'), 1).size(), 1) << qPrintable(demand); // 71.7
+        EXPECT_EQ(demand.section(QLatin1Char('.'), 1).size(), 1) << qPrintable(demand);     // 71.7
         EXPECT_EQ(capacity.section(QLatin1Char('.'), 1).size(), 2) << qPrintable(capacity); // 71.72
         EXPECT_LT(demand.toDouble(), capacity.toDouble());
         EXPECT_TRUE(s->MemberOK());
@@ -282,8 +282,7 @@ TEST_F(PrintedWorking, BorderlineChecksPrintTheDigitsThatTellDemandFromCapacity)
         const QString w = QString::number(10.0 * (first->fQAMomCap - 0.3) / m, 'f', 6);
         TStlBeam* s = beam(6.0, "305x165x40 UB", TStlGrade::S355, 1,
                            {{'U', duDead, w.toLatin1().constData(), nullptr, nullptr}});
-        EXPECT_EQ(printLine(s, QStringLiteral("Maximum B.M. = ")),
-                  QStringLiteral("Maximum B.M. = 221 kNm "));
+        EXPECT_EQ(printLine(s, QStringLiteral("Maximum B.M. = ")), QStringLiteral("Maximum B.M. = 221 kNm "));
         EXPECT_EQ(printLine(s, QStringLiteral("Moment capacity, Mc")),
                   QStringLiteral("Moment capacity, Mc = py.Sx = 355 x 623/1000 = 221.2 kNm OK"));
     }

@@ -375,11 +375,12 @@ TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesTheBeamUndesigned)
             calc.Recalc(true);
             const bool takesCode = type == kBearPadstone || type == kBearPlate;
             EXPECT_EQ(calc.FailModes.contains(fmUnreadInput), takesCode);
-            EXPECT_EQ(calc.FailMsg(0).startsWith(QStringLiteral("Member fails: The R%1 masonry code \"%2\" is not "
-                                                                 "valid: its mortar designation \"9\"")
-                                                      .arg(end)
-                                                      .arg(code)),
-                      takesCode)
+            EXPECT_EQ(
+                calc.FailMsg(0).startsWith(QStringLiteral("Member fails: The R%1 masonry code \"%2\" is not "
+                                                          "valid: its mortar designation \"9\"")
+                                               .arg(end)
+                                               .arg(code)),
+                takesCode)
                 << qPrintable(calc.FailMsg(0));
         }
 }

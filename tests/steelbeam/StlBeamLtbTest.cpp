@@ -42,8 +42,9 @@ TEST(StlBeamLtbTest, SegmentMomentsFollowTheOwnWeight)
     // Quarter points of a UDL: M2 = M4 = 0.75 x 175.4 = 131.6; Table 18: 0.2 + (0.15 x 131.6 x 2 +
     // 0.5 x 175.4)/175.4 = 0.925. Each moment in its line's format (whole kNm above 100).
     EXPECT_TRUE(b.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 175 kNm")));
-    EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925   (M<\\>2</> = "
-                                         "132, M<\\>3</> = 175, M<\\>4</> = 132)")));
+    EXPECT_TRUE(
+        b.printed(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925   (M<\\>2</> = "
+                                 "132, M<\\>3</> = 175, M<\\>4</> = 132)")));
     EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment = 0.925 x 175 = 162 kNm")));
     EXPECT_FALSE(b.calc->Recalc(false));
 }

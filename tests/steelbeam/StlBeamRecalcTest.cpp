@@ -161,13 +161,14 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
         QStringLiteral("TL deflection = 26.7 x 1e8/(205,000 x 29,400) = 0.4 mm  (L/4520)"),
     };
     EXPECT_EQ(plain(s->PrintLines), expected);
-    EXPECT_EQ(plain(s->DispLines),
-              (QStringList{
-                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 16.00 kN"),
-                  QString(), QStringLiteral("Shear capacity = 636 kN OK"),
-                  QStringLiteral("Root moment = 32.00 kNm"), QStringLiteral("Moment capacity = 404 kNm OK"),
-                  QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
-                  QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
+    EXPECT_EQ(
+        plain(s->DispLines),
+        (QStringList{QString(), QStringLiteral("Use ") + name, QString(),
+                     QStringLiteral("Maximum S.F. = 16.00 kN"), QString(),
+                     QStringLiteral("Shear capacity = 636 kN OK"), QStringLiteral("Root moment = 32.00 kNm"),
+                     QStringLiteral("Moment capacity = 404 kNm OK"),
+                     QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
+                     QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
     EXPECT_NEAR(s->fQARHCantDefLL, 1000.0 * 10.0 * 8.0 / 3.0 / 60270.0, 0.001);
     EXPECT_TRUE(s->MemberOK());
 }
@@ -189,10 +190,10 @@ TEST_F(StlBeamRecalc, PartsNotFullyRestrainedAreCheckedForBuckling)
         EXPECT_GT(indexOf(p, QStringLiteral("Lateral-torsional buckling")),
                   indexOf(p, QStringLiteral("Moment capacity, Mc")))
             << q;
-        EXPECT_GE(indexOf(p, QStringLiteral(
-                                 "Buckling resistance moment, Mb = pb.Sx = 108 x 1,470/1000 = 159 kNm") +
-                                 (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
-                  0)
+        EXPECT_GE(
+            indexOf(p, QStringLiteral("Buckling resistance moment, Mb = pb.Sx = 108 x 1,470/1000 = 159 kNm") +
+                           (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
+            0)
             << q;
     }
 }

@@ -601,8 +601,7 @@ TEST_F(OpeningsProject, ReportGivesTheGoverningEndsLines)
     h->Recalc();
     const QStringList& l = h->Lines;
     // M(1.5) = 70 x 1.5 = 105 kNm, V = 70 kN; T0 = 105e3/379.14 = 277 kN.
-    EXPECT_TRUE(
-        l.contains(QStringLiteral("Moment at end of opening nearest R2 = 105 kNm   Shear = 70.0 kN")))
+    EXPECT_TRUE(l.contains(QStringLiteral("Moment at end of opening nearest R2 = 105 kNm   Shear = 70.0 kN")))
         << qPrintable(l.join(QLatin1Char('\n')));
     EXPECT_TRUE(l.contains(
         QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 105 x 1000/379.1 = 277 kN")));
