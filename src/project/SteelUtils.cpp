@@ -395,13 +395,6 @@ int propDecimals(double v)
 }
 } // namespace
 
-double SteelPropFigure(double v)
-{
-    if (!std::isfinite(v) || v == 0.0)
-        return v;
-    return PrintedFigure(v, propDecimals(v));
-}
-
 QString SteelPropStr(double v)
 {
     if (!std::isfinite(v) || v == 0.0)

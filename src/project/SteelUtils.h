@@ -133,9 +133,6 @@ QString SteelMagnitudeStr(double value);
 // line that states the value and every formula that uses it print it this one way, so that the
 // figures of a formula give its result.
 QString SteelPropStr(double value);
-// The value SteelPropStr prints, as a number (any locale): what a working that prints the property
-// is worked from, so that its figures give its result to the last digit.
-double SteelPropFigure(double value);
 // An effective modulus (Sx,eff, Zx,eff, cm3) as a beam's classification line prints it: no
 // decimals, or where its moment capacity's working prints it in the magnitude format with more,
 // those (one figure of it); no thousands separators.

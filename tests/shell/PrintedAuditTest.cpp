@@ -218,7 +218,7 @@ QString VerdictFault(double demand, double capacity, bool ok, const QString& lin
 }
 
 // The starts of the bearing and masonry lines of a beam, whose formulas give their printed results
-// to the last digit.
+// from their printed figures within their rounding.
 const char* const kBearingLines[] = {"Factored reaction = ",
                                      "Factored additional load = ",
                                      "Total factored load on bearing = ",
@@ -1966,7 +1966,7 @@ TEST(PrintedAudit, StoredProjectsPrintEachQuantityWithOneFigure)
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
-// Generated steel beams alone, every line of their sheets to the last digit: single, twin and triple
+// Generated steel beams alone, every line of their sheets within rounding: single, twin and triple
 // members in S275 and S355 of every family the catalogue offers a beam (universal beams and columns,
 // channels, hot-finished and cold-formed circular, square and rectangular hollow sections), each
 // family from its lightest section to its heaviest, and the sections that show particular rules (deep
