@@ -47,11 +47,6 @@ public:
     void FillReacts(int reactNo, TDurValueArray& values) override { Loads->FillReacts(reactNo, values); }
     bool Renumber(int oldId, int newId) override;
     bool UsesId(int id) const override { return Loads->UsesId(id); }
-    // The reactions brought forward its load table printed, with the decimals its own working asks.
-    std::vector<TakenFigure> TakenFigures() const override
-    {
-        return Loads ? Loads->TakenFigures() : std::vector<TakenFigure>{};
-    }
     // The column's recalculation: checks or selects its section and ends with the full check.
     virtual void AutoSelect() = 0;
 

@@ -215,9 +215,6 @@ public:
     bool Renumber(int OldId, int NewId) override;
     // True for the supported beam and the supporting item; the connection is then marked edited.
     bool UsesId(int xId) const override;
-    // The reaction of the beam it carries, with the decimals its own working asks of Fv where more
-    // than the beam's load sheet prints a reaction with.
-    std::vector<TakenFigure> TakenFigures() const override;
     // The print lines when it shows details, otherwise the display lines.
     const QStringList* ViewText() const override;
     void AddSummaryLines(QStringList& ts) override;
@@ -534,8 +531,6 @@ private:
     int fvDecimals_ = 0;
     // "Factored shear at support, Fv = 107.03 kN", or what stands in its place.
     QString FvHeadLine() const;
-    // Always 0: a connection asks its beam for no digits of a reaction (TakenFigures gives none).
-    int fvGiven_ = 0, fvOwnNeed_ = 0;
     // The checks' capacities whose figures wait for the summary's decimals (AddCheckCapacity).
     struct CheckCapacity {
         int check = 0;

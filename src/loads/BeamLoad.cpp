@@ -276,7 +276,6 @@ void TCustomBeamLoad::Redo()
     fHiFactor = fLdIsDead ? kDeadFactor : kLiveFactor;
     fLoFactor = fLdIsDead ? 1.0 : 0.0;
     fBF = {};
-    fBFDecimals = kSheetReactionDecimals;
     fLdRoC = 0.0;
     fParts = {};
     if (fTyp != aUndefined) {
@@ -509,7 +508,6 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
     const BroughtForwardFactors bf =
         BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, rowHi, rowLo);
     fLd1Val = bf.value;
-    fBFDecimals = r.decimals;
     if (bf.special()) {
         fBF = bf;
         fHiFactor = bf.hi;
@@ -946,14 +944,13 @@ void TCustomBeamLoad::MakeTableTexts()
     // A reaction brought forward shows its value; a "#" text that brings none forward (no
     // reference, or not a point load) shows as entered.
     if (fData.Ld1XP.startsWith(QLatin1Char('#')) && fTyp == aPL && !fNoReference) {
-        // The reaction as the item that gives it prints it (its loads report's writer, two
-        // decimals, or the more its pages settled on): the same figure on both sheets, half-way
-        // digits included. Grouped in thousands where the decimal separator is ".".
-        // The reaction as given (0.00 where its parts cancel; the note under the table gives them).
+        // The reaction brought forward, two decimals, grouped in thousands where the decimal
+        // separator is ".". The reaction as given (0.00 where its parts cancel; the note under
+        // the table gives them).
         const double given = fLd1Val * fBF.givenShare();
         const QString v =
             std::isfinite(given)
-                ? FloatToStrDP(fBFDecimals, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), given)
+                ? FloatToStrDP(2, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), given)
                 : QStringLiteral("?");
         fTxt[3] = v + QStringLiteral(" [B/F]");
     } else {

@@ -415,8 +415,6 @@ protected:
     bool fLdIsDead = true;
     double fHiFactor = kDeadFactor, fLoFactor = 1.0;
     BroughtForwardFactors fBF;
-    // The decimals the item that gives a reaction brought forward prints it with.
-    int fBFDecimals = 2;
     double fLd1Val = 0.0, fLd2Val = 0.0;
     std::array<LoadPart, 3> fParts{};
     std::array<double, 3> fR1{}, fR2{}, fSpanDef{};

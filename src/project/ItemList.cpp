@@ -565,7 +565,6 @@ void TItemList::RefreshAll(const ProgressFn& progress)
             if (progress)
                 progress(k + 1, total);
         }
-        SettleTakenFigures();
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Item manager RefreshAll error: ") + ErrorText(e));
     }
@@ -587,14 +586,8 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
             return;
         from->SetEdited(true);
         const int start = IndexOf(from);
-        if (start == ItemCount() - 1) {
-            // The last item takes reactions, gives none to a later one: its givers may print them
-            // with other counts now.
-            SettleTakenFigures([](TBaseItem& item) {
-                RefreshItemCatchingErrors(item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
-            });
+        if (start == ItemCount() - 1)
             return;
-        }
         Flash(QStringLiteral("Please wait"));
         const int total = ItemCount() - start;
         for (int k = start; k < ItemCount(); ++k) {
@@ -607,49 +600,9 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
         }
         Prompts().killFlashMessages();
         RefreshItemCatchingErrors(*from, 0, QStringLiteral("Item manager NoteLoadChange error: "));
-        SettleTakenFigures([](TBaseItem& item) {
-            RefreshItemCatchingErrors(item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
-        });
     } catch (const std::exception& e) {
         Prompts().killFlashMessages();
         ShowError(QStringLiteral("Item manager NoteLoadChange error: ") + ErrorText(e));
-    }
-}
-
-void TItemList::SettleTakenFigures(const std::function<void(TBaseItem&)>& refresh)
-{
-    TBaseItem::TakenFloors none;
-    none.fill(-1);
-    for (int round = 0; round < kTakenFigureRounds; ++round) {
-        // What the takers' own workings ask of each giver's reactions (by giving item number).
-        std::unordered_map<int, TBaseItem::TakenFloors> asked;
-        for (const auto& up : items_)
-            for (const TBaseItem::TakenFigure& f : up->TakenFigures()) {
-                if (f.quantity < 0 || f.quantity >= static_cast<int>(TBaseItem::kTakenQuantities) ||
-                    f.item >= up->Id())
-                    continue; // reactions come only from earlier items
-                const auto at = asked.try_emplace(f.item, none).first;
-                int& d = at->second[static_cast<std::size_t>(f.quantity)];
-                d = std::max(d, f.decimals);
-            }
-        int first = -1;
-        for (int k = 0; k < ItemCount(); ++k) {
-            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
-            const auto at = asked.find(item->Id());
-            if (item->SetTakerFloors(at == asked.end() ? none : at->second) && first < 0)
-                first = k;
-        }
-        if (first < 0)
-            return;
-        for (int k = first; k < ItemCount(); ++k) {
-            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
-            if (item->What() == OLE)
-                continue;
-            if (refresh)
-                refresh(*item);
-            else
-                RefreshItemCatchingErrors(*item, 1635, QStringLiteral("Item manager RefreshAll error: "));
-        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "steelbeam/Masonry.h"
 
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "core/TextUtils.h"
 
 #include <QRegularExpression>
@@ -369,24 +368,15 @@ QString MasonryDescription(const QString& code)
     return line;
 }
 
-QString LocalStrengthLine(const QString& code, int decimals)
+QString LocalStrengthLine(const QString& code)
 {
     if (!MasonryCodeValid(code))
         return {};
-    decimals = std::max(decimals, 0);
     const float fk = MasonryStrength(code);
     const QChar bearing = at(code, 3);
-    const double factor = bearing == QLatin1Char('1') ? 1.25 : bearing == QLatin1Char('2') ? 1.5 : 1.0;
     const float gm = gammaOfCode(code);
-    const double gamma = gm == 3.1f ? 3.1 : gm == 2.8f ? 2.8 : gm == 2.5f ? 2.5 : 3.5;
     const float strength = LocalDesignStrength(code);
-    // fk with the digits from which the strength, printed with `decimals`, follows.
-    const int fkDecimals = FormulaFigureDecimals(
-                               {fk}, {3}, [=](const std::vector<double>& v) { return v[0] * factor / gamma; },
-                               strength, decimals, std::max(6, decimals + 2))
-                               .front();
-    QString line =
-        QStringLiteral("Local design strength (factored) = ") + FloatToStrTrim(fkDecimals, false, fk);
+    QString line = QStringLiteral("Local design strength (factored) = ") + FloatToStrTrim(3, false, fk);
     if (bearing == QLatin1Char('1'))
         line += QStringLiteral(" x 1.25");
     else if (bearing == QLatin1Char('2'))
@@ -395,7 +385,7 @@ QString LocalStrengthLine(const QString& code, int decimals)
             : gm == 2.8f ? QStringLiteral("/2.8")
             : gm == 2.5f ? QStringLiteral("/2.5")
                          : QStringLiteral("/3.5");
-    line += QStringLiteral(" = ") + FloatToStrDP(decimals, false, strength) +
+    line += QStringLiteral(" = ") + FloatToStrDP(2, false, strength) +
             QStringLiteral("N/mm<2> <r>(BS5628-1:2005 Table");
     const float t = blockThickness(code);
     const bool hollow = at(code, 2) == QLatin1Char('1');

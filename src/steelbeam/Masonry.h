@@ -99,9 +99,8 @@ float LocalDesignStrength(const QString& code);
 // bearing"; empty for no code or a code that is not valid.
 QString MasonryDescription(const QString& code);
 // "Local design strength (factored) = 2.86/3.5 = 0.82N/mm<2> <r>(BS5628-1:2005 Table 2a)"; empty
-// for no code or a code that is not valid. The strength is printed with `decimals` (those of the
-// stress it is checked against), fk with the digits from which it follows (three, trimmed, or more).
-QString LocalStrengthLine(const QString& code, int decimals = 2);
+// for no code or a code that is not valid. fk with three decimals, trimmed; the strength with two.
+QString LocalStrengthLine(const QString& code);
 
 // The unit strength as a code writes it: with "." and the decimals of its size (3 below 1, 2
 // below 10, 1 below 100, none from 100), right-aligned in four characters ("2.90", "10.4", " 150").

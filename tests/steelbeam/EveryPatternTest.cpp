@@ -280,9 +280,9 @@ TEST(EveryPatternTest, MomentWithHighShearAwayFromTheGreatestMomentFails)
         EXPECT_TRUE(b.calc->FailModes.contains(fmBendShear));
         EXPECT_EQ(b.lineStarting(QStringLiteral("Moment at")), QString::fromLatin1(r.line))
             << qPrintable(b.plain().join('\n'));
-        // rho from the shear by hand (to the digits the line prints it with).
+        // rho from the shear by hand, both figures in the line's format (whole kN above 100).
         const QString rho =
-            QStringLiteral("[2(") + QString::number(r.v, 'f', 1) + QStringLiteral("/300.4) - 1]");
+            QStringLiteral("[2(") + QString::number(r.v, 'f', 0) + QStringLiteral("/300) - 1]");
         EXPECT_TRUE(b.plain().join('\n').contains(rho)) << qPrintable(rho);
         EXPECT_GT(bruteMomentShear(b.loads, everyLoadPattern(b.loads), s, 275, {0.6, 7.4, 7.6, 8, 9.5}), 1.1);
     }

@@ -532,9 +532,9 @@ TEST_F(MasonryCodeFile, PadstoneEitherSideOfTheLeastUnitStrength)
     QStringList lines = sheet();
     QString all = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("R1: 1300 x 100 x 550 mm Padstone "))) << qPrintable(all);
-    EXPECT_TRUE(all.contains(QStringLiteral("= 2.336 x 1.25/3.1 = 0.942N/mm"))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QStringLiteral("= 2.336 x 1.25/3.1 = 0.94N/mm"))) << qPrintable(all);
     EXPECT_TRUE(lines.contains(
-        QStringLiteral("Factored stress under padstone = 121.7 x 1000/(1300 x 100) = 0.936 N/mm\u00B2 OK")))
+        QStringLiteral("Factored stress under padstone = 122 x 1000/(1300 x 100) = 0.936 N/mm\u00B2 OK")))
         << qPrintable(all);
     EXPECT_NEAR(bearings()->Data.MasonryStress[0], 0.94182f, 2e-5f);
 

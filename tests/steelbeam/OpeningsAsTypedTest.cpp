@@ -137,7 +137,7 @@ TEST_F(OpeningsAsTyped, SampleBeamByWeightTwinAndSingleKeepsTheTypedOpenings)
     EXPECT_TRUE(drawn(sheet));
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("Web opening 2: 500mm x 250mm deep")))
         << sheet.join(u'\n').toStdString();
-    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.88 x 500/1000")));
+    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.9 x 500/1000")));
     EXPECT_FALSE(anyLine(sheet, QStringLiteral("reduced")));
     EXPECT_TRUE(warnings().empty()) << "a trial section's reduction is never told";
     const QByteArray byWeight = savedProjectBytes();
@@ -249,7 +249,7 @@ TEST_F(OpeningsAsTyped, ThePassedOverSectionFailsWithTheTypedOpening)
     EXPECT_TRUE(s->FailModes.contains(fmVierendeel)) << s->FailMsg(0).toStdString();
     const QStringList sheet = beam(11)->GetPrintLines(16);
     EXPECT_FALSE(anyLine(sheet, QStringLiteral("reduced")));
-    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.88 x 500/1000")));
+    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.9 x 500/1000")));
 }
 
 // Openings a fixed section cannot take as typed (opening 2 of the sample beam given each size and

@@ -464,10 +464,11 @@ TEST_F(StlBeamBearingsTest, ForceOnTheBearingIsTheWorstFactoredReaction)
     // the worst case above takes the span's alone).
     EXPECT_NEAR(b.Data.UFReact[0], 21.33f, 0.01f);
     EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Worst case factored reaction = 33.73 kN")));
-    // The reaction with the digits the stress worked from it needs (62.9 x 1000/(440 x 215) = 0.66,
-    // 62.93 gives 0.67), in its own line as in the stress: 1.4 x 26.667 + 1.6 x 16.00 = 62.93.
+    // The reaction as the beam's pages print it (two decimals, as the load sheet), in its own line as
+    // in the stress; its parts to two decimals: 1.4 x 26.67 + 1.6 x 16.00 = 62.94, within the
+    // rounding of 26.67 of the 62.93 worked from 26.6667.
     EXPECT_TRUE(
-        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 26.667 + 1.6 x 16.00 = 62.93 kN")))
+        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 26.67 + 1.6 x 16.00 = 62.93 kN")))
         << qPrintable(calc.PrintLines.join(QLatin1Char('\n')));
 }
 
