@@ -521,7 +521,7 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                         w.captured(2) == QLatin1String("=")
                             ? std::optional<bool>(w.captured(4).contains(QLatin1String("so it passes")))
                             : std::nullopt;
-                    if (!VerdictFollows(demand, capacity, ok, alike, d.equal, strict))
+                    if (!VerdictFollows(demand, capacity, ok, alike, d.equal, strict, tiesTold))
                         findings.push_back(
                             {where, line, QStringLiteral("verdict against the words that show it")});
                     continue;

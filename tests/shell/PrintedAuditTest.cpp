@@ -468,6 +468,20 @@ QStringList SummaryFigureFaults(const QStringList& lines)
 // column's compression resistance Pc as its line prints it and as the summary's Fc/Pc takes it.
 // Each names where one quantity reads with two figures ("146" beside "146.36": two roundings of one
 // value are two figures).
+// Whether `fine` is printed with more decimals than `coarse` and rounds to it: one value, the
+// coarse figure in its line's format and the fine one with the digits a verdict asks on its line.
+bool FinerRoundingOf(const QString& fine, const QString& coarse)
+{
+    const auto decimals = [](const QString& f) {
+        const qsizetype dot = f.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 0 : int(f.size() - dot - 1);
+    };
+    const int d = decimals(coarse);
+    return decimals(fine) > d &&
+           std::fabs(formula_detail::FigureValue(fine) - formula_detail::FigureValue(coarse)) <=
+               0.5 * std::pow(10.0, -d) * (1 + 1e-9);
+}
+
 QStringList OneFigureFaults(const QStringList& lines)
 {
     static const QRegularExpression pvLine(QStringLiteral(
@@ -493,7 +507,10 @@ QStringList OneFigureFaults(const QStringList& lines)
             lastShearAtPlace = m.captured(1);
         if (const QRegularExpressionMatch m = rhoLine.match(line); m.hasMatch()) {
             figures[QStringLiteral("Pv")] << m.captured(2);
-            if (!lastShearAtPlace.isEmpty() && lastShearAtPlace != m.captured(1))
+            // (The shear's relation with 0.6Pv may print it with the digits that show its verdict, on
+            // that line alone: a finer rounding of rho's figure is the same figure.)
+            if (!lastShearAtPlace.isEmpty() && lastShearAtPlace != m.captured(1) &&
+                !FinerRoundingOf(lastShearAtPlace, m.captured(1)))
                 faults << QStringLiteral("shear at a place of high shear: %1 beside %2 in rho")
                               .arg(lastShearAtPlace, m.captured(1));
             lastShearAtPlace.clear();
@@ -926,8 +943,9 @@ std::map<QString, QStringList> ReactionFigures(const QStringList& lines)
 // upward end shear names, against the giver's worst and least reactions), and every reference
 // "#nR1", "#nR2D", "#nR2L" of a beam's load, a bearing's additional load or a column's load (the
 // "[B/F]" figures of the load tables and the additional load's figures, against the giver's dead
-// or imposed reaction as the reference's duration names it, or both where it names none). Two
-// roundings of one value ("107.03" beside "107.034") are faults; figures of other values are not.
+// or imposed reaction as the reference's duration names it, or both where it names none). Each
+// taker prints what it takes in its own format: another rounding of the giver's figure is no fault,
+// a figure that is no rounding of the giver's value is.
 // A column prints a reaction it takes in its own load table's form, whatever its giver prints: it
 // is no taker here.
 QStringList TakenReactionFaults(const QString& projectText, const std::vector<AuditedItem>& items)
@@ -1006,26 +1024,20 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
                 addedImposed << m.captured(2);
             }
         }
+        std::map<std::pair<QString, bool>, QStringList> givenTo; // (dead/imposed, bearing) -> given
         for (const Taken& t : what) {
             if (!byNumber.count(t.item) || t.item >= taker)
                 continue;
             const std::map<QString, QStringList> given = ReactionFigures(byNumber.at(t.item)->lines);
-            const auto compare = [&](const QString& quantity, const QStringList& taking) {
-                const auto at = given.find(QStringLiteral("R") + t.end + QLatin1Char(' ') + quantity);
-                if (at == given.end() || taking.isEmpty())
-                    return;
-                QStringList giving = at->second;
-                for (QString& f : giving)
-                    f.remove(QLatin1Char('-'));
-                // Only pairs of a giver's and a taker's figure: each page's own pairs are its own audit's.
-                for (const QString& g : giving)
-                    for (const QString& f : taking)
-                        for (const QString& fault : TwoFiguresOfOneQuantity({{QString(), {g, f}}}))
-                            faults << QStringLiteral("item %1 takes R%2 %3 of item %4:%5")
-                                          .arg(taker)
-                                          .arg(t.end, quantity)
-                                          .arg(t.item)
-                                          .arg(fault);
+            // What this taker is given, by the kind of figure that takes it (a load table's dead
+            // or imposed row, a bearing's added dead or imposed load).
+            const auto note = [&](const QString& quantity, bool bearing) {
+                if (const auto at = given.find(QStringLiteral("R") + t.end + QLatin1Char(' ') + quantity);
+                    at != given.end())
+                    for (QString g : at->second)
+                        givenTo[{quantity, bearing}] << QStringLiteral("%1 (R%2 of item %3)")
+                                                            .arg(g.remove(QLatin1Char('-')), t.end)
+                                                            .arg(t.item);
             };
             if (t.kind == QLatin1String("shear")) {
                 // A connection prints the reaction it takes (its factored shear, and the reactions an
@@ -1056,9 +1068,31 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
                 }
             }
             if (t.kind == QLatin1String("dead") || t.kind.isEmpty())
-                compare(QStringLiteral("dead"), t.bearing ? addedDead : dead);
+                note(QStringLiteral("dead"), t.bearing);
             if (t.kind == QLatin1String("imposed") || t.kind.isEmpty())
-                compare(QStringLiteral("imposed"), t.bearing ? addedImposed : imposed);
+                note(QStringLiteral("imposed"), t.bearing);
+        }
+        // A taker prints what it takes in its own format: another rounding of a figure it is given is
+        // no fault, but each of its figures is a rounding of a value it is given (within the rounding
+        // of the two figures).
+        for (const auto& [what, giving] : givenTo) {
+            const QStringList& taking = what.first == QLatin1String("dead")
+                                            ? (what.second ? addedDead : dead)
+                                            : (what.second ? addedImposed : imposed);
+            for (QString f : taking) {
+                f.remove(QLatin1Char('-'));
+                bool one = false;
+                for (const QString& g : giving) {
+                    const QString figure = g.section(QLatin1Char(' '), 0, 0);
+                    one = one ||
+                          std::fabs(formula_detail::FigureValue(figure) - formula_detail::FigureValue(f)) <=
+                              (HalfUnit(figure) + HalfUnit(f)) * (1 + 1e-9);
+                }
+                if (!one)
+                    faults << QStringLiteral("item %1 takes %2 loads: printed %3, no rounding of %4")
+                                  .arg(taker)
+                                  .arg(what.first, f, giving.join(QStringLiteral(", ")));
+            }
         }
     }
     faults.removeDuplicates();
@@ -1571,9 +1605,13 @@ TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
         {"as it was", {giver("107.03"), connection("107.034"), beam("44.45", "44.45"), column}, 0},
         {"its own style", {giver("107.03"), connection("107"), beam("44.45", "44.45"), column}, 0},
         {"one figure", {giver("107.034"), connection("107.034"), beam("44.45", "44.45"), column}, 0},
+        // A load table and a bearing print theirs in their own formats too.
         {"a load table's and a bearing's",
          {giver("107.03"), connection("107"), beam("44.450", "44.4"), column},
-         2},
+         0},
+        {"a bearing's of another value",
+         {giver("107.03"), connection("107"), beam("44.45", "40.0"), column},
+         1},
         {"another value", {giver("107.03"), connection("98.20"), beam("44.45", "44.45"), column}, 1},
     };
     for (const Case& c : cases)
