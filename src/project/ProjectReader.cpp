@@ -481,6 +481,15 @@ QString ProjectReadCheck::Problem() const
                   .arg(textsKept.size())
                   .arg(textsKept.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                   .arg(FirstOfList(textsKept, 3, QStringLiteral("; ")));
+    // Texts holding a byte the code page does not define, kept byte for byte.
+    const QString foreign =
+        foreignBytes.isEmpty()
+            ? QString()
+            : QStringLiteral("%1 of its texts %2 a byte Windows-1252 does not define (read and saved back "
+                             "byte for byte): %3")
+                  .arg(foreignBytes.size())
+                  .arg(foreignBytes.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"))
+                  .arg(FirstOfList(foreignBytes, 3, QStringLiteral("; ")));
     QString lines = notRead;
     if (!lacking.isEmpty())
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + lacking;
@@ -488,6 +497,8 @@ QString ProjectReadCheck::Problem() const
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + refusedValues;
     if (!kept.isEmpty())
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + kept;
+    if (!foreign.isEmpty())
+        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + foreign;
     if (fromFile && !endSeen)
         return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines) +
                (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; "))) +
@@ -815,12 +826,13 @@ void CheckTextRead(const FieldDomain& d, const QString& key, const QString& text
                                   QString::fromLatin1(d.field), why);
 }
 
-void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
+void KeepUnreadBlockLine(TBaseItem& item, const QString& line, const QString& why)
 {
     item.KeptFileLines << line;
     ReaderState& s = state();
     if (s.loading && s.check.fromFile)
-        s.check.unread << QStringLiteral("item %1 \"%2\"").arg(item.Id()).arg(Shown(ShowControlChars(line)));
+        s.check.unread << QStringLiteral("item %1 \"%2\"").arg(item.Id()).arg(Shown(ShowControlChars(line))) +
+                              (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')'));
 }
 
 namespace
@@ -935,6 +947,20 @@ void ProcessCommandLines(TItemList& list)
             blockItem->KeptFileLines << line;
         else
             PRJInfo().UnreadLines << line;
+    };
+    // A text holding a byte the file's code page does not define is read with the byte's own
+    // character (saved back byte for byte) and named.
+    const auto nameForeignBytes = [&](const QString& key, const QString& line) {
+        const QList<char32_t> undefined = Cp1252UndefinedChars(line);
+        if (!check.fromFile || undefined.isEmpty())
+            return;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString text = eq < 0 ? line : line.mid(eq + 1);
+        check.foreignBytes << (blockItem ? QStringLiteral("item %1").arg(blockItem->Id())
+                                         : QStringLiteral("the project's")) +
+                                  QStringLiteral(" \"%1\" \"%2\": holds %3")
+                                      .arg(Shown(ShowControlChars(key)), Shown(ShowControlChars(text)),
+                                           NameUndefinedBytes(undefined));
     };
     // The keys read in the block being read, and the project's own keys read (each read once).
     QSet<QString> blockKeys;
@@ -1094,7 +1120,18 @@ void ProcessCommandLines(TItemList& list)
                 }
                 if (k.use == FileKeyUse::Once)
                     blockKeys.insert(k.key);
-                if (semicolonInValue) {
+                // A value holding a byte the file's code page does not define is no value: refused
+                // whole as a ";" is (never read as the number or code the other characters make);
+                // a text holding one is read, named, and saved back byte for byte.
+                QString refusedWhole = semicolonInValue ? SemicolonInValueProblem() : QString();
+                if (const QList<char32_t> undefined = Cp1252UndefinedChars(line);
+                    !undefined.isEmpty() && k.use != FileKeyUse::Unchecked) {
+                    if (k.text)
+                        nameForeignBytes(k.key, line);
+                    else if (refusedWhole.isEmpty())
+                        refusedWhole = QStringLiteral("holds ") + NameUndefinedBytes(undefined);
+                }
+                if (!refusedWhole.isEmpty()) {
                     // Never read as the key's value cut short, nor its rest as another line: the
                     // line is refused whole, named, and saved back as read.
                     const QString key = WholeFileKey(line);
@@ -1102,7 +1139,7 @@ void ProcessCommandLines(TItemList& list)
                     for (const QString& l : std::as_const(blockLines))
                         nth += l.startsWith(key) && WholeFileKey(l) == key ? 1 : 0;
                     blockLines << line;
-                    RefuseItemLineOnRead(*item, line, key, nth, SemicolonInValueProblem(), joinedTo);
+                    RefuseItemLineOnRead(*item, line, key, nth, refusedWhole, joinedTo);
                     try {
                         if (item->FileLineRefusedWhole(line, key))
                             item->LinesHeldAsRead.pop_back();
@@ -1114,6 +1151,10 @@ void ProcessCommandLines(TItemList& list)
                     continue;
                 }
             }
+            // (A file of an older form is read by its kinds' older keys: its texts and values
+            // holding such a byte are named all the same.)
+            if (item != keyedItem && item == blockItem && !currentFile)
+                nameForeignBytes(WholeFileKey(line), line);
             if (item == blockItem)
                 blockLines << original;
             try {
@@ -1191,6 +1232,17 @@ void ProcessCommandLines(TItemList& list)
             PostToMain(Msg::wmPrjMgrUpdate);
             break;
         case u'j':
+            // A line of the project's of the current form holds its value after an "=": one
+            // without it ("j/No equals") is no line of the writer's, named and kept as read, never
+            // read as an empty value.
+            if (nameUnread && !line.contains(QLatin1Char('='))) {
+                keepUnread(line, QStringLiteral("it holds no \"=\""));
+                break;
+            }
+            if (nameUnread && line.size() >= 2 &&
+                (line.at(1) == QLatin1Char('/') || line.at(1) == QLatin1Char('t') ||
+                 line.at(1) == QLatin1Char('i')))
+                nameForeignBytes(WholeFileKey(line), line);
             // The project's notes (the project details' notes box), one line each, as written:
             // an empty line and an indent are the notes' own.
             if (line.size() >= 2 && line.at(1) == QLatin1Char('/')) {
@@ -1248,6 +1300,12 @@ void ProcessCommandLines(TItemList& list)
             }
             break;
         case 0x00E0: // "à": project started
+            if (nameUnread && !line.contains(QLatin1Char('='))) {
+                keepUnread(line, QStringLiteral("it holds no \"=\""));
+                break;
+            }
+            if (nameUnread)
+                nameForeignBytes(QStringLiteral("\u00E0"), line);
             if (nameUnread && std::exchange(startedRead, true)) {
                 keepUnread(line, QStringLiteral("its key given twice"));
                 break;
@@ -1384,9 +1442,9 @@ void ProcessCommandLines(TItemList& list)
                                         .arg(at->second);
             }
         }
-        if (check.fromFile &&
-            (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
-             !check.missing.isEmpty() || !check.refused.isEmpty() || !check.textsKept.isEmpty())) {
+        if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
+                               !check.missing.isEmpty() || !check.refused.isEmpty() ||
+                               !check.textsKept.isEmpty() || !check.foreignBytes.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read
             // by the items' own numbers: its next save keeps it as read.
             list.ReadWithErrors = true;
@@ -1403,9 +1461,13 @@ void ProcessCommandLines(TItemList& list)
                 details += QStringLiteral("\nThe values refused:\n") + ListedLines(check.refused);
             if (!check.textsKept.isEmpty())
                 details += QStringLiteral("\nThe texts kept whole:\n") + ListedLines(check.textsKept);
+            if (!check.foreignBytes.isEmpty())
+                details += QStringLiteral("\nThe texts holding a byte Windows-1252 does not define:\n") +
+                           ListedLines(check.foreignBytes);
             ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
                     check.endSeen || !check.unread.isEmpty() || !check.missingTold.isEmpty() ||
-                            !check.refused.isEmpty() || !check.textsKept.isEmpty()
+                            !check.refused.isEmpty() || !check.textsKept.isEmpty() ||
+                            !check.foreignBytes.isEmpty()
                         ? details
                         : QString());
         }
