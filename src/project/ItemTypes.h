@@ -151,8 +151,10 @@ enum TFailMode : std::uint8_t {
     // a padstone or plate not designed: no size within the program's limits carries its load, its
     // masonry code is not valid, or its load is not a number
     fmBearingNotDesigned,
+    // a column's base plate not laid out: the load needs a plate larger than the program takes
+    fmBasePlateNotDesigned,
 };
-inline constexpr int kFailModeCount = 31;
+inline constexpr int kFailModeCount = 32;
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);
