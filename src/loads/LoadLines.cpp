@@ -73,6 +73,7 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
     // the read's warning and held by the load as read, which is never evaluated (the evaluator
     // would read "12?" as 12), so that the beam is not analysed with it and the save writes it back.
     QString formRefusal;
+    bool leftToTheLoad = false;
     if (!tooLong && !outOfRange && field == LoadFileField::Value && ReadingCurrentFormFile()) {
         static const NumberForm loadForm{QString(), QStringLiteral("L"), true};
         const QString t = value.trimmed();
@@ -83,6 +84,7 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
             // is named now (one of an earlier item of the file is worked out when the beam is).
             if (const QString why = ReactionRefReadProblem(t, itemId); !why.isEmpty())
                 formRefusal = QStringLiteral("invalid load expression: ") + why;
+            leftToTheLoad = true;
         } else if (const QString why = evaluatorRefusal(); !why.isEmpty())
             formRefusal = QStringLiteral("invalid load expression: ") + why;
         if (!formRefusal.isEmpty())
@@ -100,7 +102,10 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
             NoteValueRefusedOnRead(itemId, QStringLiteral("load %1 %2").arg(loadNo).arg(position), value,
                                    formRefusal);
     }
-    if (!formRefusal.isEmpty())
+    // A text marked "?" and a reaction brought forward are never read as numbers: the load's own
+    // evaluation refuses them in its sheet's words ("value marked ... not read", "reaction ... not
+    // available"), so they are named here and left to it.
+    if (!formRefusal.isEmpty() && !leftToTheLoad && !value.trimmed().startsWith(QLatin1Char('?')))
         return {value, formRefusal};
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return {SysSeparatedStr(value), {}};

@@ -637,7 +637,11 @@ void TOLEItem::ReadFromStore()
     QString problem;
     CompoundFile file;
     const bool exists = !side.isEmpty() && QFileInfo::exists(side);
-    if (!exists) {
+    if (side.isEmpty()) {
+        // A project without a file (read from no file, or not yet saved) has no side file: the
+        // page holds its documents in memory and shows none it was not given.
+        problem = QStringLiteral("the project has no file beside which its side file stands");
+    } else if (!exists) {
         problem = QStringLiteral("its side file \"%1\" is missing").arg(QFileInfo(side).fileName());
     } else if (!file.Open(side, CompoundOpen::ReadOnly)) {
         problem =
@@ -668,7 +672,8 @@ void TOLEItem::ReadFromStore()
         // again once the side file that holds it is put back) and shows no document meanwhile.
         // While a project file is read the read's warning names it; otherwise the page says so.
         fStoreMissing = true;
-        if (!NoteValueRefusedOnRead(Id(), QStringLiteral("xn"), name,
+        if (side.isEmpty() ||
+            !NoteValueRefusedOnRead(Id(), QStringLiteral("xn"), name,
                                     problem + QStringLiteral(": the page shows no document until it "
                                                              "is put back, and the save writes the "
                                                              "number back")))

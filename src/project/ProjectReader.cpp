@@ -449,56 +449,37 @@ QString ProjectReadCheck::Problem() const
                               "its %2 lines were ignored")
             .arg(ignored.size())
             .arg(fileLines);
+    // One clause of the warning: `text` takes the count, the verb (singular or plural) and the
+    // first few of `list`; empty for an empty list.
+    QStringList clauses;
+    const auto clause = [&clauses](const QStringList& list, const QString& text, const QString& one,
+                                   const QString& many, const QString& sep) {
+        if (!list.isEmpty())
+            clauses
+                << text.arg(list.size()).arg(list.size() == 1 ? one : many).arg(FirstOfList(list, 3, sep));
+    };
     // Lines no reader took: named after whatever else is wrong.
-    const QString notRead =
-        unread.isEmpty() ? QString()
-                         : QStringLiteral("%1 of its lines %2 not read by any item or key: %3 (kept as read)")
-                               .arg(unread.size())
-                               .arg(unread.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                               .arg(FirstOfList(unread, 3, QStringLiteral(", ")));
+    clause(unread, QStringLiteral("%1 of its lines %2 not read by any item or key: %3 (kept as read)"),
+           QStringLiteral("was"), QStringLiteral("were"), QStringLiteral(", "));
     // Lines its items need, missing.
-    const QString lacking = missing.isEmpty()
-                                ? QString()
-                                : QStringLiteral("%1 of the lines it needs %2 missing: %3")
-                                      .arg(missing.size())
-                                      .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                                      .arg(FirstOfList(missing, 3, QStringLiteral(", ")));
+    clause(missing, QStringLiteral("%1 of the lines it needs %2 missing: %3"), QStringLiteral("is"),
+           QStringLiteral("are"), QStringLiteral(", "));
     // Values refused, each with its reason.
-    const QString refusedValues =
-        refused.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of its values %2 refused (saved back as the file holds them; the items "
-                             "are not designed until they are corrected): %3")
-                  .arg(refused.size())
-                  .arg(refused.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                  .arg(FirstOfList(refused, 3, QStringLiteral("; ")));
+    clause(refused,
+           QStringLiteral("%1 of its values %2 refused (saved back as the file holds them; the items are not "
+                          "designed until they are corrected): %3"),
+           QStringLiteral("was"), QStringLiteral("were"), QStringLiteral("; "));
     // Texts outside their domain that the design does not read, kept whole.
-    const QString kept =
-        textsKept.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of its texts %2 longer than the field takes (kept whole and saved back as "
-                             "the file holds them; the items are designed): %3")
-                  .arg(textsKept.size())
-                  .arg(textsKept.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                  .arg(FirstOfList(textsKept, 3, QStringLiteral("; ")));
+    clause(textsKept,
+           QStringLiteral("%1 of its texts %2 longer than the field takes (kept whole and saved back as the "
+                          "file holds them; the items are designed): %3"),
+           QStringLiteral("is"), QStringLiteral("are"), QStringLiteral("; "));
     // Texts holding a byte the code page does not define, kept byte for byte.
-    const QString foreign =
-        foreignBytes.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of its texts %2 a byte Windows-1252 does not define (read and saved back "
-                             "byte for byte): %3")
-                  .arg(foreignBytes.size())
-                  .arg(foreignBytes.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"))
-                  .arg(FirstOfList(foreignBytes, 3, QStringLiteral("; ")));
-    QString lines = notRead;
-    if (!lacking.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + lacking;
-    if (!refusedValues.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + refusedValues;
-    if (!kept.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + kept;
-    if (!foreign.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + foreign;
+    clause(foreignBytes,
+           QStringLiteral("%1 of its texts %2 a byte Windows-1252 does not define (read and saved back byte "
+                          "for byte): %3"),
+           QStringLiteral("holds"), QStringLiteral("hold"), QStringLiteral("; "));
+    const QString lines = clauses.join(QStringLiteral("; "));
     if (fromFile && !endSeen)
         return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines) +
                (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; "))) +
@@ -1234,8 +1215,9 @@ void ProcessCommandLines(TItemList& list)
         case u'j':
             // A line of the project's of the current form holds its value after an "=": one
             // without it ("j/No equals") is no line of the writer's, named and kept as read, never
-            // read as an empty value.
-            if (nameUnread && !line.contains(QLatin1Char('='))) {
+            // read as an empty value. (The print diagrams' line is read by its letters wherever they
+            // stand, and goes back whole.)
+            if (nameUnread && !line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1String("jg"))) {
                 keepUnread(line, QStringLiteral("it holds no \"=\""));
                 break;
             }
@@ -1300,20 +1282,17 @@ void ProcessCommandLines(TItemList& list)
             }
             break;
         case 0x00E0: // "à": project started
-            if (nameUnread && !line.contains(QLatin1Char('='))) {
-                keepUnread(line, QStringLiteral("it holds no \"=\""));
-                break;
-            }
             if (nameUnread)
                 nameForeignBytes(QStringLiteral("\u00E0"), line);
             if (nameUnread && std::exchange(startedRead, true)) {
                 keepUnread(line, QStringLiteral("its key given twice"));
                 break;
             }
-            // A label that does not close is named; the line goes back whole in its place, the
-            // project taking no started text from it.
-            if (nameUnread && FileLabelOpen(line)) {
-                nameUnreadLine(line, QStringLiteral("its label does not close"));
+            // A label that does not close, or a line without its "=", is named; the line goes back
+            // whole in its place, the project taking no started text from it.
+            if (nameUnread && (FileLabelOpen(line) || !line.contains(QLatin1Char('=')))) {
+                nameUnreadLine(line, FileLabelOpen(line) ? QStringLiteral("its label does not close")
+                                                         : QStringLiteral("it holds no \"=\""));
                 PRJInfo().Started.clear();
                 PRJInfo().KeepStartedAsRead(QString(), line);
                 break;

@@ -109,6 +109,8 @@ protected:
     {
         Outcome o;
         const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        projectPath = path;
+        const bool written = WriteProjectText(path, Counted(lines).join(QStringLiteral("\r\n")));
         QFile::remove(dir.filePath(QStringLiteral("case.OLE")));
         if (sideBytes) {
             QFile f(dir.filePath(QStringLiteral("case.OLE")));
@@ -117,8 +119,7 @@ protected:
         } else if (side) {
             QFile::copy(kShippedSide, dir.filePath(QStringLiteral("case.OLE")));
         }
-        projectPath = path;
-        o.read = WriteProjectText(path, Counted(lines).join(QStringLiteral("\r\n"))) && readFile(path);
+        o.read = written && readFile(path);
         if (!o.read)
             return o;
         items.RefreshAll();
@@ -247,7 +248,8 @@ TEST_F(PageBlockLines, ReportToolSavesCommandLinesBack)
     lines = Counted(lines);
     const QString path = dir.filePath(QStringLiteral("tool.vt7"));
     ASSERT_TRUE(WriteProjectText(path, lines.join(QStringLiteral("\r\n"))));
-    ASSERT_TRUE(QFile::copy(kShippedSide, dir.filePath(QStringLiteral("tool.OLE"))));
+    // (WriteProjectText puts the sample's side file beside it.)
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("tool.OLE"))));
     const QString saved = dir.filePath(QStringLiteral("tool-saved.vt7"));
     const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), saved});
     EXPECT_EQ(run.exitCode, 3) << run.err.constData();
@@ -322,9 +324,6 @@ TEST_F(PageBlockLines, SaveUnderANewNameTakesEveryStoredDocumentAlong)
     EXPECT_EQ(WithoutOwnLines(o.saved), WithoutOwnLines(SampleLines()));
 }
 
-// Every key line of every page kind, changed one way at a time: read as the file says or named,
-// and the save writes the page's block back with every line of the file's (those the page owns
-// apart: a line the file lacks is written again once named).
 // A side file that is missing, empty, cut short or noisy is named in the read's warning (exit 3 of
 // the report tool), and the page's number line is saved as read, so that putting the good side
 // file back shows the document again. Fault pinned: a damaged side file was told on standard error
@@ -390,6 +389,9 @@ TEST_F(PageBlockLines, ADamagedSideFileIsNamedAndTheDocumentsNumberKept)
     EXPECT_TRUE(run.err.contains("item 17 \"xn\" \"2\"")) << run.err.constData();
 }
 
+// Every key line of every page kind, changed one way at a time: read as the file says or named,
+// and the save writes the page's block back with every line of the file's (those the page owns
+// apart: a line the file lacks is written again once named).
 TEST_F(PageBlockLines, EveryPageKeySweep)
 {
     struct Page {

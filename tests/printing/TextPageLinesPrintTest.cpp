@@ -14,7 +14,13 @@
 #include "pages/TextPage.h"
 #include "printing/ReportPaging.h"
 
+#include "platform/Cp1252.h"
+
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +150,75 @@ TEST(TextPageLinesPrint, ARowAfterABreakPrintsWhateverItBeginsWith)
                                         "it, through the cleats on grid B; its load line names them as "
                                         "#1R2D and #1R2L, and its check takes them at their own factors");
     EXPECT_EQ(PrintedWords({note}), Words(MarkupToPlainText(note)));
+}
+
+// Through the report tool: the sample's project text (item 12) given a line of text of every first
+// character and blank lines first and last is saved with its lines as they are, and its PDF prints
+// the words of every line.
+TEST(TextPageLinesPrint, TheReportToolSavesAndPrintsEveryLine)
+{
+    QFile sample(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QStringList project = DecodeCp1252(sample.readAll()).split(QStringLiteral("\r\n"));
+    const qsizetype start = project.indexOf(QStringLiteral("\u00AE [start over]"));
+    const qsizetype end = project.indexOf(QString(QChar(0x00AF)), start);
+    ASSERT_GT(start, 0);
+    ASSERT_GT(end, start);
+    QStringList lines = {QString()};
+    QStringList words;
+    for (const FirstChar& f : FirstChars()) {
+        const QString text = QStringLiteral("Line %1 of the page").arg(lines.size());
+        lines << f.text + text;
+        words << text;
+    }
+    lines << QString() << QString();
+    QStringList block;
+    for (const QString& l : lines)
+        block << QLatin1Char('"') + l + QLatin1Char('"');
+    project.remove(start + 1, end - start - 1);
+    for (qsizetype k = 0; k < block.size(); ++k)
+        project.insert(start + 1 + k, block.at(k));
+    // The file's line count follows the lines it now holds.
+    static const QRegularExpression count(QStringLiteral("^- END OF FILE - \\[\\d+ lines written\\]$"));
+    const qsizetype last = project.indexOf(count);
+    ASSERT_GT(last, 0);
+    project[last] = QStringLiteral("- END OF FILE - [%1 lines written]").arg(last + 1);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("lines.vt7"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeCp1252(project.join(QStringLiteral("\r\n"))).bytes);
+    }
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
+                            dir.filePath(QStringLiteral("lines.OLE"))));
+    const QString pdf = dir.filePath(QStringLiteral("lines.pdf")),
+                  saved = dir.filePath(QStringLiteral("saved.vt7"));
+    QProcess run;
+    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
+              {path, QStringLiteral("--item"), QStringLiteral("12"), QStringLiteral("--pdf"), pdf,
+               QStringLiteral("--save"), saved});
+    ASSERT_TRUE(run.waitForFinished(300000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    QFile back(saved);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    const QStringList savedLines = DecodeCp1252(back.readAll()).split(QStringLiteral("\r\n"));
+    const qsizetype from = savedLines.indexOf(QStringLiteral("\u00AE [start over]"));
+    ASSERT_GT(from, 0);
+    EXPECT_EQ(savedLines.mid(from + 1, block.size()), block) << "the page's lines saved as they are";
+    EXPECT_EQ(savedLines.value(from + 1 + block.size()), QString(QChar(0x00AF)));
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess text;
+    text.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString paper = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const QString& w : words)
+        EXPECT_TRUE(paper.contains(w)) << qPrintable(w);
 }
 
 } // namespace

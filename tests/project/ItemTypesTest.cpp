@@ -126,7 +126,10 @@ TEST(ItemTypes, FailModeTextsAndSet)
     // as such, apart from a bearing stress exceeded.
     EXPECT_EQ(static_cast<int>(fmBearingNotDesigned), 30);
     EXPECT_EQ(FailModeText(fmBearingNotDesigned), QStringLiteral("bearing not designed"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(31)).isEmpty());
+    // A column's base plate the load needs larger than the program lays out comes after them all.
+    EXPECT_EQ(static_cast<int>(fmBasePlateNotDesigned), 31);
+    EXPECT_EQ(FailModeText(fmBasePlateNotDesigned), QStringLiteral("base plate not designed"));
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(32)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

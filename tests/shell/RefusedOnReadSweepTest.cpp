@@ -88,20 +88,6 @@ std::vector<ValuedLine> ValuedLines(bool all)
 class RefusedOnReadSweep : public sample_copies::SampleCopyTest
 {
 protected:
-    struct Outcome {
-        bool read = false;
-        ProjectReadCheck check;
-        QStringList saved;
-    };
-    Outcome readCopy(const QStringList& lines)
-    {
-        Outcome o;
-        o.read = !readText(lines.join(QStringLiteral("\r\n"))).isEmpty();
-        o.check = LastProjectReadCheck();
-        if (o.read)
-            items.AddSaveLines(o.saved);
-        return o;
-    }
     // The item's caption as its sheet heads it ("!!! " in front: not designed, or failing).
     QString caption(int id)
     {

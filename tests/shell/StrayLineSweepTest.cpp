@@ -15,10 +15,9 @@
 #include "core/TextUtils.h"
 #include "project/FileKeys.h"
 
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace vt;
@@ -76,24 +75,7 @@ std::vector<BlockLine> BlockLines(bool all)
     return out;
 }
 
-class StrayLineSweep : public sample_copies::SampleCopyTest
-{
-protected:
-    struct Outcome {
-        bool read = false;
-        ProjectReadCheck check;
-        QStringList saved;
-    };
-    Outcome readCopy(const QStringList& lines)
-    {
-        Outcome o;
-        o.read = !readText(lines.join(QStringLiteral("\r\n"))).isEmpty();
-        o.check = LastProjectReadCheck();
-        if (o.read)
-            items.AddSaveLines(o.saved);
-        return o;
-    }
-};
+using StrayLineSweep = sample_copies::SampleCopyTest;
 
 TEST_F(StrayLineSweep, EveryLineMovedAfterItsBlockIsReadAsBeforeOrNamedAndKeptWhereItStood)
 {
@@ -167,12 +149,21 @@ TEST_F(StrayLineSweep, ALoadLineAfterAColumnsLinesJoinsNoLoad)
 // kept as read (the note's text "j/No equals" was saved as "j/=", lost without a word).
 TEST_F(StrayLineSweep, AProjectLineWithoutItsEqualsIsNamedAndSavedAsRead)
 {
+    // A note line added after the QA line; the project's started line in place of the sample's own.
     for (const QString& line :
          {QStringLiteral("j/No equals"), QStringLiteral("\u00E0  project started 1 Mar 2026")}) {
+        SCOPED_TRACE(qPrintable(line));
         QStringList copy = SampleLines();
-        const qsizetype at = copy.indexOf(QStringLiteral("jqa [QA file]=N"));
-        ASSERT_GT(at, 0);
-        copy.insert(at + 1, line);
+        if (line.startsWith(QChar(0x00E0))) {
+            const auto at = std::find_if(copy.begin(), copy.end(),
+                                         [](const QString& l) { return l.startsWith(QChar(0x00E0)); });
+            ASSERT_NE(at, copy.end());
+            *at = line;
+        } else {
+            const qsizetype at = copy.indexOf(QStringLiteral("jqa [QA file]=N"));
+            ASSERT_GT(at, 0);
+            copy.insert(at + 1, line);
+        }
         const Outcome o = readCopy(copy);
         ASSERT_TRUE(o.read);
         EXPECT_TRUE(o.check.Problem().contains(QStringLiteral("it holds no \"=\"")))

@@ -21,6 +21,7 @@
 #include "steelbeam/Masonry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -190,6 +191,10 @@ protected:
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(text);
         out.close();
+        // Beside the sample's side file, as the program ships the two.
+        if (!QFileInfo::exists(dir.filePath(QStringLiteral("job.OLE"))))
+            QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
+                        dir.filePath(QStringLiteral("job.OLE")));
         prompts.shown.clear();
         EXPECT_TRUE(open(path));
         return text;
@@ -258,9 +263,11 @@ TEST_F(MasonryCodeFile, ACodeThatIsNotValidIsNamedAndItsBearingIsNotDesigned)
             EXPECT_EQ(warned(entry), 1) << qPrintable(entry);
             EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
             const QString named =
-                QStringLiteral("Input cannot be read: the R1 masonry code \"%1\" is not valid: %2").arg(code, r.why);
+                QStringLiteral("Input cannot be read: the R1 masonry code \"%1\" is not valid: %2")
+                    .arg(code, r.why);
             EXPECT_TRUE(lines.contains(named)) << qPrintable(all);
-            EXPECT_TRUE(summed.contains(QStringLiteral("Not designed: The R1 masonry code"))) << qPrintable(summed);
+            EXPECT_TRUE(summed.contains(QStringLiteral("Not designed: The R1 masonry code")))
+                << qPrintable(summed);
             EXPECT_EQ(steelQa.filter(QStringLiteral(",not designed")).size(), steelQa.size())
                 << qPrintable(steelQa.join(QLatin1Char('\n')));
             // Nothing worked from it: no strength, no stress, no size laid out, no stand-in.
@@ -344,7 +351,8 @@ TEST_F(MasonryCodeFile, PadstoneEitherSideOfTheLeastUnitStrength)
     lines = sheet();
     all = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(steel()->FailModes.contains(fmUnreadInput)) << qPrintable(all);
-    EXPECT_FALSE(lines.filter(QStringLiteral("the R1 masonry code \"12101_2.89_140\" is not valid")).isEmpty())
+    EXPECT_FALSE(
+        lines.filter(QStringLiteral("the R1 masonry code \"12101_2.89_140\" is not valid")).isEmpty())
         << qPrintable(all);
     EXPECT_TRUE(lines.filter(QStringLiteral("Factored stress under padstone")).isEmpty()) << qPrintable(all);
 }

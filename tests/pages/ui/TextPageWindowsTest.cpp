@@ -389,7 +389,8 @@ TEST_F(TextPageWindows, ModalEditingReturnsTheEditedText)
         }
     });
     EXPECT_EQ(EditTextModal(QStringLiteral("Standard note Loads"), text), mrOk);
-    EXPECT_EQ(text, QStringLiteral("line 1\r\nline 2 changed"));
+    // (The blank last line typed is the text's own: kept.)
+    EXPECT_EQ(text, QStringLiteral("line 1\r\nline 2 changed\r\n\r\n"));
 }
 
 TEST_F(TextPageWindows, NoteControlsFollowTheLibrary)
