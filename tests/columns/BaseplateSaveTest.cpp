@@ -70,7 +70,8 @@ TEST_F(BaseplateSave, EveryPlateLaidOutReadsBackAsSaved)
     }
     EXPECT_GT(laidOut, 300);
     EXPECT_GT(refused, 50);
-    // The issue's column: 40,000 kN on a 152x152x30 UC over C25/30 needs a plate 376 mm thick.
+    // A column loaded beyond the plates laid out: 40,000 kN on a 152x152x30 UC over C25/30 needs
+    // a plate 376 mm thick.
     TVTStanchion* issue = addColumn(QStringLiteral("Issue"), 3.0f, "1.0L");
     issue->Data->SetStlSort(TStlOrder::soCheck);
     issue->Data->SetStlSecIdx(SectionIndexOf(QStringLiteral("152x152x30 UC")));

@@ -193,7 +193,7 @@ TEST_F(RefusedOnReadSweep, AValueRefusedIsNeverDesignedWithAndEveryLineIsSavedAs
                                   << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
-// The cases of the issue worked by hand.
+// Marked values and foreign bytes worked by hand on the sample.
 TEST_F(RefusedOnReadSweep, HandCases)
 {
     const auto replaced = [](const QString& from, const QString& to) {

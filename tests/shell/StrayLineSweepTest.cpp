@@ -118,7 +118,7 @@ TEST_F(StrayLineSweep, EveryLineMovedAfterItsBlockIsReadAsBeforeOrNamedAndKeptWh
                                   << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
-// The column: a dead load line after column 7's other lines is named and kept, never the
+// Column 7 of the sample: a dead load line after its other lines is named and kept, never the
 // dead part of its last load; the loads and their total are as before; the save writes it back
 // after the column's lines, where it stood.
 TEST_F(StrayLineSweep, ALoadLineAfterAColumnsLinesJoinsNoLoad)
