@@ -1,5 +1,6 @@
 #include "columns/BaseColumn.h"
 
+#include "columns/ColumnFields.h"
 #include "columns/ColumnFormats.h"
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
@@ -13,6 +14,16 @@
 
 namespace vt
 {
+
+namespace
+{
+// A size in whole mm, rounded up; a size beyond any plate (or not a number) is held at a billion
+// mm, never a float that does not fit an int.
+int WholeMmUp(double mm)
+{
+    return mm <= 1.0e9 ? int(std::ceil(mm)) : 1'000'000'000;
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TBaseColumn
@@ -283,8 +294,8 @@ void TBaseStanchion::DesignBaseplate()
     kBase = K;
     fQABaseK = K;
     if (K > 0.0f) {
-        d.SetBaseMinB(int(std::ceil(2.0f * K + s->Width)));
-        d.SetBaseMinD(int(std::ceil(2.0f * K + s->Depth)));
+        d.SetBaseMinB(WholeMmUp(2.0 * double(K) + s->Width));
+        d.SetBaseMinD(WholeMmUp(2.0 * double(K) + s->Depth));
     }
     PrintLines << QString()
                << QStringLiteral("Concrete strength, f<\\>cu</> = ") + colfmt::Fixed(fcu, 0) +
@@ -312,12 +323,34 @@ void TBaseStanchion::DesignBaseplate()
                       colfmt::M(tmin) + QStringLiteral("mm    (p<\\>yp</> = ") + colfmt::Fixed(pyp, 0) +
                       QStringLiteral("N/mm<2>)");
     d.SetBaseMinT(std::ceil(tmin));
-    if (d.GetBaseB() < d.GetBaseMinB())
-        d.SetBaseB(RoundUpTo25(d.GetBaseMinB()));
-    if (d.GetBaseD() < d.GetBaseMinD())
-        d.SetBaseD(RoundUpTo25(d.GetBaseMinD()));
-    if (float(d.GetBaseT()) < d.GetBaseMinT() || d.GetBaseT() <= 0)
-        d.SetBaseT(RoundUpPlateThickness(d.GetBaseMinT()));
+    // The plate laid out: each size the engineer gave, or the least on its step where that is too
+    // small. It is saved with the project, so it is laid out only within the sizes the project
+    // file and the editor take (kColumnBaseB, kColumnBaseD, kColumnBaseT): a load that needs a
+    // larger plate leaves the base not designed, the sizes as they were, and says what it needs.
+    const int laidB = d.GetBaseB() < d.GetBaseMinB() ? RoundUpTo25(d.GetBaseMinB()) : d.GetBaseB();
+    const int laidD = d.GetBaseD() < d.GetBaseMinD() ? RoundUpTo25(d.GetBaseMinD()) : d.GetBaseD();
+    const int laidT = float(d.GetBaseT()) < d.GetBaseMinT() || d.GetBaseT() <= 0
+                          ? RoundUpPlateThickness(d.GetBaseMinT())
+                          : d.GetBaseT();
+    if (!(d.GetBaseMinB() <= kColumnBaseB.hi && laidB <= kColumnBaseB.hi) ||
+        !(d.GetBaseMinD() <= kColumnBaseD.hi && laidD <= kColumnBaseD.hi) ||
+        !(d.GetBaseMinT() <= float(kColumnBaseT.hi) && laidT <= kColumnBaseT.hi)) {
+        AddFailMode(fmBasePlateNotDesigned);
+        const QString line =
+            QStringLiteral("<e>Base plate not designed:<-> the load needs a plate of at least ") +
+            QString::number(d.GetBaseMinD()) + QStringLiteral(" x ") + QString::number(d.GetBaseMinB()) +
+            QStringLiteral(" x ") + QString::number(double(d.GetBaseMinT()), 'f', 0) +
+            QStringLiteral("mm; the program lays out plates of up to %1 x %2 x %3mm")
+                .arg(kColumnBaseD.hi)
+                .arg(kColumnBaseB.hi)
+                .arg(kColumnBaseT.hi);
+        PrintLines << QString() << line;
+        DispLines << QString() << line;
+        return;
+    }
+    d.SetBaseB(laidB);
+    d.SetBaseD(laidD);
+    d.SetBaseT(laidT);
     const QString use = QStringLiteral("Use ") + MaxIntStr(d.GetBaseMinD(), d.GetBaseD()) +
                         QStringLiteral(" x ") + MaxIntStr(d.GetBaseMinB(), d.GetBaseB()) +
                         QStringLiteral(" x ") + MaxIntStr(int(std::ceil(d.GetBaseMinT())), d.GetBaseT()) +

@@ -335,6 +335,11 @@ private:
         QString refused; // "d", "l": its value refused as read (empty or "N/A")
     };
     std::vector<ReadPair> fReadPairs;
+    // Reading a file of the current form: the line before was a load's ("aln" and the lines after
+    // it), so that a value, offset or position line joins that load; after a line of another key
+    // such a line stands after the last load's lines and belongs to no load.
+    bool fInLoadRun = false;
+    bool fLoadLineJoins = false;
     QSet<QString> fBlockKeys;
     bool fRecalcAtBlockEnd = false;
     void startLoadPair();

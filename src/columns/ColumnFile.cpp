@@ -44,10 +44,10 @@ QString ExprFromFile(TCalcItem& item, const QString& value, const QString& key, 
     return value;
 }
 
-// A load's value or offset of a form no column takes ("1e2", "5abc") or beyond its physical range:
-// named in the read's warning with the reason the column's sheet gives (the column fails naming it
-// when it is worked out; the text is kept as read). A reference ("#"), a text marked "?" and an
-// empty one are left to their own rules.
+// A load's value or offset of a form no column takes ("1e2", "5abc", "?", "12?") or beyond its
+// physical range: named in the read's warning with the reason the column's sheet gives (the column
+// fails naming it when it is worked out; the text is kept as read). A reference ("#") and an empty
+// text are left to their own rules.
 // True when it is refused: its text is then saved back as read (never in the writer's form of the
 // number it was read as, which would read without a word).
 bool NoteFormRefused(int itemId, const QString& key, const QString& field, const QString& value,
@@ -56,7 +56,7 @@ bool NoteFormRefused(int itemId, const QString& key, const QString& field, const
     if (!ReadingCurrentFormFile())
         return false;
     const QString t = value.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char('?')))
+    if (t.isEmpty())
         return false;
     if (t.startsWith(QLatin1Char('#')) && DomainOf(q).references) {
         // A reaction brought forward: named now when it is no reference, names an item the file
@@ -372,6 +372,8 @@ FileKeyOfLine TBaseStanchion::FileKeyOf(const QString& line) const
 
 void TBaseStanchion::Process(QString& Line)
 {
+    // Every line of the block passes here: one of another key ends the load whose lines it follows.
+    fLoadLineJoins = std::exchange(fInLoadRun, false);
     if (Line.isEmpty() || Line.at(0) != QLatin1Char('a') || Line.size() < 2)
         return;
     const QString line = Line;
@@ -582,6 +584,17 @@ void TBaseStanchion::processLine(const QString& line)
         // A load's lines in a file of the current form may come in any order: a key the pair
         // being read has had already begins the next pair.
         if (ReadingCurrentFormFile() && QStringLiteral("ndlop").contains(k2)) {
+            // A load's value, offset or position line belongs to the load whose lines it follows:
+            // one after a line of another key stands after the last load's lines (an "ald" after
+            // the column's other lines) and belongs to no load. It is named and kept where it
+            // stood (saved back after the column's lines), never joined to the load before it.
+            if (k2 != QLatin1Char('n') && !fLoadLineJoins) {
+                KeepUnreadBlockLine(
+                    *this, line,
+                    QStringLiteral("it stands after the last load's lines: it belongs to no load"));
+                break;
+            }
+            fInLoadRun = true;
             // Each "aln" begins a pair, as the writer writes it; a load's other line before any
             // (or one its pair has had) begins one of its own, named when the block ends.
             if (k2 == QLatin1Char('n') || fReadPairs.empty() || !fLastDeadLoad ||
@@ -836,9 +849,16 @@ bool TBaseStanchion::FileLineRefusedWhole(const QString& line, const QString& ke
 {
     // A load's value, offset or position refused whole is still its pair's line: the pair holds it
     // as read (the load acts nowhere meanwhile) and writes it back, with no line of its own added.
+    const bool joins = std::exchange(fInLoadRun, false);
     if (!ReadingCurrentFormFile() || key.size() != 3 || !key.startsWith(QLatin1String("al")) ||
         !QStringLiteral("dlop").contains(key.at(2)))
         return false;
+    // One that belongs to no load (after a line of another key) is kept where it stood.
+    if (!joins) {
+        KeptFileLines << line;
+        return true;
+    }
+    fInLoadRun = true;
     const QChar k2 = key.at(2);
     if (fReadPairs.empty() || !fLastDeadLoad || fReadPairs.back().keys.contains(k2))
         startLoadPair();
@@ -870,6 +890,7 @@ bool TBaseStanchion::FileLineLabelOpen(const QString& line, const QString& key)
     if (!ReadingCurrentFormFile() || key != QLatin1String("aln"))
         return false;
     startLoadPair();
+    fInLoadRun = true;
     fReadPairs.back().keys += QLatin1Char('n');
     fLastDeadLoad->NameLineAsRead = line;
     fLastLiveLoad->NameLineAsRead = line;

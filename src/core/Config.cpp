@@ -426,7 +426,7 @@ void ReadFolderData(TNWQIniFile& ini)
         SetSettingStr(cfgPrjDir, readStr(ini, QStringLiteral("PRJDir"), QString()));
         if (GetSettingStr(cfgPrjDir).isEmpty()) {
             const QString folder = DefaultProjectFolder();
-            if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isDir()) {
+            if (!folder.isEmpty() && MakeSettingsFolder(folder)) {
                 SetSettingStr(cfgPrjDir, AddTrailingBackslash(folder));
             } else {
                 TaskMessageArgs a;
@@ -442,7 +442,7 @@ void ReadFolderData(TNWQIniFile& ini)
         if (c.siblingPrjDir.isEmpty()) {
             if (!env.documentsDir.isEmpty()) {
                 const QString z = QDir(env.documentsDir).filePath(QStringLiteral("Orvandell/Zembrick"));
-                if (QDir().mkpath(z))
+                if (MakeSettingsFolder(z))
                     ini.WriteString(L(kZembrickSection), QStringLiteral("PRJDir"), AddTrailingBackslash(z));
             }
             c.siblingPrjDir = AddTrailingBackslash(DefaultProjectFolder());
@@ -457,7 +457,7 @@ void ReadFolderData(TNWQIniFile& ini)
             const QString userData = UserDataFolder();
             if (!userData.isEmpty() && QDir::cleanPath(userData) != QDir::cleanPath(ProgramFolder())) {
                 const QString dir = QDir(userData).filePath(QStringLiteral("Scripts"));
-                if (QDir().mkpath(dir))
+                if (MakeSettingsFolder(dir))
                     c.scriptDir = dir;
             }
         }
@@ -467,8 +467,9 @@ void ReadFolderData(TNWQIniFile& ini)
             const QString folder = QFileInfo(docs.filePath(QStringLiteral("NWQ"))).isDir()
                                        ? docs.filePath(QStringLiteral("NWQ/TextPages"))
                                        : docs.filePath(QStringLiteral("Orvandell/TextPages"));
-            ShowFlashMessage(QStringLiteral("Creating text page folder"), folder);
-            if (QDir().mkpath(folder))
+            if (!SettingsReadOnly() && !QFileInfo(folder).isDir())
+                ShowFlashMessage(QStringLiteral("Creating text page folder"), folder);
+            if (MakeSettingsFolder(folder))
                 SetSettingStr(cfgTextDir, folder);
         }
         SetSettingStr(cfgTextDir, readStr(ini, QStringLiteral("TextDir"), GetSettingStr(cfgTextDir)));

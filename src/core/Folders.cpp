@@ -45,9 +45,11 @@ bool isDir(const QString& path)
     return QFileInfo(path).isDir();
 }
 
+bool g_settingsReadOnly = false;
+
 bool makeDir(const QString& path)
 {
-    return isDir(path) || QDir().mkpath(path);
+    return MakeSettingsFolder(path);
 }
 
 // The maker's folder under a root: "NWQ" when it exists, else "Orvandell", created. Empty on failure.
@@ -187,6 +189,27 @@ QString DefaultProjectFolder()
         c.defaultProject = ResolveDefaultProjectFolder(SpecialFolderPath(QStandardPaths::DocumentsLocation),
                                                        ProgramFolder());
     return *c.defaultProject;
+}
+
+void SetSettingsReadOnly(bool readOnly)
+{
+    g_settingsReadOnly = readOnly;
+}
+
+bool SettingsReadOnly()
+{
+    return g_settingsReadOnly;
+}
+
+bool MakeSettingsFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (isDir(path))
+        return true;
+    if (g_settingsReadOnly)
+        return !QFileInfo::exists(path);
+    return QDir().mkpath(path) && isDir(path);
 }
 
 void ResetFolderCache()

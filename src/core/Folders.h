@@ -37,6 +37,15 @@ QString DefaultProjectFolder();
 // Forgets the cached folders (the next call computes them again).
 void ResetFolderCache();
 
+// A run that only reads the settings (the report tool, which writes only what it is asked to):
+// no folder is made and no settings or locator file is written while it is set. Each folder the
+// settings would make is named as it stands, made or not, so that the settings read the same.
+void SetSettingsReadOnly(bool readOnly);
+bool SettingsReadOnly();
+// Makes the folder and its parents, unless the settings are only read; true when the folder is
+// one now (or, while the settings are only read, when nothing stands in its place).
+bool MakeSettingsFolder(const QString& path);
+
 // The rules behind the cached folders, on given roots (an empty root means "not known").
 QString ResolveCommonAppDataPath(const QString& systemDataRoot, const QString& programFolder);
 QString ResolveCommonDataFolder(const QString& commonAppDataPath, const QString& programFolder);

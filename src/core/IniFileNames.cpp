@@ -54,13 +54,13 @@ bool makeFolderOf(const QString& path, QString* folder = nullptr)
     const QString dir = QFileInfo(path).absolutePath();
     if (folder)
         *folder = dir;
-    return QDir().mkpath(dir) && QFileInfo(dir).isDir();
+    return MakeSettingsFolder(dir);
 }
 
 // The common search of both locators. rewriteBareName: a value without a folder is written back
 // with the default path (machine-wide only).
-QString findIniFile(LocatorScope scope, const char* valueName, const QString& dataFolder, bool rewriteBareName,
-                    QString* brandOut)
+QString findIniFile(LocatorScope scope, const char* valueName, const QString& dataFolder,
+                    bool rewriteBareName, QString* brandOut)
 {
     const QString folder = folderOrProgram(dataFolder);
     QString path = inFolder(folder, fileName());
@@ -84,11 +84,11 @@ QString findIniFile(LocatorScope scope, const char* valueName, const QString& da
         break;
     }
     if (!found && !QFileInfo::exists(path)) {
-        QDir().mkpath(folder);
+        MakeSettingsFolder(folder);
         path = inFolder(folder, fileName());
         rewrite = true;
     }
-    if (rewrite && IsLocatorAdmin())
+    if (rewrite && !SettingsReadOnly() && IsLocatorAdmin())
         WriteLocatorValue(scope, brandName(kBrandOrvandell), QString::fromLatin1(valueName), path);
     if (brandOut)
         *brandOut = brand;
@@ -228,8 +228,8 @@ void ChangeUserIniFile(const QString& newPath)
         return;
     }
     if (!IsLocatorAdmin()) {
-        WarningMsg(QStringLiteral("User INI file name could not be changed to ") + path + QStringLiteral("\r\n") +
-                   QStringLiteral("You need Administrator privileges to do this"));
+        WarningMsg(QStringLiteral("User INI file name could not be changed to ") + path +
+                   QStringLiteral("\r\n") + QStringLiteral("You need Administrator privileges to do this"));
         return;
     }
     const QString value = QString::fromLatin1(kUserLocatorValue);

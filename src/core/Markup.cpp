@@ -114,6 +114,20 @@ QString StripLinePrefix(const QString& line)
     return line.mid(2);
 }
 
+bool IsPictureMarkChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 14 || u == 15 || (u >= 21 && u <= 25);
+}
+
+QString MarkupTextLine(const QString& text)
+{
+    if (text.isEmpty() || (ClassifyMarkupLine(text, MarkupDialect::Viewer) == MarkupLineKind::Text &&
+                           !IsPictureMarkChar(text.front())))
+        return text;
+    return QString(QChar(0x1F)) + QChar(1) + text;
+}
+
 // --- Tab stops ---------------------------------------------------------------------------------
 
 TabField TabFieldFromValue(int value)

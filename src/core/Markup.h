@@ -43,6 +43,17 @@ MarkupLineKind ClassifyMarkupLine(const QString& line, MarkupDialect dialect);
 // The text a prefixed line draws: the line without its first two characters.
 QString StripLinePrefix(const QString& line);
 
+// True for the characters that, first in a line, mark the place of a picture or drawing on a
+// printed page (14 and 15 a document page's; 21 to 25 a drawing's, which also hide the line).
+bool IsPictureMarkChar(QChar c);
+// The line that draws `text` as a line of text in the report viewer and on the printed page,
+// whatever its first character: `text` itself where it is drawn so already, else `text` behind the
+// prefix U+001F U+0001 (a prefixed line kept on a page of its own, one line long), which the
+// renderers and the plain-text reducer take off. So a text that begins with "#", "!", "\u20AC",
+// a picture's mark or U+001F, or holds a character that hides a line, is drawn and printed as it
+// stands, never taken for a directive, tab-stop, hidden or picture line. An empty text stays empty.
+QString MarkupTextLine(const QString& text);
+
 // --- Tab stops ---------------------------------------------------------------------------------
 
 enum class TTabAlign { TabLeft, TabRight, TabCenter };

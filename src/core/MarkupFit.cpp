@@ -227,8 +227,10 @@ FittedMarkupLines FitMarkupLines(QPainter& painter, const QStringList& lines, co
                     rows[r].prepend(indentCode);
             if (rows.isEmpty())
                 rows << unwrapped;
+            // Each row prints as the text it holds, whatever it begins with (a paragraph's text
+            // "#1R2D and ..." without its code is no directive line).
             for (const QString& row : rows) {
-                out.lines << row;
+                out.lines << MarkupTextLine(row);
                 out.source.push_back(i);
             }
             continue;
@@ -240,8 +242,10 @@ FittedMarkupLines FitMarkupLines(QPainter& painter, const QStringList& lines, co
         }
         if (kind == MarkupLineKind::Prefixed)
             rows.first().prepend(line.left(2));
-        for (const QString& row : rows) {
-            out.lines << row;
+        // A further row prints as the text it holds, whatever it begins with (a word "#1R2D"
+        // after the break is no directive line).
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            out.lines << (r == 0 ? rows.at(r) : MarkupTextLine(rows.at(r)));
             out.source.push_back(i);
         }
     }

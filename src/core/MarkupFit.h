@@ -7,8 +7,9 @@
 // indent for an indented line), in the font, italics and symbol set in force at the break. A word
 // wider than the page is broken between its characters. A paragraph that wraps by its own code
 // ("<@>", a note) is broken the same way into rows without the code, each keeping its indent code,
-// so that a page holds whole rows of it and breaks between them. Tab-stop and directive lines,
-// hidden lines and lines that fit are kept as they are.
+// so that a page holds whole rows of it and breaks between them. Every row prints as the text it
+// holds, whatever its first character (MarkupTextLine): a row that begins "#1R2D" is no directive
+// line. Tab-stop and directive lines, hidden lines and lines that fit are kept as they are.
 //
 // Widths are pixels of the painter's device (the printer's or the PDF's resolution): the lines are
 // measured as the report painter draws them (MarkupLineRight).

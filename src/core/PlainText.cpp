@@ -55,14 +55,6 @@ namespace
 // finding codes as the blank it becomes did.
 constexpr QChar kTabMark = QChar(0xFDD0);
 
-// A line that only marks a printout's place for a drawing or picture: an embedded-document
-// page's picture (14, 15) or a connection, opening or other drawing (21..25).
-bool isPlaceMark(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == 0x0E || u == 0x0F || (u >= 0x15 && u <= 0x19);
-}
-
 // Codes after which the window draws in a typeface of the report's font set again (no longer
 // Symbol): the font codes, and every code the window reads as "normal font".
 bool resetsSymbol(QChar code)
@@ -300,7 +292,7 @@ QString MarkupToPlainTextWithTabs(const QString& line, TArrayTabs& tabs)
     QString s = line;
     if (s.front() == kPrefixChar)
         s.remove(0, 2);
-    else if (s.front() == kCodedTabChar || IsBangNumber(s) || isPlaceMark(s.front()))
+    else if (s.front() == kCodedTabChar || IsBangNumber(s) || IsPictureMarkChar(s.front()))
         return {}; // tab-stop lines and a drawing's place show nothing
     if (s.size() <= 2)
         return s;
@@ -423,7 +415,7 @@ QStringList MarkupLinesToPlainText(const QStringList& lines)
         default:
             break;
         }
-        if (!line.isEmpty() && isPlaceMark(line.front()))
+        if (!line.isEmpty() && IsPictureMarkChar(line.front()))
             continue;
         out << MarkupToPlainTextWithTabs(line, tabs);
     }

@@ -165,7 +165,7 @@ QString ShowControlChars(const QString& s)
     QString out;
     out.reserve(s.size());
     for (const QChar c : s) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
             out += QLatin1Char('#') + QString::number(c.unicode());
         else
             out += c;
@@ -175,7 +175,7 @@ QString ShowControlChars(const QString& s)
 
 namespace
 {
-// Whether a text holds a control character or a "<". A beam's notes run to megabytes in one
+// Whether a text holds a control character (C0, DEL or C1) or a "<". A beam's notes run to megabytes in one
 // paragraph: the characters are looked at in blocks without a branch each, which the compiler
 // turns into a few vector instructions per block.
 bool HoldsControlOrAngle(const QString& s)
@@ -188,13 +188,13 @@ bool HoldsControlOrAngle(const QString& s)
         unsigned hit = 0;
         for (qsizetype k = 0; k < kBlock; ++k) {
             const char16_t c = p[i + k];
-            hit |= unsigned(c < 0x20) | unsigned(c == 0x7F) | unsigned(c == u'<');
+            hit |= unsigned(c < 0x20) | unsigned(char16_t(c - 0x7F) <= 0x20) | unsigned(c == u'<');
         }
         if (hit)
             return true;
     }
     for (; i < n; ++i)
-        if (p[i] < 0x20 || p[i] == 0x7F || p[i] == u'<')
+        if (p[i] < 0x20 || (p[i] >= 0x7F && p[i] <= 0x9F) || p[i] == u'<')
             return true;
     return false;
 }

@@ -47,8 +47,9 @@ QString ReplaceChar(QChar oldChar, QChar newChar, const QString& s);
 // match there is replaced; so "aa" by "a" in "aaaa" gives "a".
 QString ReplaceAllStr(const QString& oldText, const QString& newText, const QString& s);
 QString RemoveChar(QChar c, const QString& s);
-// A text for a message or report line: every control character (U+0000..U+001F, U+007F) shown by
-// its code as "#" + the code in decimal ("#0" for NUL), so that none is printed raw or ends a text
+// A text for a message or report line: every control character (U+0000..U+001F, U+007F..U+009F,
+// the last also the bytes a Windows-1252 file leaves undefined) shown by its code as "#" + the
+// code in decimal ("#0" for NUL, "#129" for 0x81), so that none is printed raw or ends a text
 // early.
 QString ShowControlChars(const QString& s);
 // A text the program did not write (a project file's value, a load's name or expression) set into

@@ -25,6 +25,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -67,36 +68,45 @@ LoadFileValue LoadValueFromFile(const QString& value, int maxLength, int itemId,
         const LoadExprResult r = EvaluateLoadText(probe, maxLength, 1.0);
         return r.failed && !r.reason.isEmpty() ? r.reason : QString();
     };
-    // A value of a form no load takes ("1e2", "5abc") is refused when the beam is analysed, with
-    // the reason its sheet gives; a file's is named with the read as well (kept as read).
+    // A value of a form no load takes ("1e2", "5abc", "12?"), and a position the same way ("7,5",
+    // "2m5", an empty one), is refused as it is read, with the words of the beam's sheet: named in
+    // the read's warning and held by the load as read, which is never evaluated (the evaluator
+    // would read "12?" as 12), so that the beam is not analysed with it and the save writes it back.
+    QString formRefusal;
+    bool leftToTheLoad = false;
     if (!tooLong && !outOfRange && field == LoadFileField::Value && ReadingCurrentFormFile()) {
         static const NumberForm loadForm{QString(), QStringLiteral("L"), true};
         const QString t = value.trimmed();
         if (const QString why = NumberFormProblem(t, loadForm); !why.isEmpty())
-            NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
-                                   QStringLiteral("invalid load expression: ") + why);
+            formRefusal = QStringLiteral("invalid load expression: ") + why;
         else if (t.startsWith(QLatin1Char('#'))) {
             // A reaction of an item the file does not hold, of the beam itself or of a later item
             // is named now (one of an earlier item of the file is worked out when the beam is).
             if (const QString why = ReactionRefReadProblem(t, itemId); !why.isEmpty())
-                NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
-                                       QStringLiteral("invalid load expression: ") + why);
+                formRefusal = QStringLiteral("invalid load expression: ") + why;
+            leftToTheLoad = true;
         } else if (const QString why = evaluatorRefusal(); !why.isEmpty())
-            NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value,
-                                   QStringLiteral("invalid load expression: ") + why);
+            formRefusal = QStringLiteral("invalid load expression: ") + why;
+        if (!formRefusal.isEmpty())
+            NoteValueRefusedOnRead(itemId, QStringLiteral("load %1").arg(loadNo), value, formRefusal);
     }
-    // A position the same way ("7,5", "2m5"), and an empty one, with the words of the beam's sheet.
     if (!tooLong && !outOfRange && field == LoadFileField::Position && ReadingCurrentFormFile()) {
         static const NumberForm positionForm{QString(), QStringLiteral("L"), false};
-        // (The key is worked out only for a refusal.)
-        const auto key = [&] { return QStringLiteral("load %1 %2").arg(loadNo).arg(position); };
         if (value.trimmed().isEmpty())
-            NoteValueRefusedOnRead(itemId, key(), value, QStringLiteral("no %1").arg(position));
+            formRefusal = QStringLiteral("no %1").arg(position);
         else if (const QString why = NumberFormProblem(value.trimmed(), positionForm); !why.isEmpty())
-            NoteValueRefusedOnRead(itemId, key(), value, QStringLiteral("invalid load position: ") + why);
+            formRefusal = QStringLiteral("invalid load position: ") + why;
         else if (const QString why = evaluatorRefusal(); !why.isEmpty())
-            NoteValueRefusedOnRead(itemId, key(), value, QStringLiteral("invalid load position: ") + why);
+            formRefusal = QStringLiteral("invalid load position: ") + why;
+        if (!formRefusal.isEmpty())
+            NoteValueRefusedOnRead(itemId, QStringLiteral("load %1 %2").arg(loadNo).arg(position), value,
+                                   formRefusal);
     }
+    // A text marked "?" and a reaction brought forward are never read as numbers: the load's own
+    // evaluation refuses them in its sheet's words ("value marked ... not read", "reaction ... not
+    // available"), so they are named here and left to it.
+    if (!formRefusal.isEmpty() && !leftToTheLoad && !value.trimmed().startsWith(QLatin1Char('?')))
+        return {value, formRefusal};
     if (!tooLong && !outOfRange && !value.contains(QLatin1Char(',')))
         return {SysSeparatedStr(value), {}};
     // In a "." locale a comma is kept as read: the value is refused as a decimal comma when it is
@@ -357,9 +367,10 @@ void TBeamLoadList::AddSaveLines(QStringList& ts) const
             if (!ld.Data().OWFormAsRead.isNull())
                 form = ld.Data().OWFormAsRead;
             else if (OWKeepsPositionsAsRead(*up))
-                form = ld.FromXP().trimmed() == QLatin1String("0") && ld.ThruXP().trimmed() == QLatin1String("L")
-                           ? QLatin1Char('U')
-                           : QLatin1Char('R');
+                form =
+                    ld.FromXP().trimmed() == QLatin1String("0") && ld.ThruXP().trimmed() == QLatin1String("L")
+                        ? QLatin1Char('U')
+                        : QLatin1Char('R');
             ts << ldn + form + dur + QStringLiteral(" [ow load]");
         } else
             ts << ldn + letter + dur + QStringLiteral(" [new load]");
@@ -659,10 +670,11 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
         // A reaction brought forward as any value but a point load's is named as the load grid
         // names it (the beam's sheet refuses it as well): never left to a sheet alone.
         else if (ReadingCurrentFormFile() && !ld.GetIsOWLoad() &&
-                 ld.TypChar().toUpper() != QLatin1Char('P') && v.trimmed().startsWith(QLatin1Char('#')))
-            NoteValueRefusedOnRead(fOwnerId, QStringLiteral("load %1").arg(loadNo), v,
-                                   QStringLiteral("invalid load expression: ") +
-                                       BroughtForwardPointOnlyReason());
+                 ld.TypChar().toUpper() != QLatin1Char('P') && v.trimmed().startsWith(QLatin1Char('#'))) {
+            const QString why = QStringLiteral("invalid load expression: ") + BroughtForwardPointOnlyReason();
+            NoteValueRefusedOnRead(fOwnerId, QStringLiteral("load %1").arg(loadNo), v, why);
+            ld.RefuseTextOnRead(c1 == QLatin1Char('1') ? '1' : '2', fv.text, why);
+        }
     } else {
         if (ld.IsCantileverKind() && ld.TypChar() == QLatin1Char('U')) {
             // A uniform load that carries its own positions on a member without span is the part
@@ -674,7 +686,8 @@ void TBeamLoadList::readValueLine(TCustomBeamLoad& ld, const QString& line, int 
             ld.SetData(r);
         }
         const LoadFileValue fv = LoadValueFromFile(
-            v, kBeamLoadPosition.length, fOwnerId, loadNo, LoadFileField::Position, std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m,
+            v, kBeamLoadPosition.length, fOwnerId, loadNo, LoadFileField::Position,
+            std::isfinite(fSpan) ? fSpan : kMaxLoadReach_m,
             c1 == QLatin1Char('1') ? QStringLiteral("start position") : QStringLiteral("end position"));
         if (c1 == QLatin1Char('1')) {
             ld.SetStartUntouched(false);
@@ -715,6 +728,18 @@ void TBeamLoadList::FileBlockRead(bool currentForm)
     const std::vector<ReadLoad> read = std::exchange(fReadLoads, {});
     if (!currentForm)
         return;
+    // Loads are read by their own numbers: a header that stands after another load's lines takes
+    // its load's place by its number, never the place it stood in, so that the loads list and the
+    // save number every load as the file does. (While lines are kept as read in their places,
+    // which the loads around them count, nothing is moved.)
+    if (fKept.empty() && read.size() == fLoads.size()) {
+        std::map<const TCustomBeamLoad*, long long> numberOf;
+        for (const ReadLoad& r : read)
+            numberOf[r.load] = r.number.toLongLong();
+        std::stable_sort(fLoads.begin(), fLoads.end(), [&numberOf](const auto& a, const auto& b) {
+            return numberOf[a.get()] < numberOf[b.get()];
+        });
+    }
     for (const ReadLoad& r : read) {
         TCustomBeamLoad& ld = *r.load;
         const auto at =

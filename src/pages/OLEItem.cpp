@@ -632,46 +632,53 @@ void TOLEItem::SaveToStore()
 void TOLEItem::ReadFromStore()
 {
     const QString side = SideFilePath(ProjectFilePath());
-    try {
-        CompoundFile file;
-        const bool exists = !side.isEmpty() && QFileInfo::exists(side);
-        if (exists && !file.Open(side, CompoundOpen::ReadOnly)) {
-            throw std::runtime_error(
-                (file.Error() == QLatin1String("not a compound file") ? kNotSideFile : file.Error())
-                    .toStdString());
-        }
-        const QString name = QString::number(OLEId);
-        if (!exists || !file.ElementNames().contains(name)) {
-            // While a project file is read the number that names no stored document is told in the
-            // read's warning (the page keeps it, and the save writes it back).
-            // (Without its side file the project was opened without it: the page says so.)
-            if (!exists ||
-                !NoteValueRefusedOnRead(Id(), QStringLiteral("xn"), name,
-                                        QStringLiteral("the stored object number names no document "
-                                                       "stored beside the project file")))
-                ShowFlashMessage(QStringLiteral("Could not find OLE data for Item ") + QString::number(Id()),
-                                 QString());
-            fStoreMissing = true;
+    const QString name = QString::number(OLEId);
+    // Why the document cannot be read from the side file; empty when it was read.
+    QString problem;
+    CompoundFile file;
+    const bool exists = !side.isEmpty() && QFileInfo::exists(side);
+    if (side.isEmpty()) {
+        // A project without a file (read from no file, or not yet saved) has no side file: the
+        // page holds its documents in memory and shows none it was not given.
+        problem = QStringLiteral("the project has no file beside which its side file stands");
+    } else if (!exists) {
+        problem = QStringLiteral("its side file \"%1\" is missing").arg(QFileInfo(side).fileName());
+    } else if (!file.Open(side, CompoundOpen::ReadOnly)) {
+        problem =
+            QStringLiteral("its side file \"%1\" cannot be read (%2)")
+                .arg(QFileInfo(side).fileName(),
+                     file.Error() == QLatin1String("not a compound file") ? kNotSideFile : file.Error());
+    } else if (!file.ElementNames().contains(name)) {
+        problem = QStringLiteral("the stored object number names no document stored beside the project file");
+    } else if (const auto bytes = file.ReadStream(name); !bytes) {
+        problem = QStringLiteral("its side file \"%1\" cannot be read (%2)")
+                      .arg(QFileInfo(side).fileName(), file.Error());
+    } else {
+        fStoreMissing = false;
+        if (auto doc = DecodeEmbeddedDoc(*bytes)) {
+            fKind = DocKind::Embedded;
+            fName = doc->fileName;
+            fBytes = doc->bytes;
         } else {
-            fStoreMissing = false;
-            const auto bytes = file.ReadStream(name);
-            if (!bytes)
-                throw std::runtime_error(file.Error().toStdString());
-            if (auto doc = DecodeEmbeddedDoc(*bytes)) {
-                fKind = DocKind::Embedded;
-                fName = doc->fileName;
-                fBytes = doc->bytes;
-            } else {
-                fKind = DocKind::Foreign; // kept byte for byte
-                fName.clear();
-                fBytes = *bytes;
-            }
-            Linked = false;
+            fKind = DocKind::Foreign; // kept byte for byte
+            fName.clear();
+            fBytes = *bytes;
         }
-    } catch (const std::exception& e) {
-        const QString text = QStringLiteral("ReadFromStore error: ") + QString::fromUtf8(e.what());
-        ShowTaskMessage(QStringLiteral("OLEItem error"), text, QStringLiteral("File: ") + side);
-        throw std::runtime_error(text.toStdString());
+        Linked = false;
+    }
+    if (!problem.isEmpty()) {
+        // A side file that is missing, empty, cut short or damaged, or that lacks the page's
+        // document: the page keeps its number (the save writes it back, so the document shows
+        // again once the side file that holds it is put back) and shows no document meanwhile.
+        // While a project file is read the read's warning names it; otherwise the page says so.
+        fStoreMissing = true;
+        if (side.isEmpty() ||
+            !NoteValueRefusedOnRead(Id(), QStringLiteral("xn"), name,
+                                    problem + QStringLiteral(": the page shows no document until it "
+                                                             "is put back, and the save writes the "
+                                                             "number back")))
+            ShowFlashMessage(QStringLiteral("Could not find OLE data for Item ") + QString::number(Id()),
+                             problem);
     }
     fModified = false;
     OLEWindows().refresh(*this);

@@ -46,12 +46,6 @@ void ShowError(const QString& title, const QString& text, const QString& expande
     TaskMessage(title, text, QString(), pbOk, PromptIcon::Error, 0, expanded, 0);
 }
 
-// The characters that mark a line as no first line of text in the summary.
-bool IsSummarySkipChar(QChar c)
-{
-    return c.unicode() == 31 || c.unicode() == 0x20AC || c == QLatin1Char('#') || c == QLatin1Char('!');
-}
-
 } // namespace
 
 TextPageWindowPort& TextPageWindows()
@@ -171,17 +165,31 @@ bool TTextPage::IsHTML() const
 
 // ---- lines to show -----------------------------------------------------------------------------------
 
+bool TextPageDirectiveLine(const QString& line)
+{
+    return IsBangNumber(line) || line == QStringLiteral("<\u00BD>");
+}
+
+QString TextPageReportLine(const QString& line)
+{
+    return TextPageDirectiveLine(line) ? line : MarkupTextLine(line);
+}
+
 QStringList TTextPage::ViewLines() const
 {
-    if (!fLinkLines || fCoreText.isEmpty())
-        return fCoreText;
     QStringList out;
+    if (!fLinkLines) {
+        out.reserve(fCoreText.size());
+        for (const QString& line : fCoreText)
+            out << TextPageReportLine(line);
+        return out;
+    }
     QString para;
     for (const QString& line : fCoreText) {
         if (line.isEmpty() || HasMarkupCode(line) || StartsWithBang(line)) {
             if (!para.isEmpty())
-                out << QStringLiteral("<@>") + para;
-            out << line;
+                out << TextPageReportLine(QStringLiteral("<@>") + para);
+            out << TextPageReportLine(line);
             para.clear();
         } else {
             if (!para.isEmpty())
@@ -190,7 +198,7 @@ QStringList TTextPage::ViewLines() const
         }
     }
     if (!para.isEmpty())
-        out << QStringLiteral("<@>") + para;
+        out << TextPageReportLine(QStringLiteral("<@>") + para);
     return out;
 }
 
@@ -457,14 +465,16 @@ void TTextPage::AddSummaryLines(QStringList& ts)
         ts << n + QStringLiteral(":<!>User text page: ") + ReportQuoted(fSourceFile);
     else
         ts << n + QStringLiteral(":<!>Project text");
+    // The first line of text, whatever its first character: the page's tab-stop and half lines
+    // show nothing.
     QString text = QStringLiteral("No text entered");
     for (const QString& line : fCoreText) {
         text = line.left(80);
-        if (!text.isEmpty() && !IsSummarySkipChar(text.at(0)))
+        if (!text.isEmpty() && !TextPageDirectiveLine(line))
             break;
     }
-    if (!text.isEmpty() && !IsSummarySkipChar(text.at(0)))
-        ts << QStringLiteral("<!>First line: ") + ReportQuoted(MarkupToPlainText(text));
+    if (!text.isEmpty() && !TextPageDirectiveLine(text))
+        ts << QStringLiteral("<!>First line: ") + ReportQuoted(MarkupToPlainText(MarkupTextLine(text)));
     const int added = static_cast<int>(ts.size() - first);
     ts[first] = QString(QChar(31)) + QChar(added) + ts[first];
 }

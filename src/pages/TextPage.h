@@ -59,6 +59,14 @@ QString DecodeEuroTabLine(const QString& line);
 // "#" followed by a ruler: each ">" at character position i (from 1) is a stop at i, each "<" at -i.
 QString DecodeHashTabLine(const QString& line);
 
+// The page's own directive lines: its tab-stop lines ("!" and the stops, as the stored rulers and
+// the coded form read) and its half lines ("<½>"). Every other line of a page is a line of text.
+bool TextPageDirectiveLine(const QString& line);
+// A page's line as a report line: a directive line as it stands, any other line drawn and printed
+// as the text it holds whatever its first character (MarkupTextLine): "#1R2D and #1R2L: ..." is
+// a line of text, never a directive line; so are lines beginning "\u20AC" or a control character.
+QString TextPageReportLine(const QString& line);
+
 class TTextPage : public TBaseItem, public TextPageOps
 {
 public:
@@ -85,8 +93,8 @@ public:
     TextFileEncoding FileEncoding() const { return fEncoding; }
     bool IsHTML() const;
 
-    // The lines to show: a copy of the lines, or with LinkLines the plain lines joined into
-    // paragraphs ("<@>" in front). Never asks anything.
+    // The lines to show and print: each line as a report line (TextPageReportLine), or with
+    // LinkLines the plain lines joined into paragraphs ("<@>" in front). Never asks anything.
     QStringList ViewLines() const;
     const QStringList* ViewText() const override;
 
@@ -141,6 +149,7 @@ private:
     KeptFileCodes fKeptCodes;   // a link-lines or literal-lines value that is neither Y nor N, kept as read
     bool fLiteralBlock = false; // the block being read carries "ue [literal lines]=Y" (or a kept value)
     bool fLiteralGiven = false; // the file gave "ue [literal lines]=Y": written back whatever the lines
+    bool fTextEnded = false;    // the block being read has given its end line ("¯")
     TextFileEncoding fEncoding = TextFileEncoding::None;
     // A file name ("uf") the read named (empty, or finding no file), kept as read while the page
     // still names the file it was resolved to (null: none kept).

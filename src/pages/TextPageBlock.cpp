@@ -71,6 +71,13 @@ void TTextPage::Process(QString& lcm)
         return;
     const QChar c0 = lcm.at(0);
     if (c0 == kQuote) {
+        // A text line after the page's end line stands after its text: it belongs to no text, and
+        // is named and kept where it stood (saved back after the page's lines), never added to it.
+        if (fTextEnded && ReadingCurrentFormFile()) {
+            KeepUnreadBlockLine(*this, lcm, QStringLiteral("it stands after the page's end line"));
+            lcm.clear();
+            return;
+        }
         QString line;
         if (fLiteralBlock) {
             // Only the one outer pair of quotes goes.
@@ -182,6 +189,7 @@ void TTextPage::Process(QString& lcm)
     }
     if (c0 == kEndOfText) {
         SetEdited(true);
+        fTextEnded = true;
         lcm.clear();
         return;
     }
@@ -205,6 +213,7 @@ FileKeyOfLine TTextPage::FileKeyOf(const QString& line) const
 
 void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
 {
+    fTextEnded = false;
     if (!currentForm)
         return;
     const QSet<QString> keys = FileLineKeys(lines);
@@ -232,6 +241,8 @@ void TTextPage::FileBlockRead(const QStringList& lines, bool currentForm)
         QStringList literal;
         bool needed = false;
         for (const QString& l : lines) {
+            if (l.startsWith(kEndOfText))
+                break; // (the lines after it are none of the text's)
             if (!l.startsWith(kQuote))
                 continue;
             QString line = l.mid(1);

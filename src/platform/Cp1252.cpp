@@ -12,11 +12,12 @@ namespace vt
 namespace
 {
 
-// 0x80..0x9F as Windows maps them; 0xFFFD marks the undefined bytes.
-constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                            0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+// 0x80..0x9F as Windows maps them; the five bytes it leaves undefined stand for the C1 control
+// characters of the same code (0x81 is U+0081), so that they come back as read.
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The 27 characters above U+00FF that Windows-1252 holds, sorted, with their bytes.
 struct HighEntry {
@@ -27,7 +28,7 @@ constexpr std::array<HighEntry, 27> kHighSorted = [] {
     std::array<HighEntry, 27> t{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] != 0xFFFD)
+        if (kHigh[i] > 0xFF)
             t[n++] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
     for (std::size_t i = 1; i < n; ++i) // insertion sort at compile time
         for (std::size_t j = i; j > 0 && t[j].ch < t[j - 1].ch; --j) {
@@ -67,12 +68,39 @@ char32_t Cp1252CharFor(unsigned char byte)
     return kDecode[byte];
 }
 
+bool IsCp1252UndefinedChar(char32_t ch)
+{
+    return ch == 0x81 || ch == 0x8D || ch == 0x8F || ch == 0x90 || ch == 0x9D;
+}
+
+QList<char32_t> Cp1252UndefinedChars(QStringView text)
+{
+    QList<char32_t> out;
+    for (const QChar c : text)
+        if (IsCp1252UndefinedChar(c.unicode()) && !out.contains(c.unicode()))
+            out.append(c.unicode());
+    return out;
+}
+
+QString NameUndefinedBytes(const QList<char32_t>& chars)
+{
+    QStringList names;
+    for (const char32_t ch : chars)
+        names << QStringLiteral("0x") + QStringLiteral("%1").arg(uint(ch), 2, 16, QLatin1Char('0')).toUpper();
+    return (chars.size() == 1 ? QStringLiteral("the byte ") : QStringLiteral("the bytes ")) +
+           names.join(QStringLiteral(", ")) + QStringLiteral(", which Windows-1252 does not define");
+}
+
 int Cp1252ByteFor(char32_t ch)
 {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
         return static_cast<int>(ch);
-    if (ch < 0xA0 || ch > 0xFFFF)
-        return -1; // 0x80..0x9F are C1 controls in Unicode; Windows-1252 gives those bytes other characters
+    if (ch < 0xA0)
+        // 0x80..0x9F are C1 controls in Unicode; Windows-1252 gives those bytes other characters,
+        // all but the five it leaves undefined, which stand for themselves.
+        return IsCp1252UndefinedChar(ch) ? static_cast<int>(ch) : -1;
+    if (ch > 0xFFFF)
+        return -1;
     return highByteFor(ch);
 }
 

@@ -2,7 +2,9 @@
 
 // Windows-1252 ("ANSI") text, the encoding of project files, QA files and settings files.
 // 0x80..0x9F carry the Windows characters ("€" at 0x80); the five bytes Windows leaves undefined
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as U+FFFD. Never Latin-1: that would misread 0x80..0x9F.
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the C1 control characters of the same code (U+0081, ...)
+// and are written back as those bytes, so that a file's bytes come back as read: never "?" or
+// U+FFFD. Never Latin-1: that would misread 0x80..0x9F.
 
 #include <QByteArray>
 #include <QList>
@@ -13,7 +15,7 @@
 namespace vt
 {
 
-// Decodes Windows-1252 bytes; undefined bytes become U+FFFD.
+// Decodes Windows-1252 bytes; an undefined byte becomes the character of its code (0x81 U+0081).
 QString DecodeCp1252(const QByteArray& bytes);
 
 // Decodes Windows-1252 bytes straight into lines, split at CR LF, CR or LF as a text file's lines
@@ -40,10 +42,19 @@ int AppendCp1252(QStringView text, QByteArray& out, int* firstUnencodableIndex =
 // when `unencodable` was 0.
 char* WriteCp1252(QStringView text, char* out, int& unencodable, int* firstUnencodableIndex = nullptr);
 
-// The byte for one character, or -1 when Windows-1252 has none.
+// The byte for one character, or -1 when Windows-1252 has none (an undefined byte's character
+// gives its byte back).
 int Cp1252ByteFor(char32_t ch);
-// The character of one byte (U+FFFD for the undefined bytes).
+// The character of one byte (an undefined byte's own code).
 char32_t Cp1252CharFor(unsigned char byte);
+// True for the characters that stand for the five bytes Windows-1252 leaves undefined (U+0081,
+// U+008D, U+008F, U+0090, U+009D): a text holding one was read from a byte the code page gives no
+// character, and is named where it is read.
+bool IsCp1252UndefinedChar(char32_t ch);
+// Those characters of `text`, each once, in the order they first appear.
+QList<char32_t> Cp1252UndefinedChars(QStringView text);
+// "the byte 0x81, which Windows-1252 does not define" (or "the bytes 0x81, 0x9D, ...").
+QString NameUndefinedBytes(const QList<char32_t>& chars);
 
 // The characters of `text` that Windows-1252 cannot hold, each once, in the order they first
 // appear (a character beyond U+FFFF, a surrogate pair, counts as one). Empty when the text can be

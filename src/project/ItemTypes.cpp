@@ -65,6 +65,7 @@ const std::array<const char*, kFailModeCount> kFailTexts{
     "opening outside the section's limits",
     "bearing not designed",
     "web post between openings inadequate",
+    "base plate not designed",
 };
 
 const std::array<const char*, 8> kConcGrades{"C16/20", "C20/25", "C25/30", "C28/35",

@@ -154,16 +154,18 @@ enum TFailMode : std::uint8_t {
     // the web left between two web openings (a web post) fails in horizontal shear, buckling or
     // bending
     fmWebPost,
+    // a column's base plate not laid out: the load needs a plate larger than the program takes
+    fmBasePlateNotDesigned,
 };
-inline constexpr int kFailModeCount = 32;
-// TFailModes holds the modes in one 32-bit word: a mode beyond it would be dropped unseen (a member
-// failing by it would pass), so one more mode needs a wider word first.
-static_assert(kFailModeCount <= 32, "TFailModes holds 32 failure modes at most");
+inline constexpr int kFailModeCount = 33;
+// TFailModes holds the modes in one 64-bit word: a mode beyond it would be dropped unseen (a member
+// failing by it would pass), so a mode past 64 needs a wider word first.
+static_assert(kFailModeCount <= 64, "TFailModes holds 64 failure modes at most");
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);
 
-// A set of failure modes in one 32-bit word (bit n = mode n). Modes at or above 32 are ignored.
+// A set of failure modes in one 64-bit word (bit n = mode n).
 class TFailModes
 {
 public:
@@ -173,30 +175,30 @@ public:
         for (TFailMode m : modes)
             include(m);
     }
-    static constexpr TFailModes fromBits(std::uint32_t bits)
+    static constexpr TFailModes fromBits(std::uint64_t bits)
     {
         TFailModes s;
         s.bits_ = bits;
         return s;
     }
-    constexpr std::uint32_t bits() const { return bits_; }
-    constexpr bool contains(TFailMode m) const { return m < 32 && ((bits_ >> m) & 1u); }
+    constexpr std::uint64_t bits() const { return bits_; }
+    constexpr bool contains(TFailMode m) const { return m < 64 && ((bits_ >> m) & 1u); }
     constexpr void include(TFailMode m)
     {
-        if (m < 32)
-            bits_ |= 1u << m;
+        if (m < 64)
+            bits_ |= std::uint64_t{1} << m;
     }
     constexpr void exclude(TFailMode m)
     {
-        if (m < 32)
-            bits_ &= ~(1u << m);
+        if (m < 64)
+            bits_ &= ~(std::uint64_t{1} << m);
     }
     constexpr void clear() { bits_ = 0; }
     constexpr bool empty() const { return bits_ == 0; }
     constexpr bool operator==(const TFailModes&) const = default;
 
 private:
-    std::uint32_t bits_ = 0;
+    std::uint64_t bits_ = 0;
 };
 
 // How sections of the Advance range are treated by section selection.

@@ -449,58 +449,48 @@ QString ProjectReadCheck::Problem() const
                               "its %2 lines were ignored")
             .arg(ignored.size())
             .arg(fileLines);
+    // One clause of the warning: `text` takes the count, the verb (singular or plural) and the
+    // first few of `list`; empty for an empty list.
+    QStringList clauses;
+    const auto clause = [&clauses](const QStringList& list, const QString& text, const QString& one,
+                                   const QString& many, const QString& sep) {
+        if (!list.isEmpty())
+            clauses
+                << text.arg(list.size()).arg(list.size() == 1 ? one : many).arg(FirstOfList(list, 3, sep));
+    };
     // Lines no reader took: named after whatever else is wrong.
-    const QString notRead =
-        unread.isEmpty() ? QString()
-                         : QStringLiteral("%1 of its lines %2 not read by any item or key: %3 (kept as read)")
-                               .arg(unread.size())
-                               .arg(unread.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                               .arg(FirstOfList(unread, 3, QStringLiteral(", ")));
+    clause(unread, QStringLiteral("%1 of its lines %2 not read by any item or key: %3 (kept as read)"),
+           QStringLiteral("was"), QStringLiteral("were"), QStringLiteral(", "));
     // Lines its items need, missing.
-    const QString lacking = missing.isEmpty()
-                                ? QString()
-                                : QStringLiteral("%1 of the lines it needs %2 missing: %3")
-                                      .arg(missing.size())
-                                      .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                                      .arg(FirstOfList(missing, 3, QStringLiteral(", ")));
+    clause(missing, QStringLiteral("%1 of the lines it needs %2 missing: %3"), QStringLiteral("is"),
+           QStringLiteral("are"), QStringLiteral(", "));
     // Values refused, each with its reason.
-    const QString refusedValues =
-        refused.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of its values %2 refused (saved back as the file holds them; the items "
-                             "are not designed until they are corrected): %3")
-                  .arg(refused.size())
-                  .arg(refused.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                  .arg(FirstOfList(refused, 3, QStringLiteral("; ")));
+    clause(refused,
+           QStringLiteral("%1 of its values %2 refused (saved back as the file holds them; the items are not "
+                          "designed until they are corrected): %3"),
+           QStringLiteral("was"), QStringLiteral("were"), QStringLiteral("; "));
     // Values refused that leave only a part of their item undesigned.
-    const QString partValues =
-        refusedParts.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of its values %2 refused, leaving a part of %3 not designed (saved back as "
-                             "the file holds %4; the rest of %3 is designed): %5")
-                  .arg(refusedParts.size())
-                  .arg(refusedParts.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                  .arg(refusedParts.size() == 1 ? QStringLiteral("its item") : QStringLiteral("each item"))
-                  .arg(refusedParts.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))
-                  .arg(FirstOfList(refusedParts, 3, QStringLiteral("; ")));
+    if (!refusedParts.isEmpty())
+        clauses << QStringLiteral(
+                       "%1 of its values %2 refused, leaving a part of %3 not designed (saved back as "
+                       "the file holds %4; the rest of %3 is designed): %5")
+                       .arg(refusedParts.size())
+                       .arg(refusedParts.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                       .arg(refusedParts.size() == 1 ? QStringLiteral("its item")
+                                                     : QStringLiteral("each item"))
+                       .arg(refusedParts.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+                       .arg(FirstOfList(refusedParts, 3, QStringLiteral("; ")));
     // Texts outside their domain that the design does not read, kept whole.
-    const QString kept =
-        textsKept.isEmpty()
-            ? QString()
-            : QStringLiteral("%1 of its texts %2 longer than the field takes (kept whole and saved back as "
-                             "the file holds them; the items are designed): %3")
-                  .arg(textsKept.size())
-                  .arg(textsKept.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                  .arg(FirstOfList(textsKept, 3, QStringLiteral("; ")));
-    QString lines = notRead;
-    if (!lacking.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + lacking;
-    if (!refusedValues.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + refusedValues;
-    if (!partValues.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + partValues;
-    if (!kept.isEmpty())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + kept;
+    clause(textsKept,
+           QStringLiteral("%1 of its texts %2 longer than the field takes (kept whole and saved back as the "
+                          "file holds them; the items are designed): %3"),
+           QStringLiteral("is"), QStringLiteral("are"), QStringLiteral("; "));
+    // Texts holding a byte the code page does not define, kept byte for byte.
+    clause(foreignBytes,
+           QStringLiteral("%1 of its texts %2 a byte Windows-1252 does not define (read and saved back byte "
+                          "for byte): %3"),
+           QStringLiteral("holds"), QStringLiteral("hold"), QStringLiteral("; "));
+    const QString lines = clauses.join(QStringLiteral("; "));
     if (fromFile && !endSeen)
         return QStringLiteral("The file ends early: it may be incomplete (%1 lines read)").arg(fileLines) +
                (layout.isEmpty() ? QString() : QStringLiteral("; ") + layout.join(QStringLiteral("; "))) +
@@ -846,12 +836,13 @@ void CheckTextRead(const FieldDomain& d, const QString& key, const QString& text
                                   QString::fromLatin1(d.field), why);
 }
 
-void KeepUnreadBlockLine(TBaseItem& item, const QString& line)
+void KeepUnreadBlockLine(TBaseItem& item, const QString& line, const QString& why)
 {
     item.KeptFileLines << line;
     ReaderState& s = state();
     if (s.loading && s.check.fromFile)
-        s.check.unread << QStringLiteral("item %1 \"%2\"").arg(item.Id()).arg(Shown(ShowControlChars(line)));
+        s.check.unread << QStringLiteral("item %1 \"%2\"").arg(item.Id()).arg(Shown(ShowControlChars(line))) +
+                              (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')'));
 }
 
 namespace
@@ -966,6 +957,20 @@ void ProcessCommandLines(TItemList& list)
             blockItem->KeptFileLines << line;
         else
             PRJInfo().UnreadLines << line;
+    };
+    // A text holding a byte the file's code page does not define is read with the byte's own
+    // character (saved back byte for byte) and named.
+    const auto nameForeignBytes = [&](const QString& key, const QString& line) {
+        const QList<char32_t> undefined = Cp1252UndefinedChars(line);
+        if (!check.fromFile || undefined.isEmpty())
+            return;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString text = eq < 0 ? line : line.mid(eq + 1);
+        check.foreignBytes << (blockItem ? QStringLiteral("item %1").arg(blockItem->Id())
+                                         : QStringLiteral("the project's")) +
+                                  QStringLiteral(" \"%1\" \"%2\": holds %3")
+                                      .arg(Shown(ShowControlChars(key)), Shown(ShowControlChars(text)),
+                                           NameUndefinedBytes(undefined));
     };
     // The keys read in the block being read, and the project's own keys read (each read once).
     QSet<QString> blockKeys;
@@ -1125,7 +1130,18 @@ void ProcessCommandLines(TItemList& list)
                 }
                 if (k.use == FileKeyUse::Once)
                     blockKeys.insert(k.key);
-                if (semicolonInValue) {
+                // A value holding a byte the file's code page does not define is no value: refused
+                // whole as a ";" is (never read as the number or code the other characters make);
+                // a text holding one is read, named, and saved back byte for byte.
+                QString refusedWhole = semicolonInValue ? SemicolonInValueProblem() : QString();
+                if (const QList<char32_t> undefined = Cp1252UndefinedChars(line);
+                    !undefined.isEmpty() && k.use != FileKeyUse::Unchecked) {
+                    if (k.text)
+                        nameForeignBytes(k.key, line);
+                    else if (refusedWhole.isEmpty())
+                        refusedWhole = QStringLiteral("holds ") + NameUndefinedBytes(undefined);
+                }
+                if (!refusedWhole.isEmpty()) {
                     // Never read as the key's value cut short, nor its rest as another line: the
                     // line is refused whole, named, and saved back as read.
                     const QString key = WholeFileKey(line);
@@ -1133,7 +1149,7 @@ void ProcessCommandLines(TItemList& list)
                     for (const QString& l : std::as_const(blockLines))
                         nth += l.startsWith(key) && WholeFileKey(l) == key ? 1 : 0;
                     blockLines << line;
-                    RefuseItemLineOnRead(*item, line, key, nth, SemicolonInValueProblem(), joinedTo);
+                    RefuseItemLineOnRead(*item, line, key, nth, refusedWhole, joinedTo);
                     try {
                         if (item->FileLineRefusedWhole(line, key))
                             item->LinesHeldAsRead.pop_back();
@@ -1145,6 +1161,10 @@ void ProcessCommandLines(TItemList& list)
                     continue;
                 }
             }
+            // (A file of an older form is read by its kinds' older keys: its texts and values
+            // holding such a byte are named all the same.)
+            if (item != keyedItem && item == blockItem && !currentFile)
+                nameForeignBytes(WholeFileKey(line), line);
             if (item == blockItem)
                 blockLines << original;
             try {
@@ -1222,6 +1242,18 @@ void ProcessCommandLines(TItemList& list)
             PostToMain(Msg::wmPrjMgrUpdate);
             break;
         case u'j':
+            // A line of the project's of the current form holds its value after an "=": one
+            // without it ("j/No equals") is no line of the writer's, named and kept as read, never
+            // read as an empty value. (The print diagrams' line is read by its letters wherever they
+            // stand, and goes back whole.)
+            if (nameUnread && !line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1String("jg"))) {
+                keepUnread(line, QStringLiteral("it holds no \"=\""));
+                break;
+            }
+            if (nameUnread && line.size() >= 2 &&
+                (line.at(1) == QLatin1Char('/') || line.at(1) == QLatin1Char('t') ||
+                 line.at(1) == QLatin1Char('i')))
+                nameForeignBytes(WholeFileKey(line), line);
             // The project's notes (the project details' notes box), one line each, as written:
             // an empty line and an indent are the notes' own.
             if (line.size() >= 2 && line.at(1) == QLatin1Char('/')) {
@@ -1279,14 +1311,17 @@ void ProcessCommandLines(TItemList& list)
             }
             break;
         case 0x00E0: // "à": project started
+            if (nameUnread)
+                nameForeignBytes(QStringLiteral("\u00E0"), line);
             if (nameUnread && std::exchange(startedRead, true)) {
                 keepUnread(line, QStringLiteral("its key given twice"));
                 break;
             }
-            // A label that does not close is named; the line goes back whole in its place, the
-            // project taking no started text from it.
-            if (nameUnread && FileLabelOpen(line)) {
-                nameUnreadLine(line, QStringLiteral("its label does not close"));
+            // A label that does not close, or a line without its "=", is named; the line goes back
+            // whole in its place, the project taking no started text from it.
+            if (nameUnread && (FileLabelOpen(line) || !line.contains(QLatin1Char('=')))) {
+                nameUnreadLine(line, FileLabelOpen(line) ? QStringLiteral("its label does not close")
+                                                         : QStringLiteral("it holds no \"=\""));
                 PRJInfo().Started.clear();
                 PRJInfo().KeepStartedAsRead(QString(), line);
                 break;
@@ -1415,9 +1450,10 @@ void ProcessCommandLines(TItemList& list)
                                         .arg(at->second);
             }
         }
-        if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
-                               !check.missing.isEmpty() || !check.refused.isEmpty() ||
-                               !check.refusedParts.isEmpty() || !check.textsKept.isEmpty())) {
+        if (check.fromFile &&
+            (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
+             !check.missing.isEmpty() || !check.refused.isEmpty() || !check.refusedParts.isEmpty() ||
+             !check.textsKept.isEmpty() || !check.foreignBytes.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read
             // by the items' own numbers: its next save keeps it as read.
             list.ReadWithErrors = true;
@@ -1438,10 +1474,13 @@ void ProcessCommandLines(TItemList& list)
                     ListedLines(check.refusedParts);
             if (!check.textsKept.isEmpty())
                 details += QStringLiteral("\nThe texts kept whole:\n") + ListedLines(check.textsKept);
+            if (!check.foreignBytes.isEmpty())
+                details += QStringLiteral("\nThe texts holding a byte Windows-1252 does not define:\n") +
+                           ListedLines(check.foreignBytes);
             ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
                     check.endSeen || !check.unread.isEmpty() || !check.missingTold.isEmpty() ||
                             !check.refused.isEmpty() || !check.refusedParts.isEmpty() ||
-                            !check.textsKept.isEmpty()
+                            !check.textsKept.isEmpty() || !check.foreignBytes.isEmpty()
                         ? details
                         : QString());
         }

@@ -133,6 +133,12 @@ struct ProjectReadCheck {
     // reason ("item 4 \"b/\" line 2 \"...\": is longer than 255 characters"): kept whole and
     // saved back as read; the item is designed as ever.
     QStringList textsKept;
+    // Texts of its lines holding a byte Windows-1252 does not define (0x81, 0x8D, 0x8F, 0x90, 0x9D),
+    // each with its item, key and text as read ("item 4 \"lj\" \"Grid#129\": holds the byte 0x81,
+    // which Windows-1252 does not define"): read with the byte's own character and saved back byte
+    // for byte, never as "?". A value of a key that takes no text holding one is refused whole
+    // (refused), never read as a value.
+    QStringList foreignBytes;
     // The one-line warning for what is wrong; empty when the file was read whole.
     QString Problem() const;
 };
@@ -176,8 +182,10 @@ void CheckTextRead(const FieldDomain& d, const QString& key, const QString& text
 bool ReadingProjectFile();
 
 // A line of an item's block that its reader held for a line that never came (found when the
-// block ends): kept on the item and named with the lines no reader took.
-void KeepUnreadBlockLine(TBaseItem& item, const QString& line);
+// block ends), or that belongs to none of its entries (a load's line after the last load's lines):
+// kept on the item, saved back after its lines, and named with the lines no reader took, with
+// `why` where given.
+void KeepUnreadBlockLine(TBaseItem& item, const QString& line, const QString& why = {});
 
 // Empties the queue into the item list (see the top of this file).
 void ProcessCommandLines(TItemList& list);

@@ -36,8 +36,8 @@ void TBaseStlBeam::CheckOpenings()
     fHoles->fId = OwnerId;
     fHoles->Loads = Loads;
     fHoles->RecalcAll();
-    const std::uint32_t own = FailModes.bits();
-    const std::uint32_t holes = fHoles->AllFailModes().bits();
+    const std::uint64_t own = FailModes.bits();
+    const std::uint64_t holes = fHoles->AllFailModes().bits();
     fOpeningModes = TFailModes::fromBits(holes & ~own);
     FailModes = TFailModes::fromBits(own | holes);
 }

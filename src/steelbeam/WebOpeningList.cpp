@@ -278,7 +278,7 @@ QStringList TBaseHoleList::FailReasonLines() const
 
 TFailModes TBaseHoleList::AllFailModes() const
 {
-    std::uint32_t bits = 0;
+    std::uint64_t bits = 0;
     for (const auto& h : fHoles)
         bits |= h->FaiLModes.bits();
     for (const TWebPost& p : fPosts)

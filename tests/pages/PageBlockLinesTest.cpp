@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -101,16 +103,23 @@ protected:
     };
 
     // Writes the lines as case.vt7 beside a copy of the sample's side file (unless `side` is
-    // false), reads it as the program opens a project, and saves it as saved.vt7.
-    Outcome readAndSave(const QStringList& lines, bool side = true)
+    // false; `sideBytes` when given are the side file's), reads it as the program opens a project,
+    // and saves it as saved.vt7.
+    Outcome readAndSave(const QStringList& lines, bool side = true, const QByteArray* sideBytes = nullptr)
     {
         Outcome o;
         const QString path = dir.filePath(QStringLiteral("case.vt7"));
-        QFile::remove(dir.filePath(QStringLiteral("case.OLE")));
-        if (side)
-            QFile::copy(kShippedSide, dir.filePath(QStringLiteral("case.OLE")));
         projectPath = path;
-        o.read = WriteProjectText(path, Counted(lines).join(QStringLiteral("\r\n"))) && readFile(path);
+        const bool written = WriteProjectText(path, Counted(lines).join(QStringLiteral("\r\n")));
+        QFile::remove(dir.filePath(QStringLiteral("case.OLE")));
+        if (sideBytes) {
+            QFile f(dir.filePath(QStringLiteral("case.OLE")));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(*sideBytes);
+        } else if (side) {
+            QFile::copy(kShippedSide, dir.filePath(QStringLiteral("case.OLE")));
+        }
+        o.read = written && readFile(path);
         if (!o.read)
             return o;
         items.RefreshAll();
@@ -239,7 +248,8 @@ TEST_F(PageBlockLines, ReportToolSavesCommandLinesBack)
     lines = Counted(lines);
     const QString path = dir.filePath(QStringLiteral("tool.vt7"));
     ASSERT_TRUE(WriteProjectText(path, lines.join(QStringLiteral("\r\n"))));
-    ASSERT_TRUE(QFile::copy(kShippedSide, dir.filePath(QStringLiteral("tool.OLE"))));
+    // (WriteProjectText puts the sample's side file beside it.)
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("tool.OLE"))));
     const QString saved = dir.filePath(QStringLiteral("tool-saved.vt7"));
     const ReportToolRun run = RunReportTool({path, QStringLiteral("--save"), saved});
     EXPECT_EQ(run.exitCode, 3) << run.err.constData();
@@ -312,6 +322,71 @@ TEST_F(PageBlockLines, SaveUnderANewNameTakesEveryStoredDocumentAlong)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("saved.OLE"))));
     EXPECT_EQ(shownHolding(QStringLiteral("item 17's stored object 2")), 1);
     EXPECT_EQ(WithoutOwnLines(o.saved), WithoutOwnLines(SampleLines()));
+}
+
+// A side file that is missing, empty, cut short or noisy is named in the read's warning (exit 3 of
+// the report tool), and the page's number line is saved as read, so that putting the good side
+// file back shows the document again. Fault pinned: a damaged side file was told on standard error
+// only (exit 0, the read whole), and the save wrote "xm [no object]=2" for "xn [stored object
+// number]=2": the link to the document was gone.
+TEST_F(PageBlockLines, ADamagedSideFileIsNamedAndTheDocumentsNumberKept)
+{
+    QFile good(kShippedSide);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    ASSERT_GT(bytes.size(), 1024);
+    QByteArray noise(bytes.size(), '\0'), noisyMiddle = bytes;
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    for (qsizetype i = bytes.size() / 3; i < bytes.size() * 2 / 3; ++i)
+        noisyMiddle[i] = char((i * 31) % 253);
+    const QString number = QStringLiteral("xn [stored object number]=2");
+    ASSERT_TRUE(SampleLines().contains(number));
+    const struct {
+        const char* what;
+        std::optional<QByteArray> side; // none: missing
+    } cases[] = {{"missing", std::nullopt},
+                 {"empty", QByteArray()},
+                 {"cut short", bytes.left(bytes.size() / 2)},
+                 {"noise", noise},
+                 {"noise in its middle", noisyMiddle}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = readAndSave(SampleLines(), false, c.side ? &*c.side : nullptr);
+        ASSERT_TRUE(o.read);
+        TOLEItem* page = dynamic_cast<TOLEItem*>(items.ItemId(17));
+        ASSERT_NE(page, nullptr);
+        if (page->HasObject()) {
+            // Noise inside a stream of a compound file still read: the document bytes as stored.
+            EXPECT_TRUE(o.problem.isEmpty()) << qPrintable(o.problem);
+        } else {
+            EXPECT_TRUE(o.problem.contains(QStringLiteral("item 17 \"xn\" \"2\"")) &&
+                        o.problem.contains(QStringLiteral("side file")))
+                << qPrintable(o.problem);
+        }
+        EXPECT_TRUE(o.saved.contains(number));
+        // The good side file put back beside the save: the document shows again.
+        QFile::remove(dir.filePath(QStringLiteral("saved.OLE")));
+        ASSERT_TRUE(QFile::copy(kShippedSide, dir.filePath(QStringLiteral("saved.OLE"))));
+        projectPath = dir.filePath(QStringLiteral("saved.vt7"));
+        ASSERT_TRUE(readFile(projectPath));
+        EXPECT_TRUE(LastProjectReadCheck().Problem().isEmpty())
+            << qPrintable(LastProjectReadCheck().Problem());
+        page = dynamic_cast<TOLEItem*>(items.ItemId(17));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->HasObject());
+    }
+    // The report tool names it too, with exit 3.
+    const QString path = dir.filePath(QStringLiteral("tool.vt7"));
+    ASSERT_TRUE(WriteProjectText(path, SampleLines().join(QStringLiteral("\r\n"))));
+    {
+        QFile f(dir.filePath(QStringLiteral("tool.OLE")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() / 2));
+    }
+    const ReportToolRun run = RunReportTool({path, QStringLiteral("--item"), QStringLiteral("17")});
+    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("item 17 \"xn\" \"2\"")) << run.err.constData();
 }
 
 // Every key line of every page kind, changed one way at a time: read as the file says or named,

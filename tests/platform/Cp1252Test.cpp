@@ -13,24 +13,33 @@ TEST(Cp1252, DecodesWindowsRangeAndUndefinedBytes)
         unsigned char byte;
         char32_t ch;
     } cases[] = {
-        {0x41, U'A'},      {0x80, U'\u20AC'}, {0x81, 0xFFFD},    {0x8D, 0xFFFD},
-        {0x8F, 0xFFFD},    {0x90, 0xFFFD},    {0x9D, 0xFFFD},    {0x96, U'\u2013'},
+        {0x41, U'A'},      {0x80, U'\u20AC'}, {0x81, 0x81},      {0x8D, 0x8D},
+        {0x8F, 0x8F},      {0x90, 0x90},      {0x9D, 0x9D},      {0x96, U'\u2013'},
         {0x9F, U'\u0178'}, {0xA3, U'\u00A3'}, {0xAC, U'\u00AC'}, {0xFF, U'\u00FF'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cp1252CharFor(c.byte), c.ch) << int(c.byte);
 }
 
-TEST(Cp1252, EveryDefinedByteRoundTrips)
+// Every byte comes back as read, the five Windows leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// included: they were read as U+FFFD and written back as "?", so a file's text changed when saved.
+// Those five, and only those, are the characters named as undefined bytes.
+TEST(Cp1252, EveryByteRoundTripsTheUndefinedOnesNamed)
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
-        if (Cp1252CharFor(static_cast<unsigned char>(b)) != 0xFFFD)
-            all.append(static_cast<char>(b));
-    EXPECT_EQ(all.size(), 251);
-    const Cp1252Encoded back = EncodeCp1252(DecodeCp1252(all));
+        all.append(static_cast<char>(b));
+    const QString text = DecodeCp1252(all);
+    const Cp1252Encoded back = EncodeCp1252(text);
     EXPECT_EQ(back.unencodable, 0);
     EXPECT_EQ(back.bytes, all);
+    EXPECT_EQ(DecodeCp1252Lines(all.mid(14)), QStringList{text.mid(14)}); // no line end from 14 on
+    EXPECT_EQ(Cp1252UndefinedChars(text), (QList<char32_t>{0x81, 0x8D, 0x8F, 0x90, 0x9D}));
+    EXPECT_FALSE(text.contains(QChar(0xFFFD)));
+    EXPECT_EQ(NameUndefinedBytes({0x81}),
+              QStringLiteral("the byte 0x81, which Windows-1252 does not define"));
+    EXPECT_EQ(NameUndefinedBytes({0x8D, 0x9D}),
+              QStringLiteral("the bytes 0x8D, 0x9D, which Windows-1252 does not define"));
 }
 
 TEST(Cp1252, ReportsUnencodableCharacters)
@@ -55,8 +64,9 @@ TEST(Cp1252, NamesTheCharactersAFileCannotHold)
          {0x3B5, 0x3A9, 0x4E2D},
          QStringLiteral("\"\u03b5\" (U+03B5), \"\u03a9\" (U+03A9), \"\u4e2d\" (U+4E2D)")},
         {QStringLiteral("a\U0001F600b"), {0x1F600}, QStringLiteral("\"\U0001F600\" (U+1F600)")},
-        // The replacement character of an undefined byte read cannot be written back either.
+        // The replacement character has no byte; an undefined byte's own character has its byte.
         {QString(QChar(0xFFFD)), {0xFFFD}, QStringLiteral("\"\uFFFD\" (U+FFFD)")},
+        {QString(QChar(0x81)) + QChar(0x9D), {}, {}},
         // A lone surrogate is named by its code only.
         {QString(QChar(0xD800)), {0xD800}, QStringLiteral("U+D800")},
     };
@@ -90,7 +100,7 @@ TEST(Cp1252, EveryUtf16UnitAgreesWithTheByteTable)
             EXPECT_EQ(e.unencodable, 0) << std::hex << code;
         }
     }
-    EXPECT_EQ(encodable, 251);
+    EXPECT_EQ(encodable, 256);
     EXPECT_EQ(Cp1252ByteFor(0x1F600), -1);
 }
 
@@ -138,7 +148,7 @@ TEST(Cp1252, DecodesStraightIntoTheLinesOfATextFile)
         {"\n\rx", {"", "", "x"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\r", {"a"}},
-        {"\x80 \xA3\r\n\x81", {QStringLiteral("\u20AC \u00A3"), QStringLiteral("\uFFFD")}},
+        {"\x80 \xA3\r\n\x81", {QStringLiteral("\u20AC \u00A3"), QString(QChar(0x81))}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeCp1252Lines(QByteArray(c.bytes)), c.lines) << c.bytes;

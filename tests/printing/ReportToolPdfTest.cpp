@@ -8,6 +8,7 @@
 #include "printing/ReportPaging.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,9 +25,9 @@ namespace vt
 namespace
 {
 
-// The project's bytes written as `name` in `dir` and printed by the report tool to a PDF beside it
-// (the tool's standard output and errors in `report` and `warnings` when given); the tool exits
-// with `exitCode` (3: values of the file were refused on reading).
+// The project's bytes written as `name` in `dir`, beside the sample's side file, and printed by the
+// report tool to a PDF beside it (the tool's standard output and errors in `report` and `warnings`
+// when given); the tool exits with `exitCode` (3: values of the file were refused on reading).
 ::testing::AssertionResult PrintToPdf(const QTemporaryDir& dir, const QString& name,
                                       const QByteArray& project, QString& pdf, QString* report = nullptr,
                                       QString* warnings = nullptr, int exitCode = 0)
@@ -36,6 +37,8 @@ namespace
     if (!f.open(QIODevice::WriteOnly) || f.write(project) != project.size())
         return ::testing::AssertionFailure() << "cannot write " << qPrintable(path);
     f.close();
+    QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
+                dir.filePath(name + QStringLiteral(".OLE")));
     pdf = dir.filePath(name + QStringLiteral(".pdf"));
     QProcess run;
     run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
@@ -257,6 +260,78 @@ TEST(ReportToolPdf, FileTextsPrintAsThemselves)
     const QString paper = QString::fromUtf8(text.readAllStandardOutput());
     for (const auto& t : texts)
         EXPECT_TRUE(paper.contains(QString::fromLatin1(t.printed))) << t.printed;
+}
+
+// The report tool writes only what it is asked to write: with its home, settings, data, cache and
+// runtime folders all empty, a run that prints a PDF, saves, and writes a QA file and an XML
+// export leaves every one of those folders as it was; only the files asked for are made. Fault
+// pinned: a run with --pdf on an empty home made the locator file Locations.ini (as an
+// administrator the machine-wide one too) and ten folders (the project, text page, script and
+// heading folders), telling "Creating text page folder" twice, though its help says nothing is
+// written.
+TEST(ReportToolPdf, WritesOnlyWhatItIsAskedTo)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir r(root.path());
+    const QStringList folders = {
+        QStringLiteral("home"),        QStringLiteral("home/.config"), QStringLiteral("home/.local/share"),
+        QStringLiteral("home/.cache"), QStringLiteral("etc/xdg"),      QStringLiteral("usr/share"),
+        QStringLiteral("run"),         QStringLiteral("out")};
+    for (const QString& f : folders)
+        ASSERT_TRUE(r.mkpath(f));
+    QFile::setPermissions(r.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString project = r.filePath(QStringLiteral("out/job.vt7"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.vt7"), project));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
+                            r.filePath(QStringLiteral("out/job.OLE"))));
+    const auto tree = [&r] {
+        QStringList paths;
+        for (QDirIterator it(r.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            paths << r.relativeFilePath(it.next());
+        paths.sort();
+        return paths;
+    };
+    const QStringList before = tree();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), r.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), r.filePath(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), r.filePath(QStringLiteral("home/.local/share")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), r.filePath(QStringLiteral("home/.cache")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), r.filePath(QStringLiteral("etc/xdg")));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"),
+               r.filePath(QStringLiteral("usr/share")) + QStringLiteral(":/usr/share"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.filePath(QStringLiteral("run")));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    const QStringList asked = {QStringLiteral("out/job.pdf"), QStringLiteral("out/saved.vt7"),
+                               QStringLiteral("out/job.csv"), QStringLiteral("out/job.qnz6")};
+    run.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
+              {project, QStringLiteral("--pdf"), r.filePath(asked.at(0)), QStringLiteral("--save"),
+               r.filePath(asked.at(1)), QStringLiteral("--qa"), r.filePath(asked.at(2)),
+               QStringLiteral("--xml"), r.filePath(asked.at(3))});
+    ASSERT_TRUE(run.waitForFinished(300000));
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_EQ(run.exitCode(), 0) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("Creating"))) << qPrintable(err);
+    // What was made: the files asked for, and the saved project's own side file; nothing else.
+    QStringList made = tree();
+    for (const QString& p : before)
+        made.removeAll(p);
+    QStringList expected = asked;
+    expected << QStringLiteral("out/saved.OLE");
+    expected.sort();
+    EXPECT_EQ(made, expected) << qPrintable(made.join(QLatin1Char('\n')));
+    // Its help says so.
+    QProcess help;
+    help.start(QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report"),
+               {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(help.readAllStandardOutput()).contains(QStringLiteral("nothing is written")));
 }
 
 } // namespace

@@ -126,10 +126,16 @@ TEST(ItemTypes, FailModeTextsAndSet)
     // as such, apart from a bearing stress exceeded.
     EXPECT_EQ(static_cast<int>(fmBearingNotDesigned), 30);
     EXPECT_EQ(FailModeText(fmBearingNotDesigned), QStringLiteral("bearing not designed"));
-    // A web post between web openings that fails, the last mode a TFailModes word holds.
+    // A web post between web openings that fails.
     EXPECT_EQ(static_cast<int>(fmWebPost), 31);
     EXPECT_EQ(FailModeText(fmWebPost), QStringLiteral("web post between openings inadequate"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(32)).isEmpty());
+    // A column's base plate the load needs larger than the program lays out comes after them all,
+    // past the 32 bits the set once held: it is held, not dropped unseen.
+    EXPECT_EQ(static_cast<int>(fmBasePlateNotDesigned), 32);
+    EXPECT_EQ(FailModeText(fmBasePlateNotDesigned), QStringLiteral("base plate not designed"));
+    EXPECT_TRUE(TFailModes{fmBasePlateNotDesigned}.contains(fmBasePlateNotDesigned));
+    EXPECT_FALSE(TFailModes{fmBasePlateNotDesigned}.empty());
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(33)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

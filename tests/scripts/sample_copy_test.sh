@@ -91,14 +91,15 @@ check_folder() { # case, user-dirs line ("" for none), folders to make first, ex
   local d
   for d in $3; do mkdir -p "$HOME/${d//+/ }"; done
   local expected=$HOME/${4//+/ }
-  # The folder the program itself makes for this home, when the report program is given: run
-  # first, so that the script's copy does not make the folder for it.
+  # The report program, when given, reads this home's settings to print and makes no folder in it
+  # (only the folders made above stand there after it).
   if [ -n "$report" ]; then
-    local made
+    local before after
+    before=$(find "$HOME" | sort)
     "$report" "$root/tests/data/loads/layouts.vt7" --pdf "$work/$1/out.pdf" >/dev/null 2>&1 ||
       fail "the report program failed"
-    made=$(find "$HOME" -type d \( -name Vantrose -o -name 'Vantrose 5' \) | sort | tr '\n' '|')
-    [ "$made" = "$expected|" ] || fail "the program uses '$made', the script '$expected'"
+    after=$(find "$HOME" | sort)
+    [ "$before" = "$after" ] || fail "the report program wrote into the home folder: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
   fi
   local got
   got=$(vantrose_sample_copy "$shipped") || fail "exit $?"

@@ -80,6 +80,28 @@ protected:
             return 0;
         });
     }
+
+    // What reading a copy gave: whether it read, the read's check and the lines of its save.
+    struct Outcome {
+        bool read = false;
+        ProjectReadCheck check;
+        QStringList saved;
+    };
+    // Writes the lines as case.vt7 and reads them as the program opens a project (every item
+    // refreshed after the lines when `refresh`), then builds its save's lines.
+    Outcome readCopy(const QStringList& lines, bool refresh = true)
+    {
+        Outcome o;
+        prompts.shown.clear();
+        const QString path = dir.filePath(QStringLiteral("case.vt7"));
+        o.read = WriteProjectText(path, lines.join(QStringLiteral("\r\n"))) && readFile(path);
+        if (o.read && refresh)
+            items.RefreshAll();
+        o.check = LastProjectReadCheck();
+        if (o.read)
+            items.AddSaveLines(o.saved);
+        return o;
+    }
 };
 
 } // namespace vt::test::sample_copies

@@ -23,7 +23,9 @@
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -37,13 +39,21 @@ inline QString ReadShippedSample()
     return f.open(QIODevice::ReadOnly) ? DecodeCp1252(f.readAll()) : QString();
 }
 
-// Writes `text` as a project file at `path`; false where it cannot be written.
+// Writes `text` as a project file at `path`; false where it cannot be written. A copy of the
+// shipped sample (a page naming its stored document 2) stands beside the sample's side file, as the
+// program ships the two, unless a side file is there already: without it the page's document
+// cannot be read, which the read's warning names.
 inline bool WriteProjectText(const QString& path, const QString& text)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     f.write(EncodeCp1252(text).bytes);
+    f.close();
+    const QFileInfo info(path);
+    const QString side = info.dir().filePath(info.completeBaseName() + QStringLiteral(".OLE"));
+    if (text.contains(QStringLiteral("\r\nxn [stored object number]=2\r\n")) && !QFileInfo::exists(side))
+        QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"), side);
     return true;
 }
 

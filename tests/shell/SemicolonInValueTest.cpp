@@ -98,23 +98,8 @@ std::vector<ValuedLine> ValuedLines()
 class SemicolonInValue : public sample_copies::SampleCopyTest
 {
 protected:
-    struct Outcome {
-        bool read = false;
-        ProjectReadCheck check;
-        QStringList saved;
-    };
-
-    Outcome readCopy(const QStringList& lines)
-    {
-        Outcome o;
-        prompts.shown.clear();
-        const QString path = dir.filePath(QStringLiteral("case.vt7"));
-        o.read = WriteProjectText(path, lines.join(QStringLiteral("\r\n"))) && readFile(path);
-        o.check = LastProjectReadCheck();
-        if (o.read)
-            items.AddSaveLines(o.saved);
-        return o;
-    }
+    // Its lines read, its items not refreshed.
+    Outcome readCopy(const QStringList& lines) { return SampleCopyTest::readCopy(lines, false); }
 };
 
 // The save's line of the item's block that reads the sample's line `at` of `item`: the line equal

@@ -21,6 +21,7 @@
 #include "steelbeam/Masonry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -330,6 +331,10 @@ protected:
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(text);
         out.close();
+        // Beside the sample's side file, as the program ships the two.
+        if (!QFileInfo::exists(dir.filePath(QStringLiteral("job.OLE"))))
+            QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
+                        dir.filePath(QStringLiteral("job.OLE")));
         prompts.shown.clear();
         EXPECT_TRUE(open(path));
         return text;

@@ -311,6 +311,10 @@ TEST_F(SpliceEditModelTest, FailingSpliceClosesTheBeamReport)
     const QString tool = QStringLiteral(VANTROSE_BINARY_DIR "/tools/vantrose-report/vantrose-report");
     if (!QFileInfo::exists(tool))
         GTEST_SKIP() << "the report tool is not built";
+    // (The sample's embedded document beside it, as the program ships the two.)
+    if (!QFileInfo::exists(home.path() + QStringLiteral("/failing-splice.OLE")))
+        QFile::copy(QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/Sample.OLE"),
+                    home.path() + QStringLiteral("/failing-splice.OLE"));
     QProcess run;
     run.start(tool, {path, QStringLiteral("--item"), QStringLiteral("16")});
     ASSERT_TRUE(run.waitForFinished(120000));

@@ -47,6 +47,7 @@
 #include "columns/ColumnMessages.h"
 #include "connections/BaseConnect.h"
 #include "core/Config.h"
+#include "core/Folders.h"
 #include "core/IniFileNames.h"
 #include "core/MainLink.h"
 #include "core/PlainText.h"
@@ -160,10 +161,12 @@ public:
 
 // The user's settings as the program reads them while its main window is made: the settings
 // hooks, both settings files' paths, the start values of the screen and program folder, the page
-// headings, the diagram options and fonts, then both files. Nothing is written (the program's own
-// first-start files, such as the sample heading, are not made here).
+// headings, the diagram options and fonts, then both files. Nothing is written: no settings or
+// locator file, no folder (the program's own first-start files and folders, such as the sample
+// heading, the project, text page and script folders, are not made here).
 void ReadUserSettings()
 {
+    vt::SetSettingsReadOnly(true);
     static ReadOnlyConfigHooks hooks;
     vt::SetConfigHooks(&hooks);
     vt::InstallTextSettingReader();

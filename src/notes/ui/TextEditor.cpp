@@ -49,9 +49,8 @@ QString TrimRightBlanks(const QString& s)
 
 QStringList TrimEditorLines(const QStringList& lines)
 {
+    // Blank lines first and last are the text's own, kept as typed (a page's save gives them back).
     QStringList out = lines;
-    while (out.size() > 1 && TrimRightBlanks(out.last()).isEmpty())
-        out.removeLast();
     for (QString& line : out)
         line = TrimRightBlanks(line);
     return out;

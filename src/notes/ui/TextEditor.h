@@ -23,8 +23,8 @@ class QToolButton;
 namespace vt
 {
 
-// The lines as Apply keeps them: trailing blank lines removed (the first line stays), every line
-// right-trimmed.
+// The lines as Apply keeps them: every line right-trimmed; blank lines, first and last among
+// them, are kept.
 QStringList TrimEditorLines(const QStringList& lines);
 
 class TTextEditor : public QDialog, public ItemEditor

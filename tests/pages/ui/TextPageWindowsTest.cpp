@@ -287,8 +287,9 @@ TEST_F(TextPageWindows, ExpandAndBackReturnsTheRectangle)
 
 // ---- text editor -------------------------------------------------------------------------------------
 
-// Apply: trailing blank lines go (never the first line), lines lose their trailing blanks. Rows: the
-// edge cases of the editor's Apply.
+// Apply: lines lose their trailing blanks; blank lines, first and last among them, are the text's
+// own and stay (blank last lines were dropped, so a page's save lost them). Rows: the edge cases of
+// the editor's Apply.
 TEST(TextEditorTrim, ApplyTrimming)
 {
     struct Row {
@@ -297,10 +298,10 @@ TEST(TextEditorTrim, ApplyTrimming)
         QStringList out;
     };
     const Row rows[] = {
-        {"three trailing blank lines removed", {"text", "", "  ", "\t"}, {"text"}},
+        {"three trailing blank lines kept, empty", {"text", "", "  ", "\t"}, {"text", "", "", ""}},
         {"a single blank line is kept (empty)", {"   "}, {""}},
         {"lines right-trimmed, leading blanks kept", {"  a  ", "b\t"}, {"  a", "b"}},
-        {"blank lines between lines stay", {"a", "", "b", ""}, {"a", "", "b"}},
+        {"blank lines first, between and last stay", {"", "a", "", "b", ""}, {"", "a", "", "b", ""}},
         {"no lines", {}, {}},
     };
     for (const Row& r : rows)
@@ -324,7 +325,7 @@ TEST_F(TextPageWindows, EditorAppliesToThePageAndAsksBeforeSwitching)
     EXPECT_TRUE(ed->ApplyButton()->isEnabled());
     EXPECT_FALSE(ed->CanClose());
     ed->ApplyButton()->click();
-    EXPECT_EQ(a->Lines(), (QStringList{"first", "more"}));
+    EXPECT_EQ(a->Lines(), (QStringList{"first", "more", "", "", ""}));
     EXPECT_EQ(shown, QList<int>{1});
     EXPECT_EQ(saved, QList<int>{1});
     EXPECT_TRUE(ed->CanClose());
@@ -345,7 +346,7 @@ TEST_F(TextPageWindows, EditorAppliesToThePageAndAsksBeforeSwitching)
     EXPECT_TRUE(ed->SetItemId(b->Id()));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown.front().text, QStringLiteral("Text has changed"));
-    EXPECT_EQ(a->Lines(), (QStringList{"first", "more"}));
+    EXPECT_EQ(a->Lines(), (QStringList{"first", "more", "", "", ""}));
     EXPECT_EQ(ed->MemoLines(), QStringList{QStringLiteral("second")});
     EXPECT_FALSE(ed->TextChanged());
 
@@ -388,7 +389,8 @@ TEST_F(TextPageWindows, ModalEditingReturnsTheEditedText)
         }
     });
     EXPECT_EQ(EditTextModal(QStringLiteral("Standard note Loads"), text), mrOk);
-    EXPECT_EQ(text, QStringLiteral("line 1\r\nline 2 changed"));
+    // (The blank last line typed is the text's own: kept.)
+    EXPECT_EQ(text, QStringLiteral("line 1\r\nline 2 changed\r\n\r\n"));
 }
 
 TEST_F(TextPageWindows, NoteControlsFollowTheLibrary)
