@@ -165,7 +165,7 @@ static_assert(kFailModeCount <= 64, "TFailModes holds 64 failure modes at most")
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);
 
-// A set of failure modes in one 64-bit word (bit n = mode n).
+// A set of failure modes in one 64-bit word (bit n = mode n). A number that is no mode is ignored.
 class TFailModes
 {
 public:
@@ -182,15 +182,15 @@ public:
         return s;
     }
     constexpr std::uint64_t bits() const { return bits_; }
-    constexpr bool contains(TFailMode m) const { return m < 64 && ((bits_ >> m) & 1u); }
+    constexpr bool contains(TFailMode m) const { return m < kFailModeCount && ((bits_ >> m) & 1u); }
     constexpr void include(TFailMode m)
     {
-        if (m < 64)
+        if (m < kFailModeCount)
             bits_ |= std::uint64_t{1} << m;
     }
     constexpr void exclude(TFailMode m)
     {
-        if (m < 64)
+        if (m < kFailModeCount)
             bits_ &= ~(std::uint64_t{1} << m);
     }
     constexpr void clear() { bits_ = 0; }

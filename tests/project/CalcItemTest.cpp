@@ -69,7 +69,7 @@ TEST(CalcItem, FlaggedMemberIsStillOK)
     EXPECT_TRUE(item.MemberFlagged());
     EXPECT_TRUE(item.FailMsg(0).isEmpty());
     item.AddFailMode(fmBending);
-    item.AddFailMode(static_cast<TFailMode>(33)); // beyond the word: ignored
+    item.AddFailMode(static_cast<TFailMode>(kFailModeCount)); // no mode: ignored
     EXPECT_FALSE(item.MemberOK());
     EXPECT_EQ(item.FailModes, TFailModes{fmBending});
     item.ClearFailModes();

@@ -139,7 +139,7 @@ TEST(ItemTypes, FailModeTextsAndSet)
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));
-    s.include(static_cast<TFailMode>(40)); // beyond the word: ignored
+    s.include(static_cast<TFailMode>(40)); // no mode: ignored
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));
     s.exclude(fmShear);
     EXPECT_EQ(s, TFailModes{fmVierendeel});

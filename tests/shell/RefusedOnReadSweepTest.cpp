@@ -166,7 +166,9 @@ TEST_F(RefusedOnReadSweep, AValueRefusedIsNeverDesignedWithAndEveryLineIsSavedAs
                                   o.check.refused.join(QLatin1Char(';'));
             } else {
                 ++refused;
-                if (!names(o.check.refused) && !names(o.check.unread))
+                // (A value a part of its item alone depends on, such as a bearing's masonry code,
+                // leaves that part not designed.)
+                if (!names(o.check.refused) && !names(o.check.refusedParts) && !names(o.check.unread))
                     faults << where + QStringLiteral(": not refused by name: ") + o.check.Problem();
                 // Not designed; or designed as before where the value takes no part in the design
                 // (a page designs nothing).
