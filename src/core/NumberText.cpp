@@ -265,23 +265,6 @@ VerdictFigureDecimals VerdictFiguresUpTo(double demand, int demandDecimals, doub
     return {std::max(demandDecimals, d), std::max(capacityDecimals, d)};
 }
 
-int ProductDecimals(double value, int decimals, double factor, const QString& resultText, int most)
-{
-    const NumberLocale& loc = CurrentNumberLocale();
-    const qsizetype at = resultText.indexOf(loc.decimalSeparator);
-    const int resultDecimals = at < 0 ? 0 : static_cast<int>(resultText.size() - at - 1);
-    const int from = std::clamp(decimals, 0, kMaxDecimals);
-    return FormulaFigureDecimals(
-               {value}, {from}, [factor](const std::vector<double>& v) { return v[0] * factor; },
-               ParseFloatStr(resultText, loc), resultDecimals, std::max(from, most))
-        .front();
-}
-
-QString ProductFigure(double value, int decimals, double factor, const QString& resultText)
-{
-    return FloatToStrDP(ProductDecimals(value, decimals, factor, resultText), false, value);
-}
-
 QString FloatToStrTrim(int decimals, bool thousands, double value, const NumberLocale& loc)
 {
     QString s = FloatToStrDP(decimals, thousands, value, loc);

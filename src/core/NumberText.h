@@ -54,13 +54,6 @@ struct VerdictFigureDecimals {
 };
 VerdictFigureDecimals VerdictFigures(double demand, int demandDecimals, double capacity, int capacityDecimals,
                                      double shares = 1);
-// The decimals of a figure of a product printed as "figure x factor = result": `decimals`, or more
-// (up to `most`) where the figure so printed times `factor` (the other figures as printed, multiplied
-// out) would miss the printed result by more than half its last digit (a bending strength to one
-// decimal times a large modulus, a row tension times its lever arm): FormulaFigureDecimals
-// (NumberTextFigures.h) of a product. ProductFigure is its text.
-int ProductDecimals(double value, int decimals, double factor, const QString& resultText, int most = 4);
-QString ProductFigure(double value, int decimals, double factor, const QString& resultText);
 // FloatToStrTrim with 3 decimals (no thousands separators); at least one decimal is kept (2 -> 2.0).
 QString FloatToStrMin1Dec(double value, const NumberLocale& loc = CurrentNumberLocale());
 // FloatToStrDP with 3 decimals (no thousands separators), the third dropped when it is "0"

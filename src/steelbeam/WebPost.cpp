@@ -120,8 +120,8 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
     // The post as a strut over the depth of the openings beside it.
     p.ho = std::max(p.left.bottom, p.right.bottom) - std::min(p.left.top, p.right.top);
     p.le = kPostLengthFactor * std::sqrt(p.ho * p.ho + s * s);
-    // The slenderness as printed, and pc from it (Annex C), so pc follows from the figure printed.
-    p.lambda = PrintedFigure(p.t > 0 ? p.le * std::sqrt(12.0) / p.t : 0, 1);
+    // The slenderness, and pc from it (Annex C), from exact values.
+    p.lambda = p.t > 0 ? p.le * std::sqrt(12.0) / p.t : 0;
     p.pc = PerryStrutStrength(static_cast<float>(p.lambda), static_cast<float>(p.py),
                               RobertsonConstant(kPostCurve));
     p.Pc = p.pc * p.t * s / 1000;
@@ -133,65 +133,28 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
     p.Mwp = p.Vh * p.a / 1000;
     p.Mc = p.py * p.t * s * s / 6 / 1e6;
 
-    // The figures, each printed alike wherever it stands, with the digits its formulas and verdicts ask.
-    FigureSheet fs;
-    const int iM1 = fs.add(p.M1, postDp(p.M1)), iM2 = fs.add(p.M2, postDp(p.M2));
-    // One lever where both openings have the same tees: one figure.
-    const int ih1 = fs.add(h1, 1), ih2 = h2 == h1 ? ih1 : fs.add(h2, 1);
-    const int iVh = fs.add(p.Vh, postDp(p.Vh));
-    fs.formula(iVh, {iM1, ih1, iM2, ih2}, [](const std::vector<double>& x) {
-        return std::abs(x[2] * 1000 / x[3] - x[0] * 1000 / x[1]);
-    });
-    const int ipy = fs.add(p.py, 0), it = fs.add(p.t, 1), is = fs.add(s, -1);
-    const int iPv = fs.add(p.Pv, postDp(p.Pv));
-    fs.formula(iPv, {ipy, it, is},
-               [](const std::vector<double>& x) { return 0.6 * x[0] * x[1] * x[2] / 1000; });
-    const int iho = fs.add(p.ho, 1), ile = fs.add(p.le, 1), ilam = fs.add(p.lambda, 1);
-    fs.formula(ile, {iho, is}, [](const std::vector<double>& x) {
-        return kPostLengthFactor * std::sqrt(x[0] * x[0] + x[1] * x[1]);
-    });
-    fs.formula(ilam, {ile, it}, [](const std::vector<double>& x) { return x[0] * std::sqrt(12.0) / x[1]; });
-    fs.most(ilam, 1); // pc is worked from the slenderness as printed
-    const int ipc = fs.add(p.pc, 0), iPc = fs.add(p.Pc, postDp(p.Pc));
-    fs.formula(iPc, {ipc, it, is}, [](const std::vector<double>& x) { return x[0] * x[1] * x[2] / 1000; });
-    const int ia = fs.add(p.a, 1), iMwp = fs.add(p.Mwp, postDp(p.Mwp)), iMc = fs.add(p.Mc, postDp(p.Mc));
-    fs.formula(iMwp, {iVh, ia}, [](const std::vector<double>& x) { return x[0] * x[1] / 1000; });
-    fs.formula(iMc, {ipy, it, is},
-               [](const std::vector<double>& x) { return x[0] * x[1] * x[2] * x[2] / 6 / 1e6; });
-    constexpr int kMost = 9, kVerdictMost = 6;
-    for (int pass = 0; pass < 2; ++pass) {
-        fs.settle(kMost);
-        const auto apart = [&](int demand, int capacity) {
-            const VerdictFigureDecimals v =
-                VerdictFiguresUpTo(fs.value(demand), fs.decimals(demand), fs.value(capacity),
-                                   fs.decimals(capacity), 1, kVerdictMost);
-            fs.atLeast(demand, v.demand);
-            fs.atLeast(capacity, v.capacity);
-        };
-        apart(iVh, iPv);
-        if (!p.narrow) {
-            apart(iVh, iPc);
-            apart(iMwp, iMc);
-        }
-    }
-    // The two moments alike.
-    fs.atLeast(iM1, fs.decimals(iM2));
-    fs.atLeast(iM2, fs.decimals(iM1));
-    fs.settle(kMost);
-    const auto fig = [&](int i) { return FloatToStrDP(fs.decimals(i), false, fs.value(i)); };
-    const auto sfig = [&](int i) { return postSigned(fs.value(i), fs.decimals(i)); };
+    // Each figure in one format wherever it stands: forces and moments by their size, the two
+    // moments at the openings' centres alike, lengths and the slenderness to one decimal, py and pc
+    // whole.
+    const int mDp = std::max(postDp(p.M1), postDp(p.M2));
+    const auto force = [](double v) { return FloatToStrDP(postDp(v), false, v); };
+    const auto tenth = [](double v) { return FloatToStrDP(1, false, v); };
+    const auto whole = [](double v) { return FloatToStrDP(0, false, v); };
     const QString sText = QString::number(p.width);
     // A sheet line's verdict of a demand against its capacity (" OK", " <e>FAIL<->", and the words
-    // where the two read the same), failing the post with the relation told for the member's report.
-    const auto verdict = [&](const QString& demandName, int demand, const QString& capacityName, int capacity,
+    // where the two read the same), failing the post with the relation told for the member's report:
+    // that line alone prints the digits that show it.
+    const auto verdict = [&](const QString& demandName, double d, const QString& capacityName, double c,
                              const QString& unit) {
-        const double d = fs.value(demand), c = fs.value(capacity);
-        const QString tie = VerdictTieNote(d, c, std::max(fs.decimals(demand), fs.decimals(capacity)));
+        const int dd = postDp(d), cd = postDp(c);
+        const QString tie = VerdictTieNote(d, c, std::max(dd, cd));
         if (!(d <= c)) {
+            const VerdictFigureDecimals apart = VerdictFiguresUpTo(d, dd, c, cd, 1, 6);
             p.FailModes.include(fmWebPost);
-            p.FailLines << head + QStringLiteral(": ") + demandName + QStringLiteral(" = ") + fig(demand) +
-                               unit + QStringLiteral(" > ") + capacityName + QStringLiteral(" = ") +
-                               fig(capacity) + unit + PassMark(false) + tie;
+            p.FailLines << head + QStringLiteral(": ") + demandName + QStringLiteral(" = ") +
+                               FloatToStrDP(apart.demand, false, d) + unit + QStringLiteral(" > ") +
+                               capacityName + QStringLiteral(" = ") + FloatToStrDP(apart.capacity, false, c) +
+                               unit + PassMark(false);
         }
         return postOkFail(d, c) + tie;
     };
@@ -199,18 +162,19 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
     p.Lines << QString()
             << QStringLiteral("Moments at the centres of the openings, ") + FloatToStrFix(3, p.left.centre) +
                    QStringLiteral(" and ") + FloatToStrFix(3, p.right.centre) +
-                   QStringLiteral("m from R1 = ") + sfig(iM1) + QStringLiteral(" and ") + sfig(iM2) +
-                   QStringLiteral(" kNm");
-    const QString leftTerm = sfig(iM1) + QStringLiteral(" x 1000/") + fig(ih1);
-    const QString rightTerm = sfig(iM2) + QStringLiteral(" x 1000/") + fig(ih2);
+                   QStringLiteral("m from R1 = ") + postSigned(p.M1, mDp) + QStringLiteral(" and ") +
+                   postSigned(p.M2, mDp) + QStringLiteral(" kNm");
+    const QString leftTerm = postSigned(p.M1, mDp) + QStringLiteral(" x 1000/") + tenth(h1);
+    const QString rightTerm = postSigned(p.M2, mDp) + QStringLiteral(" x 1000/") + tenth(h2);
     p.Lines << QStringLiteral("Horizontal shear in web post, V<\\>h</> = ") +
                    (change >= 0 ? rightTerm + QStringLiteral(" - ") + leftTerm
                                 : leftTerm + QStringLiteral(" - ") + rightTerm) +
-                   QStringLiteral(" = ") + fig(iVh) + QStringLiteral(" kN");
-    p.Lines << QStringLiteral("Shear capacity of web post = 0.6 x ") + fig(ipy) + QStringLiteral(" x ") +
-                   fig(it) + QStringLiteral(" x ") + sText + QStringLiteral("/1000 = ") + fig(iPv) +
+                   QStringLiteral(" = ") + force(p.Vh) + QStringLiteral(" kN");
+    p.Lines << QStringLiteral("Shear capacity of web post = 0.6 x ") + whole(p.py) + QStringLiteral(" x ") +
+                   tenth(p.t) + QStringLiteral(" x ") + sText + QStringLiteral("/1000 = ") + force(p.Pv) +
                    QStringLiteral(" kN") +
-                   verdict(kPostShearName, iVh, QStringLiteral("shear capacity"), iPv, QStringLiteral(" kN"));
+                   verdict(kPostShearName, p.Vh, QStringLiteral("shear capacity"), p.Pv,
+                           QStringLiteral(" kN"));
     if (p.narrow) {
         const QString reason =
             sText + QStringLiteral("mm is narrower than half the longer opening beside it (") +
@@ -223,24 +187,24 @@ void CheckWebPost(TWebPost& p, TBeamLoadList& loads)
              QStringLiteral("not checked (outside program limits): ") + reason);
         return;
     }
-    p.Lines << QStringLiteral("Web post as a strut (SCI AD 418): l<\\>e</> = 0.7 x <`>(") + fig(iho) +
-                   QStringLiteral("<2> + ") + sText + QStringLiteral("<2>) = ") + fig(ile) +
-                   QStringLiteral(" mm, <*>l<-> = l<\\>e</> x <`>12/t = ") + fig(ilam) +
-                   QStringLiteral(", p<\\>c</> = ") + fig(ipc) +
+    p.Lines << QStringLiteral("Web post as a strut (SCI AD 418): l<\\>e</> = 0.7 x <`>(") + tenth(p.ho) +
+                   QStringLiteral("<2> + ") + sText + QStringLiteral("<2>) = ") + tenth(p.le) +
+                   QStringLiteral(" mm, <*>l<-> = l<\\>e</> x <`>12/t = ") + tenth(p.lambda) +
+                   QStringLiteral(", p<\\>c</> = ") + whole(p.pc) +
                    QStringLiteral(" N/mm<2> (BS 5950-1 Annex C, strut curve c)");
-    p.Lines << QStringLiteral("Buckling resistance of web post = ") + fig(ipc) + QStringLiteral(" x ") +
-                   fig(it) + QStringLiteral(" x ") + sText + QStringLiteral("/1000 = ") + fig(iPc) +
+    p.Lines << QStringLiteral("Buckling resistance of web post = ") + whole(p.pc) + QStringLiteral(" x ") +
+                   tenth(p.t) + QStringLiteral(" x ") + sText + QStringLiteral("/1000 = ") + force(p.Pc) +
                    QStringLiteral(" kN") +
-                   verdict(kPostShearName, iVh, QStringLiteral("buckling resistance"), iPc,
+                   verdict(kPostShearName, p.Vh, QStringLiteral("buckling resistance"), p.Pc,
                            QStringLiteral(" kN"));
-    p.Lines << QStringLiteral("Moment in web post at the edge of the openings = ") + fig(iVh) +
-                   QStringLiteral(" x ") + fig(ia) + QStringLiteral("/1000 = ") + fig(iMwp) +
+    p.Lines << QStringLiteral("Moment in web post at the edge of the openings = ") + force(p.Vh) +
+                   QStringLiteral(" x ") + tenth(p.a) + QStringLiteral("/1000 = ") + force(p.Mwp) +
                    QStringLiteral(" kNm");
-    p.Lines << QStringLiteral("Moment capacity of web post = ") + fig(ipy) + QStringLiteral(" x ") + fig(it) +
-                   QStringLiteral(" x ") + sText + QStringLiteral("<2>/6/10<6> = ") + fig(iMc) +
-                   QStringLiteral(" kNm") +
-                   verdict(QStringLiteral("moment at the edge of the openings"), iMwp,
-                           QStringLiteral("moment capacity"), iMc, QStringLiteral(" kNm"));
+    p.Lines << QStringLiteral("Moment capacity of web post = ") + whole(p.py) + QStringLiteral(" x ") +
+                   tenth(p.t) + QStringLiteral(" x ") + sText + QStringLiteral("<2>/6/10<6> = ") +
+                   force(p.Mc) + QStringLiteral(" kNm") +
+                   verdict(QStringLiteral("moment at the edge of the openings"), p.Mwp,
+                           QStringLiteral("moment capacity"), p.Mc, QStringLiteral(" kNm"));
 }
 
 } // namespace vt

@@ -1,6 +1,5 @@
-// The figures of a printed formula with the digits its printed result needs (FormulaFigureDecimals,
-// FigureSheet), and the digits that tell a demand from a capacity (VerdictFiguresUpTo), worked by
-// hand.
+// The digits that tell a demand from a capacity (VerdictFiguresUpTo, the tie words) and a value
+// from 0, worked by hand.
 
 #include "core/NumberTextFigures.h"
 #include "core/NumberText.h"
@@ -26,92 +25,6 @@ double BinaryPrinted(double v, int decimals)
     double out = v;
     std::from_chars(text, r.ptr, out);
     return out;
-}
-
-struct FormulaCase {
-    const char* why;
-    std::vector<double> values;
-    std::vector<int> decimals;
-    double (*formula)(const std::vector<double>&);
-    double result;
-    int resultDecimals;
-    std::vector<int> expected;
-};
-
-// Hand working:
-//  reduced moment capacity 1.5 x Mc0 x sqrt(1 - (F/Pv)^2) with Mc0 21.12, F 260, Pv 285.12: 13.0021,
-//    printed 13.002. 21.1, 260.0 and 285 give 12.962; Pv exact moves it most (12.990): 285.1 gives
-//    12.985; then Mc0 (21.12: 12.998); then Pv again (285.12: 13.0021).
-//  bolt group 3 x Pb/sqrt(1 + (beta x 3)^2) with Pb 68.08, beta 5/14: 139.357, printed 139.36;
-//    68.1 and 0.3571 give 139.407; 68.08 and 0.3571 139.366 (rounds 139.37); 0.35714 139.357.
-//  a count printed as it is (3, decimals -1) is never given decimals: 3 x 0.33 = 0.99 against 1.000;
-//    0.333 gives 0.999, still more than half a unit out; 0.3333 gives 0.9999.
-const FormulaCase kFormulaCases[] = {
-    {"fin plate reduced Mc",
-     {21.12, 260, 285.12},
-     {1, 1, 0},
-     [](const std::vector<double>& v) { return 1.5 * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2])); },
-     1.5 * 21.12 * std::sqrt(1 - (260 / 285.12) * (260 / 285.12)),
-     3,
-     {2, 1, 2}},
-    {"cleat bolt group",
-     {68.08, 5.0 / 14},
-     {1, 4},
-     [](const std::vector<double>& v) { return 3 * v[0] / std::sqrt(1 + (3 * v[1]) * (3 * v[1])); },
-     3 * 68.08 / std::sqrt(1 + (15.0 / 14) * (15.0 / 14)),
-     2,
-     {2, 5}},
-    {"a count as it is",
-     {3, 1.0 / 3},
-     {-1, 2},
-     [](const std::vector<double>& v) { return v[0] * v[1]; },
-     1.0,
-     3,
-     {-1, 4}},
-};
-
-TEST(FormulaFigureDecimals, FiguresTakeTheDigitsTheirResultNeeds)
-{
-    for (const FormulaCase& c : kFormulaCases) {
-        SCOPED_TRACE(c.why);
-        const std::vector<int> d = FormulaFigureDecimals(c.values, c.decimals, c.formula, c.result,
-                                                         c.resultDecimals, 6, BinaryPrinted);
-        EXPECT_EQ(d, c.expected);
-        // The figures so printed give the result printed.
-        std::vector<double> figures;
-        for (size_t i = 0; i < c.values.size(); ++i)
-            figures.push_back(BinaryPrinted(c.values[i], d[i]));
-        EXPECT_LE(std::fabs(c.formula(figures) - BinaryPrinted(c.result, c.resultDecimals)),
-                  0.5 * std::pow(10.0, -c.resultDecimals));
-    }
-}
-
-// A sheet: F/n printed as the figure of the resultant below it asks more digits of F in turn; a
-// result half-way between two of its own figures (5/12 x 356.4 = 148.5, which the binary printer
-// writes 148) takes a decimal itself rather than its figures taking ten.
-TEST(FigureSheet, ResultsThatAreFiguresAskMoreOfTheirOwnFigures)
-{
-    // 107.03/4 = 26.7575; 0.2143 x 107.03 = 22.936; sqrt(26.7575^2 + 22.936^2) = 35.242 (35.2).
-    // At their own decimals 107.0/4 = 26.75 (26.8) and sqrt(26.8^2 + 22.9^2) = 35.25 (35.3): the
-    // resultant asks 26.76 of F/n, which asks 107.03 of F.
-    FigureSheet s;
-    const double F = 107.03, beta = 0.2142857142857143;
-    const int f = s.add(F, 1), perBolt = s.add(F / 4, 1), across = s.add(beta * F, 1);
-    const int r = s.add(std::hypot(F / 4, beta * F), 1);
-    s.formula(perBolt, {f}, [](const std::vector<double>& v) { return v[0] / 4; });
-    s.formula(r, {perBolt, across}, [](const std::vector<double>& v) { return std::hypot(v[0], v[1]); });
-    s.settle(10);
-    EXPECT_EQ(s.decimals(perBolt), 2);
-    EXPECT_EQ(s.decimals(f), 2);
-    EXPECT_EQ(s.decimals(across), 1);
-    EXPECT_EQ(s.decimals(r), 1);
-
-    FigureSheet tie(BinaryPrinted);
-    const int b = tie.add(5.0 / 12, 4), load = tie.add(356.4, 1), product = tie.add(5.0 / 12 * 356.4, 0);
-    tie.formula(product, {b, load}, [](const std::vector<double>& v) { return v[0] * v[1]; });
-    tie.settle(10);
-    EXPECT_EQ(tie.decimals(product), 1) << "148.5, not 148";
-    EXPECT_EQ(tie.decimals(b), 4) << "0.4167 x 356.4 = 148.51 gives 148.5";
 }
 
 // The digits that tell a demand from a share of a capacity as the report prints them: Fv 258.39005

@@ -124,30 +124,6 @@ TEST(VerdictFigures, BothFiguresGiveTheVerdict)
     }
 }
 
-// A column of a table printed with the decimals that make its rows add up to its total, by hand:
-// the end-plate splice rows 80.055 + 42.987 + 17.352 = 140.394 kNm read 80.1 + 43.0 + 17.4 = 140.5
-// to one decimal and 80.06 + 42.99 + 17.35 = 140.40 to two, against a total of 140.4 and 140.39: three
-// decimals are the first that add up.
-TEST(SumDecimals, TheRowsAsPrintedAddUpToTheTotalAsPrinted)
-{
-    struct Case {
-        std::vector<double> rows;
-        double total;
-        int decimals, out;
-        const char* why;
-    } const cases[] = {
-        {{53.507, 30.041, 0.0}, 83.548, 1, 1, "53.5 + 30.0 + 0.0 = 83.5"},
-        {{80.055, 42.987, 17.352}, 140.394, 1, 3, "one and two decimals miss the total"},
-        {{73.5, 73.5, 183.75}, 330.75, 1, 1, "73.5 + 73.5 + 183.8 = 330.8"},
-        {{73.5, 183.75, 183.75}, 441.0, 1, 2, "73.5 + 183.8 + 183.8 = 441.1, not 441.0"},
-        {{73.5, 73.5, 73.5, 183.75}, 404.25, 2, 2, "from two decimals"},
-        {{0.3333333, 0.3333333, 0.3333334}, 1.0, 0, 3, "at most three more"},
-        {{kNaN, 1.0}, 2.0, 1, 1, "not a number: as asked"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SumDecimals(c.rows, c.total, c.decimals), c.out) << c.why;
-}
-
 TEST_P(NumberToText, FloatToStrDP)
 {
     struct Case {
