@@ -25,6 +25,7 @@ bool usableSection(TStlSection* s)
 
 void TBaseStanchion::AutoSelect()
 {
+    NoteItemWorked(*this);
     TColumnData& d = *Data;
     fNoSectionFound = false;
     QString note;

@@ -1168,6 +1168,7 @@ void TBaseConnect::AddSummaryBlock()
 
 bool TBaseConnect::Check()
 {
+    NoteItemWorked(*this);
     try {
         return RunCheck();
     } catch (const std::exception& e) {

@@ -523,6 +523,7 @@ void TBeam::RedoAll()
         ~Guard() { flag = false; }
     } guard(fInRedo);
     TCalcItem::SetEdited(false);
+    NoteItemWorked(*this);
     ClearUnreadInputs();
     // (Until a position held as read is given again, the own weight keeps its positions.)
     Loads().PositionHeldAsRead =

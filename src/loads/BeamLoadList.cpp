@@ -11,6 +11,7 @@
 #include "loads/ReactionSource.h"
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
+#include "project/BaseItem.h"
 #include "project/ProjectReader.h"
 
 #include <algorithm>
@@ -226,15 +227,27 @@ std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text)
 
 bool TBeamLoadList::NotesLookLikeScript() const
 {
-    for (const QString& line : fNotes) {
-        const QString t = line.trimmed();
-        if (t.isEmpty())
-            continue;
-        if (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
-            t.contains(QLatin1String("OUTPUT.ADD"), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return fLookLikeScript.Get(fNotes, [this] {
+        for (const QString& line : fNotes) {
+            const QString t = line.trimmed();
+            if (t.isEmpty())
+                continue;
+            if (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
+                t.contains(QLatin1String("OUTPUT.ADD"), Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    });
+}
+
+const QStringList& TBeamLoadList::MergedNotes() const
+{
+    return fMerged.Get(fNotes, [this] {
+        QStringList notes = fNotes;
+        QStringList merged;
+        MergeNotes(&notes, &merged, 0, false);
+        return merged;
+    });
 }
 
 TNoteFormat TBeamLoadList::NoteFormat() const
@@ -651,9 +664,8 @@ int TBeamLoadList::LoadNameMaxLength() const
     for (const auto& ld : fLoads) {
         // A name without control characters is printed as it is: measured without a copy.
         const QString& name = ld->LdName();
-        const bool plain = std::none_of(name.cbegin(), name.cend(), [](QChar c) {
-            return c.unicode() < 0x20 || c.unicode() == 0x7F;
-        });
+        const bool plain = std::none_of(name.cbegin(), name.cend(),
+                                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
         n = std::max(n, PrintedWidthInChars(plain ? QStringView(name) : QStringView(ShowControlChars(name))));
     }
     return n;

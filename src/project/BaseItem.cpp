@@ -430,6 +430,22 @@ QString ReplaceAll(const QString& text, const QString& from, const QString& to)
 }
 } // namespace
 
+namespace
+{
+ItemWorkObserver* g_workObserver = nullptr;
+} // namespace
+
+void SetItemWorkObserver(ItemWorkObserver* observer)
+{
+    g_workObserver = observer;
+}
+
+void NoteItemWorked(const TBaseItem& item)
+{
+    if (g_workObserver)
+        g_workObserver->Worked(item);
+}
+
 void MergeNotes(QStringList* given, QStringList* list, int prefixKind, bool blankFirst)
 {
     if (!given)

@@ -413,6 +413,19 @@ void KeepLeadingEmptyNotes(QStringList& notes, const QStringList& blockLines, co
 // notes are left out of `list`; the notes themselves are not changed.
 void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blankFirst);
 
+// Told of every working of an item: a beam's loads analysed and its load sheet written, a steel
+// beam's section selected or checked, a column's selection, a connection's check, a splice's
+// calculation. The program installs none; a test installs one to count how often each item is
+// worked. One observer at a time (null: none).
+class ItemWorkObserver
+{
+public:
+    virtual ~ItemWorkObserver() = default;
+    virtual void Worked(const TBaseItem& item) = 0;
+};
+void SetItemWorkObserver(ItemWorkObserver* observer);
+void NoteItemWorked(const TBaseItem& item);
+
 // Cross-item queries through the main window (wParam = the other item's number).
 // The beam load list of item id, or null after the error box "Could not find beam load list ...".
 TBeamLoadList* GetBeamLoads(int id);

@@ -574,39 +574,58 @@ void TItemList::RefreshAll(const ProgressFn& progress)
         EndReadNotices();
 }
 
-void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
+std::vector<int> TItemList::TakersOf(int FromId)
 {
-    if (ItemCount() <= 1 || refreshing_)
+    std::vector<int> chain;
+    TBaseItem* from = ItemId(FromId);
+    if (!from)
+        return chain;
+    chain.push_back(FromId);
+    // Items take only from items before them (a move that would put a taker above its giver is
+    // refused), so one walk down the list finds every taker, through others too.
+    for (int k = IndexOf(from) + 1; k < ItemCount(); ++k) {
+        TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
+        if (item->What() == OLE)
+            continue;
+        // The most recent givers first: a chain's next link is most often the one before it.
+        for (auto id = chain.rbegin(); id != chain.rend(); ++id)
+            if (item->UsesId(*id)) {
+                chain.push_back(item->Id());
+                break;
+            }
+    }
+    return chain;
+}
+
+void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress, const QString& fromErrorTitle)
+{
+    if (refreshing_)
         return;
     FlagGuard guard(refreshing_);
-    const script::SharedScriptBudget scripts; // the followers' report scripts share one time budget
+    const script::SharedScriptBudget scripts; // the takers' report scripts share one time budget
     const RefreshErrorScope errorsOnce;
     try {
-        TBaseItem* from = ItemId(FromId);
-        if (!from || from->What() == OLE)
+        const std::vector<int> chain = TakersOf(FromId);
+        if (chain.empty())
             return;
-        from->SetEdited(true);
-        const int start = IndexOf(from);
-        if (start == ItemCount() - 1) {
-            // The last item takes reactions, gives none to a later one: its givers may print them
-            // with other counts now.
-            SettleTakenFigures([](TBaseItem& item) {
-                RefreshItemCatchingErrors(item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
-            });
-            return;
-        }
-        Flash(QStringLiteral("Please wait"));
-        const int total = ItemCount() - start;
-        for (int k = start; k < ItemCount(); ++k) {
-            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
-            item->SetEdited(true);
-            if (item->What() != OLE)
-                RefreshItemCatchingErrors(*item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
+        const bool wait = chain.size() > 1;
+        if (wait)
+            Flash(QStringLiteral("Please wait"));
+        const int total = static_cast<int>(chain.size());
+        for (int k = 0; k < total; ++k) {
+            // An item's own refresh may remove an item: each is found by its number when its turn comes.
+            if (TBaseItem* item = ItemId(chain[static_cast<std::size_t>(k)])) {
+                item->SetEdited(true);
+                RefreshItemCatchingErrors(*item, 0,
+                                          k == 0 && !fromErrorTitle.isEmpty()
+                                              ? fromErrorTitle
+                                              : QStringLiteral("Item manager NoteLoadChange error: "));
+            }
             if (progress)
-                progress(k - start + 1, total);
+                progress(k + 1, total);
         }
-        Prompts().killFlashMessages();
-        RefreshItemCatchingErrors(*from, 0, QStringLiteral("Item manager NoteLoadChange error: "));
+        if (wait)
+            Prompts().killFlashMessages();
         SettleTakenFigures([](TBaseItem& item) {
             RefreshItemCatchingErrors(item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
         });
@@ -614,6 +633,8 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
         Prompts().killFlashMessages();
         ShowError(QStringLiteral("Item manager NoteLoadChange error: ") + ErrorText(e));
     }
+    if (!ProjectLoading())
+        EndReadNotices();
 }
 
 void TItemList::SettleTakenFigures(const std::function<void(TBaseItem&)>& refresh)

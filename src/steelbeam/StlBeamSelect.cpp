@@ -88,6 +88,7 @@ void insertAfterSectionLine(QStringList& list, const QStringList& lines)
 
 void TStlBeam::AutoSelect()
 {
+    NoteItemWorked(*this);
     SetEdited(false);
     IsNew = false;
     fNoneSuitable = false;
