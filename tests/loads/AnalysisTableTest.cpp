@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vt
@@ -133,7 +134,8 @@ TEST(AnalysisTable, ChartPointsOfDistributedAndPointLoads)
     EXPECT_TRUE(b->DeadPoints().HasKey(2.0));
     EXPECT_EQ(TChartDataList::KeyOf(2.5), QStringLiteral("502.5000"));
     for (const auto& [key, pt] : b->DeadPoints().Points())
-        EXPECT_NEAR(pt->Value, pt->Dist > 0.0 && pt->Dist < 3.0 ? 4.0 : 0.0, 1e-9) << key.toStdString();
+        EXPECT_NEAR(pt->Value, pt->Dist > 0.0 && pt->Dist < 3.0 ? 4.0 : 0.0, 1e-9)
+            << key.Text().toStdString();
     const TChartPoint* at2 = nullptr;
     for (const auto& [key, pt] : b->LivePoints().Points())
         if (std::abs(pt->Dist - 2.0) < 1e-9)
@@ -201,7 +203,8 @@ TEST(ChartPointKeys, CompareAsTheirFigures)
             std::ldexp(std::sin(k * 12.9898) * 43758.5453 - std::floor(std::sin(k * 12.9898) * 43758.5453),
                        k % 12) -
             50.0); // spread values, 0 to 2,000 m and below
-    for (double x : {1e20, -1e20, -600.0, 600.0, std::nan(""), INFINITY, -INFINITY, 12.34567, 12.34565})
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    for (double x : {1e20, -1e20, -600.0, 600.0, std::nan(""), kInf, -kInf, 12.34567, 12.34565})
         xs.push_back(x);
     for (double a : xs) {
         const ChartPointKey ka(a);
