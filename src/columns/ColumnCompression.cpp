@@ -12,39 +12,6 @@
 namespace vt
 {
 
-namespace
-{
-// pi^2 E with E = 205000 N/mm2.
-constexpr double kPi2E = 2023268.9022233186;
-} // namespace
-
-float RobertsonConstant(char curve)
-{
-    switch (curve) {
-    case 'a':
-        return 2.0f;
-    case 'b':
-        return 3.5f;
-    case 'c':
-        return 5.5f;
-    default:
-        return 8.0f;
-    }
-}
-
-// Annex C.2: pc = pE py / (phi + sqrt(phi^2 - pE py)), phi = (py + (eta + 1) pE)/2,
-// pE = pi^2 E / lambda^2, eta = a (lambda - lambda0)/1000 >= 0, lambda0 = 0.2 sqrt(pi^2 E / py).
-float PerryStrutStrength(float lambda, float py, float a)
-{
-    const double l = lambda > 0.0f ? double(lambda) : 1.0;
-    const double p = py;
-    const double pE = kPi2E / (l * l);
-    const double l0 = 0.2 * std::sqrt(kPi2E / p);
-    const double eta = std::max(0.0, double(a) * (l - l0) / 1000.0);
-    const double phi = (p + (eta + 1.0) * pE) / 2.0;
-    return float(pE * p / (phi + std::sqrt(phi * phi - pE * p)));
-}
-
 // Table 23 by the section's kind (the one account of it is the section's).
 TStrutResult TVTStanchion::StrutStrength(TStrutAxis axis, float slenderness)
 {

@@ -21,12 +21,6 @@ struct TStrutResult {
     float a = 2.0f;   // Robertson constant
 };
 
-// BS 5950-1 Annex C.2: compressive strength pc (N/mm2) for slenderness lambda (values not above
-// 0 taken as 1), design strength py and Robertson constant a; E = 205000 N/mm2.
-float PerryStrutStrength(float lambda, float py, float a);
-// Robertson constant of a strut curve letter a..d (2.0, 3.5, 5.5, 8.0).
-float RobertsonConstant(char curve);
-
 class TVTStanchion : public TBaseStanchion
 {
 public:

@@ -18,62 +18,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <exception>
-#include <limits>
-#include <string_view>
 #include <vector>
 
 namespace vt
 {
-
-// ---------------------------------------------------------------- number styles
-
-QString ConnForceStr(double v)
-{
-    return SteelSizeStr(v);
-}
-
-int ConnForceDecimals(double v)
-{
-    const double a = std::fabs(v);
-    return a < 0.5 ? 3 : a < 25.0 ? 2 : a < 100.0 ? 1 : 0;
-}
-
-int ConnDimDecimals(double v)
-{
-    const double a = std::fabs(v);
-    return v == 0.0 ? 2 : a < 1.0 ? 3 : a < 10.0 ? 2 : a < 100.0 ? 1 : 0;
-}
-
-int ConnLoadDecimals(double v)
-{
-    const double a = std::fabs(v);
-    return v == 0.0 ? 3 : a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-}
-
-QString ConnDimStr(double v)
-{
-    return SteelMagnitudeStr(v);
-}
-
-QString ConnLoadStr(double v)
-{
-    if (v == 0.0)
-        return SteelFixedStr(0.0, 3);
-    return SteelNumberStr(v, ConnLoadDecimals(v));
-}
-
-QString ConnTrimStr(double v)
-{
-    return FloatToStrTrim(1, false, v);
-}
-
-QString ConnFixedStr(double v, int decimals)
-{
-    return SteelFixedStr(v, decimals);
-}
 
 QString BlockStart(int n)
 {
@@ -348,42 +298,6 @@ QString TBaseConnect::PassMark(double value, double demand) const
     return Carries(value, demand) ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
 }
 
-QString TBaseConnect::FvCapStr(double cap, double shares, int decimals)
-{
-    return ConnFixedStr(cap, FvCapDecimals(cap, shares, decimals >= 0 ? decimals : ConnForceDecimals(cap)));
-}
-
-int TBaseConnect::FvCapDecimals(double cap, double shares, int decimals)
-{
-    if (!(FactLoad > 0))
-        return decimals;
-    if (Carries(cap * shares, FactLoad) && Carries(FactLoad, cap * shares)) {
-        // Equal: both printed as the decimals they are (when they have so few), so that the
-        // figures read equal too (264.33 x 2 against 528.66, not 264 x 2 against 529).
-        const int c = ExactDecimals(cap, decimals), f = ExactDecimals(FactLoad, ConnForceDecimals(FactLoad));
-        if (c < 0 || f < 0)
-            return decimals;
-        fvDecimals_ = std::max(fvDecimals_, f);
-        return c;
-    }
-    const VerdictFigureDecimals d = VerdictFiguresUpTo(FactLoad, ConnForceDecimals(FactLoad), cap, decimals,
-                                                       shares, kVerdictDigits, ConnPrintedFigure);
-    fvDecimals_ = std::max(fvDecimals_, d.demand);
-    return d.capacity;
-}
-
-VerdictFigureDecimals TBaseConnect::PairDecimals(double demand, int demandDecimals, double capacity,
-                                                 int capacityDecimals)
-{
-    if (Carries(capacity, demand) && Carries(demand, capacity)) {
-        // Equal: each printed as the decimal it is, where it has so few, so that both read equal.
-        const int d = ExactDecimals(demand, demandDecimals), c = ExactDecimals(capacity, capacityDecimals);
-        return {d < 0 ? demandDecimals : d, c < 0 ? capacityDecimals : c};
-    }
-    return VerdictFiguresUpTo(demand, demandDecimals, capacity, capacityDecimals, 1, kVerdictDigits,
-                              ConnPrintedFigure);
-}
-
 QString TBaseConnect::FvHeadLine() const
 {
     if (loadUnread_ || loadMissing_)
@@ -391,66 +305,6 @@ QString TBaseConnect::FvHeadLine() const
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
     return QStringLiteral("Factored shear at support, F<\\>v</> = ") + FvFigure() + QStringLiteral(" kN");
-}
-
-QString TBaseConnect::FvFigure() const
-{
-    if (loadUnread_ || loadMissing_ || !(FactLoad > 0))
-        return {};
-    // The head line is written again with the sheet's decimals once the checks are worked
-    // (WriteFvHeadLines): the decimals it is first written with are not among the fewest shown.
-    const int d = std::max({ConnForceDecimals(FactLoad), fvFloor_, fvGiven_});
-    fvShown_ = std::max(fvShown_, d);
-    return ConnFixedStr(FactLoad, std::max(fvDecimals_, d));
-}
-
-void TBaseConnect::WriteFvHeadLines()
-{
-    const bool print = fvPrintLine_ >= 0 && fvPrintLine_ < PrintLines.size();
-    const bool disp = fvDispLine_ >= 0 && fvDispLine_ < DispLines.size();
-    if (print)
-        PrintLines[fvPrintLine_] = FvHeadLine();
-    if (disp)
-        DispLines[fvDispLine_] = FvHeadLine();
-    fvHeadWritten_ = print && disp;
-    // The summary and the hint print the factored shear as the head line does.
-    sheetFv_ = FvFigure();
-}
-
-int TBaseConnect::FvDecimals(int own) const
-{
-    const int d = std::max({own, fvFloor_, fvGiven_});
-    fvShown_ = std::max(fvShown_, d);
-    fvShownLeast_ = std::min(fvShownLeast_, d);
-    return d;
-}
-
-QString TBaseConnect::FvText(int own) const
-{
-    return ConnFixedStr(FactLoad, FvDecimals(own));
-}
-
-bool TBaseConnect::CheckSizesAsPrinted()
-{
-    // Where the beam prints its reaction with more than its load sheet's two decimals, that count
-    // may be this sheet's own asking (the project raises a giver's count to its takers'): the count
-    // this sheet's own working asks is found from the two, and the sheet printed with the beam's
-    // count where that is more. One pass where the beam prints two.
-    const int given = fvGiven_;
-    fvOwnNeed_ = 0;
-    if (given > kSheetReactionDecimals) {
-        fvGiven_ = kSheetReactionDecimals;
-        const bool carries = checkSizesPrinted();
-        fvOwnNeed_ = fvSettled_;
-        fvGiven_ = given;
-        if (fvOwnNeed_ >= given)
-            return carries;
-        ResetResults();
-        return checkSizesPrinted();
-    }
-    const bool carries = checkSizesPrinted();
-    fvOwnNeed_ = fvSettled_;
-    return carries;
 }
 
 std::vector<TBaseItem::TakenFigure> TBaseConnect::TakenFigures() const
@@ -461,83 +315,6 @@ std::vector<TBaseItem::TakenFigure> TBaseConnect::TakenFigures() const
     const int reactNo = Data.ReactNo == 2 ? 2 : 1;
     const SheetReaction q = upwardLeast_ ? LeastReaction(reactNo) : WorstReaction(reactNo);
     return {{Data.BeamNo, static_cast<int>(q), fvOwnNeed_}};
-}
-
-bool TBaseConnect::checkSizesPrinted()
-{
-    fvFloor_ = 0;
-    fvShown_ = 0;
-    fvShownLeast_ = std::numeric_limits<int>::max();
-    // A pass begun from the results as reset is the one a pass after ResetResults would work.
-    fvHeadWritten_ = false;
-    bool fromReset = ResultsAsReset();
-    bool carries = false;
-    if (!fromReset && FlagsAsReset() && FactLoad > 0) {
-        // The capacities of the last check stand: a pass that gives every check its capacity before
-        // any is read, and reaches the summary, works the sheet as a pass from the results as reset
-        // does. Each capacity is marked unassigned to tell; where one stays so, the pass is worked
-        // again from the capacities as they stood.
-        const std::array<double, 11> stood = Ult;
-        const double stoodLoad = UltLoad;
-        const int stoodGov = GovCheck;
-        for (std::size_t i = 1; i < Ult.size(); ++i)
-            Ult[i] = kUltUnassigned;
-        carries = CheckSizes();
-        if (fvHeadWritten_ && std::find(Ult.begin() + 1, Ult.end(), kUltUnassigned) == Ult.end()) {
-            fromReset = true;
-        } else {
-            Ult = stood;
-            UltLoad = stoodLoad;
-            GovCheck = stoodGov;
-            ResetFlags();
-            fvShown_ = 0;
-            fvShownLeast_ = std::numeric_limits<int>::max();
-            fvHeadWritten_ = false;
-            carries = CheckSizes();
-        }
-    } else {
-        carries = CheckSizes();
-    }
-    // Raising the decimals of a figure never asks fewer of another: two more passes at most settle.
-    for (int pass = 0; pass < 2 && FactLoad > 0; ++pass) {
-        const int most = std::max(fvShown_, fvDecimals_);
-        if (most <= fvFloor_)
-            break;
-        // Every line but the head printed Fv with `most` decimals or more: the floor raised to
-        // `most` changes no other line, so the pass again (from the results as reset) would print
-        // the same sheet with the head line written with `most`.
-        if (fromReset && fvHeadWritten_ && fvShownLeast_ >= most) {
-            // Only the head line printed Fv with fewer: it is written as the pass again would.
-            fvFloor_ = most;
-            WriteFvHeadLines();
-            break;
-        }
-        fvFloor_ = most;
-        fvShownLeast_ = std::numeric_limits<int>::max();
-        fvHeadWritten_ = false;
-        ResetResults();
-        fromReset = true;
-        carries = CheckSizes();
-    }
-    // The count the head line prints Fv with (FvFigure).
-    fvSettled_ = FactLoad > 0 ? std::max({fvDecimals_, ConnForceDecimals(FactLoad), fvFloor_, fvGiven_}) : 0;
-    fvFloor_ = 0;
-    return carries;
-}
-
-bool TBaseConnect::FlagsAsReset() const
-{
-    return ok && !detailingFailed_ && failLines_.isEmpty() && !undetermined_ && FlagModes.bits() == 0;
-}
-
-bool TBaseConnect::ResultsAsReset() const
-{
-    if (!FlagsAsReset() || UltLoad != 0 || GovCheck != 2)
-        return false;
-    for (double u : Ult)
-        if (u != kUltNotChecked)
-            return false;
-    return true;
 }
 
 QString TBaseConnect::CapOKif(bool x) const
@@ -552,15 +329,12 @@ QString TBaseConnect::BeamGradeName() const
 
 QString TBaseConnect::LoadLine() const
 {
-    return QStringLiteral("Load carried by connection = ") +
-           (sheetFv_.isEmpty() ? ConnLoadStr(FactLoad) : sheetFv_) + QStringLiteral(" kN");
+    return QStringLiteral("Load carried by connection = ") + ConnLoadStr(FactLoad) + QStringLiteral(" kN");
 }
 
 QString TBaseConnect::CapacityLine() const
 {
-    QString line = QStringLiteral("Connection capacity = ") +
-                   (sheetCapacity_.isEmpty() ? ConnForceStr(UltLoad) : sheetCapacity_) +
-                   QStringLiteral(" kN");
+    QString line = QStringLiteral("Connection capacity = ") + ConnForceStr(UltLoad) + QStringLiteral(" kN");
     // A connection that fails its detailing says which requirements, as its sheet does.
     if (detailingFailed_)
         for (const QString& f : failLines_)
@@ -726,9 +500,6 @@ void TBaseConnect::GetLoad()
     upwardLoad_ = 0;
     upwardLeast_ = false;
     reversal_ = 0;
-    fvGiven_ = 0;
-    fvGivenWorst_ = 0;
-    fvGivenLeast_ = 0;
     if (Data.BeamNo < 1) {
         // An entered load that is not a number is no load to check: the connection fails with
         // the reason rather than pass carrying 0 kN.
@@ -775,12 +546,6 @@ void TBaseConnect::GetLoad()
             // the upward shear named rather than left unsaid.
             reversal_ = least;
         }
-        // The reaction as the beam's pages print it: never with fewer decimals here.
-        if (beam) {
-            fvGivenWorst_ = SheetReactionDecimals(beam->Loads(), WorstReaction(reactNo));
-            fvGivenLeast_ = SheetReactionDecimals(beam->Loads(), LeastReaction(reactNo));
-            fvGiven_ = upwardLeast_ ? fvGivenLeast_ : fvGivenWorst_;
-        }
         TakeUpwardLoad();
     } catch (const std::exception& e) {
         ConnMessage(QStringLiteral("Connection check error"),
@@ -804,26 +569,21 @@ QString TBaseConnect::UpwardLoadLine() const
                                ? QStringLiteral("The reaction R") + Num(Data.ReactNo == 2 ? 2 : 1) +
                                      QStringLiteral(" of item ") + Num(Data.BeamNo)
                                : QStringLiteral("The load entered");
-    // The beam's reactions as its pages print them.
-    const auto worst = [this](double v) {
-        return fvGivenWorst_ > 0 ? SteelNumberStr(v, fvGivenWorst_) : ConnLoadStr(v);
-    };
-    const auto least = [this](double v) {
-        return fvGivenLeast_ > 0 ? SteelNumberStr(v, fvGivenLeast_) : ConnLoadStr(v);
-    };
+    // The beam's reactions in the factored shear's figure (one of them is Fv), from the values given.
+    const auto kN = [this](double v) { return ConnFixedStr(v, fvDecimals_); };
     if (reversal_ < 0)
-        return source + QStringLiteral(" can be upward: least factored reaction ") + least(reversal_) +
-               QStringLiteral(" kN, greatest ") + FvText(ConnLoadDecimals(FactLoad)) +
+        return source + QStringLiteral(" can be upward: least factored reaction ") + kN(reversal_) +
+               QStringLiteral(" kN, greatest ") + FvFigure() +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
-               FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN downward");
+               FvFigure() + QStringLiteral(" kN downward");
     if (upwardLeast_)
-        return source + QStringLiteral(" can be upward: least factored reaction ") + least(upwardLoad_) +
-               QStringLiteral(" kN, greatest ") + worst(upwardGreatest_) +
+        return source + QStringLiteral(" can be upward: least factored reaction ") + kN(upwardLoad_) +
+               QStringLiteral(" kN, greatest ") + kN(upwardGreatest_) +
                QStringLiteral(" kN: the connection is checked for the greater magnitude, F<\\>v</> = ") +
-               FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
-    return source + QStringLiteral(" is upward (") + worst(upwardLoad_) +
-           QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") +
-           FvText(ConnLoadDecimals(FactLoad)) + QStringLiteral(" kN upward");
+               FvFigure() + QStringLiteral(" kN upward");
+    return source + QStringLiteral(" is upward (") + kN(upwardLoad_) +
+           QStringLiteral(" kN): the connection is checked for its magnitude, F<\\>v</> = ") + FvFigure() +
+           QStringLiteral(" kN upward");
 }
 
 // ---------------------------------------------------------------- report frame
@@ -894,12 +654,15 @@ void TBaseConnect::AddBasisLines(const QString& title)
                           " connection check<r> (based on SCI/BCSA Simple Connections 'Green Book'") +
                       QStringLiteral(" P212, 2002 edition)");
     AddSpacedLine(QStringLiteral("Location: ") + ReportQuoted(Data.Location));
-    fvDecimals_ = 0;
-    sheetCapacity_.clear();
-    sheetFv_ = FvFigure();
+    // Fv prints as one figure on every line of the sheet: in the force style, or in the dimension
+    // style's decimals where those are more and a check prints it in that style (the moment at a
+    // notch, check 5; at a fin plate's bolt line, check 3).
+    fvDecimals_ = ConnForceDecimals(FactLoad);
+    if (Data.ConnTo == cnBeamWeb || Data.What == FinPlate)
+        fvDecimals_ = MoreExact(fvDecimals_, ConnDimDecimals(FactLoad));
+    checkCapacities_.clear();
+    sheetOpen_ = true;
     AddSpacedLine(FvHeadLine());
-    fvPrintLine_ = PrintLines.size() - 1;
-    fvDispLine_ = DispLines.size() - 1;
     if (UpwardLoad() || reversal_ < 0)
         AddLine(UpwardLoadLine());
     QString to;
@@ -982,127 +745,6 @@ void TBaseConnect::KeepChecksTogether()
     }
 }
 
-namespace
-{
-
-// The value of a printed figure (an optional "-", digits with thousands commas, an optional "."
-// with digits), as the text without its commas reads. Plain ASCII digits are read in place.
-double FigureValue(QStringView figure)
-{
-    std::array<char, 64> buf{};
-    std::size_t len = 0;
-    bool plain = figure.size() < static_cast<qsizetype>(buf.size());
-    for (qsizetype i = 0; plain && i < figure.size(); ++i) {
-        const char16_t ch = figure.at(i).unicode();
-        if (ch == u',')
-            continue;
-        if (ch > 0x7F) {
-            plain = false;
-            break;
-        }
-        buf[len++] = static_cast<char>(ch);
-    }
-    if (plain) {
-        double v = 0;
-        const auto [end, ec] = std::from_chars(buf.data(), buf.data() + len, v);
-        if (ec == std::errc() && end == buf.data() + len)
-            return v;
-    }
-    QString text = figure.toString();
-    text.remove(QLatin1Char(','));
-    return text.toDouble();
-}
-
-} // namespace
-
-TBaseConnect::PrintedCapacities TBaseConnect::CapacitiesAsPrinted() const
-{
-    // One pass over the sheet: each check's block runs from its title to the next title. In a block, a
-    // capacity in kN after "=", of the whole check or of one of two equal parts ("(x2)"), that is the
-    // check's capacity as printed; the one marked as governing where there is one, else the last.
-    PrintedCapacities found;
-    int check = 0;
-    for (const QString& line : PrintLines) {
-        if (IsCheckTitleLine(line)) {
-            QStringView l(line);
-            if (l.size() >= 2 && l.at(0).unicode() == 0x1F)
-                l = l.sliced(2);
-            qsizetype k = 9; // after "<e>Check "
-            check = 0;
-            while (k < l.size() && l.at(k).isDigit())
-                check = check * 10 + l.at(k++).digitValue();
-            if (check < 1 || check > 10)
-                check = 0;
-            continue;
-        }
-        if (check == 0)
-            continue;
-        const double u = Ult[static_cast<std::size_t>(check)];
-        if (!(u >= 0))
-            continue;
-        std::optional<PrintedCapacity>& at = found[static_cast<std::size_t>(check)];
-        // Each "= <figure> kN" (a figure: an optional "-", a digit, digits and commas, then an optional
-        // "." with digits), followed by " (x2)" where it is one of two equal parts. The characters are
-        // looked at in place; a figure of plain digits is read from them without a copy of its text.
-        const QChar* c = line.constData();
-        const qsizetype n = line.size();
-        const auto digit = [c, n](qsizetype i) { return i < n && c[i].isDigit(); };
-        const auto follows = [c, n](qsizetype i, std::u16string_view what) {
-            if (i + static_cast<qsizetype>(what.size()) > n)
-                return false;
-            for (char16_t w : what)
-                if (c[i++] != w)
-                    return false;
-            return true;
-        };
-        // The "=" signs found by a plain scan of the characters.
-        const auto nextEquals = [c, n](qsizetype from) {
-            while (from < n && c[from] != u'=')
-                ++from;
-            return from < n ? from : qsizetype(-1);
-        };
-        for (qsizetype p = nextEquals(0); p >= 0 && p + 1 < n; p = nextEquals(p + 1)) {
-            if (c[p + 1] != u' ')
-                continue;
-            const qsizetype start = p + 2;
-            qsizetype k = start;
-            if (k < n && c[k] == u'-')
-                ++k;
-            if (!digit(k))
-                continue;
-            ++k;
-            while (k < n && (c[k].isDigit() || c[k] == u','))
-                ++k;
-            int decimals = 0;
-            if (k < n && c[k] == u'.' && digit(k + 1)) {
-                const qsizetype from = ++k;
-                while (digit(k))
-                    ++k;
-                decimals = static_cast<int>(k - from);
-            }
-            if (!follows(k, u" kN"))
-                continue;
-            const double shares = follows(k + 3, u" (x2)") ? 2.0 : 1.0;
-            const double printed = FigureValue(QStringView(c + start, k - start)) * shares;
-            if (std::fabs(ConnPrintedFigure(u / shares, decimals) * shares - printed) >
-                1e-9 * std::max(1.0, u))
-                continue;
-            const bool governs = line.contains(kGovMark);
-            if (!at || governs || !at->governs)
-                at = PrintedCapacity{printed, decimals, shares, governs};
-        }
-    }
-    return found;
-}
-
-QString TBaseConnect::CapacityText(const PrintedCapacities& printed, int check, int decimals) const
-{
-    const double u = Ult[static_cast<std::size_t>(check)];
-    if (const std::optional<PrintedCapacity>& p = printed[static_cast<std::size_t>(check)])
-        return SteelNumberStr(p->shares == 1 ? u : p->value, p->decimals);
-    return SteelNumberStr(u, decimals);
-}
-
 void TBaseConnect::AddSummaryBlock()
 {
     KeepChecksTogether();
@@ -1110,15 +752,14 @@ void TBaseConnect::AddSummaryBlock()
     const qsizetype summaryLine = PrintLines.size();
     PrintLines << BlockStart(8) + QStringLiteral("<e>Summary:") << SpacerLine() << QStringLiteral("!-66,-78")
                << QStringLiteral("<e>Check<!>Cap kN") << QStringLiteral("!-3,5,-65,-78");
-    const int dec = UltLoad <= 250 ? 1 : 0;
-    const PrintedCapacities printed = CapacitiesAsPrinted();
+    const int dec = ConnSummaryDecimals(UltLoad);
     for (int i = 1; i <= 10; ++i) {
         const double u = Ult[static_cast<std::size_t>(i)];
         const bool governing = u >= 0 && u == UltLoad && !undetermined_;
         const bool status = u == kUltNA || u == kUltNotChecked || u == kUltSatisfied || u == kUltFurtherCheck;
         const QString start = governing ? QStringLiteral("<e>") : status ? BlockStart(3) : QString();
-        // Each capacity as its check prints it: one quantity, one figure.
-        const QString value = u >= 0                  ? CapacityText(printed, i, dec)
+        // Each capacity as its working prints it: one quantity, one figure.
+        const QString value = u >= 0                  ? ConnNumberStr(u, SummaryRowDecimals(i, dec))
                               : u == kUltNotChecked   ? QStringLiteral("Not checked")
                               : u == kUltSatisfied    ? QStringLiteral("OK ")
                               : u == kUltFurtherCheck ? QStringLiteral("Further check")
@@ -1136,15 +777,13 @@ void TBaseConnect::AddSummaryBlock()
     } else {
         AddSpacedLine(QStringLiteral("Critical design check: ") + Num(GovCheck) + QStringLiteral(" - ") +
                       CheckName(GovCheck));
-        sheetCapacity_ = GovCheck >= 1 && GovCheck <= 10 && printed[static_cast<std::size_t>(GovCheck)]
-                             ? CapacityText(printed, GovCheck, dec)
-                             : FvCapStr(UltLoad, 1, dec);
-        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + sheetCapacity_ +
-                      QStringLiteral(" kN<->") + (FactLoad > 0 ? CapOKif(UltLoad) : QString()));
+        const VerdictText capacity = AgainstFv(UltLoad, SummaryRowDecimals(GovCheck, dec));
+        AddSpacedLine(QStringLiteral("Connection capacity = <e>") + capacity.figure +
+                      QStringLiteral(" kN<->") + capacity.mark + capacity.named);
     }
     const qsizetype capacityLine = PrintLines.size() - 1;
-    // The factored shear with the digits the capacities checked against it asked for.
-    WriteFvHeadLines();
+    // The checks' capacities in their workings, in the figures the summary prints them with.
+    FillCheckCapacities(dec);
     QStringList further;
     for (int i = 6; i <= 7; ++i)
         if (Ult[static_cast<std::size_t>(i)] == kUltFurtherCheck)
@@ -1169,16 +808,21 @@ void TBaseConnect::AddSummaryBlock()
 bool TBaseConnect::Check()
 {
     NoteItemWorked(*this);
+    bool carries = false;
     try {
-        return RunCheck();
+        carries = RunCheck();
     } catch (const std::exception& e) {
         const QString msg = QString::fromUtf8(e.what());
         ConnMessage(RecalcErrorTitle(), QStringLiteral("Error: ") + msg);
+        // The capacities written before the error, in their own figures.
+        FillCheckCapacities(ConnSummaryDecimals(0));
         AddSpacedLine(QStringLiteral("Recalculation error: ") + msg);
         UltLoad = 0;
         undetermined_ = true;
-        return false;
     }
+    // A sheet that stopped before its summary (its detailing or input failed) is closed.
+    FillCheckCapacities(ConnSummaryDecimals(UltLoad));
+    return carries;
 }
 
 bool TBaseConnect::StartCheck()

@@ -12,8 +12,8 @@
 // check that could not be made (-3 after the kind ran it) fails the connection with no capacity.
 
 #include "connections/ConnData.h"
+#include "connections/ConnFormats.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "project/BaseItem.h"
 #include "project/FlatWeb.h"
 
@@ -69,64 +69,11 @@ inline constexpr double kUltNotChecked = -3;   // not (yet) checked
 inline constexpr double kUltSatisfied = -4;    // passes without a capacity
 inline constexpr double kUltDetailing = -5;    // detailing requirements not met (check 1)
 inline constexpr double kUltFurtherCheck = -6; // outside the simple rules: further check required
-inline constexpr double kUltUnassigned = -7;   // (while a check is worked) not yet given by its check
-
-// The most decimals a capacity and the factored shear (or a moment and its capacity) take beyond
-// their styles to tell them apart: enough for two single-precision loads either side of a verdict.
-inline constexpr int kVerdictDigits = 6;
-// The most decimals a figure of a formula takes to give its result (FigureSheet::settle).
-inline constexpr int kFigureDigits = 10;
-// A capacity carries a demand: at least as large, values equal to a part in 10^12 counting as
-// equal (the rounding of the arithmetic does not decide a verdict whose figures are equal).
-bool Carries(double capacity, double demand);
-// The fewest decimals, from `from` up to kVerdictDigits more, that print v as the decimal it is;
-// -1 when none do.
-int ExactDecimals(double v, int from);
-
-// Number styles of the connection reports (locale decimal separator).
-// Force style: fixed, 3 decimals below 0.5, 2 below 25, 1 below 100, else none.
-QString ConnForceStr(double v);
-// The decimals of the force, dimension and load styles for v.
-int ConnForceDecimals(double v);
-int ConnDimDecimals(double v);
-int ConnLoadDecimals(double v);
-// Dimension style: thousands separators; "0.00" for 0; 3 decimals below 1, 2 below 10, 1 below 100.
-QString ConnDimStr(double v);
-// Load style: thousands separators; "0.000" for 0; 4 decimals below 1, 3 below 10, 2 below 100,
-// 1 below 1000, else none.
-QString ConnLoadStr(double v);
-// Trimmed style: one decimal, trailing zeros and separator removed (8.0 -> 8, 32.5 -> 32.5).
-QString ConnTrimStr(double v);
-// Fixed with n decimals, no thousands separators.
-QString ConnFixedStr(double v, int decimals);
-// Whole numbers and fixed decimals in report lines, shared by the connection sources (each used to
-// keep its own copy, which clashed when the sources are compiled together).
-namespace conn_text
-{
-inline QString Num(int v)
-{
-    return QString::number(v);
-}
-inline QString Fx(double v, int dec)
-{
-    return ConnFixedStr(v, dec);
-}
-// A value printed as a figure of a later formula: its own style, but one decimal from 100 up (a
-// whole number there can be 0.5 out, and a product of it further still).
-inline QString Figure(double v, QString (*style)(double))
-{
-    return std::fabs(v) >= 100 ? ConnFixedStr(v, 1) : style(v);
-}
-} // namespace conn_text
 
 // A single-precision value (a load, a section's dimension) as the decimal it was given as: the
 // shortest text that reads back as the same float (7.4f is 7.4, not 7.4000001), so that the
 // figures printed and the values worked with agree.
 double AsGiven(float v);
-// A value as the connection reports print it with `decimals` (the sheets' number writer,
-// FloatToStrDP, as PrintedFigure reads it; negative decimals: as it is): the printer of their figure
-// sheets.
-double ConnPrintedFigure(double v, int decimals);
 
 // The least notch length for a supporting section s and an end clearance (whole mm, even): the
 // supporting flange's outstand from the web and 6 mm (a channel: its width and 10 mm), less the
@@ -179,9 +126,6 @@ double BoltLinesEdgeDistance(int width, int gauge);
 // The longest whole-millimetre length within a limit of `mm` (a plate or cleat is sized in whole
 // millimetres; a hair of rounding over a whole number is that number).
 int LongestWholeMm(double mm);
-// A length in mm as the sheet prints a dimension it works with: its decimals as given (up to two),
-// trailing zeros dropped (27.5, 0.5, 407.6, 28).
-QString ConnMmStr(double mm);
 
 // Whether a supported beam's flanges pass between the flanges of the column whose web it frames
 // into: its flange width B against the column's depth between its flanges, D - 2T (mm).
@@ -192,9 +136,12 @@ struct TColumnWebFit {
     double T = 0;     // the column's flange thickness
     double clear = 0; // D - 2T
     // "Beam flange width B = 189.9mm is more than the column's depth between its flanges, D - 2T =
-    // 203.2 - 2 x 11 = 181.2mm: the beam's flanges must be cut back to fit between the column's
+    // 203.2 - 2 x 11 = 181mm: the beam's flanges must be cut back to fit between the column's
     // flanges"; empty when it fits.
     QString Text() const;
+    // D - 2T as the sheet and the drawing print it: worked out, in the dimension style, with the
+    // digits that show B above it where those would read alike.
+    QString ClearText() const;
 };
 TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column);
 // The same from the dimensions (mm, as the catalogue gives them to a hundredth).
@@ -307,22 +254,26 @@ public:
     QString CapOKif(bool x) const;
     // The pass mark of a value against a demand other than FactLoad (empty when FactLoad is 0).
     QString PassMark(double value, double demand) const;
-    // The figure of a capacity printed with its verdict against the factored shear Fv (or, where the
-    // line gives the capacity of one of `shares` equal parts, against Fv/shares): in the force
-    // style, or with `decimals`, and with more where the figures as printed would not give the
-    // verdict; the factored shear at the head of the sheet is then printed with as many.
-    QString FvCapStr(double cap, double shares = 1, int decimals = -1);
-    // The decimals of the factored shear Fv on a line whose own style gives it `own`, and its text:
-    // one figure on the whole sheet (CheckSizesAsPrinted).
-    int FvDecimals(int own) const;
-    QString FvText(int own) const;
-    // The decimals of such a capacity whose own style gives it `decimals` (for styles other than
-    // the force style).
-    int FvCapDecimals(double cap, double shares, int decimals);
-    // A capacity and the demand (other than Fv) it is checked against on the lines of one check:
-    // the decimals to print both with, each from its own style.
-    static VerdictFigureDecimals PairDecimals(double demand, int demandDecimals, double capacity,
-                                              int capacityDecimals);
+    // The decimals the factored shear Fv prints with on this sheet: the force style's, or the
+    // dimension style's where those are more and the sheet prints Fv in that style too (the moment
+    // at a notch, check 5; at a fin plate's bolt line, check 3). One figure on every line.
+    int FvDecimals() const { return fvDecimals_; }
+    // Fv as the sheet prints it (with thousands separators on the lines of the dimension style).
+    QString FvFigure(bool thousands = false) const;
+    // A figure beside its verdict: the figure, the pass mark and, where the figure and its demand's
+    // printed elsewhere would read alike or the wrong way, the demand named with the digits that
+    // show the verdict (ShowRelations).
+    struct VerdictText {
+        QString figure, mark, named;
+    };
+    // A capacity `cap` printed with `decimals` and its pass mark against Fv (a capacity of one of
+    // `shares` equal parts against Fv/shares); with `note` its 0.75 P note's relation shown too.
+    VerdictText AgainstFv(double cap, int decimals, double shares = 1, bool note = false,
+                          bool thousands = false) const;
+    // A capacity against another demand printed on the sheet (a moment at the notch or at the bolt
+    // line) as `demandDecimals` print it, named `label` with `unit` where the line must name it.
+    VerdictText AgainstDemand(double cap, int decimals, double demand, int demandDecimals,
+                              const QString& label, const QString& unit, bool thousands = false) const;
     void GetBeam();
     void GetSupport();
     void GetLoad();
@@ -454,34 +405,19 @@ protected:
     // After the opening lines: the corrections made to entered values, and a missing load.
     // False when the load could not be found (the connection then fails).
     bool AddCorrectionLines();
-    // Check 2 of one vertical line of n bolts (the cleats, the fin plate): the decimals of the
-    // factored shear as a figure, the load per bolt, beta, the load across, their resultant, the
-    // governing bolt resistance Pb and the group's capacity, each with the digits its result
-    // needs (the capacity also those that tell it from the factored shear).
-    struct BoltLineDigits {
-        int F = 0, perBolt = 0, beta = 0, across = 0, resultant = 0, Pb = 1, group = 0;
-    };
-    BoltLineDigits BoltLineFigures(int n, double beta, double Pb, double group);
+    // Check 2 of one vertical line of n bolts (the cleats, the fin plate; P212): the top bolt carries
+    // Fv/n down and beta.Fv across, beta = 6a/(n(n + 1)p), and the line's capacity is
+    // n.Pb/sqrt(1 + (beta.n)^2). The decimals of the governing bolt resistance Pb: its own lines'
+    // styles (the bearing resistances' one decimal, or the bolt's shear style where that governs).
     // "6a/(n(n + 1).p1) = 6 x a/(n x (n + 1) x p) = beta".
-    static QString BoltLineBetaText(int a, int n, int p, double beta, const BoltLineDigits& dig);
+    static QString BoltLineBetaText(int a, int n, int p, double beta);
     // The load on the top bolt: per bolt, across (with the beta line) and their resultant; with no
     // load the two formulas in symbols, and the beta line when `betaAtNoLoad`.
-    void AddBoltLineLoads(int n, int a, int p, double beta, const BoltLineDigits& dig, bool betaAtNoLoad);
-    // "Bolt group capacity (single line) = ... = capacity kN" with its verdict.
-    QString BoltLineGroupLine(int n, double beta, double Pb, double group, const QString& symbol,
-                              const BoltLineDigits& dig) const;
-    // The plain and net shear capacities of an area, Pv = 0.6 py Av/1000 and Pv,net = 0.7 py Ke
-    // Av,net/1000 with Av,net = Av - `holes` (BS 5950-1 4.2.3; P212): the four values in a sheet,
-    // each printed with `...Dec` decimals or with more where the results need them.
-    struct ShearFigureIds {
-        int Av = 0, Avnet = 0, Pv = 0, Pvnet = 0;
-    };
-    static ShearFigureIds AddShearFigures(FigureSheet& s, double Av, int avDec, double holes, double py,
-                                          double Ke, int pvDec, int pvnetDec);
-    // The same where both capacities are checked against Fv shared by `shares` equal parts ("(x2)"):
-    // each printed with the digits that tell it from Fv/shares.
-    ShearFigureIds AddSharedShearFigures(FigureSheet& s, double Av, int avDec, double holes, double py,
-                                         double Ke, double shares);
+    void AddBoltLineLoads(int n, int a, int p, double beta, bool betaAtNoLoad);
+    // "Bolt group capacity (single line) = ... = capacity kN" with its verdict; `pbDecimals` the
+    // governing resistance's.
+    QString BoltLineGroupLine(int n, double beta, double Pb, int pbDecimals, double group,
+                              const QString& symbol);
     // The bolt resistance that governs check 2 of one line of bolts: the bearing on the beam web, on
     // the plate or cleats (when less) or the bolts' shear (when less still), with its symbol and the
     // reason printed after it.
@@ -491,9 +427,19 @@ protected:
     };
     static GoverningBolt GoverningBoltResistance(double webBearing, double plateBearing, double boltShear,
                                                  const QString& plateReason, const QString& shearReason);
-    // The decimals of a capacity printed with its verdict against Fv (of one of `shares` parts) and,
-    // with `note`, a 0.75 P note against Fv: those that tell each apart, from `own`.
-    int CapNoteDecimals(double cap, double shares, int own, bool note);
+    // A check's capacity as its working prints it (the value Ult gives the check, not a part of it):
+    // the summary table prints it too, so its figure takes the more exact of `decimals` (its lines'
+    // styles) and the summary's decimals, which follow the connection's capacity. Its lines are
+    // written with marks in its place, each filled once, when the summary is written
+    // (FillCheckCapacities). Returns its number for the marks below.
+    // (A check worked alone, outside a sheet, prints its figures at once in their own styles: no
+    // summary prints them.)
+    int AddCheckCapacity(int check, double value, int decimals);
+    // Its figure on a line (with thousands separators on a line of the dimension style).
+    QString CheckCapacityFigure(int id, bool thousands = false) const;
+    // Its figure and pass mark against Fv on the line of its verdict (with its 0.75 P note's
+    // relation where the line has one).
+    VerdictText CheckCapacityAgainstFv(int id, bool note = false) const;
     // " (Fv<=0.75P)" or " (Fv>0.75P)" for the capacity `cap` of a line, P named by `symbol`.
     QString ShearNote(double cap, const QString& symbol) const;
     // Closes a connection whose detailing failed: the closing line, capacity 0, false.
@@ -503,8 +449,6 @@ protected:
 
     // The three heading lines of the project summary block (the kinds add their own after them).
     void AddSummaryHead(QStringList& ts) const;
-    // The decimals of the load and the capacity in the summary block, which tell them apart.
-    VerdictFigureDecimals SummaryDecimals() const;
     // The kind's summary block: heading, the "Use ..."/"Consider ..." line from `what`, the
     // capacity line, the notes when the project asks for them; its first line starts a block.
     void AddKindSummary(QStringList& ts, const QString& what) const;
@@ -577,59 +521,31 @@ private:
     bool undetermined_ = false;
     bool detailingFailed_ = false;
     QStringList failLines_; // the failed requirements of check 1
-    // The factored shear line at the head of the sheet (its index in the print and display lines)
-    // and the decimals the capacity lines below ask of it.
-    qsizetype fvPrintLine_ = -1, fvDispLine_ = -1;
+    // The decimals of Fv on this sheet (FvDecimals), decided with the opening lines.
     int fvDecimals_ = 0;
+    // "Factored shear at support, Fv = 107.03 kN", or what stands in its place.
     QString FvHeadLine() const;
-    // The head line written again in the print and display lines with the decimals settled on;
-    // fvHeadWritten_ tells that both were there to write.
-    void WriteFvHeadLines();
-    bool fvHeadWritten_ = false;
-    // The factored shear and the connection capacity as the sheet last printed them (empty where it
-    // printed no figure of them): the project summary and the hint print these figures, so that one
-    // quantity reads alike on every page that prints it.
-    QString sheetFv_, sheetCapacity_;
-    QString FvFigure() const;
-    // A check's capacity as its own working prints it (its figure, of the whole check or of one of
-    // two equal parts, "(x2)"): the summary and the connection capacity print that figure (twice the
-    // part's figure as printed), not another rounding of the capacity. None where the working
-    // prints no figure of it.
-    struct PrintedCapacity {
-        double value = 0; // the check's capacity as printed (the part's figure times the parts)
+    // Always 0: a connection asks its beam for no digits of a reaction (TakenFigures gives none).
+    int fvGiven_ = 0, fvOwnNeed_ = 0;
+    // The checks' capacities whose figures wait for the summary's decimals (AddCheckCapacity).
+    struct CheckCapacity {
+        int check = 0;
+        double value = 0;
         int decimals = 0;
-        double shares = 1;
-        bool governs = false;
     };
-    using PrintedCapacities = std::array<std::optional<PrintedCapacity>, 11>; // by check number
-    PrintedCapacities CapacitiesAsPrinted() const;
-    QString CapacityText(const PrintedCapacities& printed, int check, int decimals) const;
-    // The factored shear is one quantity, printed with one figure on the whole sheet: every line
-    // that prints it asks FvDecimals for its decimals (its own style's, or more), which notes the
-    // most any line asked; where that is more than the sheet was printed with, it is printed again
-    // with that many everywhere (CheckSizesAsPrinted).
-    int fvFloor_ = 0;
-    // The decimals the beam that gives the factored shear prints its reaction with (0: a load
-    // entered here): Fv is printed with no fewer, one figure of the reaction on both items.
-    int fvGiven_ = 0;
-    // The decimals the beam prints its worst and least reactions with (0: a load entered here): the
-    // reactions an upward end shear names print as the beam prints them.
-    int fvGivenWorst_ = 0, fvGivenLeast_ = 0;
-    // The decimals this sheet's own working asks of Fv (the beam's count left aside: worked with the
-    // load sheet's two); the count the last pass printed Fv with.
-    int fvOwnNeed_ = 0, fvSettled_ = 0;
-    bool checkSizesPrinted();
-    mutable int fvShown_ = 0;
-    // The fewest decimals any line printed Fv with in the pass being worked: where no line printed
-    // fewer than the sheet settles on, another pass would print every line the same again.
-    mutable int fvShownLeast_ = 0;
-    // CheckSizes for the sheet shown: again, once or twice, until every line prints Fv alike.
-    bool CheckSizesAsPrinted();
-    // True when the results stand as ResetResults leaves them (a pass begun from them is one a
-    // pass after ResetResults repeats).
-    bool ResultsAsReset() const;
-    // True when the verdict flags stand as ResetResults leaves them (the capacities aside).
-    bool FlagsAsReset() const;
+    std::vector<CheckCapacity> checkCapacities_;
+    // The first print line that may hold their marks (the lines written since the first was noted).
+    qsizetype firstMarkedLine_ = 0;
+    // True from the opening lines of a sheet until its summary is written.
+    bool sheetOpen_ = false;
+    // The decimals the summary prints check `check`'s capacity with (its working's figure where it
+    // prints one), given the summary's own.
+    int SummaryRowDecimals(int check, int summaryDecimals) const;
+    // Writes the figures and marks of the checks' capacities into the print lines.
+    void FillCheckCapacities(int summaryDecimals);
+    // The text " (Fv = 237.65 kN)" of a figure's verdict where the line names Fv.
+    QString NamedDemand(const TShownFigure& shown, double demand, const QString& label, const QString& unit,
+                        bool fails) const;
     // An upward end shear: kept in upwardLoad_ (negative), FactLoad takes its magnitude.
     void TakeUpwardLoad();
     // The line under the factored shear that says the end shear is upward, or can reverse.

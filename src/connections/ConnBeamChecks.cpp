@@ -47,16 +47,40 @@ double TBaseConnect::CheckBeamAtBoltLine()
     const double cap = std::max(0.0, std::min({Pv, Pvnet, Pr}));
     Ult[4] = cap;
 
+    // An end shear that acts up (the beam end lifting under a pattern) pushes the web down on the
+    // bolts: the block tears from the lowest bolt to the bottom edge (a bottom notch, or the beam's
+    // bottom), not to the top. Where that edge is the nearer, the upward shear is checked against its
+    // own block; a shortfall lowers the check's capacity in the sense of the end shear checked, in
+    // proportion (the pattern's upward over its checked shear).
+    const double up = upwardLoad_ < 0 ? -upwardLoad_ : (reversal_ < 0 ? -reversal_ : 0.0);
+    const double eb = WebBottomEdgeDist();
+    const bool upBlock = block && up > 0 && eb < WebTopEdgeDist();
+    const double LvUp = eb + (n - 1) * p;
+    const double PrUp = ((Lt - 0.5 * Dh) * Ke + LvUp) * 0.6 * py * t / 1000;
+    const double capUp = std::max(0.0, std::min({Pv, Pvnet, PrUp}));
+    const bool upHolds = Carries(capUp, up);
+    const bool scaledDown = upBlock && !upHolds && F > 0;
+    if (scaledDown)
+        Ult[4] = std::min(Ult[4], capUp * F / up);
+
+    // The check's capacity prints as the summary prints it too, on the line that gives it; the other
+    // capacities in the force style.
+    const int id = AddCheckCapacity(4, Ult[4], ConnForceDecimals(Ult[4]));
+    const auto figure = [&](double v) {
+        return v == Ult[4] ? CheckCapacityFigure(id) : Fx(v, ConnForceDecimals(v));
+    };
     // The 0.75 P note compares Fv with 0.75 Pv, or 0.75 Pr where the block shear capacity is less
     // than Pv: it stands on the line of the capacity it compares, and names it.
     const bool noteOnPr = Pr < Pv;
-    FigureSheet s(ConnPrintedFigure);
-    const ShearFigureIds sh = AddShearFigures(s, Av, 0, n * Dh * t, py, Ke,
-                                              CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), !noteOnPr),
-                                              FvCapDecimals(Pvnet, 1, ConnForceDecimals(Pvnet)));
-    const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), noteOnPr);
-    s.settle(kFigureDigits);
-    const auto fig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
+    const auto verdict = [&](double v, bool note, const QString& symbol) {
+        if (!(F > 0))
+            return figure(v) + QStringLiteral(" kN");
+        const VerdictText c =
+            v == Ult[4] ? CheckCapacityAgainstFv(id, note) : AgainstFv(v, ConnForceDecimals(v), 1, note);
+        return c.figure + QStringLiteral(" kN") + c.mark + c.named +
+               (note ? ShearNote(v, symbol) : QString());
+    };
+    const QString av = Fx(Av, 0), avnet = Fx(Avnet, 0);
 
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 4: Capacity of supported beam at bolt line");
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity, P<\\>v</> = ") +
@@ -70,73 +94,64 @@ double TBaseConnect::CheckBeamAtBoltLine()
     else
         area = QStringLiteral("0.9 x (") + Fx(D, 1) + QStringLiteral(" - ") + Num(Data.NDT) +
                QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(") x ") + Fx(t, 1);
-    PrintLines << QStringLiteral("  A<\\>v</> = ") + area + QStringLiteral(" = ") + fig(sh.Av) +
+    PrintLines << QStringLiteral("  A<\\>v</> = ") + area + QStringLiteral(" = ") + av +
                       QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + fig(sh.Av) +
-                      QStringLiteral("/1000 = ") + fig(sh.Pv) + QStringLiteral(" kN") +
-                      (F > 0
-                           ? CapOKif(Pv) + (noteOnPr ? QString() : ShearNote(Pv, QStringLiteral("P<\\>v</>")))
-                           : QString()) +
+    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + av +
+                      QStringLiteral("/1000 = ") + verdict(Pv, !noteOnPr, QStringLiteral("P<\\>v</>")) +
                       (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity net, P<\\>v,net</> = ") +
                        QStringLiteral("0.7.p<\\>y</>.K<\\>e</>") + QStringLiteral("A<\\>v,net</> (") +
                        BeamGradeName() + QStringLiteral(": K<\\>e</> = ") + Fx(Ke, 1) + QStringLiteral(")"));
-    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - (") + Num(n) +
+    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + av + QStringLiteral(" - (") + Num(n) +
                       QStringLiteral(" x ") + Num(Dh) + QStringLiteral(" x ") + Fx(t, 1) +
-                      QStringLiteral(") = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + fig(sh.Avnet) + QStringLiteral(" x ") +
-                      Fx(Ke, 1) + QStringLiteral(" x ") + Fx(py, 0) + QStringLiteral("/1000 = ") +
-                      fig(sh.Pvnet) + QStringLiteral(" kN") + (F > 0 ? CapOKif(Pvnet) : QString()) +
-                      (Pv > Pvnet && Pr >= Pvnet ? kGovMark : QString());
-    if (block) {
-        AddSpacedPrintLine(
-            QStringLiteral("Block shear capacity of beam web, P<\\>r</> = "
-                           "0.6.p<\\>y</>.t<\\>w</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - k.D<\\>h</>)  "
-                           "<r>[6.2.4]"));
-        PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(t, 1) +
-                          QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
-                          QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
-                          QStringLiteral("))/1000 = ") + ConnFixedStr(Pr, prDec) + QStringLiteral(" kN") +
-                          (F > 0 ? CapOKif(Pr) +
-                                       (noteOnPr ? ShearNote(Pr, QStringLiteral("P<\\>r</>")) : QString())
-                                 : QString()) +
-                          (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
-        // An end shear that acts up (the beam end lifting under a pattern) pushes the web down on the
-        // bolts: the block tears from the lowest bolt to the bottom edge (a bottom notch, or the
-        // beam's bottom), not to the top. Where that edge is the nearer, the upward shear is
-        // checked against its own block; a shortfall lowers the check's capacity in the sense of
-        // the end shear checked, in proportion (the pattern's upward over its checked shear).
-        const double up = upwardLoad_ < 0 ? -upwardLoad_ : (reversal_ < 0 ? -reversal_ : 0.0);
-        const double eb = WebBottomEdgeDist();
-        if (up > 0 && eb < WebTopEdgeDist()) {
-            const double LvUp = eb + (n - 1) * p;
-            const double PrUp = ((Lt - 0.5 * Dh) * Ke + LvUp) * 0.6 * py * t / 1000;
-            const double capUp = std::max(0.0, std::min({Pv, Pvnet, PrUp}));
-            const bool holds = Carries(capUp, up);
-            PrintLines << QStringLiteral("  Upward end shear ") + ConnLoadStr(up) +
-                              QStringLiteral(
-                                  " kN: block from the lowest bolt to the bottom edge, L<\\>v</> = ") +
-                              ConnTrimStr(eb) + QStringLiteral(" + ") + Num(n - 1) + QStringLiteral(" x ") +
-                              Num(p) + QStringLiteral(" = ") + ConnTrimStr(LvUp) + QStringLiteral(" mm");
-            PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                              Fx(t, 1) + QStringLiteral(" x (") + ConnTrimStr(LvUp) + QStringLiteral(" + ") +
-                              Fx(Ke, 1) + QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") +
-                              Num(Dh) + QStringLiteral("))/1000 = ") + ConnFixedStr(PrUp, 2) +
-                              QStringLiteral(" kN") +
-                              (holds ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"));
-            if (!holds && F > 0) {
-                const double scaled = capUp * F / up;
-                Ult[4] = std::min(Ult[4], scaled);
-                if (up != F)
-                    PrintLines << QStringLiteral("  Capacity at bolt line for the end shear checked: ") +
-                                      ConnFixedStr(capUp, 2) + QStringLiteral(" x ") +
-                                      FvText(ConnLoadDecimals(F)) + QStringLiteral("/") + ConnLoadStr(up) +
-                                      QStringLiteral(" = ") + ConnFixedStr(scaled, 2) + QStringLiteral(" kN");
-                return Ult[4];
-            }
+                      QStringLiteral(") = ") + avnet + QStringLiteral(" mm<2>");
+    PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + avnet + QStringLiteral(" x ") + Fx(Ke, 1) +
+                      QStringLiteral(" x ") + Fx(py, 0) + QStringLiteral("/1000 = ") +
+                      verdict(Pvnet, false, QString()) + (Pv > Pvnet && Pr >= Pvnet ? kGovMark : QString());
+    if (!block)
+        return Ult[4];
+    AddSpacedPrintLine(
+        QStringLiteral("Block shear capacity of beam web, P<\\>r</> = "
+                       "0.6.p<\\>y</>.t<\\>w</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - k.D<\\>h</>)  "
+                       "<r>[6.2.4]"));
+    PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(t, 1) +
+                      QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                      QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
+                      QStringLiteral("))/1000 = ") + verdict(Pr, noteOnPr, QStringLiteral("P<\\>r</>")) +
+                      (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
+    if (upBlock) {
+        // The upward shear prints as the factored shear does (it is Fv, or the beam's reaction
+        // named with it under the factored shear).
+        const QString upText = ConnFixedStr(up, FvDecimals());
+        PrintLines << QStringLiteral("  Upward end shear ") + upText +
+                          QStringLiteral(" kN: block from the lowest bolt to the bottom edge, L<\\>v</> = ") +
+                          ConnTrimStr(eb) + QStringLiteral(" + ") + Num(n - 1) + QStringLiteral(" x ") +
+                          Num(p) + QStringLiteral(" = ") + ConnTrimStr(LvUp) + QStringLiteral(" mm");
+        // Against the upward shear: where that is Fv and its block governs, this is the check's
+        // capacity (the summary's figure of it).
+        QString upVerdict;
+        if (PrUp == Ult[4] && up == F) {
+            const VerdictText c = CheckCapacityAgainstFv(id);
+            upVerdict = c.figure + QStringLiteral(" kN") + c.mark + c.named;
+        } else {
+            const TFigureRelation holds{1, upHolds};
+            const TShownFigure shown =
+                ShowRelations(PrUp, ConnForceDecimals(PrUp), up, FvDecimals(), {&holds, 1});
+            upVerdict =
+                Fx(PrUp, shown.decimals) + QStringLiteral(" kN") +
+                (upHolds ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->")) +
+                NamedDemand(shown, up, QStringLiteral("upward end shear"), QStringLiteral("kN"), !upHolds);
         }
+        PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(t, 1) +
+                          QStringLiteral(" x (") + ConnTrimStr(LvUp) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                          QStringLiteral(" x (") + Fx(Lt, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
+                          QStringLiteral("))/1000 = ") + upVerdict;
+        if (scaledDown && up != F)
+            PrintLines << QStringLiteral("  Capacity at bolt line for the end shear checked: ") +
+                              figure(capUp) + QStringLiteral(" x ") + FvFigure() + QStringLiteral("/") +
+                              upText + QStringLiteral(" = ") + figure(Ult[4]) + QStringLiteral(" kN");
     }
-    return cap;
+    return Ult[4];
 }
 
 double TBaseConnect::MomCapAtNotch()
@@ -205,95 +220,55 @@ double TBaseConnect::CheckNotchShearBending()
         const double McNr =
             q > 0.75 * PvN ? 1.5 * McN * std::sqrt(std::max(0.0, 1 - (q / PvN) * (q / PvN))) : McN;
         // Where the moment capacity limits q, the moment at q is that capacity, by definition: it
-        // is printed as the capacity, to the same digits (not told apart from itself).
+        // is printed as the capacity (the same figure).
         const double McNq = q > 0.75 * PvN ? McNr : McN;
         const bool momentAtCapacity = Carries(McNq, q * a) && Carries(q * a, McNq);
         const double Mq = momentAtCapacity ? McNq : q * a;
         // The capacity q is the notch's whatever load is entered: its moment capacity is the one q
         // leaves (q is below PvN, so the reduced capacity has a value).
         const bool unreducedAtQ = 0.75 * PvN >= q;
-        const bool reducedAtQ = !unreducedAtQ;
 
-        // Every figure with the digits its result needs, each value printed the same in every line
-        // that uses it: PvN (against Fv and 0.75 Fv), Zn, McN (against each moment it is checked
-        // against), the load and the moment at the notch, the load capacity q and its moment.
-        FigureSheet sh(ConnPrintedFigure);
-        const int pvn = sh.add(PvN, CapNoteDecimals(PvN, 1, ConnLoadDecimals(PvN), F > 0));
-        int znDec = 0;
-        for (double z = std::fabs(Zn); z >= 10.0 && znDec > -5; z /= 10.0)
-            --znDec;
-        const int zn = sh.add(Zn, std::max(0, 4 + znDec));
-        const int mcn = sh.add(McN, ConnLoadDecimals(McN));
-        sh.formula(mcn, {zn}, [py](const std::vector<double>& v) { return py * v[0] / 1000; });
-        const auto pairWith = [&](int demand, int capacity) {
-            const VerdictFigureDecimals d = PairDecimals(sh.value(demand), sh.decimals(demand),
-                                                         sh.value(capacity), sh.decimals(capacity));
-            sh.atLeast(demand, d.demand);
-            sh.atLeast(capacity, d.capacity);
-        };
-        const int f = sh.add(F, FvDecimals(ConnLoadDecimals(F)));
-        const int m = sh.add(F * a, ConnLoadDecimals(F * a));
-        const int vm = sh.add(Vm, ConnLoadDecimals(Vm));
-        const bool ratio = 0.75 * PvN >= Vm || PvN > F;
-        if (F > 0 && !ratio) {
-            // "Fv >= PvN": the figures show it.
-            const VerdictFigureDecimals d = PairDecimals(sh.value(pvn), sh.decimals(pvn), F, sh.decimals(f));
-            sh.atLeast(pvn, d.demand);
-            sh.atLeast(f, d.capacity);
-        }
-        if (F > 0) {
-            pairWith(m, mcn);
-            sh.formula(m, {f}, [a](const std::vector<double>& v) { return v[0] * a; });
-            if (ratio)
-                sh.formula(vm, {f, mcn, m}, [](const std::vector<double>& v) { return v[0] * v[1] / v[2]; });
-        }
-        const int qi = sh.add(q, FvCapDecimals(q, 1, ConnLoadDecimals(q)));
-        const int mq = sh.add(Mq, ConnLoadDecimals(Mq));
-        sh.formula(mq, {qi}, [a](const std::vector<double>& v) { return v[0] * a; });
-        const int mcnr = sh.add(McNr, ConnForceDecimals(McNr));
-        const int capAtQ = unreducedAtQ ? mcn : mcnr;
-        if (!momentAtCapacity)
-            pairWith(mq, capAtQ);
-        if (reducedAtQ) {
-            sh.formula(mcnr, {zn, qi, pvn}, [py](const std::vector<double>& v) {
-                return 1.5 * py * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2])) / 1000;
-            });
-        }
-        // The factored shear prints at least as the head of the sheet prints it (the digits that
-        // tell it from the capacities so far, q among them).
-        if (F > 0)
-            sh.atLeast(f, fvDecimals_);
-        sh.settle(kFigureDigits);
-        // The moment at q and the capacity it equals print to the same digits, so that they read
-        // equal (each figure's formula settled again for any digit added).
-        for (int pass = 0; momentAtCapacity && pass < 4 && sh.decimals(mq) != sh.decimals(capAtQ); ++pass) {
-            const int both = std::max(sh.decimals(mq), sh.decimals(capAtQ));
-            sh.atLeast(mq, both);
-            sh.atLeast(capAtQ, both);
-            sh.settle(kFigureDigits);
-        }
-        FvDecimals(sh.decimals(f));
-        const auto fig = [&sh](int i) { return SteelNumberStr(sh.value(i), sh.decimals(i)); };
+        // Each figure in the check's style: the load in the dimension style (Fv's figure on this
+        // sheet), the rest in the force style; the capacity q prints in both (the more exact of the
+        // two), as the summary prints it too. Where the moment capacity limits q (up to 0.75 PvN), the
+        // load it gives is q itself.
+        const int qi = AddCheckCapacity(5, q, MoreExact(ConnForceDecimals(q), ConnDimDecimals(q)));
+        const auto force = [](double v) { return Fx(v, ConnForceDecimals(v)); };
+        const QString mcnText = force(McN);
+        const QString znText = ConnDimStr(Zn);
 
         AddSpacedPrintLine(QStringLiteral("Shear capacity at notch, P<\\>vN</> = 0.6.p<\\>y</>.A<\\>v</>"));
         QString pvLine = QStringLiteral("  P<\\>v,N</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                         areaText + QStringLiteral("/1000 = ") + fig(pvn) + QStringLiteral(" kN");
-        if (F > 0)
-            pvLine += ShearNote(PvN, QStringLiteral("P<\\>vN</>")) + CapOKif(PvN);
+                         areaText + QStringLiteral("/1000 = ");
+        if (F > 0) {
+            const VerdictText c = AgainstFv(PvN, ConnForceDecimals(PvN), 1, true);
+            pvLine += c.figure + QStringLiteral(" kN") + ShearNote(PvN, QStringLiteral("P<\\>vN</>")) +
+                      c.mark + c.named;
+        } else {
+            pvLine += force(PvN) + QStringLiteral(" kN");
+        }
         PrintLines << pvLine;
         const QString arm = QStringLiteral(" x (") + Num(Data.NL) + QStringLiteral("+") + Num(Data.EndCl) +
                             QStringLiteral(")/1000 = ");
-        const QString mcnLine =
+        const QString mcnHead =
             QStringLiteral("Moment capacity at notch, M<\\>cN</> = p<\\>y</>.Z<\\>N</> = ") + Fx(py, 0) +
-            QStringLiteral(" x ") + FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral("/1000 = ") +
-            fig(mcn) + QStringLiteral(" kNm ");
+            QStringLiteral(" x ") + znText + QStringLiteral("/1000 = ");
+        // A moment capacity against the moment printed above it.
+        const auto momentVerdict = [&](double capacity, double moment, const QString& unit) {
+            const VerdictText c =
+                AgainstDemand(capacity, ConnForceDecimals(capacity), moment, ConnForceDecimals(moment),
+                              QStringLiteral("M"), QStringLiteral("kNm"));
+            return c.figure + unit + c.mark + c.named;
+        };
         if (F > 0) {
             const double M = F * a;
-            PrintLines << QStringLiteral("Moment at notch = ") + fig(f) + arm + fig(m) +
+            PrintLines << QStringLiteral("Moment at notch = ") + FvFigure(true) + arm + force(M) +
                               QStringLiteral(" kNm ");
-            PrintLines << mcnLine + PassMark(McN, M);
-            const QString ratioText = fig(f) + QStringLiteral(" x ") + fig(mcn) + QStringLiteral("/") +
-                                      fig(m) + QStringLiteral(" = ") + fig(vm) + QStringLiteral(" kN");
+            PrintLines << mcnHead + momentVerdict(McN, M, QStringLiteral(" kNm "));
+            // Vm is q where the moment capacity limits it unreduced (up to 0.75 PvN).
+            const QString vm = Vm == q ? CheckCapacityFigure(qi) : force(Vm);
+            const QString ratioText = FvFigure(true) + QStringLiteral(" x ") + mcnText + QStringLiteral("/") +
+                                      force(M) + QStringLiteral(" = ") + vm + QStringLiteral(" kN");
             if (0.75 * PvN >= Vm) {
                 PrintLines << QStringLiteral(" Capacity at notch = ") + ratioText;
             } else if (PvN > F) {
@@ -301,29 +276,32 @@ double TBaseConnect::CheckNotchShearBending()
                 PrintLines << QStringLiteral("As this is more than 0.75P<\\>vn</> reduce M<\\>cn</>");
             } else {
                 // The shear alone is at or above the notch's shear capacity: at this load no moment
-                // capacity is left (the capacity below is the notch's own).
-                PrintLines << QStringLiteral("F<\\>v</> = ") + fig(f) +
-                                  QStringLiteral(" kN >= P<\\>vN</> = ") + fig(pvn) +
+                // capacity is left (the capacity below is the notch's own). Both figures show it.
+                const TPairDecimals d = ShowPair(F, FvDecimals(), PvN, ConnForceDecimals(PvN));
+                PrintLines << QStringLiteral("F<\\>v</> = ") + Fx(F, d.larger) +
+                                  QStringLiteral(" kN >= P<\\>vN</> = ") + Fx(PvN, d.smaller) +
                                   QStringLiteral(" kN: no moment capacity remains at the notch");
             }
         }
-        PrintLines << QStringLiteral("Reduce load capacity to ") + fig(qi) + QStringLiteral(" kN") +
-                          CapOKif(q) + kGovMark;
-        PrintLines << QStringLiteral("Resulting moment at notch = ") + fig(qi) + arm + fig(mq) +
-                          QStringLiteral(" kNm ");
+        const VerdictText reduce = CheckCapacityAgainstFv(qi);
+        PrintLines << QStringLiteral("Reduce load capacity to ") + reduce.figure + QStringLiteral(" kN") +
+                          reduce.mark + reduce.named + kGovMark;
+        PrintLines << QStringLiteral("Resulting moment at notch = ") + CheckCapacityFigure(qi, true) + arm +
+                          force(Mq) + QStringLiteral(" kNm ");
         // The moment at the capacity q is carried by construction: its mark stands only where q
         // carries the factored shear (an "OK" under a failing capacity would read as a pass).
         const bool qCarries = Carries(q, F);
         if (unreducedAtQ) {
-            PrintLines << mcnLine + (qCarries ? PassMark(McN, Mq) : QString());
+            PrintLines << mcnHead + (qCarries ? momentVerdict(McN, Mq, QStringLiteral(" kNm "))
+                                              : mcnText + QStringLiteral(" kNm "));
         } else {
             PrintLines << QStringLiteral("Reduced moment capacity at notch, M<\\>cN</> = "
                                          "1.5p<\\>y</>.Z<\\>N</><`>(1-(F<\\>v</>/P<\\>vN</>)<2>)");
             PrintLines << QStringLiteral(" M<\\>cN</> = 1.5 x ") + Fx(py, 0) + QStringLiteral(" x ") +
-                              FloatToStrTrim(sh.decimals(zn), true, Zn) + QStringLiteral(" x <`>(1 - (") +
-                              fig(qi) + QStringLiteral("/") + fig(pvn) + QStringLiteral(")<2>)/1000 = ") +
-                              ConnFixedStr(McNr, sh.decimals(mcnr)) + QStringLiteral(" kNm") +
-                              (qCarries ? PassMark(McNr, Mq) : QString());
+                              znText + QStringLiteral(" x <`>(1 - (") + CheckCapacityFigure(qi) +
+                              QStringLiteral("/") + force(PvN) + QStringLiteral(")<2>)/1000 = ") +
+                              (qCarries ? momentVerdict(McNr, Mq, QStringLiteral(" kNm"))
+                                        : force(McNr) + QStringLiteral(" kNm"));
         }
         Ult[5] = q;
         return q;

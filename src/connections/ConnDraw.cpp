@@ -218,7 +218,7 @@ void ConnPainter::Connector()
         if (const TColumnWebFit fit = ColumnWebFit(Beam.B, Sup.D, Sup.T); !fit.fits)
             cut = QStringLiteral("; beam flanges (B = ") + ConnMmStr(fit.B) +
                   QStringLiteral("mm) to be cut back to fit between the column flanges (D - 2T = ") +
-                  ConnMmStr(fit.clear) + QStringLiteral("mm)");
+                  fit.ClearText() + QStringLiteral("mm)");
     switch (D.What) {
     case WebCleat:
         DrawConnectorFace(C, M(face + 2), L.plateTop + 1, M(L.plateEnd), L.plateBottom);

@@ -1,13 +1,18 @@
-// Figures shared by the checks: values as given and as printed, the shear capacities of an area
-// with their 0.75 P notes, and check 2 of the cleats and the fin plate: one vertical line of n
-// bolts in the supported beam's web with the eccentricity a of the bolt line from the support
-// (SCI/BCSA P212 elastic analysis). The top bolt carries Fv/n down and beta.Fv across, beta =
-// 6a/(n(n + 1)p); the line's capacity is n.Pb/sqrt(1 + (beta.n)^2). Every figure is printed with
-// the digits its result needs, the same in every line that uses it.
+// Figures shared by the checks: values as given, Fv's figure, a figure beside its verdict, the
+// checks' capacities the summary prints too, the governing bolt resistance and the 0.75 P note, and
+// check 2 of the cleats and the fin plate: one vertical line of n bolts in the supported beam's
+// web with the eccentricity a of the bolt line from the support (SCI/BCSA P212 elastic analysis).
+// The top bolt carries Fv/n down and beta.Fv across, beta = 6a/(n(n + 1)p); the line's capacity is
+// n.Pb/sqrt(1 + (beta.n)^2). Each figure in its check's style: Fv in the sheet's figure, the loads
+// on the bolt and beta in the dimension style, Pb with one decimal, the capacity in the force style.
 
 #include "connections/BaseConnect.h"
 
+#include "core/NumberTextFigures.h"
+
 #include <algorithm>
+#include <optional>
+
 #include <charconv>
 #include <cmath>
 
@@ -32,50 +37,6 @@ double AsGiven(float v)
     return out;
 }
 
-double ConnPrintedFigure(double v, int decimals)
-{
-    if (decimals < 0 || !std::isfinite(v))
-        return v;
-    return PrintedFigure(v, decimals);
-}
-
-int ExactDecimals(double v, int from)
-{
-    for (int d = std::max(from, 0); d <= std::max(from, 0) + kVerdictDigits; ++d)
-        if (Carries(ConnPrintedFigure(v, d), v) && Carries(v, ConnPrintedFigure(v, d)))
-            return d;
-    return -1;
-}
-
-bool Carries(double capacity, double demand)
-{
-    return capacity >= demand - 1e-12 * std::max(1.0, std::fabs(demand));
-}
-
-TBaseConnect::ShearFigureIds TBaseConnect::AddShearFigures(FigureSheet& s, double Av, int avDec, double holes,
-                                                           double py, double Ke, int pvDec, int pvnetDec)
-{
-    ShearFigureIds id;
-    id.Av = s.add(Av, avDec);
-    id.Avnet = s.add(Av - holes, avDec);
-    id.Pv = s.add(0.6 * py * Av / 1000, pvDec);
-    id.Pvnet = s.add(0.7 * py * Ke * (Av - holes) / 1000, pvnetDec);
-    s.formula(id.Avnet, {id.Av}, [holes](const std::vector<double>& v) { return v[0] - holes; });
-    s.formula(id.Pv, {id.Av}, [py](const std::vector<double>& v) { return 0.6 * py * v[0] / 1000; });
-    s.formula(id.Pvnet, {id.Avnet},
-              [py, Ke](const std::vector<double>& v) { return 0.7 * py * Ke * v[0] / 1000; });
-    return id;
-}
-
-TBaseConnect::ShearFigureIds TBaseConnect::AddSharedShearFigures(FigureSheet& s, double Av, int avDec,
-                                                                 double holes, double py, double Ke,
-                                                                 double shares)
-{
-    const double Pv = 0.6 * py * Av / 1000, Pvnet = 0.7 * py * Ke * (Av - holes) / 1000;
-    return AddShearFigures(s, Av, avDec, holes, py, Ke, FvCapDecimals(Pv, shares, ConnForceDecimals(Pv)),
-                           FvCapDecimals(Pvnet, shares, ConnForceDecimals(Pvnet)));
-}
-
 TBaseConnect::GoverningBolt TBaseConnect::GoverningBoltResistance(double webBearing, double plateBearing,
                                                                   double boltShear,
                                                                   const QString& plateReason,
@@ -95,13 +56,6 @@ TBaseConnect::GoverningBolt TBaseConnect::GoverningBoltResistance(double webBear
     return g;
 }
 
-int TBaseConnect::CapNoteDecimals(double cap, double shares, int own, bool note)
-{
-    const int verdict = FvCapDecimals(cap, shares, own);
-    // The note compares Fv with 0.75 of the capacity: the printed figures tell them apart too.
-    return note ? std::max(verdict, FvCapDecimals(cap, 0.75, own)) : verdict;
-}
-
 QString TBaseConnect::ShearNote(double cap, const QString& symbol) const
 {
     return QStringLiteral(" (F<\\>v</>") +
@@ -109,52 +63,19 @@ QString TBaseConnect::ShearNote(double cap, const QString& symbol) const
            QStringLiteral("0.75") + symbol + QStringLiteral(")");
 }
 
-TBaseConnect::BoltLineDigits TBaseConnect::BoltLineFigures(int n, double beta, double Pb, double group)
-{
-    const double F = FactLoad;
-    FigureSheet s(ConnPrintedFigure);
-    // The factored shear as a figure: its own style, one decimal from 100 up.
-    const int f = s.add(F, FvDecimals(std::fabs(F) >= 100 ? 1 : ConnForceDecimals(F)));
-    const int perBolt = s.add(n > 0 ? F / n : 0.0, ConnDimDecimals(n > 0 ? F / n : 0.0));
-    const int b = s.add(beta, ConnLoadDecimals(beta));
-    const int across = s.add(beta * F, ConnDimDecimals(beta * F));
-    const double r = n > 0 ? std::sqrt(F / n * F / n + beta * F * beta * F) : 0.0;
-    const int resultant = s.add(r, ConnDimDecimals(r));
-    const int pb = s.add(Pb, 1);
-    const int capacity = s.add(group, FvCapDecimals(group, 1, ConnForceDecimals(group)));
-    const double count = n;
-    if (n > 1) {
-        if (F != 0) {
-            s.formula(perBolt, {f}, [count](const std::vector<double>& v) { return v[0] / count; });
-            s.formula(resultant, {perBolt, across},
-                      [](const std::vector<double>& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); });
-        }
-        s.formula(across, {b, f}, [](const std::vector<double>& v) { return v[0] * v[1]; });
-        s.formula(capacity, {pb, b}, [count](const std::vector<double>& v) {
-            return count * v[0] / std::sqrt(1 + v[1] * count * v[1] * count);
-        });
-    }
-    s.settle(kFigureDigits);
-    FvDecimals(s.decimals(f));
-    return {s.decimals(f),         s.decimals(perBolt), s.decimals(b),       s.decimals(across),
-            s.decimals(resultant), s.decimals(pb),      s.decimals(capacity)};
-}
-
-QString TBaseConnect::BoltLineBetaText(int a, int n, int p, double beta, const BoltLineDigits& dig)
+QString TBaseConnect::BoltLineBetaText(int a, int n, int p, double beta)
 {
     return QStringLiteral("6a/(n(n + 1).p<\\>1</>) = 6 x ") + Num(a) + QStringLiteral("/(") + Num(n) +
            QStringLiteral(" x ") + Num(n + 1) + QStringLiteral(" x ") + Num(p) + QStringLiteral(") = ") +
-           SteelNumberStr(beta, dig.beta);
+           ConnDimStr(beta);
 }
 
-void TBaseConnect::AddBoltLineLoads(int n, int a, int p, double beta, const BoltLineDigits& dig,
-                                    bool betaAtNoLoad)
+void TBaseConnect::AddBoltLineLoads(int n, int a, int p, double beta, bool betaAtNoLoad)
 {
     const double F = FactLoad;
-    const QString across = QStringLiteral("   F<\\>sm</> = ") + SteelNumberStr(beta, dig.beta) +
-                           QStringLiteral(" x ") + ConnFixedStr(F, dig.F) + QStringLiteral(" = ") +
-                           SteelNumberStr(beta * F, dig.across) + QStringLiteral(" kN");
-    const QString where = QStringLiteral("  where <*>b<-> = ") + BoltLineBetaText(a, n, p, beta, dig);
+    const QString across = QStringLiteral("   F<\\>sm</> = ") + ConnDimStr(beta) + QStringLiteral(" x ") +
+                           FvFigure() + QStringLiteral(" = ") + ConnDimStr(beta * F) + QStringLiteral(" kN");
+    const QString where = QStringLiteral("  where <*>b<-> = ") + BoltLineBetaText(a, n, p, beta);
     if (F == 0) {
         // No load: the two load formulas in symbols, one line each.
         PrintLines << QStringLiteral("Vertical load per bolt, F<\\>sv</> = F<\\>v</>/n")
@@ -164,28 +85,187 @@ void TBaseConnect::AddBoltLineLoads(int n, int a, int p, double beta, const Bolt
             PrintLines << where + across;
         return;
     }
-    PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") +
-                      ConnFixedStr(F, dig.F) + QStringLiteral("/") + Num(n) + QStringLiteral(" = ") +
-                      SteelNumberStr(F / n, dig.perBolt) + QStringLiteral(" kN");
+    PrintLines << QStringLiteral("Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = ") + FvFigure() +
+                      QStringLiteral("/") + Num(n) + QStringLiteral(" = ") + ConnDimStr(F / n) +
+                      QStringLiteral(" kN");
     PrintLines << QStringLiteral(
         "Horizontal load on top and bottom bolts (from moment), F<\\>sm</> = <*>b<->.F<\\>v</>");
     PrintLines << where + across;
     if (F > 0)
-        PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") +
-                          SteelNumberStr(F / n, dig.perBolt) + QStringLiteral("<2> + ") +
-                          SteelNumberStr(beta * F, dig.across) + QStringLiteral("<2>) = ") +
-                          SteelNumberStr(std::sqrt(F / n * F / n + beta * F * beta * F), dig.resultant) +
-                          QStringLiteral(" kN");
+        PrintLines << QStringLiteral("Resultant load on top and bottom bolts = <`>(") + ConnDimStr(F / n) +
+                          QStringLiteral("<2> + ") + ConnDimStr(beta * F) + QStringLiteral("<2>) = ") +
+                          ConnDimStr(std::sqrt(F / n * F / n + beta * F * beta * F)) + QStringLiteral(" kN");
 }
 
-QString TBaseConnect::BoltLineGroupLine(int n, double beta, double Pb, double group, const QString& symbol,
-                                        const BoltLineDigits& dig) const
+QString TBaseConnect::BoltLineGroupLine(int n, double beta, double Pb, int pbDecimals, double group,
+                                        const QString& symbol)
 {
+    const int id = AddCheckCapacity(2, group, ConnForceDecimals(group));
+    const VerdictText capacity = CheckCapacityAgainstFv(id);
     return QStringLiteral("Bolt group capacity (single line) = n.") + symbol +
            QStringLiteral("/<`>(1 + (<*>b<->n)<2>) = ") + Num(n) + QStringLiteral(" x ") +
-           ConnFixedStr(Pb, dig.Pb) + QStringLiteral("/<`>(1 + (") + SteelNumberStr(beta, dig.beta) +
-           QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + ConnFixedStr(group, dig.group) +
-           QStringLiteral(" kN") + CapOKif(group);
+           ConnFixedStr(Pb, pbDecimals) + QStringLiteral("/<`>(1 + (") + ConnDimStr(beta) +
+           QStringLiteral(" x ") + Num(n) + QStringLiteral(")<2>) = ") + capacity.figure +
+           QStringLiteral(" kN") + capacity.mark;
+}
+
+QString TBaseConnect::FvFigure(bool thousands) const
+{
+    return thousands ? ConnNumberStr(FactLoad, fvDecimals_) : ConnFixedStr(FactLoad, fvDecimals_);
+}
+
+QString TBaseConnect::NamedDemand(const TShownFigure& shown, double demand, const QString& label,
+                                  const QString& unit, bool fails) const
+{
+    if (!shown.named)
+        return {};
+    return QStringLiteral(" (") + label + QStringLiteral(" = ") + ConnFixedStr(demand, shown.demandDecimals) +
+           QLatin1Char(' ') + unit + QLatin1Char(')') + (shown.tie ? VerdictTieWords(fails) : QString());
+}
+
+TBaseConnect::VerdictText TBaseConnect::AgainstFv(double cap, int decimals, double shares, bool note,
+                                                  bool thousands) const
+{
+    const double F = FactLoad;
+    const auto text = [thousands](double v, int d) {
+        return thousands ? ConnNumberStr(v, d) : ConnFixedStr(v, d);
+    };
+    if (!(F > 0))
+        return {text(cap, decimals), QString(), QString()};
+    const bool holds = Carries(cap * shares, F);
+    std::vector<TFigureRelation> relations{{shares, holds}};
+    if (note)
+        relations.push_back({0.75, Carries(0.75 * cap, F)});
+    const TShownFigure shown = ShowRelations(cap, decimals, F, fvDecimals_, relations);
+    return {text(cap, shown.decimals), holds ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"),
+            NamedDemand(shown, F, QStringLiteral("F<\\>v</>"), QStringLiteral("kN"), !holds)};
+}
+
+TBaseConnect::VerdictText TBaseConnect::AgainstDemand(double cap, int decimals, double demand,
+                                                      int demandDecimals, const QString& label,
+                                                      const QString& unit, bool thousands) const
+{
+    const auto text = [thousands](double v, int d) {
+        return thousands ? ConnNumberStr(v, d) : ConnFixedStr(v, d);
+    };
+    if (FactLoad == 0)
+        return {text(cap, decimals), QString(), QString()};
+    const bool holds = Carries(cap, demand);
+    const TFigureRelation relation{1, holds};
+    const TShownFigure shown = ShowRelations(cap, decimals, demand, demandDecimals, {&relation, 1});
+    return {text(cap, shown.decimals), holds ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->"),
+            NamedDemand(shown, demand, label, unit, !holds)};
+}
+
+int TBaseConnect::AddCheckCapacity(int check, double value, int decimals)
+{
+    if (checkCapacities_.empty())
+        firstMarkedLine_ = PrintLines.size();
+    checkCapacities_.push_back({check, value, decimals});
+    return static_cast<int>(checkCapacities_.size()) - 1;
+}
+
+namespace
+{
+
+// The marks of a check's capacity in its lines until its figure is written (FillCheckCapacities): a
+// character of the private use area per capacity and kind of mark.
+constexpr char16_t kCapacityMarks = 0xE000;
+enum CapacityMark {
+    figureFixed,
+    figureThousands,
+    verdictFigure,
+    verdictMark,
+    noteFigure,
+    noteMark,
+    kMarkKinds
+};
+
+QString CapacityMarkText(int id, CapacityMark kind)
+{
+    return QString(QChar(static_cast<char16_t>(kCapacityMarks + id * kMarkKinds + kind)));
+}
+
+} // namespace
+
+QString TBaseConnect::CheckCapacityFigure(int id, bool thousands) const
+{
+    if (!sheetOpen_) {
+        const CheckCapacity& c = checkCapacities_.at(static_cast<std::size_t>(id));
+        return thousands ? ConnNumberStr(c.value, c.decimals) : ConnFixedStr(c.value, c.decimals);
+    }
+    return CapacityMarkText(id, thousands ? figureThousands : figureFixed);
+}
+
+TBaseConnect::VerdictText TBaseConnect::CheckCapacityAgainstFv(int id, bool note) const
+{
+    if (!sheetOpen_) {
+        const CheckCapacity& c = checkCapacities_.at(static_cast<std::size_t>(id));
+        return AgainstFv(c.value, c.decimals, 1, note);
+    }
+    return {CapacityMarkText(id, note ? noteFigure : verdictFigure),
+            CapacityMarkText(id, note ? noteMark : verdictMark), QString()};
+}
+
+int TBaseConnect::SummaryRowDecimals(int check, int summaryDecimals) const
+{
+    for (const CheckCapacity& c : checkCapacities_)
+        if (c.check == check)
+            return MoreExact(c.decimals, summaryDecimals);
+    return summaryDecimals;
+}
+
+void TBaseConnect::FillCheckCapacities(int summaryDecimals)
+{
+    sheetOpen_ = false;
+    if (checkCapacities_.empty())
+        return;
+    // Each mark's text, worked out the first time a line holds it.
+    std::vector<std::optional<QString>> texts(checkCapacities_.size() * kMarkKinds);
+    const auto text = [&](std::size_t code) -> const QString& {
+        std::optional<QString>& t = texts[code];
+        if (!t) {
+            const CheckCapacity& c = checkCapacities_[code / kMarkKinds];
+            const int d = MoreExact(c.decimals, summaryDecimals);
+            const auto kind = static_cast<CapacityMark>(code % kMarkKinds);
+            const bool note = kind == noteFigure || kind == noteMark;
+            if (kind == figureFixed)
+                t = ConnFixedStr(c.value, d);
+            else if (kind == figureThousands)
+                t = ConnNumberStr(c.value, d);
+            else if (const VerdictText v = AgainstFv(c.value, d, 1, note);
+                     kind == verdictFigure || kind == noteFigure)
+                t = v.figure;
+            else
+                t = v.mark + v.named;
+        }
+        return *t;
+    };
+    const char16_t last = static_cast<char16_t>(kCapacityMarks + texts.size());
+    const auto marked = [last](QChar c) { return c.unicode() >= kCapacityMarks && c.unicode() < last; };
+    // The marks stand in the lines written since the first capacity was noted.
+    for (qsizetype i = std::max<qsizetype>(firstMarkedLine_, 0); i < PrintLines.size(); ++i) {
+        QString& line = PrintLines[i];
+        const QChar* c = line.constData();
+        const qsizetype n = line.size();
+        qsizetype k = 0;
+        while (k < n && !marked(c[k]))
+            ++k;
+        if (k == n)
+            continue;
+        QString filled;
+        filled.reserve(n + 16);
+        qsizetype from = 0;
+        for (; k < n; ++k)
+            if (marked(c[k])) {
+                filled.append(c + from, k - from);
+                filled.append(text(c[k].unicode() - kCapacityMarks));
+                from = k + 1;
+            }
+        filled.append(c + from, n - from);
+        line = std::move(filled);
+    }
+    checkCapacities_.clear();
 }
 
 } // namespace vt

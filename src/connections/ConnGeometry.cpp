@@ -64,6 +64,25 @@ QString ConnMmStr(double mm)
     return FloatToStrTrim(2, false, HeldMm(mm));
 }
 
+int MmDecimals(double mm)
+{
+    const QString text = ConnMmStr(mm);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+QString AboveText(double limit, double figure, int decimals)
+{
+    return ConnNumberStr(
+        limit,
+        ShowPair(limit, decimals < 0 ? ConnDimDecimals(limit) : decimals, figure, MmDecimals(figure)).larger);
+}
+
+QString BelowText(double limit, double figure)
+{
+    return ConnNumberStr(limit, ShowPair(figure, MmDecimals(figure), limit, ConnDimDecimals(limit)).smaller);
+}
+
 TColumnWebFit ColumnWebFit(const TBaseStlSection& beam, const TBaseStlSection& column)
 {
     if (beam.IsHollow() || column.IsHollow())
@@ -89,9 +108,13 @@ QString TColumnWebFit::Text() const
         return {};
     return QStringLiteral("Beam flange width B = ") + ConnMmStr(B) +
            QStringLiteral("mm is more than the column's depth between its flanges, D - 2T = ") +
-           ConnMmStr(D) + QStringLiteral(" - 2 x ") + ConnMmStr(T) + QStringLiteral(" = ") +
-           ConnMmStr(clear) +
+           ConnMmStr(D) + QStringLiteral(" - 2 x ") + ConnMmStr(T) + QStringLiteral(" = ") + ClearText() +
            QStringLiteral("mm: the beam's flanges must be cut back to fit between the column's flanges");
+}
+
+QString TColumnWebFit::ClearText() const
+{
+    return ConnNumberStr(clear, ShowPair(B, MmDecimals(B), clear, ConnDimDecimals(clear)).smaller);
 }
 
 double TBaseConnect::PlateEndDist() const
@@ -252,7 +275,7 @@ QString TopOffTheWeb(const TFlatWeb& web, int topCl)
     default:
         return QStringLiteral("the ") + cl + QStringLiteral(" puts the top on the beam's ") +
                WebPartName(web.PartAt(topCl)) + QStringLiteral(" (the flat web begins T + r = ") +
-               ConnMmStr(web.T + web.r) + QStringLiteral(" mm below the top)");
+               ConnDimStr(web.T + web.r) + QStringLiteral(" mm below the top)");
     }
 }
 
@@ -361,20 +384,35 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
 {
     const int d = Data.Bolt.Diam;
     const bool fin = Data.What == FinPlate;
-    // 1.25 x hole as it is compared (41.25 for a 33 mm hole), never rounded to a figure not compared.
-    const QString holeLimit = QStringLiteral("mm) is less than 1.25 x hole diameter (") + ConnMmStr(dh125) +
-                              QStringLiteral("mm) <r>[Table 29]");
-    const QString holeRequired = QStringLiteral("1.25 x hole diameter = ") + ConnMmStr(dh125) +
+    // A distance and its least, each in its rule's format (the top distance e1 trimmed, the others and
+    // the least in whole millimetres), both with the digits that show the one below the other where
+    // whole millimetres would read alike (41 against 1.25 x 33 = 41.25).
+    const auto below = [](double e, bool trimmed, double least) {
+        const TPairDecimals p = ShowPair(least, 0, e, trimmed ? 1 : 0);
+        const QString eText = trimmed ? FloatToStrTrim(p.smaller, false, e) : Fx(e, p.smaller);
+        return std::pair{eText, Fx(least, p.larger)};
+    };
+    const auto holeLimit = [&](double e, bool trimmed) {
+        const auto [eText, least] = below(e, trimmed, dh125);
+        return eText + QStringLiteral("mm) is less than 1.25 x hole diameter (") + least +
+               QStringLiteral("mm) <r>[Table 29]");
+    };
+    const QString holeRequired = QStringLiteral("1.25 x hole diameter = ") + Fx(dh125, 0) +
                                  QStringLiteral("mm required) <r>[Table 29]");
-    const QString twoD = QStringLiteral("2.0d = ") + Num(2 * d) + QStringLiteral("mm required)");
+    const auto twoD = [&](double e, const QString& word) {
+        const auto [eText, least] = below(e, false, 2.0 * d);
+        return eText + QStringLiteral("mm) is less than ") + word + QStringLiteral(" (") + least +
+               QStringLiteral("mm)");
+    };
+    const QString twoDRequired = QStringLiteral("2.0d = ") + Num(2 * d) + QStringLiteral("mm required)");
     // A distance below its least: "subject (e mm) is less than ...", or, where the bolts lie beyond
-    // the edge (a negative distance), how far outside they fall.
+    // the edge (a negative distance), how far outside they fall (a length worked out: dimension style).
     const auto rule = [this](const QString& subject, double e, const QString& text, const QString& bolts,
                              const QString& part, const QString& required) {
         if (e < 0)
             AddFailLine((subject.endsWith(QLatin1Char(',')) ? subject.chopped(1) : subject) +
                         QStringLiteral(": ") + bolts + QStringLiteral(" outside the ") + part +
-                        QStringLiteral(" by ") + ConnMmStr(-e) + QStringLiteral(" mm (") + required);
+                        QStringLiteral(" by ") + ConnDimStr(-e) + QStringLiteral(" mm (") + required);
         else
             AddFailLine(subject + QStringLiteral(" (") + text);
     };
@@ -384,17 +422,17 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     if (e1 < 0)
         AddFailLine(QStringLiteral("Required number of bolts cannot be accommodated within cleat length"));
     else if (fin && e1 < 2 * d)
-        AddFailLine(QStringLiteral("Fin plate bolt top distance, e<\\>1</> (") + ConnMmStr(e1) +
-                    QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) + QStringLiteral("mm)"));
+        AddFailLine(QStringLiteral("Fin plate bolt top distance, e<\\>1</> (") +
+                    below(e1, true, 2.0 * d).first + QStringLiteral("mm) is less than 2.0d (") +
+                    below(e1, true, 2.0 * d).second + QStringLiteral("mm)"));
     else if (!fin && e1 < dh125)
-        AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + ConnMmStr(e1) + holeLimit);
+        AddFailLine(QStringLiteral("Cleat/plate bolt top distance (") + holeLimit(e1, true));
     // Rule 9: edge distance across the plate.
     if (fin && e2 < 2 * d)
-        rule(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>,"), e2,
-             ConnMmStr(e2) + QStringLiteral("mm) is less than 2d (") + Num(2 * d) + QStringLiteral("mm)"),
+        rule(QStringLiteral("Fin plate bolt edge clearance, e<\\>2</>,"), e2, twoD(e2, QStringLiteral("2d")),
              boltsFall, plate, QStringLiteral("2d = ") + Num(2 * d) + QStringLiteral("mm required)"));
     else if (!fin && e2 < dh125)
-        rule(QStringLiteral("Cleat/plate side clearance"), e2, ConnMmStr(e2) + holeLimit, boltsFall, plate,
+        rule(QStringLiteral("Cleat/plate side clearance"), e2, holeLimit(e2, false), boltsFall, plate,
              holeRequired);
     // The plate's (cleat leg's) free edge beyond its bolt line and its ends beyond the top and bottom
     // bolts: BS 5950-1 6.2.2.5, an edge at most 11 t e from the nearest line of fasteners (t the
@@ -406,27 +444,22 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
     if (fin) {
         if (e3 < 2 * d)
             rule(QStringLiteral("Beam web bolt end distance, e<\\>3</>,"), e3,
-                 ConnMmStr(e3) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
-                     QStringLiteral("mm)"),
-                 boltsFall, web, twoD);
+                 twoD(e3, QStringLiteral("2.0d")), boltsFall, web, twoDRequired);
         if (et < 2 * d)
             rule(QStringLiteral("Beam web top bolt edge distance, e<\\>t</>,"), et,
-                 ConnMmStr(et) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
-                     QStringLiteral("mm)"),
-                 QStringLiteral("the top bolt falls"), web, twoD);
+                 twoD(et, QStringLiteral("2.0d")), QStringLiteral("the top bolt falls"), web, twoDRequired);
         if (eb < 2 * d)
             rule(QStringLiteral("Beam web bottom bolt edge distance, e<\\>b</>,"), eb,
-                 ConnMmStr(eb) + QStringLiteral("mm) is less than 2.0d (") + Num(2 * d) +
-                     QStringLiteral("mm)"),
-                 QStringLiteral("the bottom bolt falls"), web, twoD);
+                 twoD(eb, QStringLiteral("2.0d")), QStringLiteral("the bottom bolt falls"), web,
+                 twoDRequired);
     } else {
         // Rule 11: the beam web's end and edge distances, Table 29.
         if (e3 < dh125)
-            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, ConnMmStr(e3) + holeLimit,
+            rule(QStringLiteral("Beam web bolt end clearance, e<\\>3</>,"), e3, holeLimit(e3, false),
                  boltsFall, web, holeRequired);
         const double emin = std::min(et, eb);
         if (emin < dh125)
-            rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, ConnMmStr(emin) + holeLimit,
+            rule(QStringLiteral("Beam web bolt top/bottom clearance"), emin, holeLimit(emin, false),
                  et <= eb ? QStringLiteral("the top bolt falls") : QStringLiteral("the bottom bolt falls"),
                  web, holeRequired);
     }
@@ -439,7 +472,7 @@ void TBaseConnect::addBoltDistanceRules(double e1, double e2, double e3, double 
                              : 2.0 * Data.Offset + (BeamStlSec ? AsGiven(BeamStlSec->WebT) : 0.0);
         const double es = (AsGiven(SupStlSec->Width) - g) / 2.0;
         if (es < dh125)
-            rule(QStringLiteral("Column flange bolt edge distance"), es, ConnMmStr(es) + holeLimit, boltsFall,
+            rule(QStringLiteral("Column flange bolt edge distance"), es, holeLimit(es, false), boltsFall,
                  QStringLiteral("column flange"), holeRequired);
     }
 }
@@ -459,42 +492,33 @@ void TBaseConnect::checkLargestEdgeDistances()
     const double e2 = PlateEdgeDist();
     const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
     const double e1 = n >= 1 ? PlateEndDist() : 0.0;
-    // 11te and the width it leaves are printed with one count of decimals, in every line that names
-    // them: the fewest that tell 11te from the edge and the end distance and the width from the plate
-    // it fails (an irrational limit read to one decimal may round onto the figure it is compared
-    // with), and with which the width worked from 11te as printed reads as printed.
+    // 11te and the width it leaves, worked out for check 1, in the dimension style; each figure beside
+    // the one it is compared with shows which is the larger.
     const int k = endPlate ? 2 : 1;
     const double room = g + k * maxEdge;
-    const auto side = [](double v, double of) { return (v > of) - (v < of); };
-    int dec = 1;
-    for (; dec < kFigureDigits; ++dec) {
-        const double l = PrintedFigure(HeldMm(maxEdge), dec), r = PrintedFigure(HeldMm(room), dec);
-        if (side(e2, l) == side(e2, maxEdge) && side(e1, l) == side(e1, maxEdge) &&
-            side(double(W), r) == side(double(W), room) &&
-            std::fabs(g + k * l - r) <= 0.5 * std::pow(10.0, -dec) * (1 + 1e-9))
-            break;
-    }
-    const QString limit = FloatToStrTrim(dec, false, HeldMm(maxEdge));
     if (e2 > maxEdge + 1e-9) {
-        const QString largest = FloatToStrTrim(dec, false, HeldMm(room));
+        const TPairDecimals w = ShowPair(double(W), 0, room, ConnDimDecimals(room));
+        const QString limit = ConnNumberStr(maxEdge, MoreExact(ConnDimDecimals(maxEdge), w.smaller));
         const QString roomText = endPlate
                                      ? QStringLiteral("mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = ") +
                                            Num(g) + QStringLiteral(" + 2 x ") + limit
                                      : QStringLiteral("mm) exceeds bolt offset + 11t<*>e<-> = ") + Num(g) +
                                            QStringLiteral(" + ") + limit;
         AddFailLine(part + (Data.What == WebCleat ? QStringLiteral(" leg (") : QStringLiteral(" width (")) +
-                    Num(W) + roomText + QStringLiteral(" = ") + largest +
+                    Num(W) + roomText + QStringLiteral(" = ") + ConnNumberStr(room, w.smaller) +
                     QStringLiteral("mm (largest edge distance) <r>[6.2.2.5]"));
     }
     if (n < 1 || !(e1 > maxEdge + 1e-9))
         return;
     const long long group = (static_cast<long long>(n) - 1) * p;
     const long long longest = group + LongestWholeMm(2 * maxEdge);
+    const TPairDecimals d = ShowPair(e1, 1, maxEdge, ConnDimDecimals(maxEdge));
     AddFailLine(
-        part + QStringLiteral(" bolt end distance, e<\\>1</> (") + ConnMmStr(e1) +
-        QStringLiteral("mm) exceeds 11t<*>e<-> = ") + limit + QStringLiteral("mm (largest end distance): ") +
-        part.toLower() + (Data.What == WebCleat ? QStringLiteral("s") : QString()) +
-        QStringLiteral(" at most ") + QString::number(longest) + QStringLiteral("mm long for ") + Num(n) +
+        part + QStringLiteral(" bolt end distance, e<\\>1</> (") +
+        (d.larger == 1 ? ConnTrimStr(e1) : Fx(e1, d.larger)) + QStringLiteral("mm) exceeds 11t<*>e<-> = ") +
+        ConnNumberStr(maxEdge, d.smaller) + QStringLiteral("mm (largest end distance): ") + part.toLower() +
+        (Data.What == WebCleat ? QStringLiteral("s") : QString()) + QStringLiteral(" at most ") +
+        QString::number(longest) + QStringLiteral("mm long for ") + Num(n) +
         (n == 1 ? QStringLiteral(" bolt") : QStringLiteral(" bolts at ") + Num(p) + QStringLiteral("mm")) +
         QStringLiteral(" <r>[6.2.2.5]"));
 }
@@ -521,12 +545,12 @@ void TBaseConnect::CheckDetailing()
     if (Data.ConnTo == cnStnWeb)
         if (const TColumnWebFit fit = ColumnWebFit(b, s); !fit.fits)
             AddFailLine(fit.Text());
-    // The least length as it is compared, 0.6D to the hundredth (272.04 for a 453.4 mm beam, where
-    // "272" would read as a 272 mm plate failing a 272 mm limit).
+    // The least length in the dimension style, with the digits that show it above the length where
+    // those would read alike (272.04 for a 453.4 mm beam against a 272 mm plate).
     if (0.6 * D > L)
         AddFailLine(QStringLiteral("Plate/cleat length (") + Num(L) +
                     QStringLiteral("mm) is less than 0.6 x beam depth = 0.6 x ") + ConnMmStr(D) +
-                    QStringLiteral(" = ") + ConnMmStr(0.6 * D) + QStringLiteral("mm"));
+                    QStringLiteral(" = ") + AboveText(0.6 * D, L) + QStringLiteral("mm"));
     const double web = D - Data.NDT - Data.NDB;
     // (A trial for the length needed beyond the limits lifts the rules that limit the length.)
     const bool limits = !liftLengthLimits_;
@@ -554,7 +578,8 @@ void TBaseConnect::CheckDetailing()
                     WebPartName(flat.PartAt(Data.TopCl)) + QStringLiteral(": top clearance (") +
                     Num(Data.TopCl) + QStringLiteral("mm) is less than T + r = ") + ConnMmStr(flat.T) +
                     QStringLiteral(" + ") + ConnMmStr(flat.r) + QStringLiteral(" = ") +
-                    ConnMmStr(flat.T + flat.r) + QStringLiteral("mm, where the flat of the web begins"));
+                    AboveText(flat.T + flat.r, Data.TopCl) +
+                    QStringLiteral("mm, where the flat of the web begins"));
         break;
     default:
         // On the flat web, or below it (the rules of the plate's bottom name that).
@@ -571,7 +596,7 @@ void TBaseConnect::CheckDetailing()
                     Num(Data.TopCl) + QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") +
                     Num(Data.TopCl + L) + QStringLiteral("mm is more than D - notch depth = ") +
                     ConnMmStr(D) + QStringLiteral(" - ") + Num(Data.NDB) + QStringLiteral(" = ") +
-                    ConnMmStr(D - Data.NDB) + QStringLiteral("mm (at most ") +
+                    BelowText(D - Data.NDB, Data.TopCl + L) + QStringLiteral("mm (at most ") +
                     Num(LongestWholeMm(std::max(0.0, D - Data.NDB - std::max(Data.TopCl, topNotch)))) +
                     QStringLiteral("mm long)"));
     }
@@ -580,7 +605,7 @@ void TBaseConnect::CheckDetailing()
     } else {
         if (n > 1 && p < 2.5 * d)
             AddFailLine(QStringLiteral("Bolt pitch (") + Num(p) + QStringLiteral("mm) is less than 2.5d (") +
-                        ConnMmStr(2.5 * d) + QStringLiteral("mm)"));
+                        AboveText(2.5 * d, p, 0) + QStringLiteral("mm)"));
         addBoltDistanceRules(PlateEndDist(), PlateEdgeDist(), WebEndDist(), WebTopEdgeDist(),
                              WebBottomEdgeDist(), 1.25 * Dh);
         // The plate (cleats) on the flat web: no longer than the flat web between the beam's
@@ -595,17 +620,18 @@ void TBaseConnect::CheckDetailing()
         const double rootTop = D - (flat.T + flat.r);
         const double x = HeldMm(L + Data.TopCl - rootTop);
         if (limits && x > 0) {
-            // Where its bottom lies: on the root radius, in the flange or beyond the beam.
+            // Where its bottom lies: on the root radius, in the flange or beyond the beam. How far it
+            // reaches past the root, rounded up to a whole millimetre.
             const TWebPart at = FlatWebOf(flat.D, flat.T, flat.r).PartAt(double(Data.TopCl) + L);
-            AddFailLine(QStringLiteral("Plate/cleat extends ") + ConnMmStr(x) +
+            AddFailLine(QStringLiteral("Plate/cleat extends ") + Num(static_cast<int>(std::ceil(x))) +
                         QStringLiteral(" mm beyond beam lower root, off the flat web") +
                         (at == TWebPart::belowSection ? QStringLiteral(" and below the bottom of the beam")
                                                       : QStringLiteral(" onto the ") + WebPartName(at)) +
                         QStringLiteral(": top clearance + length = ") + Num(Data.TopCl) +
                         QStringLiteral(" + ") + Num(L) + QStringLiteral(" = ") + Num(Data.TopCl + L) +
                         QStringLiteral("mm is more than D - (T + r) = ") + ConnMmStr(D) +
-                        QStringLiteral(" - ") + ConnMmStr(flat.T + flat.r) + QStringLiteral(" = ") +
-                        ConnMmStr(rootTop) + QStringLiteral("mm (at most ") +
+                        QStringLiteral(" - ") + ConnDimStr(flat.T + flat.r) + QStringLiteral(" = ") +
+                        BelowText(rootTop, Data.TopCl + L) + QStringLiteral("mm (at most ") +
                         Num(LongestWholeMm(std::max(0.0, rootTop - std::max(double(Data.TopCl), flat.top)))) +
                         QStringLiteral("mm long)"));
         }

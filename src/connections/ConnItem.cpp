@@ -167,17 +167,8 @@ void TBaseConnect::AddSummaryHead(QStringList& ts) const
     if (Data.SupportNo >= 1)
         beam += QStringLiteral(" [Item ") + Num(Data.SupportNo) + QLatin1Char(']');
     ts << beam + QStringLiteral(": ") + SupportName();
-    ts << QStringLiteral("<!>Factored load carried by connection = ") +
-              (!sheetFv_.isEmpty() ? sheetFv_
-               : FactLoad == 0     ? ConnLoadStr(FactLoad)
-                                   : SteelNumberStr(FactLoad, SummaryDecimals().demand)) +
+    ts << QStringLiteral("<!>Factored load carried by connection = ") + ConnLoadStr(FactLoad) +
               (UpwardLoad() ? QStringLiteral(" kN upward") : QStringLiteral(" kN"));
-}
-
-VerdictFigureDecimals TBaseConnect::SummaryDecimals() const
-{
-    return VerdictFiguresUpTo(FactLoad, ConnLoadDecimals(FactLoad), UltLoad, ConnForceDecimals(UltLoad), 1,
-                              kVerdictDigits, ConnPrintedFigure);
 }
 
 void TBaseConnect::AddSummaryLines(QStringList& ts)
@@ -202,9 +193,14 @@ void TBaseConnect::AddConnCapacLines(QStringList& ts) const
         verdict = QStringLiteral("  OK - further check required");
     else
         verdict = QStringLiteral("  OK");
-    ts << QStringLiteral("<!>Connection capacity: ") +
-              (sheetCapacity_.isEmpty() ? ConnFixedStr(UltLoad, SummaryDecimals().capacity)
-                                        : sheetCapacity_) +
+    // The capacity in the force style against the load printed above it in the load style; where the
+    // two would read alike or the wrong way, the capacity takes the digits that show its verdict.
+    const TFigureRelation relation{1, Carries(UltLoad, FactLoad)};
+    const int decimals = FactLoad > 0 ? ShowRelations(UltLoad, ConnForceDecimals(UltLoad), FactLoad,
+                                                      ConnLoadDecimals(FactLoad), {&relation, 1})
+                                            .decimals
+                                      : ConnForceDecimals(UltLoad);
+    ts << QStringLiteral("<!>Connection capacity: ") + ConnFixedStr(UltLoad, decimals) +
               QStringLiteral(" kN<->") + verdict;
 }
 

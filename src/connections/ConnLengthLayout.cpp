@@ -189,7 +189,8 @@ bool TBaseConnect::CheckLaidOut()
         // A length typed (or untouched and suiting its beam) is checked as it is.
         if (!Data.LengthFromZero && Data.LaidOutSection().isEmpty())
             Data.LaidOutNote.clear();
-        return CheckSizesAsPrinted();
+        ResetResults();
+        return CheckSizes();
     }
     const bool fromZero = layout_ == Layout::fromZero;
     if (!Data.Refused.empty() || loadUnread_ || loadMissing_) {
@@ -198,7 +199,8 @@ bool TBaseConnect::CheckLaidOut()
             Data.LaidOutNote = LengthWord(Data.What) +
                                QStringLiteral(" length: 0 mm typed, laid out by the program once the input "
                                               "that cannot be read is corrected");
-        return CheckSizesAsPrinted();
+        ResetResults();
+        return CheckSizes();
     }
     const LengthLayout lay = LayOutLength(fromZero || !relayKeepsBolts_ ? 0 : Data.Bolt.No);
     Data.PlateLen = lay.L;
@@ -220,7 +222,7 @@ bool TBaseConnect::CheckLaidOut()
         }
     }
     ResetResults();
-    return CheckSizesAsPrinted();
+    return CheckSizes();
 }
 
 } // namespace vt

@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "loads/LoadMessages.h"
+#include "project/SteelUtils.h"
 #include "project/StlSection.h"
 
 #include <algorithm>
@@ -35,47 +36,45 @@ void TBaseConnect::CheckBoltGroupToSupport(const QString& part)
         const double Pbolt = BoltShearCap(Data.Bolt.Grade);
         // Two bolts per row, each in single shear.
         const double q = 2 * n * Pbolt;
-        // The bolt's shear capacity with the digits the group's needs.
-        FigureSheet sheet(ConnPrintedFigure);
-        const int one = sheet.add(Pbolt, std::fabs(Pbolt) >= 100 ? 1 : ConnDimDecimals(Pbolt));
-        const int all = sheet.add(q, FvCapDecimals(q, 1, ConnForceDecimals(q)));
-        sheet.formula(all, {one}, [n](const std::vector<double>& v) { return 2.0 * n * v[0]; });
-        sheet.settle(kFigureDigits);
-        const QString pboltText = SteelNumberStr(Pbolt, sheet.decimals(one));
-        PrintLines << QStringLiteral("Bolt shear capacity, P<\\>s</>, per bolt = ") +
-                          ConnDimStr(AsGiven(BoltTensileArea(d))) + QStringLiteral(" x ") +
-                          Num(BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)]) +
-                          QStringLiteral("/1000 = ") + pboltText + QStringLiteral(" kN");
         // Bearing on the connected part; the top pair limited by its end distance (e/2 rule).
         const double w = tp * d * kPlatePbs / 1000;
         const double v = tp * std::min(e1 / 2, static_cast<double>(d)) * kPlatePbs / 1000;
         const double p = 2 * v + 2 * (n - 1) * w;
-        // The bearing values are printed in full (whole millimetres times 0.46 give at most three
-        // decimals), so that the figures of the group's total give it.
-        const auto exact = [](double x) { return FloatToStrMin1Dec(x); };
+        Ult[8] = std::max(0.0, std::min(q, p));
+        // The check's capacity (the lesser) prints as the summary prints it too.
+        const int id = AddCheckCapacity(8, Ult[8], ConnForceDecimals(Ult[8]));
+        const auto capacity = [&](double c, const QString& unit) {
+            const VerdictText t =
+                c == Ult[8] ? CheckCapacityAgainstFv(id) : AgainstFv(c, ConnForceDecimals(c));
+            return t.figure + unit + t.mark + t.named;
+        };
+        const QString pbolt = ConnDimStr(Pbolt);
+        PrintLines << QStringLiteral("Bolt shear capacity, P<\\>s</>, per bolt = ") +
+                          ConnDimStr(AsGiven(BoltTensileArea(d))) + QStringLiteral(" x ") +
+                          Num(BoltPs[static_cast<std::size_t>(Data.Bolt.Grade)]) +
+                          QStringLiteral("/1000 = ") + pbolt + QStringLiteral(" kN");
         PrintLines << QStringLiteral("Shear capacity of bolt group, <*>S<->PS = ") + Num(2 * n) +
-                          QStringLiteral(" x ") + pboltText + QStringLiteral(" = ") +
-                          ConnFixedStr(q, sheet.decimals(all)) + QStringLiteral(" kN") + CapOKif(q) +
-                          (p >= q ? kGovMark : QString());
+                          QStringLiteral(" x ") + pbolt + QStringLiteral(" = ") +
+                          capacity(q, QStringLiteral(" kN")) + (p >= q ? kGovMark : QString());
+        const auto force = [](double x) { return Fx(x, ConnForceDecimals(x)); };
         PrintLines << QStringLiteral("Bolt bearing capacity per bolt = ") + Num(d) + QStringLiteral(" x ") +
                           ConnTrimStr(tp) + QStringLiteral(" x ") + Num(kPlatePbs) +
-                          QStringLiteral("/1000 = ") + exact(w) + QStringLiteral(" kN");
+                          QStringLiteral("/1000 = ") + force(w) + QStringLiteral(" kN");
+        // (The top pair's bearing length, half its end distance, with one decimal.)
         if (w > v)
-            PrintLines << QStringLiteral("Top pair bolt bearing capacity = ") + ConnMmStr(e1 / 2) +
+            PrintLines << QStringLiteral("Top pair bolt bearing capacity = ") + Fx(e1 / 2, 1) +
                               QStringLiteral(" [e/2] x ") + ConnTrimStr(tp) + QStringLiteral(" x ") +
-                              Num(kPlatePbs) + QStringLiteral("/1000 = ") + exact(v) + QStringLiteral(" kN");
+                              Num(kPlatePbs) + QStringLiteral("/1000 = ") + force(v) + QStringLiteral(" kN");
         if (v != w)
             PrintLines << QStringLiteral("Bearing capacity of ") + part +
-                              QStringLiteral(" at support = 2 x ") + exact(v) + QStringLiteral(" + 2 x (") +
-                              Num(n) + QStringLiteral(" - 1) x ") + exact(w) + QStringLiteral(" = ") +
-                              FvCapStr(p) + QStringLiteral(" kN ") + CapOKif(p) +
-                              (q > p ? kGovMark : QString());
+                              QStringLiteral(" at support = 2 x ") + force(v) + QStringLiteral(" + 2 x (") +
+                              Num(n) + QStringLiteral(" - 1) x ") + force(w) + QStringLiteral(" = ") +
+                              capacity(p, QStringLiteral(" kN ")) + (q > p ? kGovMark : QString());
         else
             PrintLines << QStringLiteral("Bearing capacity of ") + part +
                               QStringLiteral(" at support = 2 x ") + Num(n) + QStringLiteral(" x ") +
-                              exact(w) + QStringLiteral(" = ") + FvCapStr(p) + QStringLiteral(" kN") +
-                              CapOKif(p) + (q > p ? kGovMark : QString());
-        Ult[8] = std::max(0.0, std::min(q, p));
+                              force(w) + QStringLiteral(" = ") + capacity(p, QStringLiteral(" kN")) +
+                              (q > p ? kGovMark : QString());
     } catch (const std::exception& e) {
         LoadTaskMessage(QStringLiteral("Connection check error"),
                         QStringLiteral("Error checking shear capacity of bolt group: ") +
@@ -88,7 +87,7 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
 {
     try {
         const int n = Data.Bolt.No, p = Data.Bolt.Pitch;
-        const double tp = Data.PlateThk, pyp = PlatePy, Kep = PlateKe, F = FactLoad;
+        const double tp = Data.PlateThk, pyp = PlatePy, Kep = PlateKe;
         const double e1 = PlateEndDist(), e2 = PlateEdgeDist();
         PrintLines << SpacerLine()
                    << BlockStart(5) + QStringLiteral("<e>Check 9: Shear and bearing capacity of ") + part +
@@ -99,32 +98,35 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
         const double Pvnet = 0.7 * pyp * Kep * Avnet / 1000;
         const double Lv = Data.PlateLen - e1, Lt = e2;
         const double Pr = ((Lt - 0.5 * Dh) * Kep + Lv) * 0.6 * pyp * tp / 1000;
-        FigureSheet sheet(ConnPrintedFigure);
-        const ShearFigureIds sh =
-            AddSharedShearFigures(sheet, Av, ConnDimDecimals(Av), n * Dh * tp, pyp, Kep, 2);
-        sheet.settle(kFigureDigits);
-        const auto fig = [&sheet](int i) { return SteelNumberStr(sheet.value(i), sheet.decimals(i)); };
-        const auto fixedFig = [&sheet](int i) { return ConnFixedStr(sheet.value(i), sheet.decimals(i)); };
+        // The areas in the dimension style (a cleat's in the more exact of that and the force style,
+        // as its check 3 prints the same areas); each capacity of one part against half the load.
+        const auto areaText = [this](double v) {
+            const int own = ConnDimDecimals(v);
+            return ConnNumberStr(v, Data.What == WebCleat ? MoreExact(own, ConnForceDecimals(v)) : own);
+        };
+        const QString av = areaText(Av), avnet = areaText(Avnet);
+        const auto capacity = [this](double v) {
+            const VerdictText c = AgainstFv(v, ConnForceDecimals(v), 2);
+            return c.figure + QStringLiteral(" kN (x2)") + c.mark + c.named;
+        };
         AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity, P<\\>v</> = ") +
                            QStringLiteral("0.6.p<\\>y</>.A<\\>v</>"));
         // The sheared length is the bolt group with its two end distances (the plate length, or 1 mm
         // less where the end distance was rounded down).
         PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + ConnMmStr(2 * e1 + (n - 1) * p) +
-                          QStringLiteral(" x ") + ConnTrimStr(tp) + QStringLiteral(" = ") + fig(sh.Av) +
+                          QStringLiteral(" x ") + ConnTrimStr(tp) + QStringLiteral(" = ") + av +
                           QStringLiteral(" mm<2>");
-        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") +
-                          fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
-                          QStringLiteral(" kN (x2)") + PassMark(Pv, F / 2) +
+        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") + av +
+                          QStringLiteral("/1000 = ") + capacity(Pv) +
                           (Pvnet >= Pv && Pr >= Pv ? kGovMark : QString());
         AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity, P<\\>v,net</> = ") +
                            QStringLiteral("0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</>"));
-        PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - ") + Num(n) +
+        PrintLines << QStringLiteral("  A<\\>v,net</> = ") + av + QStringLiteral(" - ") + Num(n) +
                           QStringLiteral("  x ") + Num(Dh) + QStringLiteral(" x ") + ConnTrimStr(tp) +
-                          QStringLiteral(" = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
+                          QStringLiteral(" = ") + avnet + QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v,net</> =  0.7 x ") + ConnDimStr(pyp) + QStringLiteral(" x ") +
-                          Fx(Kep, 1) + QStringLiteral(" x ") + fig(sh.Avnet) + QStringLiteral("/1000 = ") +
-                          fixedFig(sh.Pvnet) + QStringLiteral(" kN (x2)") + PassMark(Pvnet, F / 2) +
-                          (Pv > Pvnet && Pr > Pvnet ? kGovMark : QString());
+                          Fx(Kep, 1) + QStringLiteral(" x ") + avnet + QStringLiteral("/1000 = ") +
+                          capacity(Pvnet) + (Pv > Pvnet && Pr > Pvnet ? kGovMark : QString());
         AddSpacedPrintLine(
             QStringLiteral("Block shear capacity, P<\\>r</> = "
                            "0.6.p<\\>y</>t<\\>c</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - 0.5D<\\>h</>))  "
@@ -133,8 +135,7 @@ void TBaseConnect::CheckShearBearingAtSupport(const QString& part)
                           ConnTrimStr(tp) + QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") +
                           Fx(Kep, 1) + QStringLiteral(" x (") + ConnTrimStr(Lt) +
                           QStringLiteral(" - 0.5 x ") + Num(Dh) + QStringLiteral(")) / 1000 = ") +
-                          FvCapStr(Pr, 2) + QStringLiteral(" kN (x2)") + PassMark(Pr, F / 2) +
-                          (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
+                          capacity(Pr) + (Pv > Pr && Pvnet > Pr ? kGovMark : QString());
         Ult[9] = 2 * std::max(0.0, std::min({Pv, Pvnet, Pr}));
     } catch (const std::exception& e) {
         LoadTaskMessage(QStringLiteral("Connection check error"),
@@ -187,52 +188,42 @@ void TBaseConnect::CheckSupportLocalCapacity()
         const double pb = ts * d * pbs / 1000;
         const double npb = n * pb;
         Check10 = {ts, at, ab, Av, Avnet, Pv, Pvnet, pb, npb};
-        // Every figure with the digits its result needs: the lengths beyond the bolt group give
-        // the area, the bearing capacity of one bolt the line's.
-        FigureSheet sheet(ConnPrintedFigure);
-        const ShearFigureIds sh =
-            AddSharedShearFigures(sheet, Av, ConnDimDecimals(Av), n * Dh * ts, pys, Kes, 2);
-        const int top = sheet.add(at, 1), bottom = sheet.add(ab, 1);
-        const double group = (n - 1) * p;
-        sheet.formula(sh.Av, {top, bottom},
-                      [group, ts](const std::vector<double>& v) { return (v[0] + group + v[1]) * ts; });
-        const int one = sheet.add(pb, ConnLoadDecimals(pb));
-        const int line = sheet.add(2 * npb, FvCapDecimals(2 * npb, 1, ConnForceDecimals(2 * npb)));
-        sheet.formula(line, {one}, [n](const std::vector<double>& v) { return n * 2.0 * v[0]; });
-        sheet.settle(kFigureDigits);
-        const auto fig = [&sheet](int i) { return SteelNumberStr(sheet.value(i), sheet.decimals(i)); };
-        const auto fixedFig = [&sheet](int i) { return ConnFixedStr(sheet.value(i), sheet.decimals(i)); };
-        const auto trimmed = [&sheet](int i) {
-            return FloatToStrTrim(sheet.decimals(i), false, sheet.value(i));
+        Ult[10] = 2 * std::max(0.0, std::min({Pv, Pvnet, npb}));
+        // Each capacity of one bolt line against half the load; both lines' bearing against the
+        // whole, which where it governs is the check's capacity (the summary prints it too).
+        const int id = 2 * npb == Ult[10] ? AddCheckCapacity(10, Ult[10], ConnForceDecimals(Ult[10])) : -1;
+        const auto capacity = [this](double v) {
+            const VerdictText c = AgainstFv(v, ConnForceDecimals(v), 2);
+            return c.figure + QStringLiteral(" kN (x2)") + c.mark + c.named;
         };
+        const QString av = ConnDimStr(Av), avnet = ConnDimStr(Avnet), pbText = Fx(pb, ConnForceDecimals(pb));
         AddSpacedPrintLine(
             QStringLiteral("Shear capacity per bolt line, gross, P<\\>v</> = 0.6.p<\\>y</>.A<\\>v</>"));
-        PrintLines << QStringLiteral("  A<\\>v</> = (") + trimmed(top) + QStringLiteral(" + (") + Num(n) +
-                          QStringLiteral(" - 1) x ") + Num(p) + QStringLiteral(" + ") + trimmed(bottom) +
-                          QStringLiteral(") x ") + Fx(ts, 1) + QStringLiteral(" = ") + fig(sh.Av) +
+        PrintLines << QStringLiteral("  A<\\>v</> = (") + ConnTrimStr(at) + QStringLiteral(" + (") + Num(n) +
+                          QStringLiteral(" - 1) x ") + Num(p) + QStringLiteral(" + ") + ConnTrimStr(ab) +
+                          QStringLiteral(") x ") + Fx(ts, 1) + QStringLiteral(" = ") + av +
                           QStringLiteral(" mm<2>");
-        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(pys, 0) + QStringLiteral(" x ") +
-                          fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
-                          QStringLiteral(" kN (x2)") + CapOKif(2 * Pv) +
+        PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + Fx(pys, 0) + QStringLiteral(" x ") + av +
+                          QStringLiteral("/1000 = ") + capacity(Pv) +
                           (Pvnet >= Pv && npb > Pv ? kGovMark : QString());
         AddSpacedPrintLine(QStringLiteral(
             "Shear capacity per bolt line, net, P<\\>v,net</> = 0.7.p<\\>y</>.K<\\>e</>.Av<\\>net</>"));
-        PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - ") + Num(n) +
+        PrintLines << QStringLiteral("  A<\\>v,net</> = ") + av + QStringLiteral(" - ") + Num(n) +
                           QStringLiteral(" x ") + Num(Dh) + QStringLiteral(" x ") + Fx(ts, 1) +
-                          QStringLiteral(" = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
+                          QStringLiteral(" = ") + avnet + QStringLiteral(" mm<2>");
         PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + Fx(pys, 0) + QStringLiteral(" x ") +
-                          Fx(Kes, 1) + QStringLiteral(" x ") + fig(sh.Avnet) + QStringLiteral("/1000 = ") +
-                          fixedFig(sh.Pvnet) + QStringLiteral(" kN (x2)") + CapOKif(2 * Pvnet) +
-                          (Pv > Pvnet && npb > Pvnet ? kGovMark : QString());
+                          Fx(Kes, 1) + QStringLiteral(" x ") + avnet + QStringLiteral("/1000 = ") +
+                          capacity(Pvnet) + (Pv > Pvnet && npb > Pvnet ? kGovMark : QString());
         AddSpacedPrintLine(QStringLiteral("Bearing capacity of supporting ") + ConnToDesc() +
                            QStringLiteral(" /bolt = ") + Num(d) + QStringLiteral(" x ") + Fx(ts, 1) +
-                           QStringLiteral(" x ") + Num(pbs) + QStringLiteral("/1000 = ") + fig(one) +
+                           QStringLiteral(" x ") + Num(pbs) + QStringLiteral("/1000 = ") + pbText +
                            QStringLiteral(" kN"));
+        const VerdictText line =
+            id >= 0 ? CheckCapacityAgainstFv(id) : AgainstFv(2 * npb, ConnForceDecimals(2 * npb));
         PrintLines << QStringLiteral("Bearing capacity per bolt line = ") + Num(n) +
-                          QStringLiteral(" x 2 x ") + fig(one) + QStringLiteral(" = ") + fixedFig(line) +
-                          QStringLiteral(" kN") + CapOKif(2 * npb) +
+                          QStringLiteral(" x 2 x ") + pbText + QStringLiteral(" = ") + line.figure +
+                          QStringLiteral(" kN") + line.mark + line.named +
                           (Pv > npb && Pvnet > npb ? kGovMark : QString());
-        Ult[10] = 2 * std::max(0.0, std::min({Pv, Pvnet, npb}));
         if (Data.ConnTo != cnStnFlange)
             AddSpacedPrintLine(QStringLiteral(
                 "<I>Further checking is needed if this web supports connections on both sides"));

@@ -141,7 +141,7 @@ bool TVTEndPlateConn::CheckSizes()
     const double room = 1.8 * d + tw + 2 * Data.WeldSize;
     if (room > g)
         AddFailLine(QStringLiteral("Bolt cross spacing (") + Num(g) + QStringLiteral(" mm) does not allow ") +
-                    QStringLiteral("enough room for bolt heads (") + ConnMmStr(room) +
+                    QStringLiteral("enough room for bolt heads (") + Num(static_cast<int>(std::trunc(room))) +
                     QStringLiteral(" mm required)"));
     if (tp < 6 || tp > 12)
         AddFailLine(QStringLiteral("Plate thickness should be between 6mm and 12mm"));
@@ -185,9 +185,11 @@ void TVTEndPlateConn::CheckWelds()
                       QStringLiteral(" - 2 x ") + Num(s) + QStringLiteral(") = ") + ConnTrimStr(lwe) +
                       QStringLiteral("mm");
     Ult[2] = kWeldPw * lwe * a / 1000;
+    const VerdictText capacity =
+        CheckCapacityAgainstFv(AddCheckCapacity(2, Ult[2], ConnForceDecimals(Ult[2])));
     PrintLines << QStringLiteral("Weld capacity = 220 x ") + ConnTrimStr(lwe) + QStringLiteral(" x ") +
-                      ConnFixedStr(a, 1) + QStringLiteral("/1000 = ") + FvCapStr(Ult[2]) +
-                      QStringLiteral(" kN") + CapOKif(Ult[2]);
+                      ConnFixedStr(a, 1) + QStringLiteral("/1000 = ") + capacity.figure +
+                      QStringLiteral(" kN") + capacity.mark;
 }
 
 void TVTEndPlateConn::CheckBeamWebAtPlate()
@@ -199,19 +201,16 @@ void TVTEndPlateConn::CheckBeamWebAtPlate()
     const double L = WebLength();
     const double Av = 0.9 * L * tw;
     Ult[4] = 0.6 * py * Av / 1000;
-    // The area with the digits the capacity needs.
-    FigureSheet s(ConnPrintedFigure);
-    const int area = s.add(Av, ConnDimDecimals(Av));
-    const int cap = s.add(Ult[4], FvCapDecimals(Ult[4], 1, ConnForceDecimals(Ult[4])));
-    s.formula(cap, {area}, [py](const std::vector<double>& v) { return 0.6 * py * v[0] / 1000; });
-    s.settle(kFigureDigits);
-    const QString avText = SteelNumberStr(Av, s.decimals(area));
+    const VerdictText capacity =
+        CheckCapacityAgainstFv(AddCheckCapacity(4, Ult[4], ConnForceDecimals(Ult[4])));
+    const QString avText = ConnDimStr(Av);
     PrintLines << QStringLiteral("A<\\>v</> = 0.9 x ") + ConnTrimStr(L) + QStringLiteral(" x ") +
                       ConnFixedStr(tw, 1) + QStringLiteral(" = ") + avText + QStringLiteral(" mm<2>");
+    // The web's verdict reads OK with no load too.
     PrintLines << QStringLiteral("Web capacity = 0.6 p<\\>y</> A<\\>v</> = 0.6 x ") + ConnFixedStr(py, 0) +
-                      QStringLiteral(" x ") + avText + QStringLiteral("/1000 = ") +
-                      ConnFixedStr(Ult[4], s.decimals(cap)) + QStringLiteral(" kN") +
-                      CapOKif(Carries(Ult[4], FactLoad));
+                      QStringLiteral(" x ") + avText + QStringLiteral("/1000 = ") + capacity.figure +
+                      QStringLiteral(" kN") +
+                      (FactLoad > 0 ? capacity.mark : CapOKif(Carries(Ult[4], FactLoad)));
 }
 
 } // namespace vt

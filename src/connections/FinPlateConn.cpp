@@ -17,7 +17,6 @@ namespace
 
 using conn_text::Num;
 
-using conn_text::Figure;
 using conn_text::Fx;
 
 constexpr int kFinPlatePbs = 460; // S275 plate, Table 32
@@ -157,7 +156,7 @@ bool TVTFinPlateConn::CheckSizes()
     const double x = AsGiven(Data.ConnTo == cnStnFlange ? SupStlSec->FlangeT : SupStlSec->WebT);
     const double tmax = MaxPlateForPunching(x);
     if (tp > tmax)
-        AddFailLine(QStringLiteral("Plate thickness should not exceed ") + ConnDimStr(tmax) +
+        AddFailLine(QStringLiteral("Plate thickness should not exceed ") + BelowText(tmax, tp) +
                     QStringLiteral("mm (Check 10 punching shear)"));
     if (!ok)
         return FailDetailing(QStringLiteral("<e>Fin plate calculation cannot be done for reason(s) above"));
@@ -197,22 +196,19 @@ void TVTFinPlateConn::CheckFinBoltGroup()
     const bool group = n > 1 && beta > 0;
     // A single bolt cannot carry the eccentric moment: no capacity.
     Ult[2] = group ? n * Pb / std::sqrt(1 + (beta * n) * (beta * n)) : kUltNotChecked;
-    const BoltLineDigits dig = BoltLineFigures(n, beta, Pb, group ? Ult[2] : 0.0);
-    // The governing resistance prints the digits the group's capacity needs, on its own line too.
-    const auto resistance = [&](double v, int own) {
-        return ConnFixedStr(v, v == Pb ? std::max(own, dig.Pb) : own);
-    };
+    // The governing resistance Pb prints with one decimal, as the bearing resistances do, or as the
+    // bolt's shear resistance does where that governs and prints more.
+    const int pbDec = Pb == Ps ? MoreExact(1, ConnDimDecimals(Ps)) : 1;
+    const auto resistance = [&](double v, int own) { return ConnNumberStr(v, v == Pb ? pbDec : own); };
     AddSpacedPrintLine(
         QStringLiteral("Distance from face of supporting member to centre line of bolts, a = ") + Num(a) +
         QStringLiteral(" mm, pitch, p<\\>1</> = ") + Num(p) + QStringLiteral(" mm"));
     PrintLines << QString();
-    AddBoltLineLoads(n, a, p, beta, dig, true);
+    AddBoltLineLoads(n, a, p, beta, true);
     PrintLines << QString() << QString();
     PrintLines << QStringLiteral("Bolt shear capacity, P<\\>s</>, per bolt = ") + ConnDimStr(As) +
                       QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
-                      SteelNumberStr(Ps,
-                                     Ps == Pb ? std::max(ConnDimDecimals(Ps), dig.Pb) : ConnDimDecimals(Ps)) +
-                      QStringLiteral(" kN");
+                      resistance(Ps, ConnDimDecimals(Ps)) + QStringLiteral(" kN");
     AddSpacedPrintLine(QStringLiteral("Bearing capacity of fin plate, P<\\>bs</>, per bolt = ") + Num(tp) +
                        QStringLiteral(" x ") + Num(d) + QStringLiteral(" x ") + Num(kFinPlatePbs) +
                        QStringLiteral("/1000 = ") + resistance(Pbsp, 1) + QStringLiteral(" kN"));
@@ -221,8 +217,8 @@ void TVTFinPlateConn::CheckFinBoltGroup()
                       QStringLiteral("/1000 = ") + resistance(Pbsw, 1) + QStringLiteral(" kN");
     if (group) {
         AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") +
-                           ConnFixedStr(Pb, dig.Pb) + QStringLiteral(" kN/bolt") + reason);
-        AddSpacedPrintLine(BoltLineGroupLine(n, beta, Pb, Ult[2], sym, dig));
+                           ConnFixedStr(Pb, pbDec) + QStringLiteral(" kN/bolt") + reason);
+        AddSpacedPrintLine(BoltLineGroupLine(n, beta, Pb, pbDec, Ult[2], sym));
     } else {
         // Why no capacity follows: one bolt (or no pitch) leaves the line of bolts no lever arm
         // for the moment of the eccentricity a (P212: a fin plate has two bolts or more).
@@ -305,76 +301,26 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     }
     cap = std::max(0.0, cap);
 
-    // Every figure with the digits its result needs: the shear capacities (each with the digits
-    // that tell it from Fv, and from Fv/0.75 where it carries the note), the moment at the bolt
-    // line and the capacity it is checked against (with the digits that tell them apart), the load
-    // the moment limits the plate to (with those that tell it from Fv and from 0.75 Pv), and the
-    // figures of every formula.
-    FigureSheet s(ConnPrintedFigure);
+    // Each figure in its check's style: the capacities in the force style, the areas, moments and
+    // the plate's moment capacity in the dimension style, Fv in the sheet's figure. The plate's
+    // capacity (the least of its limits) prints as the summary prints it too, on every line that
+    // gives it.
+    const int id = AddCheckCapacity(3, cap, ConnForceDecimals(cap));
+    const auto force = [&](double v) {
+        return v == cap ? CheckCapacityFigure(id) : Fx(v, ConnForceDecimals(v));
+    };
     const bool notes = Fv > 0;
-    const ShearFigureIds sh =
-        AddShearFigures(s, Av, ConnDimDecimals(Av), n * Dh * tp, py, Ke,
-                        CapNoteDecimals(Pv, 1, ConnForceDecimals(Pv), notes && noteOn == onPv),
-                        CapNoteDecimals(Pvnet, 1, ConnForceDecimals(Pvnet), notes && noteOn == onPvnet));
-    const int prDec = CapNoteDecimals(Pr, 1, ConnForceDecimals(Pr), notes && noteOn == onPr);
-    const int mc0 = s.add(Mc0, ConnDimDecimals(Mc0));
-    // The load as a figure: its own style, one decimal from 100 up.
-    const int f = s.add(F, FvDecimals(std::fabs(F) >= 100 ? 1 : ConnDimDecimals(F)));
-    const VerdictFigureDecimals mDec = PairDecimals(M, ConnDimDecimals(M), Mc, ConnDimDecimals(Mc));
-    const int m = s.add(M, mDec.demand);
-    // The moment capacity at the load: the plate's own figure where it is not reduced.
-    const int mc = reducedMc ? s.add(Mc, mDec.capacity) : mc0;
-    if (!reducedMc && !noCapacity)
-        s.atLeast(mc0, mDec.capacity);
-    const int vm = s.add(Vm, FvCapDecimals(Vm, 1, ConnForceDecimals(Vm)));
-    if (noCapacity) {
-        // F against Pv, printed to tell them apart.
-        const VerdictFigureDecimals fp = PairDecimals(Pv, s.decimals(sh.Pv), F, s.decimals(f));
-        s.atLeast(sh.Pv, fp.demand);
-        s.atLeast(f, fp.capacity);
-    }
-    if (Fv > 0 && !noCapacity) {
-        // The line says Fv > 0.75 Pv (reduced) or Fv <= 0.75 Pv: its figures show it.
-        const VerdictFigureDecimals fp = VerdictFiguresUpTo(F, s.decimals(f), Pv, s.decimals(sh.Pv), 0.75,
-                                                            kVerdictDigits, ConnPrintedFigure);
-        s.atLeast(f, fp.demand);
-        s.atLeast(sh.Pv, fp.capacity);
-    }
-    if (limit != MomentLimit::ThreeQuarters) {
-        // The note says V <= 0.75 Pv (not reduced) or V > 0.75 Pv (reduced): its figures show it.
-        const VerdictFigureDecimals vp = VerdictFiguresUpTo(Vm, s.decimals(vm), Pv, s.decimals(sh.Pv), 0.75,
-                                                            kVerdictDigits, ConnPrintedFigure);
-        s.atLeast(vm, vp.demand);
-        s.atLeast(sh.Pv, vp.capacity);
-    }
-    s.formula(m, {f}, [arm](const std::vector<double>& v) { return v[0] * arm; });
-    if (reducedMc)
-        s.formula(mc, {mc0, f, sh.Pv}, [](const std::vector<double>& v) {
-            return 1.5 * v[0] * std::sqrt(1 - (v[1] / v[2]) * (v[1] / v[2]));
-        });
-    switch (limit) {
-    case MomentLimit::Unreduced:
-        s.formula(vm, {mc0}, [arm](const std::vector<double>& v) { return v[0] / arm; });
-        break;
-    case MomentLimit::Reduced:
-        s.formula(vm, {mc0, sh.Pv}, [arm](const std::vector<double>& v) {
-            return 1.5 * v[0] * v[1] / std::hypot(v[1] * arm, 1.5 * v[0]);
-        });
-        break;
-    case MomentLimit::ThreeQuarters:
-        s.formula(vm, {sh.Pv}, [](const std::vector<double>& v) { return 0.75 * v[0]; });
-        break;
-    }
-    s.settle(kFigureDigits);
-    FvDecimals(s.decimals(f));
-    const auto fig = [&s](int i) { return SteelNumberStr(s.value(i), s.decimals(i)); };
-    const auto fixedFig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
+    const QString av = ConnDimStr(Av), avnet = ConnDimStr(Avnet), mc0 = ConnDimStr(Mc0);
 
     // The 0.75 P note compares an entered load with 0.75 P; with no load entered there is none to
     // compare (the moment limit below says where the capacity stands against 0.75 Pv).
     // The governing mark on the line of the limit that governs the plate's capacity.
     auto tail = [&](double v, bool note, const QString& symbol, double o1, double o2) {
-        return QStringLiteral(" kN") + CapOKif(v) + (notes && note ? ShearNote(v, symbol) : QString()) +
+        const bool withNote = notes && note;
+        const VerdictText c =
+            v == cap ? CheckCapacityAgainstFv(id, withNote) : AgainstFv(v, ConnForceDecimals(v), 1, withNote);
+        return c.figure + QStringLiteral(" kN") + c.mark + c.named +
+               (withNote ? ShearNote(v, symbol) : QString()) +
                (v <= o1 && v <= o2 && governs != byMoment ? kGovMark : QString());
     };
     const QString momentMark = governs == byMoment ? kGovMark : QString();
@@ -382,56 +328,62 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
     // The sheared length is the bolt group with its two end distances: the plate length, or 1 mm
     // less where the end distance was rounded down.
     PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + Num(tp) + QStringLiteral(" x ") + ConnMmStr(h) +
-                      QStringLiteral(" = ") + fig(sh.Av) + QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
-                      fig(sh.Av) + QStringLiteral("/1000 = ") + fixedFig(sh.Pv) +
+                      QStringLiteral(" = ") + av + QStringLiteral(" mm<2>");
+    PrintLines << QStringLiteral("  P<\\>v</> = 0.6 x ") + ConnDimStr(py) + QStringLiteral(" x ") + av +
+                      QStringLiteral("/1000 = ") +
                       tail(Pv, noteOn == onPv, QStringLiteral("P<\\>v</>"), Pvnet, Pr);
     PrintLines << QStringLiteral(
         "Plain shear capacity of fin plate, P<\\>v,net</> = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</>");
-    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - ") + Num(n) +
+    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + av + QStringLiteral(" - ") + Num(n) +
                       QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + Num(Dh) +
-                      QStringLiteral(" = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
+                      QStringLiteral(" = ") + avnet + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + ConnDimStr(py) + QStringLiteral(" x ") +
-                      Fx(Ke, 1) + QStringLiteral(" x ") + fig(sh.Avnet) + QStringLiteral("/1000 = ") +
-                      fixedFig(sh.Pvnet) +
+                      Fx(Ke, 1) + QStringLiteral(" x ") + avnet + QStringLiteral("/1000 = ") +
                       tail(Pvnet, noteOn == onPvnet, QStringLiteral("P<\\>v,net</>"), Pv, Pr);
     PrintLines << QStringLiteral("Block shear capacity of fin plate, P<\\>r</> = "
                                  "0.6.p<\\>y</>t<\\>f</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - 0.5D<\\>h</>))");
     PrintLines << QStringLiteral("  P<\\>r</> = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(tp) +
-                      QStringLiteral(" x (") + ConnMmStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
-                      QStringLiteral(" x (") + ConnMmStr(e2) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
-                      QStringLiteral("))/1000 = ") + ConnFixedStr(Pr, prDec) +
+                      QStringLiteral(" x (") + Fx(Lv, 0) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                      QStringLiteral(" x (") + Fx(e2, 0) + QStringLiteral(" - 0.5 x ") + Num(Dh) +
+                      QStringLiteral("))/1000 = ") +
                       tail(Pr, noteOn == onPr, QStringLiteral("P<\\>r</>"), Pv, Pvnet);
 
     AddSpacedPrintLine(QStringLiteral("Moment capacity of plate, M<\\>c</> = p<\\>y</>.t<\\>p</>.h<2>/6 = ") +
                        Fx(py, 0) + QStringLiteral(" x ") + Num(tp) + QStringLiteral(" x ") + ConnMmStr(h) +
-                       QStringLiteral("<2>/6000000 = ") + fig(mc0) + QStringLiteral(" kNm"));
+                       QStringLiteral("<2>/6000000 = ") + mc0 + QStringLiteral(" kNm"));
     if (Fv > 0) {
-        const QString verdict = CapOKif(Carries(Mc, M));
-        PrintLines << QStringLiteral("Moment at bolt line = ") + fixedFig(f) + QStringLiteral(" x ") +
-                          Num(a) + QStringLiteral("/1000 = ") + fig(m) + QStringLiteral(" kNm");
-        if (noCapacity)
+        const QString m = ConnDimStr(M);
+        // The moment capacity against the moment at the bolt line printed above it.
+        const VerdictText mc = AgainstDemand(Mc, ConnDimDecimals(Mc), M, ConnDimDecimals(M),
+                                             QStringLiteral("M"), QStringLiteral("kNm"), true);
+        const QString verdict = mc.mark + mc.named;
+        PrintLines << QStringLiteral("Moment at bolt line = ") + FvFigure(true) + QStringLiteral(" x ") +
+                          Num(a) + QStringLiteral("/1000 = ") + m + QStringLiteral(" kNm");
+        if (noCapacity) {
             // The root has no value: the plate's shear takes all of it and no moment capacity is left.
+            const TPairDecimals d = ShowPair(F, FvDecimals(), Pv, ConnForceDecimals(Pv));
             PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = ") +
-                              fixedFig(f) +
+                              Fx(F, d.larger) +
                               (Carries(Pv, F) ? QStringLiteral(" kN >= P<\\>v</> = ")
                                               : QStringLiteral(" kN > P<\\>v</> = ")) +
-                              fixedFig(sh.Pv) + QStringLiteral(" kN: no moment capacity remains)") + verdict;
-        else if (reducedMc)
+                              Fx(Pv, d.smaller) + QStringLiteral(" kN: no moment capacity remains)") +
+                              CapOKif(Carries(Mc, M));
+        } else if (reducedMc) {
             PrintLines << QStringLiteral("Moment capacity of plate, M<\\>c</> (reduced as F<\\>v</> > "
                                          "0.75P<\\>v</>) = 1.5 x ") +
-                              fig(mc0) + QStringLiteral(" x <`>(1 - (") + fixedFig(f) + QStringLiteral("/") +
-                              fixedFig(sh.Pv) + QStringLiteral(")<2>) = ") + fig(mc) +
-                              QStringLiteral(" kNm") + verdict;
-        else
+                              mc0 + QStringLiteral(" x <`>(1 - (") + FvFigure() + QStringLiteral("/") +
+                              force(Pv) + QStringLiteral(")<2>) = ") + mc.figure + QStringLiteral(" kNm") +
+                              verdict;
+        } else {
             PrintLines << QStringLiteral(
                               "Moment capacity of plate at F<\\>v</> <= 0.75P<\\>v</>, M<\\>c</> = ") +
-                              fig(mc) + QStringLiteral(" kNm") + verdict;
+                              mc.figure + QStringLiteral(" kNm") + verdict;
+        }
     }
     switch (limit) {
     case MomentLimit::Unreduced:
-        PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + fig(mc0) +
-                          QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + fixedFig(vm) +
+        PrintLines << QStringLiteral("Moment capacity limits connection capacity to ") + mc0 +
+                          QStringLiteral("/(") + Num(a) + QStringLiteral("/1000) = ") + force(Vm) +
                           QStringLiteral(" kN (<= 0.75P<\\>v</>: M<\\>c</> not reduced)") + momentMark;
         break;
     case MomentLimit::Reduced:
@@ -441,31 +393,28 @@ void TVTFinPlateConn::CheckFinPlateShearBending()
         PrintLines << QStringLiteral(
                           "  V = 1.5M<\\>c</>.P<\\>v</>/<`>((P<\\>v</>.a)<2> + (1.5M<\\>c</>)<2>) = "
                           "1.5 x ") +
-                          fig(mc0) + QStringLiteral(" x ") + fixedFig(sh.Pv) + QStringLiteral("/<`>((") +
-                          fixedFig(sh.Pv) + QStringLiteral(" x ") + Num(a) +
-                          QStringLiteral("/1000)<2> + (1.5 x ") + fig(mc0) + QStringLiteral(")<2>) = ") +
-                          fixedFig(vm) + QStringLiteral(" kN (V > 0.75P<\\>v</>)") + momentMark;
+                          mc0 + QStringLiteral(" x ") + force(Pv) + QStringLiteral("/<`>((") + force(Pv) +
+                          QStringLiteral(" x ") + Num(a) + QStringLiteral("/1000)<2> + (1.5 x ") + mc0 +
+                          QStringLiteral(")<2>) = ") + force(Vm) + QStringLiteral(" kN (V > 0.75P<\\>v</>)") +
+                          momentMark;
         break;
     case MomentLimit::ThreeQuarters:
         PrintLines << QStringLiteral(
                           "Moment capacity limits connection capacity to 0.75P<\\>v</> = 0.75 x ") +
-                          fixedFig(sh.Pv) + QStringLiteral(" = ") + fixedFig(vm) +
+                          force(Pv) + QStringLiteral(" = ") + force(Vm) +
                           QStringLiteral(" kN (above it the reduced capacity is less than the moment)") +
                           momentMark;
         break;
     }
     Check3 = {Av, Avnet, Pv, Pvnet, Pr, Mc0, Mc, F, Vm};
     Ult[3] = cap;
-    const int capDec = governs == byPv      ? s.decimals(sh.Pv)
-                       : governs == byPvnet ? s.decimals(sh.Pvnet)
-                       : governs == byPr    ? prDec
-                                            : s.decimals(vm);
     const QString least = governs == byPv      ? QStringLiteral("P<\\>v</>")
                           : governs == byPvnet ? QStringLiteral("P<\\>v,net</>")
                           : governs == byPr    ? QStringLiteral("P<\\>r</>")
                                                : QStringLiteral("M<\\>c</>/a");
-    PrintLines << QStringLiteral("Fin plate capacity = ") + ConnFixedStr(cap, capDec) +
-                      QStringLiteral(" kN (") + least + QStringLiteral(" governs)") + CapOKif(cap);
+    const VerdictText capacity = CheckCapacityAgainstFv(id);
+    PrintLines << QStringLiteral("Fin plate capacity = ") + capacity.figure + QStringLiteral(" kN (") +
+                      least + QStringLiteral(" governs)") + capacity.mark;
 }
 
 void TVTFinPlateConn::CheckFinSupport(double x)
@@ -474,20 +423,22 @@ void TVTFinPlateConn::CheckFinSupport(double x)
     const double pys = SupportPy;
     // Local shear of the support along both welds of the plate (BS 5950-1 4.2.3).
     const double Pvl = 0.6 * pys * 0.9 * L * x / 1000;
+    const VerdictText local = AgainstFv(Pvl, ConnDimDecimals(Pvl), 2, false, true);
     PrintLines << QStringLiteral("Local shear capacity, P<\\>v</> = 0.6 x ") + Fx(pys, 0) +
                       QStringLiteral(" x 0.9 x ") + Num(L) + QStringLiteral(" x ") + ConnDimStr(x) +
-                      QStringLiteral("/1000 = ") +
-                      SteelNumberStr(Pvl, FvCapDecimals(Pvl, 2, ConnDimDecimals(Pvl))) +
-                      QStringLiteral(" kN (x2)") + CapOKif(2 * Pvl);
+                      QStringLiteral("/1000 = ") + local.figure + QStringLiteral(" kN (x2)") + local.mark +
+                      local.named;
     Ult[10] = 2 * Pvl;
     const double tmax = MaxPlateForPunching(x);
     AddSpacedPrintLine(QStringLiteral("Punching shear check (conservative):"));
+    // The thickest plate against the plate's thickness (a whole number).
+    const VerdictText punching = AgainstDemand(tmax, ConnDimDecimals(tmax), tp, 0,
+                                               QStringLiteral("t<\\>p</>"), QStringLiteral("mm"), true);
     PrintLines << QStringLiteral("  Max plate thickness = t<\\>w</>.(U<\\>sc</>/P<\\>yf</>) = ") +
                       ConnDimStr(x) + QStringLiteral(" x (") +
                       Num(GradeUs[static_cast<std::size_t>(SupStlGrade)]) + QStringLiteral("/") +
-                      ConnDimStr(PlatePy) + QStringLiteral(") = ") +
-                      SteelNumberStr(tmax, PairDecimals(tp, 0, tmax, ConnDimDecimals(tmax)).capacity) +
-                      QStringLiteral("mm ") + (FactLoad == 0 ? QString() : CapOKif(tmax >= tp));
+                      ConnDimStr(PlatePy) + QStringLiteral(") = ") + punching.figure + QStringLiteral("mm ") +
+                      punching.mark + punching.named;
 }
 
 } // namespace vt

@@ -15,7 +15,6 @@ namespace
 
 using conn_text::Num;
 
-using conn_text::Figure;
 using conn_text::Fx;
 
 constexpr int kCleatPbs = 460; // S275 cleats, Table 32
@@ -126,7 +125,8 @@ bool TVTWebCleatConn::CheckSizes()
     if (Data.ConnTo == cnStnWeb && AsGiven(SupStlSec->DBF) < 2 * W + AsGiven(BeamStlSec->WebT))
         AddFailLine(QStringLiteral("Cleats cannot be accommodated between supporting column fillets: 2 x ") +
                     Num(W) + QStringLiteral(" + ") + ConnMmStr(AsGiven(BeamStlSec->WebT)) +
-                    QStringLiteral(" = ") + ConnMmStr(2 * W + AsGiven(BeamStlSec->WebT)) +
+                    QStringLiteral(" = ") +
+                    AboveText(2 * W + AsGiven(BeamStlSec->WebT), AsGiven(SupStlSec->DBF)) +
                     QStringLiteral("mm across (limit = ") + ConnMmStr(AsGiven(SupStlSec->DBF)) +
                     QStringLiteral("mm)"));
     if (SupStlSec->IsCHS())
@@ -183,14 +183,16 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
     const QString &sym = g.symbol, &reason = g.reason;
     const bool group = n > 1 && beta > 0;
     Ult[2] = group ? n * Pb / std::sqrt((beta * n) * (beta * n) + 1) : n == 1 ? Pb : kUltNotChecked;
-    BoltLineDigits dig = BoltLineFigures(n, beta, Pb, group ? Ult[2] : 0.0);
-    if (n == 1)
-        dig.Pb = FvCapDecimals(Pb, 1, 1); // the single bolt's resistance is the capacity
-    // The bearing lengths as figures of the bearing resistances, with the digits those need; the
-    // governing resistance with the digits the group's capacity needs, on its own line too.
-    const int bcDec = BearingLengthDecimals(bc, 2 * t * kCleatPbs / 1000, Pbsc, Pbsc == Pb ? dig.Pb : 1);
-    const int bbDec = BearingLengthDecimals(bb, tw * BeamPbb / 1000, Pbsw, Pbsw == Pb ? dig.Pb : 1);
-    const auto resistance = [&](double v) { return ConnFixedStr(v, v == Pb ? std::max(1, dig.Pb) : 1); };
+    // The governing resistance Pb prints with one decimal, as the bearing resistances do, or as the
+    // bolt's shear resistance does where that governs and prints more; one bolt's is the check's
+    // capacity, which the summary prints too.
+    const int pbDec = Pb == Ps ? MoreExact(1, ConnForceDecimals(Ps)) : 1;
+    const int single = n == 1 ? AddCheckCapacity(2, Pb, pbDec) : -1;
+    const auto resistance = [&](double v, int own) {
+        return v != Pb       ? ConnFixedStr(v, own)
+               : single >= 0 ? CheckCapacityFigure(single)
+                             : ConnFixedStr(v, pbDec);
+    };
 
     PrintLines << QString();
     if (n == 1)
@@ -204,24 +206,16 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
                           QStringLiteral(" mm");
     PrintLines << QString();
     if (n == 1)
-        PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + FvText(ConnForceDecimals(F)) +
+        PrintLines << QStringLiteral("Vertical load on bolt, F<\\>sv</> = ") + FvFigure() +
                           QStringLiteral(" kN");
     else
-        AddBoltLineLoads(n, a, p, beta, dig, false);
-    AddSpacedPrintLine(
-        QStringLiteral("Bolt shear capacity, P<\\>s</>") +
-        (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") + ConnDimStr(As) +
-        QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
-        ConnFixedStr(Ps, Ps == Pb ? std::max(dig.Pb, ConnForceDecimals(Ps)) : ConnForceDecimals(Ps)) +
-        QStringLiteral(" kN (double shear)"));
-    // An end distance whose half is the bearing length (below d) with a decimal more than that
-    // length, so that half the figure printed gives the length printed; else in whole mm.
-    const auto endDistance = [d](double e, double half, int dec) {
-        return half < d ? FloatToStrTrim(dec + 1, false, e) : Fx(e, 0);
-    };
-    AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") +
-                       endDistance(eb, bb, bbDec) + QStringLiteral(" mm; Cleats: e = ") +
-                       endDistance(ec, bc, bcDec) + QStringLiteral(" mm"));
+        AddBoltLineLoads(n, a, p, beta, false);
+    AddSpacedPrintLine(QStringLiteral("Bolt shear capacity, P<\\>s</>") +
+                       (n >= 2 ? QStringLiteral(", per bolt") : QString()) + QStringLiteral(" = 2 x ") +
+                       ConnDimStr(As) + QStringLiteral(" x ") + Num(ps) + QStringLiteral("/1000 = ") +
+                       resistance(Ps, ConnForceDecimals(Ps)) + QStringLiteral(" kN (double shear)"));
+    AddSpacedPrintLine(QStringLiteral("End distances, e, in load direction: Beam: e = ") + Fx(eb, 0) +
+                       QStringLiteral(" mm; Cleats: e = ") + Fx(ec, 0) + QStringLiteral(" mm"));
     QString pbsLine =
         QStringLiteral("Bearing capacity, P<\\>bs</> = t.min(D,e/2).p<\\>bs</>    p<\\>bs</> S275: ") +
         Num(kCleatPbs) + QStringLiteral(" N/mm<2>");
@@ -229,43 +223,31 @@ void TVTWebCleatConn::CheckBoltGroupInWeb()
         pbsLine += QStringLiteral("; S355: ") + Num(GradePbs[1]) + QStringLiteral(" N/mm<2>");
     PrintLines << pbsLine;
     PrintLines << QStringLiteral("Bearing capacity of cleats, P<\\>bs</>, per bolt = 2 x ") +
-                      Num(Data.PlateThk) + QStringLiteral(" x ") + FloatToStrTrim(bcDec, false, bc) +
+                      Num(Data.PlateThk) + QStringLiteral(" x ") + ConnTrimStr(bc) +
                       (bc < d ? QStringLiteral(" [e/2]") : QString()) + QStringLiteral(" x 460/1000 = ") +
-                      resistance(Pbsc) + QStringLiteral(" kN");
+                      resistance(Pbsc, 1) + QStringLiteral(" kN");
     PrintLines << QStringLiteral("Bearing capacity of beam web, P<\\>bs</>, per bolt = ") + ConnDimStr(tw) +
-                      QStringLiteral(" x ") + FloatToStrTrim(bbDec, false, bb) +
+                      QStringLiteral(" x ") + ConnTrimStr(bb) +
                       (bb < d ? QStringLiteral(" [e/2]") : QString()) + QStringLiteral(" x ") + Num(BeamPbb) +
-                      QStringLiteral("/1000 = ") + resistance(Pbsw) + QStringLiteral(" kN");
+                      QStringLiteral("/1000 = ") + resistance(Pbsw, 1) + QStringLiteral(" kN");
 
     if (group) {
         AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + sym + QStringLiteral(" = ") +
-                           ConnFixedStr(Pb, dig.Pb) + QStringLiteral(" kN/bolt") + reason);
+                           ConnFixedStr(Pb, pbDec) + QStringLiteral(" kN/bolt") + reason);
         PrintLines << QString();
         if (F == 0)
-            PrintLines << QStringLiteral("<*>b<-> = ") + BoltLineBetaText(a, n, p, beta, dig);
-        PrintLines << BoltLineGroupLine(n, beta, Pb, Ult[2], sym, dig);
+            PrintLines << QStringLiteral("<*>b<-> = ") + BoltLineBetaText(a, n, p, beta);
+        PrintLines << BoltLineGroupLine(n, beta, Pb, pbDec, Ult[2], sym);
     } else if (n == 1) {
-        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + ConnFixedStr(Pb, dig.Pb) +
+        AddSpacedPrintLine(QStringLiteral("Bolt capacity = ") + CheckCapacityFigure(single) +
                            QStringLiteral(" kN") + reason);
     }
-}
-
-int TVTWebCleatConn::BearingLengthDecimals(double length, double factor, double resistance, int decimals)
-{
-    // The bearing length is printed trimmed to one decimal (a whole d as it is); where it is half
-    // an end distance along the bolt's resultant it takes the digits the resistance needs.
-    FigureSheet s(ConnPrintedFigure);
-    const int l = s.add(length, 1);
-    const int r = s.add(resistance, decimals);
-    s.formula(r, {l}, [factor](const std::vector<double>& v) { return factor * v[0]; });
-    s.settle(kFigureDigits);
-    return s.decimals(l);
 }
 
 void TVTWebCleatConn::CheckCleatLegShear()
 {
     const int n = Data.Bolt.No, p = Data.Bolt.Pitch, L = Data.PlateLen, t = Data.PlateThk;
-    const double py = PlatePy, Ke = PlateKe, F = FactLoad;
+    const double py = PlatePy, Ke = PlateKe;
     const double e1 = PlateEndDist(), e2 = PlateEdgeDist();
     PrintLines << SpacerLine() << QStringLiteral("<e>Check 3: Shear capacity of cleat legs at bolt line");
     // Each cleat leg in the beam web carries half the load (BS 5950-1 4.2.3, 6.2.4).
@@ -275,40 +257,41 @@ void TVTWebCleatConn::CheckCleatLegShear()
     const double Pvnet = 0.7 * py * Ke * Avnet / 1000;
     const double Lv = L - e1;
     const double Pr = 0.6 * py * t * (Lv + Ke * (e2 - 0.5 * Dh)) / 1000;
-    auto tail = [&](double v, double o1, double o2) {
-        return QStringLiteral(" kN (x2)") + PassMark(v, F / 2) + (v < o1 && v < o2 ? kGovMark : QString());
+    // Each capacity of one cleat against half the load, marked where it is strictly the least.
+    const auto capacity = [&](double v, double o1, double o2) {
+        const VerdictText c = AgainstFv(v, ConnForceDecimals(v), 2);
+        return c.figure + QStringLiteral(" kN (x2)") + c.mark + c.named +
+               (v < o1 && v < o2 ? kGovMark : QString());
     };
-    FigureSheet s(ConnPrintedFigure);
-    const ShearFigureIds sh = AddSharedShearFigures(s, Av, ConnForceDecimals(Av), n * Dh * t, py, Ke, 2);
-    s.settle(kFigureDigits);
-    const auto fig = [&s](int i) { return ConnFixedStr(s.value(i), s.decimals(i)); };
+    // The areas print as check 9 prints the same areas of the cleats (the more exact of the force and
+    // the dimension styles), and so do the lengths of the block (trimmed).
+    const QString av = Fx(Av, MoreExact(ConnForceDecimals(Av), ConnDimDecimals(Av)));
+    const QString avnet = Fx(Avnet, MoreExact(ConnForceDecimals(Avnet), ConnDimDecimals(Avnet)));
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v</>") +
                        QStringLiteral(" = 0.6.p<\\>y</>.A<\\>v</>"));
     // The sheared length is the bolt group with its two end distances: the cleat length, or 1 mm
     // less where the end distance was rounded down.
     PrintLines << QStringLiteral("  A<\\>v</> = 0.9 x ") + ConnMmStr(2 * e1 + (n - 1) * p) +
-                      QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + fig(sh.Av) +
-                      QStringLiteral(" mm<2>");
-    PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + fig(sh.Av) +
-                      QStringLiteral("/1000 = ") + fig(sh.Pv) + tail(Pv, Pvnet, Pr);
+                      QStringLiteral(" x ") + Num(t) + QStringLiteral(" = ") + av + QStringLiteral(" mm<2>");
+    PrintLines << QStringLiteral("  P<\\>v</> =  0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + av +
+                      QStringLiteral("/1000 = ") + capacity(Pv, Pvnet, Pr);
     AddSpacedPrintLine(BlockStart(3) + QStringLiteral("Plain shear capacity of each cleat, P<\\>v,net</>") +
                        QStringLiteral(" = 0.7.p<\\>y</>") +
                        QStringLiteral(".K<\\>e</>.A<\\>v,net</> (S275: K<\\>e</> = ") + Fx(Ke, 1) +
                        QStringLiteral(")"));
-    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + fig(sh.Av) + QStringLiteral(" - (") + Num(n) +
+    PrintLines << QStringLiteral("  A<\\>v,net</> = ") + av + QStringLiteral(" - (") + Num(n) +
                       QStringLiteral(" x ") + Num(t) + QStringLiteral(" x ") + Num(Dh) +
-                      QStringLiteral(") = ") + fig(sh.Avnet) + QStringLiteral(" mm<2>");
+                      QStringLiteral(") = ") + avnet + QStringLiteral(" mm<2>");
     PrintLines << QStringLiteral("  P<\\>v,net</> = 0.7 x ") + Fx(py, 0) + QStringLiteral(" x ") + Fx(Ke, 1) +
-                      QStringLiteral(" x ") + fig(sh.Avnet) + QStringLiteral("/1000 = ") + fig(sh.Pvnet) +
-                      tail(Pvnet, Pv, Pr);
+                      QStringLiteral(" x ") + avnet + QStringLiteral("/1000 = ") + capacity(Pvnet, Pv, Pr);
     AddSpacedPrintLine(
         BlockStart(2) + QStringLiteral("Block shear capacity of each cleat, P<\\>r</>") +
         QStringLiteral(" =  0.6.p<\\>y</>.") +
         QStringLiteral("t<\\>c</>(L<\\>v</> + K<\\>e</>(L<\\>t</> - k.D<\\>h</>)) <r>[6.2.4]"));
     PrintLines << QStringLiteral("  P<\\>r</>  = 0.6 x ") + Fx(py, 0) + QStringLiteral(" x ") + Num(t) +
-                      QStringLiteral(" x (") + ConnMmStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
-                      QStringLiteral(" x (") + ConnMmStr(e2) + QStringLiteral(" - 0.5 x ") + ConnTrimStr(Dh) +
-                      QStringLiteral("))/1000 = ") + FvCapStr(Pr, 2) + tail(Pr, Pv, Pvnet);
+                      QStringLiteral(" x (") + ConnTrimStr(Lv) + QStringLiteral(" + ") + Fx(Ke, 1) +
+                      QStringLiteral(" x (") + ConnTrimStr(e2) + QStringLiteral(" - 0.5 x ") +
+                      ConnTrimStr(Dh) + QStringLiteral("))/1000 = ") + capacity(Pr, Pv, Pvnet);
     Ult[3] = 2 * std::max(0.0, std::min({Pv, Pvnet, Pr}));
 }
 

@@ -40,9 +40,6 @@ public:
 protected:
     bool RunCheck() override;
     bool CheckSizes() override;
-    // The decimals of a bearing length printed in "factor x length = resistance" so that the
-    // figures give the resistance printed with `decimals`.
-    static int BearingLengthDecimals(double length, double factor, double resistance, int decimals);
     QString RecalcErrorTitle() const override;
 };
 

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace vt
@@ -290,6 +292,12 @@ public:
     // pattern.
     double EnvelopeBMat(double p, EnvelopeSide side, TLoadPattern* pattern = nullptr,
                         TLoadDurs durs = kAllDurs);
+    // The greatest (Max) or least (Min) factored value of a sum of moments at several places, each
+    // times its weight ({place m, weight}), and its pattern: each load part at the factor that moves
+    // the sum that way (the change of a tee's axial force between two web openings, M(b)/hb - M(a)/ha,
+    // is such a sum).
+    double EnvelopeBMSum(std::span<const std::pair<double, double>> placesAndWeights, EnvelopeSide side,
+                         TLoadPattern* pattern = nullptr, TLoadDurs durs = kAllDurs);
     // The greatest or least factored shear at p (at p as SFat takes it), and its pattern.
     double EnvelopeSFat(double p, EnvelopeSide side, TLoadPattern* pattern = nullptr);
     // The moment and the shear at p under one pattern.

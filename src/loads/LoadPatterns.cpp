@@ -212,6 +212,13 @@ TLoadPattern EmptyPattern(int n)
 
 double TBeamLoadList::EnvelopeBMat(double p, EnvelopeSide side, TLoadPattern* pattern, TLoadDurs durs)
 {
+    const std::pair<double, double> one[1]{{p, 1.0}};
+    return EnvelopeBMSum(one, side, pattern, durs);
+}
+
+double TBeamLoadList::EnvelopeBMSum(std::span<const std::pair<double, double>> placesAndWeights,
+                                    EnvelopeSide side, TLoadPattern* pattern, TLoadDurs durs)
+{
     if (pattern)
         *pattern = EmptyPattern(Count());
     double sum = 0.0;
@@ -222,7 +229,9 @@ double TBeamLoadList::EnvelopeBMat(double p, EnvelopeSide side, TLoadPattern* pa
         const TLoadFactors fac = LoadFactors(ld);
         double m[3];
         for (int k = 0; k < 3; ++k) {
-            const double c = ld.RawBM(PartIdx(k), p);
+            double c = 0.0;
+            for (const auto& [place, weight] : placesAndWeights)
+                c += weight * ld.RawBM(PartIdx(k), place);
             const double f = SideFactor(c, side, fac);
             m[k] = c * f;
             if (pattern) {

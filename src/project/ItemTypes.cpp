@@ -64,6 +64,7 @@ const std::array<const char*, kFailModeCount> kFailTexts{
     "input cannot be read",
     "opening outside the section's limits",
     "bearing not designed",
+    "web post between openings inadequate",
 };
 
 const std::array<const char*, 8> kConcGrades{"C16/20", "C20/25", "C25/30", "C28/35",

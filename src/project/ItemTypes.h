@@ -151,8 +151,14 @@ enum TFailMode : std::uint8_t {
     // a padstone or plate not designed: no size within the program's limits carries its load, its
     // masonry code is not valid, or its load is not a number
     fmBearingNotDesigned,
+    // the web left between two web openings (a web post) fails in horizontal shear, buckling or
+    // bending
+    fmWebPost,
 };
-inline constexpr int kFailModeCount = 31;
+inline constexpr int kFailModeCount = 32;
+// TFailModes holds the modes in one 32-bit word: a mode beyond it would be dropped unseen (a member
+// failing by it would pass), so one more mode needs a wider word first.
+static_assert(kFailModeCount <= 32, "TFailModes holds 32 failure modes at most");
 
 // Report text of a failure mode ("bending", "deflection (cantilever)", ...); empty out of range.
 QString FailModeText(TFailMode mode);

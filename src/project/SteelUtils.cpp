@@ -5,10 +5,11 @@
 #include "core/NumberTextFigures.h"
 #include "core/UserPrompts.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -286,6 +287,34 @@ void KeepSecCodesABCDEHJ(QString& codes)
         if (QStringLiteral("ABCDEHJ").contains(c))
             out += c;
     codes = out;
+}
+
+float RobertsonConstant(char curve)
+{
+    switch (curve) {
+    case 'a':
+        return 2.0f;
+    case 'b':
+        return 3.5f;
+    case 'c':
+        return 5.5f;
+    default:
+        return 8.0f;
+    }
+}
+
+// Annex C.2: pc = pE py / (phi + sqrt(phi^2 - pE py)), phi = (py + (eta + 1) pE)/2,
+// pE = pi^2 E / lambda^2, eta = a (lambda - lambda0)/1000 >= 0, lambda0 = 0.2 sqrt(pi^2 E / py).
+float PerryStrutStrength(float lambda, float py, float a)
+{
+    constexpr double kPi2E = 2023268.9022233186; // pi^2 E with E = 205000 N/mm2
+    const double l = lambda > 0.0f ? double(lambda) : 1.0;
+    const double p = py;
+    const double pE = kPi2E / (l * l);
+    const double l0 = 0.2 * std::sqrt(kPi2E / p);
+    const double eta = std::max(0.0, double(a) * (l - l0) / 1000.0);
+    const double phi = (p + (eta + 1.0) * pE) / 2.0;
+    return float(pE * p / (phi + std::sqrt(phi * phi - pE * p)));
 }
 
 int SteelFy(TStlGrade grade, float t)

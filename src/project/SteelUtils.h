@@ -110,6 +110,12 @@ void KeepSecCodesABCDEHJ(QString& codes);
 // up to and including its bound: 16, 40, 63, 80, 100 mm and above.
 int SteelFy(TStlGrade grade, float thicknessMm);
 
+// BS 5950-1 Annex C.2: compressive strength pc (N/mm2) for slenderness lambda (values not above
+// 0 taken as 1), design strength py and Robertson constant a; E = 205000 N/mm2.
+float PerryStrutStrength(float lambda, float py, float a);
+// Robertson constant of a strut curve letter a..d of Table 23 (2.0, 3.5, 5.5, 8.0).
+float RobertsonConstant(char curve);
+
 // Number texts of the steel reports, written as every sheet writes its figures (FloatToStrDP: the
 // value rounded to 15 significant digits, then half-way digits away from zero), so that one value
 // prints alike on the beam's, the column's and the connection's sheets.

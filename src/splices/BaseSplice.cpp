@@ -298,18 +298,14 @@ QStringList TBaseSplice::FailReasonLines() const
                 !plain.startsWith(QLatin1String("Member fails")))
                 out << QStringLiteral("Splice: ") + plain;
         }
-    // Each capacity and its design action with the digits that tell them apart.
-    // `capDecimals`: the decimals the sheet prints the capacity with (-1: its own).
-    const auto pair = [](double demand, double capacity, const QString& unit, int capDecimals = -1) {
-        const VerdictFigureDecimals g =
-            splfmt::VerdictDigits(demand, splfmt::ADecimals(demand), capacity,
-                                  capDecimals >= 0 ? capDecimals : splfmt::ADecimals(capacity));
-        // Alike to the last digit printable: no "<" between them, the note says which side it takes.
-        const QString tie = splfmt::TieNote(demand, capacity, g);
-        return splfmt::Fn(capacity, g.capacity) + unit +
-               (tie.isEmpty() ? QStringLiteral(" < design ") : QStringLiteral(", design ")) +
-               (unit == QLatin1String(" kNm") ? QStringLiteral("moment = ") : QStringLiteral("shear = ")) +
-               splfmt::Fn(demand, g.demand) + unit + tie;
+    // Each capacity and its design action as the sheet prints them, with the digits that tell them
+    // apart where those would not (the verdict's line alone). `capDecimals`: the decimals the sheet
+    // prints the capacity with (-1: its own).
+    const auto shortfall = [this](const QString& capacityWords, double capacity, int capDecimals,
+                                  const QString& demandWords, double demand, const QString& unit) {
+        return splfmt::ShortfallText(capacityWords, capacity,
+                                     capDecimals >= 0 ? capDecimals : splfmt::ADecimals(capacity),
+                                     demandWords, demand, Actions().decimals(demand), unit);
     };
     // A splice that fails for want of capacity says so with its figures; one that fails for another
     // reason (a hogging moment, actions not known) names its own failing line, the relation of its
@@ -320,15 +316,17 @@ QStringList TBaseSplice::FailReasonLines() const
     const double sagDemand = fSagDemand >= 0 ? fSagDemand : std::fabs(d.BMDes);
     if (FailModes.contains(fmSpliceBending)) {
         if (BMUlt < sagDemand)
-            out << QStringLiteral("Splice moment capacity = ") +
-                       pair(sagDemand, BMUlt, QStringLiteral(" kNm"), BMUltDecimals) + fail;
+            out << shortfall(QStringLiteral("Splice moment capacity"), BMUlt, BMUltDecimals,
+                             QStringLiteral("design moment"), sagDemand, QStringLiteral(" kNm")) +
+                       fail;
         else
             ownLines = true;
     }
     if (FailModes.contains(fmSpliceShear)) {
         if (SFUlt < std::fabs(d.SFDes))
-            out << QStringLiteral("Splice shear capacity = ") +
-                       pair(std::fabs(d.SFDes), SFUlt, QStringLiteral(" kN")) + fail;
+            out << shortfall(QStringLiteral("Splice shear capacity"), SFUlt, SFUltDecimals,
+                             QStringLiteral("design shear"), std::fabs(d.SFDes), QStringLiteral(" kN")) +
+                       fail;
         else
             ownLines = true;
     }
@@ -451,11 +449,15 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
         const QString loc = GetLocation();
         if (!loc.isEmpty())
             ts << QStringLiteral("<!>") + ReportQuoted(loc);
-        // Each capacity as the splice's report prints it (its own magnitude, not the larger's); a
-        // failing splice says so, with the reasons its sheet gives (a capacity of 0 is none worked).
-        // One holding an input that cannot be read is not designed.
-        // The moment capacity with the decimals the sheet prints it with: one figure for it.
-        const QString bmText = BMUltDecimals >= 0 ? splfmt::Fn(BMUlt, BMUltDecimals) : splfmt::A(BMUlt);
+        // Both capacities by [A] of the larger, each one figure with the sheet's (the more exact of
+        // the two marks); a failing splice says so, with the reasons its sheet gives (a capacity of 0
+        // is none worked). One holding an input that cannot be read is not designed.
+        const double larger = std::max(std::fabs(BMUlt), std::fabs(double(SFUlt)));
+        const auto figure = [&](double v, int sheetDecimals) {
+            return splfmt::Fn(v, std::max(sheetDecimals >= 0 ? sheetDecimals : splfmt::ADecimals(v),
+                                          splfmt::ADecimals(larger)));
+        };
+        const QString bmText = figure(BMUlt, BMUltDecimals);
         if (HasUnreadInput()) {
             ts << NotDesignedSummaryLine(UnreadInputText());
         } else if (MemberFails()) {
@@ -467,28 +469,20 @@ void TBaseSplice::AddSummaryLines(QStringList& ts)
                 ts << QStringLiteral("<!>") + (r.startsWith(QLatin1String("Splice: ")) ? r.mid(8) : r);
         } else {
             ts << QStringLiteral("<!>Splice moment capacity = ") + bmText +
-                      QStringLiteral(" kNm; Splice shear capacity = ") + splfmt::A(SFUlt) +
+                      QStringLiteral(" kNm; Splice shear capacity = ") + figure(SFUlt, SFUltDecimals) +
                       QStringLiteral(" kN");
         }
         fQASpliceSFCapac = splfmt::A(SFUlt);
-        fQASpliceBMCapac = bmText;
+        fQASpliceBMCapac = splfmt::A(BMUlt);
     }
     if (PRJInfo().SummaryNotes)
         MergeNotes(&GetNotes(), &ts, 2, false);
 }
 
-namespace
-{
-// A design action of the preliminaries: with `decimals`, or its own [A] decimals where they are
-// not known (a moment or shear that is not a number).
-QString actionText(double v, int decimals)
-{
-    return decimals < 0 ? splfmt::A(v) : splfmt::Fn(v, decimals);
-}
-} // namespace
-
 bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
 {
+    // The figures of the design actions, from the sizes laid out and the actions, before any line.
+    DecideActionFigures();
     PrintLines.clear();
     DispLines.clear();
     PrintLines << heading;
@@ -508,23 +502,25 @@ bool TBaseSplice::AddPrelimHead(const QString& heading, TSpliceType beamType)
             "Calculation not possible: Vantrose only checks splices in single I-section beams"));
         return false;
     }
-    fDesignLine = -1;
-    fDesignBmDecimals = fDesignSfDecimals = -1;
     if (GetSpliceType() == beamType) {
         const TBaseSpliceData& d = SpliceData();
+        const splfmt::ActionFigures& f = Actions();
         if (d.xPos2 > 0) {
-            const int dec = DesignActionDecimals();
             AddSpacedPrintLine(QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) +
-                               QStringLiteral(" m. from R1. B.M.: ") + actionText(d.BM1, dec) +
-                               QStringLiteral(" kNm   S.F.: ") + actionText(d.SF1, dec) +
+                               QStringLiteral(" m. from R1. B.M.: ") + f.text(d.BM1) +
+                               QStringLiteral(" kNm   S.F.: ") + f.text(d.SF1) +
                                QStringLiteral(" kN (factored)"));
             AddSpacedPrintLine(QStringLiteral("Splice 2: ") + FloatToStrMin1Dec(d.xPos2) +
-                               QStringLiteral(" m. from R1. B.M.: ") + actionText(d.BM2, dec) +
-                               QStringLiteral(" kNm   S.F.: ") + actionText(d.SF2, dec) +
-                               QStringLiteral(" kN (do.)"));
+                               QStringLiteral(" m. from R1. B.M.: ") + f.text(d.BM2) +
+                               QStringLiteral(" kNm   S.F.: ") + f.text(d.SF2) + QStringLiteral(" kN (do.)"));
+            AddSpacedPrintLine(QStringLiteral("<e>Design splices for a B.M. of ") + f.text(d.BMDes) +
+                               QStringLiteral(" kNm and S.F. of ") + f.text(d.SFDes) + QStringLiteral(" kN"));
+        } else {
+            AddSpacedPrintLine(QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) +
+                               QStringLiteral(" m. from R1. B.M.: ") + f.text(d.BM1) +
+                               QStringLiteral(" kNm   S.F.: ") + f.text(d.SF1) +
+                               QStringLiteral(" kN (factored)"));
         }
-        AddSpacedPrintLine(designLineText(-1, -1));
-        fDesignLine = PrintLines.size() - 1;
     }
     return true;
 }
@@ -537,25 +533,25 @@ int TBaseSplice::DesignActionDecimals() const
     return std::isnan(ref) ? -1 : splfmt::ADecimals(ref);
 }
 
-QString TBaseSplice::designLineText(int bmDecimals, int sfDecimals) const
+void TBaseSplice::DecideActionFigures()
 {
-    const TBaseSpliceData& d = const_cast<TBaseSplice&>(*this).SpliceData();
+    fActions.clear();
+    if (!IsBeamSplice())
+        return;
+    const TBaseSpliceData& d = SpliceData();
+    // The preliminaries: each by [A] of the first position's moment and shear (its own where those
+    // are not numbers).
     const int dec = DesignActionDecimals();
-    const int bm = std::max(dec, bmDecimals), sf = std::max(dec, sfDecimals);
-    if (d.xPos2 > 0)
-        return QStringLiteral("<e>Design splices for a B.M. of ") + actionText(d.BMDes, bm) +
-               QStringLiteral(" kNm and S.F. of ") + actionText(d.SFDes, sf) + QStringLiteral(" kN");
-    return QStringLiteral("Splice 1: ") + FloatToStrMin1Dec(d.xPos1) + QStringLiteral(" m. from R1. B.M.: ") +
-           actionText(d.BM1, bm) + QStringLiteral(" kNm   S.F.: ") + actionText(d.SF1, sf) +
-           QStringLiteral(" kN (factored)");
-}
-
-void TBaseSplice::AskDesignDecimals(int bmDecimals, int sfDecimals)
-{
-    fDesignBmDecimals = std::max(fDesignBmDecimals, bmDecimals);
-    fDesignSfDecimals = std::max(fDesignSfDecimals, sfDecimals);
-    if (fDesignLine >= 0 && fDesignLine < PrintLines.size())
-        PrintLines[fDesignLine] = designLineText(fDesignBmDecimals, fDesignSfDecimals);
+    const auto prelim = [&](double v) { dec < 0 ? fActions.addA(v, v) : fActions.add(v, dec); };
+    prelim(d.BM1);
+    prelim(d.SF1);
+    if (d.xPos2 > 0) {
+        prelim(d.BM2);
+        prelim(d.SF2);
+        prelim(d.BMDes);
+        prelim(d.SFDes);
+    }
+    AddActionPlaces(fActions);
 }
 
 TStlSection* SubstituteSpliceSection(TBaseSplice& splice, TBaseSpliceData& data)

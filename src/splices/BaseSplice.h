@@ -11,6 +11,7 @@
 
 #include "core/UserPrompts.h"
 #include "splices/SpliceData.h"
+#include "splices/SpliceFormats.h"
 #include "splices/SpliceLayout.h"
 #include "steelbeam/BeamSplice.h"
 
@@ -75,11 +76,12 @@ public:
     QString fQASpliceBM1, fQASpliceSF1, fQASpliceBM2, fQASpliceSF2;
     QString fQASpliceSFCapac, fQASpliceBMCapac;
     QString QACapacity(const QString& figure) const;
-    // The moment capacity of the splice, kNm (design check; an end plate's as its table prints it),
-    // and the decimals the report prints it with (-1: its own, [A]).
+    // The moment and shear capacities of the splice, kNm and kN (design check), and the decimals
+    // the sheet prints each with (-1: [A] of its own magnitude).
     double BMUlt = 0;
     int BMUltDecimals = -1;
-    float SFUlt = 0; // shear capacity of the splice, kN (design check)
+    float SFUlt = 0;
+    int SFUltDecimals = -1;
     // Set by the end-plate design check: the greatest sagging moment its capacity table was checked
     // against (-1: none), and whether a hogging moment turned over failed, for the failure lines.
     double fSagDemand = -1;
@@ -192,6 +194,12 @@ public:
     QString FailPrefix() const;
     // The section's long name; "(no section)" without one.
     QString SectionLongName();
+    // The decimals of the preliminaries' mark for a beam splice's design actions: [A] of the first
+    // position's moment and the magnitude of its shear (-1: those not being numbers).
+    int DesignActionDecimals() const;
+    // The design actions as the sheet prints them, one figure for each wherever it is printed
+    // (SpliceFormats), decided before the sheet is written.
+    const splfmt::ActionFigures& Actions() const { return fActions; }
 
     // Collected user messages (shown once after the recalculation, or at once outside one).
     void Notice(const QString& title, const QString& text, const QString& footer = {});
@@ -206,23 +214,20 @@ protected:
     // Lines common to both kinds' preliminary blocks: heading, where, section, refusal and the
     // actions at the splice positions. False when the block ends at the refusal.
     bool AddPrelimHead(const QString& heading, TSpliceType beamType);
-    // A beam splice's design moment and shear as the preliminaries print them: their decimals (-1:
-    // their own, the actions not being numbers), and the preliminary line that states them
-    // printed again with at least `bmDecimals` and `sfDecimals` (where a capacity checked against
-    // them would otherwise read the same); each call keeps the most digits asked.
-    int DesignActionDecimals() const;
-    void AskDesignDecimals(int bmDecimals, int sfDecimals);
+    // The places of the kind's checks that print a design action by a mark of their own, added to
+    // the preliminaries' (a beam splice's actions being numbers).
+    virtual void AddActionPlaces(splfmt::ActionFigures& figures) { (void)figures; }
     // The QA lines both kinds open with (type, positions and actions, or item, location, section).
     void AddQAHead(QStringList& ts, const QString& P);
 
 private:
-    QString designLineText(int bmDecimals, int sfDecimals) const;
+    // The sheet's action figures: the preliminaries' places and the kind's (AddActionPlaces).
+    void DecideActionFigures();
 
     std::vector<TaskMessageArgs> fNotices;
     int fRecalcDepth = 0;
-    qsizetype fDesignLine = -1; // index in PrintLines of the line stating the design actions
-    qsizetype fNotesLine = -1;  // index in PrintLines where the engineer's notes begin (-1: none)
-    int fDesignBmDecimals = -1, fDesignSfDecimals = -1;
+    qsizetype fNotesLine = -1; // index in PrintLines where the engineer's notes begin (-1: none)
+    splfmt::ActionFigures fActions;
 };
 
 class TBaseEPSplice : public TBaseSplice

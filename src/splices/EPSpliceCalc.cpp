@@ -150,7 +150,7 @@ EPDetailing EPCheckDetailing(const EPSpliceInput& in)
 
 std::vector<SpliceEdgeDistance> EPEdgeDistances(const EPDetailing& d)
 {
-    return {{QStringLiteral("Bolt edge distance"), d.edge},
+    return {{QStringLiteral("Bolt edge distance"), d.edge, true},
             {QStringLiteral("Top bolt end distance"), float(d.topEnd)},
             {QStringLiteral("Bottom bolt end distance"), float(d.botEnd)}};
 }
@@ -186,11 +186,9 @@ EPTStub EPTStubGeometry(const EPSpliceInput& in)
     return s;
 }
 
-double EPAlphaAsWorked(float alpha)
+bool EPAlphaAtCap(float alpha)
 {
-    if (std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001)
-        return 2.0 * std::numbers::pi;
-    return PrintedFigure(alpha, kEPAlphaDecimals);
+    return std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001;
 }
 
 EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, float alpha)
@@ -198,10 +196,8 @@ EPEffLengths EPEffectiveLengths(const EPSpliceInput& in, const EPTStub& ts, floa
     EPEffLengths L;
     L.Li = (2.0 * std::numbers::pi * ts.m1);
     L.Lii = (4.0 * ts.m1 + 1.25 * ts.e);
-    // alpha as it reads (the decimal of its single-precision value; 2 pi itself at its cap, where
-    // Leff(iii) is Leff(i)).
-    const bool atCap = std::fabs(double(alpha) - 2.0 * std::numbers::pi) < 0.0001;
-    L.Liii = atCap ? L.Li : EPAlphaAsWorked(alpha) * ts.m1;
+    // At its cap of 2 pi, Leff(iii) is Leff(i).
+    L.Liii = EPAlphaAtCap(alpha) ? L.Li : double(alpha) * ts.m1;
     // Flange condition of P207 Table 2.5: case X when g > 0.7B or T < 0.8tp (the bottom row then
     // takes the mean of patterns (ii) and (iii)), case Y otherwise.
     const double g07 = 0.7 * dim(in.B);
@@ -312,62 +308,42 @@ EPRowShear EPRowShearCapacity(const EPBoltCaps& caps, double Fr)
 namespace
 {
 
-// The rows of the capacity table, loaded from row 1 with the lever arms `la` as printed (index 0 is
-// row 1), each within what is left of c.Pc, every figure as the sheet prints it (EPCapacity).
+// The rows of the capacity table, loaded from row 1 with the lever arms `la` (index 0 is row 1),
+// each within what is left of c.Pc (EPCapacity).
 void capacityRows(EPCapacity& c, const std::vector<double>& la, const EPBoltCaps& caps, const EPRowTables& rt,
-                  int pairs, const EPRowFigures& figures)
+                  int pairs)
 {
-    const int dp = kEPRowDecimals;
-    const auto printed = [dp](double v) { return PrintedFigure(v, dp); };
-    // A row's potential resistance as the row table prints it (one quantity, one figure), else
-    // rounded once to kEPRowDecimals.
-    const auto potential = [&](int k, int& decimals) {
-        const auto i = static_cast<std::size_t>(k);
-        decimals = figures.given ? std::max(dp, figures.decimals.at(i)) : dp;
-        return figures.given ? PrintedFigure(figures.Pt.at(i), decimals) : printed(rt.Pt.at(i));
-    };
-    int baseDecimals = dp;
-    c.elasticBase = potential(1, baseDecimals);
-    c.PcPrinted = printed(c.Pc);
     c.rows.clear();
-    c.sumFr = c.Mcap = 0;
-    c.frDecimals = dp;
-    c.sumFv = 0;
+    c.sumFr = c.Mcap = c.sumFv = 0;
     for (int k = 1; k <= pairs; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         EPCapacityRow row;
         row.LA = la[i];
         // P_t of the row (0 for the top pair, which takes shear only).
-        int decimals = dp;
-        double Fr = potential(k, decimals);
+        double Fr = rt.Pt.at(static_cast<std::size_t>(k));
         // P207: above the bottom row, within the triangular distribution from it.
         if (k > 1 && la[0] > 0) {
-            const double limit = printed(c.elasticBase * row.LA / la[0]);
+            const double limit = rt.Pt[1] * row.LA / la[0];
             if (Fr > limit) {
                 Fr = limit;
-                decimals = dp;
                 row.elastic = true;
             }
         }
-        // The flange's compressive resistance left, as printed less the tensions printed below (to
-        // the decimals of their total, so that the rows it holds add up to it).
-        const double left = std::max(0.0, PrintedFigure(c.PcPrinted - c.sumFr, c.frDecimals));
+        // The flange's compressive resistance left by the rows below.
+        const double left = std::max(0.0, c.Pc - c.sumFr);
         if (Fr > left) {
             Fr = left;
-            decimals = c.frDecimals;
             row.compression = true;
         }
         row.Fr = Fr;
-        row.frDecimals = decimals;
-        c.frDecimals = std::max(c.frDecimals, decimals);
-        row.Mr = printed(Fr * row.LA / 1000.0);
-        c.sumFr = PrintedFigure(c.sumFr + Fr, c.frDecimals);
-        c.Mcap = printed(c.Mcap + row.Mr);
-        const EPRowShear s = EPRowShearCapacity(caps, (Fr));
+        row.Mr = Fr * row.LA / 1000.0;
+        c.sumFr += Fr;
+        c.Mcap += row.Mr;
+        const EPRowShear s = EPRowShearCapacity(caps, Fr);
         row.bearing = s.bearing;
         row.factor = s.factor;
         row.Fv = s.Fv;
-        c.sumFv = (double(c.sumFv) + row.Fv);
+        c.sumFv += row.Fv;
         c.anyElastic = c.anyElastic || row.elastic;
         c.anyCompression = c.anyCompression || row.compression;
         c.rows.push_back(row);
@@ -377,20 +353,14 @@ void capacityRows(EPCapacity& c, const std::vector<double>& la, const EPBoltCaps
 } // namespace
 
 EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
-                                 const EPRowTables& rt, const EPRowFigures& figures)
+                                 const EPRowTables& rt)
 {
     EPCapacity c;
-    const std::vector<double> la = EPLeverArms(in, ts);
     c.yc = (double(ts.ep) + dim(in.T) / 2.0);
     c.bc = std::min(dim(in.B), double(in.plateWid));
     // P207: the compression flange, 1.4 py b T, allowing for strain hardening and dispersion.
     c.Pc = (1.4 * in.pyb * double(c.bc) * dim(in.T) / 1000.0);
-    // Each lever arm as printed: on hundredths of a millimetre (half a flange below the plate's
-    // projection, itself on halves of a tenth).
-    std::vector<double> laPrinted;
-    for (const double v : la)
-        laPrinted.push_back(PrintedFigure(v, 2));
-    capacityRows(c, laPrinted, caps, rt, in.pairs, figures);
+    capacityRows(c, EPLeverArms(in, ts), caps, rt, in.pairs);
     return c;
 }
 
@@ -450,86 +420,67 @@ EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps)
     h.Lw = (2.0 * dim(in.B) - dim(in.t) - 2.0 * dim(in.r));
     h.Fw = (kEPWeldPw * 0.7 * in.tfWeld * double(h.Lw) / 1000.0);
     c.Pc = h.weldFullStrength ? h.Pc : std::min(h.Pc, h.Fw);
-    // Each lever arm worked from the compression centre as printed (on hundredths of a millimetre).
-    h.ycPrinted = PrintedFigure(c.yc, 2);
+    // Each row's lever arm from the compression centre.
     std::vector<double> la;
     for (const double y : h.y)
-        la.push_back(PrintedFigure(h.ycPrinted - y, 2));
-    capacityRows(c, la, caps, h.rt, in.pairs, {});
+        la.push_back(c.yc - y);
+    capacityRows(c, la, caps, h.rt, in.pairs);
     return h;
 }
 
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
                                   const EPCapacity& cap, double M, double V)
 {
+    (void)rt;
     checkPairs(in);
     EPActionTable t;
     if (cap.rows.size() != static_cast<std::size_t>(in.pairs))
         throw std::out_of_range("lever arms do not match the bolt pairs");
-    t.elasticBase = cap.elasticBase;
-    const int dp = kEPRowDecimals;
-    const auto printed = [](double v, int decimals) { return PrintedFigure(v, decimals); };
-    // The rows' moments summed as the capacity sums them: the moment is carried where that sum
-    // reaches it, so that the table and the capacity give one verdict.
-    bool reached = false;
+    double left = M;
+    bool reached = !(left > 0);
     for (const EPCapacityRow& c : cap.rows) {
         EPActionRow row;
         row.LA = c.LA;
         row.Fr = c.Fr;
-        row.frDecimals = c.frDecimals;
         row.Mr = c.Mr;
         row.flange = c.compression;
         row.elastic = c.elastic;
-        const double upTo = printed(t.Mused + row.Mr, dp);
         if (reached) {
             // The rows above the one that reaches the moment carry none of it.
             if (row.Mr > 0) {
                 row.required = true;
                 row.Fr = 0;
-                row.frDecimals = dp;
                 row.Mr = 0;
             }
-        } else if (upTo > M) {
-            // The row that reaches it carries what is left of M as the total prints it, with the
-            // tension that gives that moment at its lever arm (to the last digit of the moment).
-            row.required = true;
-            row.Mr = std::max(0.0, printed(printed(M, dp) - t.Mused, dp));
-            int decimals = dp;
-            const auto tension = [&](int d) {
-                return row.LA > 0 ? printed(row.Mr * 1000.0 / row.LA, d) : 0.0;
-            };
-            while (decimals < dp + 2 && std::fabs(tension(decimals) * row.LA / 1000.0 - row.Mr) >
-                                            0.5 * std::pow(10.0, -dp) * (1 + 1e-9))
-                ++decimals;
-            if (row.Mr == c.Mr) { // the whole of the row's moment, with its own tension
-                row.required = false;
-                row.Fr = c.Fr;
-            } else {
-                row.Fr = tension(decimals);
-                row.frDecimals = decimals;
+        } else if (row.Mr >= left) {
+            // The row that reaches it carries what is left of M, with the tension that gives it.
+            if (row.Mr > left) {
+                row.required = true;
+                row.Mr = left;
+                row.Fr = row.LA > 0 ? left * 1000.0 / row.LA : 0.0;
             }
             reached = true;
-        } else {
-            reached = upTo >= M;
         }
-        t.Mused = printed(t.Mused + row.Mr, dp);
-        t.frDecimals = std::max(t.frDecimals, row.frDecimals);
-        t.sumFr = printed(t.sumFr + row.Fr, t.frDecimals);
-        row.util = (row.Fr / (2.0 * caps.PtPrime));
-        const EPRowShear s = EPRowShearCapacity(caps, (row.Fr));
+        left = reached ? 0.0 : left - row.Mr;
+        t.Mused += row.Mr;
+        t.sumFr += row.Fr;
+        row.util = row.Fr / (2.0 * caps.PtPrime);
+        const EPRowShear s = EPRowShearCapacity(caps, row.Fr);
         row.bearing = s.bearing;
         row.factor = s.factor;
         row.Fv = s.Fv;
-        t.sumFv = (double(t.sumFv) + row.Fv);
+        t.sumFv += row.Fv;
         t.anyRequired = t.anyRequired || row.required;
         t.anyFlange = t.anyFlange || row.flange;
         t.anyElastic = t.anyElastic || row.elastic;
         t.rows.push_back(row);
     }
-    t.sumFr = printed(t.sumFr, t.frDecimals);
+    // Carried: the rows' moments are M itself (the last row took what the others left of it).
+    if (reached && M > 0)
+        t.Mused = M;
     t.Mrem = reached ? 0.0 : M - t.Mused;
     t.momentOK = reached;
-    t.shearOK = double(t.sumFv) >= std::fabs(V);
+    t.shearOK = t.sumFv >= std::fabs(V);
     return t;
 }
 
@@ -538,7 +489,6 @@ EPHoggingVerdict EPCheckHogging(const EPSpliceInput& in, const EPBoltCaps& caps,
 {
     EPHoggingVerdict v;
     v.t = EPDesignActionTable(in, caps, h.rt, h.cap, M, V);
-    // The capacity as its rows print it (the rows loaded for M carry it where that sum reaches it).
     v.momentOK = h.cap.Mcap >= M;
     v.shearOK = v.t.shearOK;
     return v;

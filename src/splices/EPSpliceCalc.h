@@ -9,9 +9,9 @@
 //
 // Sagging moments only: the bottom flange is in tension. Rows are numbered from the bottom (row 1
 // is the lowest pair); the top pair takes shear only. Vertical positions on the plate are measured
-// down from its top edge. Units: mm, N/mm2, kN, kNm; every stored quantity is single precision but
-// the bolt rows of the capacity and design-moment tables, which hold the figures the sheet prints
-// (EPCapacity).
+// down from its top edge. Units: mm, N/mm2, kN, kNm. The T-stub lengths and the row tables are
+// worked in double from the section's catalogue decimals and the plate's whole millimetres, every
+// result from the exact values of its inputs.
 // The calculation supports 1 to kEPMaxPairs bolt pairs; outside that range the row stages throw
 // std::out_of_range (the detailing rules fail such a splice first).
 
@@ -140,10 +140,8 @@ EPTStub EPTStubGeometry(const EPSpliceInput& in);
 // Coefficient alpha of a bolt row next to the flange (the SCI P207 chart, by curve fits), with
 // lambda1 = m1/(m1 + e) and lambda2 = m2/(m1 + e) stored in the two out places.
 float EPAlphaCoefficient(float m1, float m2, float e, float& lambda1, float& lambda2);
-// alpha as the effective lengths take it and the sheet prints it: read from the chart's fit to
-// kEPAlphaDecimals (2 pi itself at its cap), so that Leff(iii) = alpha m follows from the figure printed.
-inline constexpr int kEPAlphaDecimals = 4;
-double EPAlphaAsWorked(float alpha);
+// True when alpha is at its cap of 2 pi (and Leff(iii) is Leff(i)).
+bool EPAlphaAtCap(float alpha);
 
 // Effective lengths of P207 Tables 2.4 to 2.6 for the coefficient alpha of the bottom row.
 struct EPEffLengths {
@@ -166,65 +164,43 @@ struct EPRowTables {
 EPRowTables EPRowResistances(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
                              const EPEffLengths& len);
 
-// The decimals of the bolt rows' tensions and moments, and of the limits and totals worked from them
-// (0.01 kN, 0.01 kNm).
-inline constexpr int kEPRowDecimals = 2;
-
-// One bolt row of the moment and shear capacity table, as the sheet prints it: the lever arm as it
-// is (on hundredths of a millimetre), the tension rounded once from its own value to kEPRowDecimals
-// (where it is the row's potential resistance, the figure the row table prints for it, with its
-// decimals), the moment worked from the two as printed.
+// One bolt row of the moment and shear capacity table.
 struct EPCapacityRow {
-    double LA = 0;                   // lever arm about the centre of the compression flange, mm
-    double Fr = 0;                   // tension, kN
-    int frDecimals = kEPRowDecimals; // its decimals
-    bool elastic = false;            // "*": limited to the triangular distribution from the bottom row
-    bool compression = false;        // "#": limited by the compressive resistance of the flange left
-    double Mr = 0;                   // row moment, Fr x LA/1000, kNm
-    bool bearing = false;            // shear governed by bearing on the plate
-    double factor = 0;               // 0.4 for a row in tension, else 1.0
-    double Fv = 0;                   // shear capacity of the row, kN
+    double LA = 0;            // lever arm about the centre of the compression flange, mm
+    double Fr = 0;            // tension, kN
+    bool elastic = false;     // "*": limited to the triangular distribution from the bottom row
+    bool compression = false; // "#": limited by the compressive resistance of the flange left
+    double Mr = 0;            // row moment, Fr x LA/1000, kNm
+    bool bearing = false;     // shear governed by bearing on the plate
+    double factor = 0;        // 0.4 for a row in tension, else 1.0
+    double Fv = 0;            // shear capacity of the row, kN
 };
-// The rows are loaded from row 1, each figure as printed: a row's tension is its potential
-// resistance P_t, or (above row 1) the elastic limit F_r of row 1 x LA/LA of row 1 where that is
-// less, or what the limit on the total tension leaves of it where that is less; its moment F_r x
-// LA/1000. The moment capacity is the sum of the rows' moments as printed, and every verdict on it
-// is taken on that figure (it differs from the sum of unrounded rows by their rounding alone).
+// The rows are loaded from row 1: a row's tension is its potential resistance P_t, or (above row
+// 1) the elastic limit P_t of row 1 x LA/LA of row 1 where that is less, or what the limit on the
+// total tension leaves of it where that is less; its moment F_r x LA/1000. The moment capacity is
+// the sum of the rows' moments.
 struct EPCapacity {
     double yc = 0;                   // compression centre from the top of the plate, mm
     double bc = 0;                   // flange width in compression, min(B, plate width), mm
     double Pc = 0;                   // the limit on the total tension (1.4 pyb bc T/1000), kN
-    double PcPrinted = 0;            // Pc to kEPRowDecimals, the figure the rows held by it add up to
     std::vector<EPCapacityRow> rows; // index 0 is row 1
-    double sumFr = 0, Mcap = 0;      // sums of the rows' tensions and moments as printed
-    int frDecimals = kEPRowDecimals; // the most decimals of a row's tension: those of their total
+    double sumFr = 0, Mcap = 0;      // sums of the rows' tensions and moments
     double sumFv = 0;
     bool anyElastic = false, anyCompression = false;
-    double elasticBase = 0; // F_r of row 1 as printed: a row "*" takes it x LA/LA of row 1, kN
 };
 // Lever arms of rows 1 to pairs (index 0 is row 1).
 std::vector<double> EPLeverArms(const EPSpliceInput& in, const EPTStub& ts);
-// The rows' potential resistances as the row table prints them (index k from 1): the figure and its
-// decimals, so that a row whose tension is its potential resistance prints it as the same figure.
-// Not `given`: each rounded once to kEPRowDecimals.
-struct EPRowFigures {
-    bool given = false;
-    std::array<double, kEPMaxPairs + 1> Pt{};
-    std::array<int, kEPMaxPairs + 1> decimals{};
-};
 EPCapacity EPMomentShearCapacity(const EPSpliceInput& in, const EPBoltCaps& caps, const EPTStub& ts,
-                                 const EPRowTables& rt, const EPRowFigures& figures = {});
+                                 const EPRowTables& rt);
 
 // One row of the table that carries a design moment: rows are loaded from the bottom only as far
-// as the moment needs. Figures as printed, from the capacity table's rows.
+// as the moment needs, from the capacity table's rows.
 struct EPActionRow {
     double LA = 0, Fr = 0, Mr = 0;
-    int frDecimals = kEPRowDecimals; // the tension's decimals (the capacity table's row's, or what the
-                                     // moment still needs asks)
-    bool required = false;           // "#": tension reduced to what the moment still needs
-    bool flange = false;             // "c": limited by the compressive resistance of the flange left
-    bool elastic = false;            // "*"
-    double util = 0;                 // Fr/(2 Pt'), tension utilisation of one bolt
+    bool required = false; // "#": tension reduced to what the moment still needs
+    bool flange = false;   // "c": limited by the compressive resistance of the flange left
+    bool elastic = false;  // "*"
+    double util = 0;       // Fr/(2 Pt'), tension utilisation of one bolt
     bool bearing = false;
     double factor = 0, Fv = 0;
 };
@@ -234,16 +210,11 @@ struct EPActionTable {
     double sumFv = 0;
     bool momentOK = false, shearOK = false;
     bool anyRequired = false, anyFlange = false, anyElastic = false;
-    double elasticBase = 0; // as EPCapacity's
-    // The decimals of the tensions: kEPRowDecimals, more where the row that reaches the moment needs
-    // them for its moment to follow from its tension (a lever arm over a metre).
-    int frDecimals = kEPRowDecimals;
 };
 // The rows loaded for a design moment M (kNm, not negative) and shear V (kN, any sign), from the
-// capacity table's rows as printed: the moment is carried where the rows' moments, summed as the
-// capacity is, reach it (so the table and the capacity give one verdict); the row that reaches it
-// carries what is left of M to kEPRowDecimals (so the table's total reads as M does), its tension
-// worked back from that moment and its lever arm.
+// capacity table's rows: each row carries its moment until the rows have carried M; the row that
+// reaches it carries what is left of M, with the tension that gives that moment at its lever arm.
+// Where the rows carry M, the moment they carry is M itself and nothing is left.
 EPActionTable EPDesignActionTable(const EPSpliceInput& in, const EPBoltCaps& caps, const EPRowTables& rt,
                                   const EPCapacity& cap, double M, double V);
 
@@ -273,12 +244,7 @@ struct EPHogging {
     double Lw = 0;                 // top flange weld length, 2B - t - 2r, mm
     double Fw = 0;                 // its resistance, pw 0.7 s Lw/1000, kN
     EPCapacity cap;                // cap.Pc: the limit on the total tension, min(Pc, Fw)
-    // The compression centre as printed (on hundredths of a millimetre), from which each row's lever
-    // arm is worked as printed: y_c - the row's depth.
-    double ycPrinted = 0;
 };
-// The decimals of the turned-over rows' tensions, moments and their limit.
-inline constexpr int kEPHogDecimals = kEPRowDecimals;
 EPHogging EPHoggingCapacity(const EPSpliceInput& in, const EPBoltCaps& caps);
 // The turned-over splice under a hogging moment of magnitude M (kNm) with the shear V (kN, any sign):
 // the moment within the hogging capacity and carried by the rows, the shear by the bolts left with

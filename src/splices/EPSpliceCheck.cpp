@@ -52,13 +52,6 @@ EPSpliceInput EPSpliceInputOf(TEPSpliceData& d, TStlSection& sec, TStlGrade grad
 namespace
 {
 
-// A beam splice position's design moment and shear with the capacities checked against them (the
-// splice moment capacity and the total shear capacity): the decimals of each, so that the printed
-// figures give the verdict.
-struct PositionDigits {
-    int bm = 0, sf = 0, mcap = 0, sumFv = 1;
-};
-
 double momentRefOf(const TEPSpliceData& d)
 {
     return (std::fabs(double(d.BM1)) + std::fabs(double(d.BM2))) / 2.0;
@@ -69,59 +62,29 @@ double shearRefOf(const TEPSpliceData& d)
     return (std::fabs(double(d.SF1)) + std::fabs(double(d.SF2))) / 2.0;
 }
 
-// `capDigits`: the decimals the capacity table prints the capacities with.
-PositionDigits positionDigits(const TEPSpliceData& d, double BM, double SF, const EPCapacity& cap,
-                              const EPColumnDigits& capDigits)
-{
-    // The moment capacity is the sum of the rows' moments as printed, a figure of kEPRowDecimals:
-    // printed with them alone, the design moment with the digits that tell it from that figure.
-    const VerdictFigureDecimals m =
-        splfmt::VerdictDigits(BM, splfmt::ADecimals(momentRefOf(d)), cap.Mcap, capDigits.Mr);
-    const VerdictFigureDecimals v =
-        splfmt::VerdictDigits(std::fabs(SF), splfmt::ADecimals(shearRefOf(d)), cap.sumFv, capDigits.Fv);
-    return {m.demand, v.demand, kEPRowDecimals, v.capacity};
-}
-
-// The words after "No further checking necessary" where a design action and its capacity read the
-// same to the last digit printed (the action is not the larger: the position passes).
-QString positionTieNote(double BM, double SF, const EPCapacity& cap, const PositionDigits& g)
-{
-    QString note = splfmt::TieNote(BM, cap.Mcap, {g.bm, g.mcap});
-    if (note.isEmpty())
-        note = splfmt::TieNote(std::fabs(SF), cap.sumFv, {g.sf, g.sumFv});
-    return note;
-}
-
-// The sagging moment checked against the capacities at each position of a beam splice, with the
-// position's shear: the greatest sagging over every load pattern (the hogging, checked turned over,
-// is EPCheckReversedMoments').
-std::vector<std::pair<double, double>> checkedPositions(TVTEPSplice& sp, bool beamOwned)
-{
-    const TEPSpliceData& d = sp.Data();
-    std::vector<std::pair<double, double>> out;
-    const auto usable = [](double bm, double sf) { return std::isfinite(bm) && std::isfinite(sf); };
-    if (beamOwned && usable(d.BM1, d.SF1))
-        out.emplace_back(sp.SensesAt(d.xPos1, d.BM1).sag, d.SF1);
-    if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1) && usable(d.BM2, d.SF2))
-        out.emplace_back(sp.SensesAt(d.xPos2, d.BM2).sag, d.SF2);
-    return out;
-}
-
 // Where the design moment the beam gives at a position is not the sagging moment checked (the
 // hogging is the larger, or another load pattern sags it more), the line naming the sagging moment
 // the capacities are checked against; where no pattern sags the position, the line saying so.
-QString saggingLine(double BM, double sag, double hog, int decimals)
+QString saggingLine(double BM, double sag, double hog, const splfmt::ActionFigures& f)
 {
     if (sag == BM)
         return {};
     if (!(sag > 0))
-        return QStringLiteral("No load pattern sags the beam here: the hogging moment ") +
-               splfmt::Fn(hog, 2) + QStringLiteral(" kNm is checked below, the plates turned over");
-    return QStringLiteral("Sagging moment checked = ") + splfmt::Fn(sag, std::max(2, decimals)) +
+        return QStringLiteral("No load pattern sags the beam here: the hogging moment ") + f.text(hog) +
+               QStringLiteral(" kNm is checked below, the plates turned over");
+    return QStringLiteral("Sagging moment checked = ") + f.text(sag) +
            QStringLiteral(" kNm (the greatest under any load pattern)") +
-           (hog < 0 ? QStringLiteral("; the hogging moment ") + splfmt::Fn(hog, 2) +
+           (hog < 0 ? QStringLiteral("; the hogging moment ") + f.text(hog) +
                           QStringLiteral(" kNm is checked below, the plates turned over")
                     : QString());
+}
+
+// Position 1 of a beam splice is checked in the table of its design moment: its sagging moment or
+// shear is beyond the capacities.
+bool position1Table(const TEPSpliceData& d, double M1, const EPCapacity& cap)
+{
+    return std::isfinite(d.BM1) && std::isfinite(d.SF1) && M1 > 0 &&
+           !(cap.Mcap >= M1 && cap.sumFv >= std::fabs(d.SF1));
 }
 
 void storeDimensions(TEPSpliceData& d, const EPSpliceInput& in)
@@ -246,6 +209,7 @@ bool TVTEPSplice::CheckDetailingOK()
     BMUlt = 0;
     BMUltDecimals = -1;
     SFUlt = 0;
+    SFUltDecimals = -1;
     fQASpliceBMCapac.clear();
     fQASpliceSFCapac.clear();
     // The sizes are laid out before the preliminaries print them; a direct call lays them out too.
@@ -271,78 +235,112 @@ bool TVTEPSplice::CheckDetailingOK()
     return ok;
 }
 
+const TVTEPSplice::Working& TVTEPSplice::Work()
+{
+    if (fWork.done)
+        return fWork;
+    fWork = Working{};
+    fWork.done = true;
+    TStlSection* sec = StlSec();
+    if (!sec)
+        return fWork;
+    fWork.ok = true;
+    EPSpliceInput& in = fWork.in;
+    in = EPSpliceInputOf(Data(), *sec, BeamGrade());
+    // The weld sizes the preliminaries give (and store in the record).
+    const EPSpliceWeldSizes welds = EPWeldSizesFor(BeamGrade(), *sec);
+    in.tfWeld = welds.topFlange;
+    in.bfWeld = welds.bottomFlange;
+    in.webWeld = welds.web;
+    fWork.caps = EPBoltCapacities(in);
+    fWork.ts = EPTStubGeometry(in);
+    fWork.alpha = AlphaCoefficient(float(fWork.ts.m1), float(fWork.ts.m2), float(fWork.ts.e), fWork.lambda1,
+                                   fWork.lambda2);
+    fWork.len = EPEffectiveLengths(in, fWork.ts, fWork.alpha);
+    // The row tables hold kEPMaxPairs pairs: with more they refuse the splice, after the lines of the
+    // bolts and the T-stub.
+    fWork.tabled = in.pairs >= 1 && in.pairs <= kEPMaxPairs;
+    if (fWork.tabled) {
+        fWork.rt = EPRowResistances(in, fWork.caps, fWork.ts, fWork.len);
+        fWork.cap = EPMomentShearCapacity(in, fWork.caps, fWork.ts, fWork.rt);
+        const TEPSpliceData& d = Data();
+        const double M1 = SensesAt(d.xPos1, d.BM1).sag;
+        fWork.table1 = GetSpliceType() == sptBeamEndPlate && position1Table(d, M1, fWork.cap);
+        if (fWork.table1)
+            fWork.t1 = EPDesignActionTable(in, fWork.caps, fWork.rt, fWork.cap, M1, d.SF1);
+    }
+    return fWork;
+}
+
+void TVTEPSplice::AddActionPlaces(splfmt::ActionFigures& figures)
+{
+    fWork.done = false;
+    const TEPSpliceData& d = Data();
+    if (GetSpliceType() != sptBeamEndPlate)
+        return;
+    // The design-action lines of the positions: by [A] of the mean magnitudes.
+    const double momentRef = momentRefOf(d), shearRef = shearRefOf(d);
+    figures.addA(d.BM1, momentRef);
+    figures.addA(d.SF1, shearRef);
+    if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1)) {
+        figures.addA(d.BM2, momentRef);
+        figures.addA(d.SF2, shearRef);
+    }
+    // The table of position 1's design moment, where one is printed and its rows carry it: its
+    // moment total is that moment, one figure with it (the table's totals to the tenth).
+    try {
+        const Working& w = Work();
+        if (w.table1 && w.t1.momentOK)
+            figures.add(SensesAt(d.xPos1, d.BM1).sag, 1);
+    } catch (const std::exception&) {
+        // The design check says what went wrong.
+    }
+}
+
 void TVTEPSplice::CheckSplice()
 {
     BMUlt = 0;
     BMUltDecimals = -1;
     SFUlt = 0;
+    SFUltDecimals = -1;
     try {
-        TEPSpliceData& d = Data();
-        TStlSection* sec = StlSec();
-        if (!sec)
+        const Working& w = Work();
+        if (!w.ok)
             throw std::runtime_error("no section");
+        TStlSection* sec = StlSec();
         AddBasisOfDesign();
         PrintLines << QString();
 
-        const EPSpliceInput in = EPSpliceInputOf(d, *sec, BeamGrade());
-        const EPBoltCaps caps = EPBoltCapacities(in);
-        const EPTStub ts = EPTStubGeometry(in);
-        float lambda1 = 0, lambda2 = 0;
-        const float alpha = AlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
-        const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
-        // The row tables hold kEPMaxPairs pairs: with more they refuse the splice (below), after the
-        // lines of the bolts and the T-stub.
-        const bool tabled = in.pairs >= 1 && in.pairs <= kEPMaxPairs;
-        const EPRowTables rows = tabled ? EPRowResistances(in, caps, ts, len) : EPRowTables{};
-
-        // The figures of the working, from the bolt capacities to the row table, with the digits
-        // their formulas need; the capacities with the digits that tell them from the design actions
-        // of the positions, as the capacity table prints them (its totals the sums of its rows as
-        // printed, its tensions with at least the digits of the same resistances in the row table):
-        // where the capacity table asks more digits of a total, the design actions are told from it
-        // again.
-        // The row table's resistances print with at least the decimals of the capacity table's
-        // tensions, so that a row's potential resistance reads alike in both.
-        const EPWorkingDigits working =
-            EPWorkingDigitsFor(in, caps, ts, len, lambda1, lambda2, alpha, rows, kEPRowDecimals);
-        // Each row's tension that is its potential resistance as the row table prints it.
-        const EPCapacity cap = tabled ? EPCapacityAsPrinted(in, caps, ts, rows, working) : EPCapacity{};
-        int sumFvDec = 1;
-        EPColumnDigits digits = EPCapacityDigits(cap, sumFvDec);
-        for (bool more = tabled; more;) {
-            more = false;
-            for (const auto& [bm, sf] : checkedPositions(*this, GetSpliceType() == sptBeamEndPlate)) {
-                const PositionDigits g = positionDigits(d, bm, sf, cap, digits);
-                if (g.sumFv > digits.Fv) {
-                    sumFvDec = std::max(sumFvDec, g.sumFv);
-                    more = true;
-                }
-            }
-            if (more)
-                digits = EPCapacityDigits(cap, sumFvDec);
-        }
-        PrintLines << EPBoltLines(in, caps, working);
-        PrintLines << EPTStubLines(in, ts, len, lambda1, lambda2, alpha, working);
-        const EPRowTables rt = tabled ? rows : EPRowResistances(in, caps, ts, len);
-        PrintLines << EPRowTableLines(in, rt, &TBaseEPSplice::BoltRowLabel, working);
+        const EPSpliceInput& in = w.in;
+        const EPCapacity& cap = w.cap;
+        const bool beamOwned = GetSpliceType() == sptBeamEndPlate;
+        // The capacities' figures: one with the table of a design moment's, the comparison with
+        // the section's and the summary's where they print them.
+        const EPCapacityFigures figures = EPCapacityFiguresOf(
+            cap, w.table1, beamOwned ? std::nan("") : std::max(std::fabs(cap.Mcap), std::fabs(cap.sumFv)));
+        PrintLines << EPBoltLines(in, w.caps);
+        PrintLines << EPTStubLines(in, w.ts, w.len, w.lambda1, w.lambda2, w.alpha);
+        // Bolt pairs beyond the row tables are refused here, after the lines of the bolts and the T-stub.
+        const EPRowTables rt = w.tabled ? w.rt : EPRowResistances(in, w.caps, w.ts, w.len);
+        PrintLines << EPRowTableLines(in, rt, &TBaseEPSplice::BoltRowLabel);
 
         fQASpliceBMCapac = epfmt::C(0.0);
         fQASpliceSFCapac = epfmt::C(0.0);
-        // The table's moment total is the splice moment capacity the comparison below prints.
-        PrintLines << EPCapacityLines(in, cap, digits);
+        PrintLines << EPCapacityLines(in, cap, figures);
         BMUlt = cap.Mcap;
-        BMUltDecimals = kEPRowDecimals;
-        SFUlt = cap.sumFv;
+        BMUltDecimals = figures.Mcap;
+        SFUlt = float(cap.sumFv);
+        SFUltDecimals = figures.sumFv;
         fQASpliceSFCapac = epfmt::C(cap.sumFv);
         fQASpliceBMCapac = epfmt::C(cap.Mcap);
         PrintLines << QString();
         const QString comparison =
             EPSectionComparisonLine(sec->BeamClass(BeamGrade()), in.pyb, sec->ZMajor, sec->SMajor,
-                                    sec->GetBeamSxxEff(BeamGrade()), cap.Mcap, digits.Mr);
+                                    sec->GetBeamSxxEff(BeamGrade()), cap.Mcap, figures.Mcap);
         if (!comparison.isEmpty())
             PrintLines << comparison;
 
-        EPCheckDesignActions(*this, in, caps, rt, cap, digits, working.m1);
+        EPCheckDesignActions(*this, cap, figures, w.table1 ? &w.t1 : nullptr);
     } catch (const std::exception& e) {
         Notice(QStringLiteral("Error"),
                QStringLiteral("Endplate splice recalc error: ") + QString::fromUtf8(e.what()));
@@ -350,20 +348,29 @@ void TVTEPSplice::CheckSplice()
         if (IsBeamSplice())
             AddFailMode(fmSpliceBending);
     }
+    // A later calculation works the splice again.
+    fWork.done = false;
 }
 
-void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps,
-                          const EPRowTables& rt, const EPCapacity& cap, const EPColumnDigits& capDigits,
-                          int m1Decimals)
+void EPCheckDesignActions(TVTEPSplice& sp, const EPCapacity& cap, const EPCapacityFigures& capFigures,
+                          const EPActionTable* table1)
 {
+    const EPSpliceInput& in = sp.Work().in;
+    const EPBoltCaps& caps = sp.Work().caps;
     TEPSpliceData& d = sp.Data();
+    const splfmt::ActionFigures& f = sp.Actions();
     const bool beamOwned = sp.GetSpliceType() == sptBeamEndPlate;
-    const double momentRef = momentRefOf(d);
-    const double shearRef = shearRefOf(d);
     const auto actionsAreNumbers = [](double bm, double sf) {
         return std::isfinite(bm) && std::isfinite(sf);
     };
     const QString notNumbers = QStringLiteral("<e>Design actions at the splice are not known: FAIL<->");
+    // A position whose actions are within the capacities: where their figures, as the sheet prints
+    // them, would read otherwise, the words that show it.
+    const auto withinClauses = [&](double M, double SF) {
+        return splfmt::VerdictClause(M, f.decimals(M), cap.Mcap, capFigures.Mcap, QStringLiteral(" kNm")) +
+               splfmt::VerdictClause(std::fabs(SF), f.decimals(SF), cap.sumFv, capFigures.sumFv,
+                                     QStringLiteral(" kN"));
+    };
     // Each position is checked for its greatest sagging moment here (the capacities as designed) and
     // for its greatest hogging moment turned over (EPCheckReversedMoments), each on its own.
     const TBaseSplice::MomentSenses s1 = sp.SensesAt(d.xPos1, d.BM1);
@@ -372,61 +379,31 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     if (beamOwned && numbers1)
         sp.fSagDemand = M1;
 
-    // Position 1: where the capacities fall short, the table of the actions, whose totals are
-    // checked against the design actions as the capacities are.
-    const bool table1 = beamOwned && numbers1 && M1 > 0 && !(cap.Mcap >= M1 && cap.sumFv >= std::fabs(d.SF1));
-    const EPActionTable t1 = table1 ? EPDesignActionTable(in, caps, rt, cap, M1, d.SF1) : EPActionTable{};
-    const PositionDigits g1 = positionDigits(d, M1, d.SF1, cap, capDigits);
-    // A moment carried in full sums to the design moment but for the last float digit: compared only
-    // where it falls short.
-    // The table's totals are the sums of its rows as printed; where they carry more decimals than
-    // their verdicts asked, the design actions are printed to match them.
-    // The moment total is a figure of kEPRowDecimals (the sum of the rows' moments as printed): where
-    // the rows carry the moment it reads as the design moment printed with as many decimals, else the
-    // design moment is printed with the digits that tell it from that total.
-    VerdictFigureDecimals tm{0, kEPRowDecimals}, tv{0, 2};
-    EPColumnDigits digits1;
-    if (table1) {
-        for (int pass = 0; pass < 2; ++pass) {
-            digits1 = EPActionDigits(t1, tv.capacity);
-            tm = t1.momentOK ? VerdictFigureDecimals{kEPRowDecimals, kEPRowDecimals}
-                             : splfmt::VerdictDigits(M1, splfmt::ADecimals(momentRef), t1.Mused, digits1.Mr);
-            tm.capacity = kEPRowDecimals;
-            tv = splfmt::VerdictDigits(std::fabs(d.SF1), splfmt::ADecimals(shearRef), t1.sumFv, digits1.Fv);
-        }
-        digits1 = EPActionDigits(t1, tv.capacity);
-    }
-    // Where the table carries the moment (it is printed for the shear alone), its total is the design
-    // moment to kEPRowDecimals: the design moment prints as that one figure, not with the digits that
-    // would tell it from the capacity the table has taken the place of.
-    const bool tableCarries = table1 && t1.momentOK;
-    const int bmPrinted1 = tableCarries ? tm.demand : std::max(g1.bm, tm.demand);
-    const int sfPrinted1 = std::max(g1.sf, tv.demand);
     if (beamOwned)
-        sp.PrintLines << QStringLiteral("<½>")
-                      << EPDesignActionLine(1, d.BM1, d.SF1, momentRef, shearRef,
-                                            M1 == d.BM1 ? bmPrinted1 : splfmt::ADecimals(momentRef),
-                                            sfPrinted1);
+        sp.PrintLines << QStringLiteral("<½>") << EPDesignActionLine(1, f.text(d.BM1), f.text(d.SF1));
     if (beamOwned && !numbers1) {
         sp.AddSpacedPrintLine(notNumbers);
         sp.AddFailMode(fmSpliceBending);
     } else if (beamOwned) {
-        if (const QString sag = saggingLine(d.BM1, M1, s1.hog, bmPrinted1); !sag.isEmpty())
+        if (const QString sag = saggingLine(d.BM1, M1, s1.hog, f); !sag.isEmpty())
             sp.AddSpacedPrintLine(sag);
         if (!(M1 > 0) && s1.hog < 0) {
             // Nothing sags the position: the shear is checked with the hogging moment, turned over.
-        } else if (cap.Mcap >= M1 && cap.sumFv >= std::fabs(d.SF1)) {
-            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
-                                  positionTieNote(M1, d.SF1, cap, g1));
+        } else if (!table1) {
+            sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") + withinClauses(M1, d.SF1));
         } else {
-            const EPActionTable& t = t1;
+            // Where the capacities fall short, the table of the actions, whose totals are checked
+            // against the design actions as the capacities are.
+            const EPActionTable& t = *table1;
             sp.fQASpliceBMCapac = epfmt::C(0.0);
             sp.fQASpliceSFCapac = epfmt::C(0.0);
-            // A total alike to its design action to the last digit printable says which side it takes.
+            // Where its rows carry the moment, its moment total is the design moment: one figure.
+            const int mused = t.momentOK ? f.decimals(M1) : 1;
             sp.PrintLines << EPActionTableLines(
-                in, t, digits1,
-                t.momentOK ? QString() : splfmt::TieNote(M1, t.Mused, {bmPrinted1, digits1.Mr}),
-                splfmt::TieNote(std::fabs(d.SF1), t.sumFv, {sfPrinted1, digits1.Fv}));
+                in, t, mused,
+                splfmt::VerdictClause(M1, f.decimals(M1), t.Mused, mused, QStringLiteral(" kNm")),
+                splfmt::VerdictClause(std::fabs(d.SF1), f.decimals(d.SF1), t.sumFv, 1,
+                                      QStringLiteral(" kN")));
             sp.fQASpliceSFCapac = epfmt::C(t.sumFv);
             sp.fQASpliceBMCapac = epfmt::C(t.Mused);
             if (!t.momentOK)
@@ -441,9 +418,7 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
     if (d.xPos2 > 0 && !(d.BM2 == d.BM1 && d.SF2 == d.SF1)) {
         const TBaseSplice::MomentSenses s2 = sp.SensesAt(d.xPos2, d.BM2);
         const double M2 = s2.sag;
-        const PositionDigits g2 = positionDigits(d, M2, d.SF2, cap, capDigits);
-        sp.PrintLines << EPDesignActionLine(2, d.BM2, d.SF2, momentRef, shearRef,
-                                            M2 == d.BM2 ? g2.bm : splfmt::ADecimals(momentRef), g2.sf);
+        sp.PrintLines << EPDesignActionLine(2, f.text(d.BM2), f.text(d.SF2));
         if (!actionsAreNumbers(d.BM2, d.SF2)) {
             sp.AddSpacedPrintLine(notNumbers);
             if (beamOwned)
@@ -451,42 +426,37 @@ void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBolt
         } else {
             if (beamOwned)
                 sp.fSagDemand = std::max(sp.fSagDemand, M2);
-            if (const QString sag = saggingLine(d.BM2, M2, s2.hog, g2.bm); !sag.isEmpty())
+            if (const QString sag = saggingLine(d.BM2, M2, s2.hog, f); !sag.isEmpty())
                 sp.AddSpacedPrintLine(sag);
             if (!(M2 > 0) && s2.hog < 0 && !(cap.sumFv < std::fabs(d.SF2))) {
                 // Nothing sags the position: its moment is checked turned over below.
             } else if (cap.Mcap < M2) {
-                // Alike to the last digit printable: no "<" between them, the note says which side it
-                // takes.
-                const QString tie = splfmt::TieNote(M2, cap.Mcap, {g2.bm, g2.mcap});
-                sp.AddSpacedPrintLine(
-                    QStringLiteral("Moment capacity insufficient: splice moment capacity = ") +
-                    splfmt::Fn(cap.Mcap, g2.mcap) +
-                    (tie.isEmpty() ? QStringLiteral(" kNm < design moment = ")
-                                   : QStringLiteral(" kNm, design moment = ")) +
-                    splfmt::Fn(M2, g2.bm) + QStringLiteral(" kNm") + tie + QStringLiteral(" - <e>FAIL"));
+                sp.AddSpacedPrintLine(QStringLiteral("Moment capacity insufficient: ") +
+                                      splfmt::ShortfallText(QStringLiteral("splice moment capacity"),
+                                                            cap.Mcap, capFigures.Mcap,
+                                                            QStringLiteral("design moment"), M2,
+                                                            f.decimals(M2), QStringLiteral(" kNm")) +
+                                      QStringLiteral(" - <e>FAIL"));
                 if (beamOwned)
                     sp.AddFailMode(fmSpliceBending);
             } else if (cap.sumFv < std::fabs(d.SF2)) {
-                const QString tie = splfmt::TieNote(std::fabs(d.SF2), cap.sumFv, {g2.sf, g2.sumFv});
-                sp.AddSpacedPrintLine(
-                    QStringLiteral("Shear capacity insufficient: splice shear capacity = ") +
-                    splfmt::Fn(cap.sumFv, g2.sumFv) +
-                    (tie.isEmpty() ? QStringLiteral(" kN < design shear = ")
-                                   : QStringLiteral(" kN, design shear = ")) +
-                    splfmt::Fn(std::fabs(d.SF2), g2.sf) + QStringLiteral(" kN") + tie +
-                    QStringLiteral(" - <e>FAIL"));
+                sp.AddSpacedPrintLine(QStringLiteral("Shear capacity insufficient: ") +
+                                      splfmt::ShortfallText(QStringLiteral("splice shear capacity"),
+                                                            cap.sumFv, capFigures.sumFv,
+                                                            QStringLiteral("design shear"), std::fabs(d.SF2),
+                                                            f.decimals(d.SF2), QStringLiteral(" kN")) +
+                                      QStringLiteral(" - <e>FAIL"));
                 if (beamOwned)
                     sp.AddFailMode(fmSpliceShear);
             } else {
                 sp.AddSpacedPrintLine(QStringLiteral("No further checking necessary") +
-                                      positionTieNote(M2, d.SF2, cap, g2));
+                                      withinClauses(M2, d.SF2));
             }
         }
     }
 
     // The hogging moment at each position, the plates turned over.
-    EPCheckReversedMoments(sp, in, caps, m1Decimals);
+    EPCheckReversedMoments(sp, in, caps);
 
     if (d.BoltGrade == TBoltGrade::bg109)
         sp.AddSpacedPrintLine(QStringLiteral("<e>N.B. This splice has been designed using 10.9 bolts; lower "

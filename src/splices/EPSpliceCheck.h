@@ -20,11 +20,10 @@ EPSpliceInput EPSpliceInputOf(TEPSpliceData& d, TStlSection& sec, TStlGrade grad
 
 // The design actions at splice positions 1 and 2 against the capacities: the quick check, the
 // detailed table of position 1, the 10.9 note and, for a failing beam-owned splice, its fail modes
-// (fmSpliceBending, fmSpliceShear) and closing line.
-// `capDigits`: the decimals the capacity table printed the capacities with; `m1Decimals`: those the
-// T-stub working printed m1 with (the turned-over check prints the same dimension alike).
-void EPCheckDesignActions(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps,
-                          const EPRowTables& rt, const EPCapacity& cap, const EPColumnDigits& capDigits,
-                          int m1Decimals);
+// (fmSpliceBending, fmSpliceShear) and closing line. `capFigures`: the decimals the capacity table
+// printed the capacities with; `table1`: the table of position 1's design moment, where the
+// capacities fall short there (TVTEPSplice::Working).
+void EPCheckDesignActions(TVTEPSplice& sp, const EPCapacity& cap, const EPCapacityFigures& capFigures,
+                          const EPActionTable* table1);
 
 } // namespace vt

@@ -15,8 +15,7 @@ namespace vt
 class TVTEPSplice;
 
 // The turned-over lines of each beam splice position that a load pattern hogs; nothing where none
-// does. `m1Decimals`: the decimals the sagging working prints m1 with (the same dimension turned
-// over, printed with the same figure).
-void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps, int m1Decimals);
+// does.
+void EPCheckReversedMoments(TVTEPSplice& sp, const EPSpliceInput& in, const EPBoltCaps& caps);
 
 } // namespace vt

@@ -2,6 +2,7 @@
 // washer and root clearances) and the order of the design check with its closing lines.
 
 #include "core/MainLink.h"
+#include "core/NumberTextFigures.h"
 #include "loads/LoadMessages.h"
 #include "project/SteelUtils.h"
 #include "project/StlSection.h"
@@ -210,7 +211,9 @@ bool TVTFPSplice::CheckDetailingOK()
         static_cast<float>(double(d.FPPlateLen) - 2.0 * (n - 1) * d.FPBoltLPitch - d.FPBolt1Pitch) / 2.0f;
     EndClrFlange = static_cast<float>(d.FPBolt1Pitch) / 2.0f;
     EdgeClrPlate = static_cast<float>(double(d.FPPlateWid) - d.FPBoltHPitch) / 2.0f;
-    EdgeClrFlange = (sec->Width - static_cast<float>(d.FPBoltHPitch)) / 2.0f;
+    // From the flange's width as the catalogue gives it (177.9, not the 177.899994 of its single-
+    // precision value): (177.9 - 70)/2 is 53.95.
+    EdgeClrFlange = static_cast<float>((SingleFigureValue(sec->Width) - d.FPBoltHPitch) / 2.0);
 
     bool ok = true;
     const float D = static_cast<float>(d.FPBoltDiam);
@@ -253,7 +256,7 @@ bool TVTFPSplice::CheckDetailingOK()
         const bool pass = e.v >= minEdge;
         ok = ok && pass;
         QString line = splfmt::MinDistanceText(QString::fromLatin1(e.text), e.v, minEdge, pass,
-                                               QStringLiteral("1.25D<\\>h</>"), splfmt::D,
+                                               QStringLiteral("1.25D<\\>h</>"), splfmt::T, splfmt::T,
                                                QString::fromLatin1(e.outside)) +
                        OKFailText(pass);
         if (e.bearingNote && e.v < 2.0f * D)
@@ -268,7 +271,7 @@ bool TVTFPSplice::CheckDetailingOK()
         const bool pass = v >= lim;
         ok = ok && pass;
         PrintLines << splfmt::MinDistanceText(QStringLiteral("Flange bolt spacing "), v, lim, pass,
-                                              QStringLiteral("2.5D"), splfmt::T,
+                                              QStringLiteral("2.5D"), splfmt::T, splfmt::T,
                                               QStringLiteral("the bolts overlap")) +
                           OKFailText(pass);
     }
@@ -295,7 +298,8 @@ bool TVTFPSplice::CheckDetailingOK()
                           (hw < dbf    ? QStringLiteral(" <")
                            : hw == dbf ? QStringLiteral(" <=")
                                        : QStringLiteral(" >")) +
-                          QStringLiteral(" d, ") + splfmt::T(dbf) + QStringLiteral(" mm") +
+                          // d as the section's dimensions print it: one figure for it.
+                          QStringLiteral(" d, ") + splfmt::F1(dbf) + QStringLiteral(" mm") +
                           [&] {
                               // Off the flat web: where its edges lie.
                               const QString off = pass ? QString()
@@ -329,7 +333,7 @@ bool TVTFPSplice::CheckDetailingOK()
         const bool pass = w.v >= w.lim;
         ok = ok && pass;
         PrintLines << splfmt::MinDistanceText(QString::fromLatin1(w.text), w.v, w.lim, pass,
-                                              QString::fromLatin1(w.limText), splfmt::T,
+                                              QString::fromLatin1(w.limText), splfmt::T, splfmt::T,
                                               QString::fromLatin1(w.outside)) +
                           OKFailText(pass);
     }
@@ -381,16 +385,17 @@ void TVTFPSplice::FPReversedMomentLines()
             continue;
         const double sag = senses.sag, hog = senses.hog;
         const double other = p.bm >= 0 ? hog : sag;
+        const splfmt::ActionFigures& f = Actions();
         AddSpacedLine(
             QStringLiteral("N.B. The moment at splice ") + QString::number(p.n) + QStringLiteral(" (") +
-            splfmt::Fn(p.x, 3) + QStringLiteral(" m. from R1) reverses: sagging ") + splfmt::Fn(sag, 2) +
-            QStringLiteral(" kNm, hogging ") + splfmt::Fn(hog, 2) +
+            splfmt::Position(p.x) + QStringLiteral(" m. from R1) reverses: sagging ") + f.text(sag) +
+            QStringLiteral(" kNm, hogging ") + f.text(hog) +
             QStringLiteral(" kNm under different load patterns. The flange plates and their bolts are "
                            "alike top and bottom, so the splice resists either sense alike: the "
                            "moment capacity ") +
-            splfmt::Fn(BMUlt, splfmt::ADecimals(BMUlt)) + QStringLiteral(" kNm checked against ") +
-            splfmt::Fn(d.BMDes, 2) + QStringLiteral(" kNm covers ") + splfmt::Fn(std::fabs(other), 2) +
-            QStringLiteral(" kNm by symmetry"));
+            splfmt::Fn(BMUlt, BMUltDecimals >= 0 ? BMUltDecimals : splfmt::ADecimals(BMUlt)) +
+            QStringLiteral(" kNm checked against ") + f.text(d.BMDes) + QStringLiteral(" kNm covers ") +
+            f.text(std::fabs(other)) + QStringLiteral(" kNm by symmetry"));
     }
 }
 
@@ -398,8 +403,10 @@ void TVTFPSplice::CheckSplice()
 {
     // No capacity of an earlier calculation may survive into this one.
     SFUlt = 0;
+    SFUltDecimals = -1;
     BMUlt = 0;
     BMUltDecimals = -1;
+    fFlangeWorked = fWebWorked = false;
     fQASpliceBMCapac = splfmt::CM(0);
     fQASpliceSFCapac = splfmt::C(0);
     qMomCap.clear();
@@ -422,7 +429,8 @@ void TVTFPSplice::CheckSplice()
     }
     FPReversedMomentLines();
 
-    AddSpacedLine(QStringLiteral("<!><e>Splice shear capacity = ") + splfmt::A(SFUlt) +
+    AddSpacedLine(QStringLiteral("<!><e>Splice shear capacity = ") +
+                  splfmt::Fn(SFUlt, SFUltDecimals >= 0 ? SFUltDecimals : splfmt::ADecimals(SFUlt)) +
                   QStringLiteral(" kN <->(") + qShearCap + QStringLiteral(" governs)"));
     if (MemberFails()) {
         AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));

@@ -20,19 +20,35 @@
 namespace vt
 {
 
+using namespace fpsplice;
+
 namespace
 {
 
-// A shear area as it is (2 x 0.9 x h x t, less whole holes: on tenths of a mm²), grouped as the
-// other areas.
-QString shearArea(double v)
+WebBoltInput webBoltInput(const TFPSpliceData& d, const TStlSection& sec, TStlGrade grade)
 {
-    return FloatToStrTrim(1, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), v);
+    WebBoltInput in;
+    in.boltDiam = d.FPWPBoltDiam;
+    in.At = BoltTensileArea(d.FPWPBoltDiam);
+    in.bolt109 = d.BoltGrade == TBoltGrade::bg109;
+    in.beamS355 = grade == TStlGrade::S355;
+    in.webT = sec.WebT;
+    in.plateThk = d.FPWPThk;
+    in.pairs = d.FPWPBoltPairs;
+    in.vPitch = d.FPWPBoltVPitch;
+    in.hPitch = d.FPWPBoltHPitch;
+    in.shear = d.SFDes;
+    return in;
+}
+
+// The decimals of a capacity of [B] printed also as the splice's shear capacity or in a working of
+// [A]: the more exact of the two.
+int bOrA(double v)
+{
+    return std::max(splfmt::ADecimals(v), splfmt::BDecimals(v));
 }
 
 } // namespace
-
-using namespace fpsplice;
 
 void TVTFPSplice::FPCheckWebPlates()
 {
@@ -48,38 +64,34 @@ void TVTFPSplice::FPCheckWebPlates()
         in.pairs = d.FPWPBoltPairs;
         in.vPitch = d.FPWPBoltVPitch;
         in.hPitch = d.FPWPBoltHPitch;
-        const WebPlateShear s = WebPlates(in);
+        // The web stages' working, once: the plates and the bolt line, whose least is the splice's
+        // shear capacity.
+        fWebPlates = WebPlates(in);
+        fWebBolts = WebBolts(webBoltInput(d, *StlSec(), BeamGrade()));
+        fWebWorked = true;
+        const WebPlateShear& s = fWebPlates;
         const QString ke = splfmt::F1(1.2);
-        // The design shear and the two capacities checked against it (shear, block shear), with the
-        // digits that tell them apart.
-        const int vOwn = splfmt::ADecimals(V);
-        const VerdictFigureDecimals gv = beam ? splfmt::VerdictDigits(V, vOwn, s.Vc, splfmt::ADecimals(s.Vc))
-                                              : VerdictFigureDecimals{vOwn, splfmt::ADecimals(s.Vc)};
-        const VerdictFigureDecimals gr = beam ? splfmt::VerdictDigits(V, vOwn, s.Pr, splfmt::BDecimals(s.Pr))
-                                              : VerdictFigureDecimals{vOwn, splfmt::BDecimals(s.Pr)};
-        // A capacity alike to the design shear to the last digit printable says which side it takes.
-        const auto tie = [&](float capacity, const VerdictFigureDecimals& g) {
-            return beam ? splfmt::TieNote(V, capacity, {std::max(g.demand, vOwn), g.capacity}) : QString();
+        const splfmt::ActionFigures& f = Actions();
+        // The block shear where it is the splice's shear capacity prints as one figure with it.
+        const bool blockGoverns = s.Pr < s.Vc && !(fWebBolts.capacity < s.Pr);
+        const int blockDecimals = blockGoverns ? bOrA(s.Pr) : splfmt::BDecimals(s.Pr);
+        const auto clause = [&](double capacity, int decimals) {
+            return beam ? splfmt::VerdictClause(V, f.decimals(V), capacity, decimals, QStringLiteral(" kN"))
+                        : QString();
         };
-        const int vDec = std::max(gv.demand, gr.demand);
-        if (beam && vDec > vOwn)
-            AskDesignDecimals(-1, vDec);
 
         PrintLines << QStringLiteral("<h>Web plates");
         if (beam)
             PrintLines << QString()
-                       << QStringLiteral("Check splice with SF = ") + splfmt::Fn(V, vDec) +
-                              QStringLiteral(" kN");
+                       << QStringLiteral("Check splice with SF = ") + f.text(V) + QStringLiteral(" kN");
         PrintLines << QString();
-        // The shear areas as they are (2 x 0.9 x h x t, less whole holes: on tenths of a mm²), so that
-        // the capacities worked from them give their printed results.
         PrintLines << QStringLiteral("Shear:<!>Gross area, A<\\>v</> = 2 x 0.9 x ") + splfmt::I(d.FPWPHt) +
                           QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" = ") +
-                          shearArea(s.Av) + QStringLiteral(" mm<2>") + QStringLiteral(" <r>[\u00A74.2.3]")
-                   << QStringLiteral(" (2 plates)<!>Net area, A<\\>v,net</> = ") + shearArea(s.Av) +
+                          splfmt::N0(s.Av) + QStringLiteral(" mm<2>") + QStringLiteral(" <r>[\u00A74.2.3]")
+                   << QStringLiteral(" (2 plates)<!>Net area, A<\\>v,net</> = ") + splfmt::N0(s.Av) +
                           QStringLiteral(" - (2 x ") + splfmt::I(d.FPWPBoltPairs) + QStringLiteral(" x ") +
                           splfmt::I(s.Dh) + QStringLiteral(" x ") + splfmt::I(d.FPWPThk) +
-                          QStringLiteral(") = ") + shearArea(s.Avn) + QStringLiteral(" mm<2>");
+                          QStringLiteral(") = ") + splfmt::N0(s.Avn) + QStringLiteral(" mm<2>");
         const bool shearOK = s.Vc >= V;
         if (s.netGoverns) {
             PrintLines << QStringLiteral("<!>As A<\\>v,net</> < 0.85A<\\>v</>/K<\\>e</> (") +
@@ -88,22 +100,23 @@ void TVTFPSplice::FPCheckWebPlates()
                        << QStringLiteral(
                               "<!>Shear capacity = 0.7.p<\\>y</>.K<\\>e</>.A<\\>v,net</> = 0.7 x ") +
                               splfmt::F0(s.pyw) + QStringLiteral(" x ") + ke + QStringLiteral(" x ") +
-                              shearArea(s.Avn) + QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
-                              QStringLiteral(" kN") + OKFailText(shearOK) + tie(s.Vc, gv) +
-                              QStringLiteral(" <r>[\u00A76.2.3]");
+                              splfmt::N0(s.Avn) + QStringLiteral("/1000 = ") + splfmt::A(s.Vc) +
+                              QStringLiteral(" kN") + OKFailText(shearOK) +
+                              clause(s.Vc, splfmt::ADecimals(s.Vc)) + QStringLiteral(" <r>[\u00A76.2.3]");
             qShearCap = QStringLiteral("plate net shear capacity");
         } else {
             PrintLines << QStringLiteral("<!>As A<\\>v,net</> >= 0.85A<\\>v</>/K<\\>e</> (") +
                               splfmt::N0(s.Alim) + QStringLiteral(" , K<\\>e</> = ") + ke +
                               QStringLiteral("), gross area, A<\\>v</> can be used <r>[\u00A76.2.3]")
                        << QStringLiteral("<!>Shear capacity = 0.6.p<\\>y</>.A<\\>v</> = 0.6 x ") +
-                              shearArea(s.Av) + QStringLiteral(" x ") + splfmt::F0(s.pyw) +
-                              QStringLiteral("/1000 = ") + splfmt::Fn(s.Vc, gv.capacity) +
-                              QStringLiteral(" kN") + OKFailText(shearOK) + tie(s.Vc, gv) +
+                              splfmt::N0(s.Av) + QStringLiteral(" x ") + splfmt::F0(s.pyw) +
+                              QStringLiteral("/1000 = ") + splfmt::A(s.Vc) + QStringLiteral(" kN") +
+                              OKFailText(shearOK) + clause(s.Vc, splfmt::ADecimals(s.Vc)) +
                               QStringLiteral(" <r>[\u00A74.2.3]");
             qShearCap = QStringLiteral("plate shear capacity");
         }
         SFUlt = s.Vc;
+        SFUltDecimals = splfmt::ADecimals(SFUlt);
         if (beam && !shearOK)
             AddFailMode(fmSpliceShear);
 
@@ -112,22 +125,17 @@ void TVTFPSplice::FPCheckWebPlates()
         EdgeClrWebPlate = s.edgeClr;
         if (!(s.Pr >= SFUlt)) {
             SFUlt = s.Pr;
+            SFUltDecimals = blockDecimals;
             qShearCap = QStringLiteral("plate block shear capacity");
         }
         const bool blockOK = s.Pr >= V;
-        // The shear and tension faces with the digits the printed capacity needs (232.5, not 233).
-        const double factor = 2 * 0.6 * s.pyw * d.FPWPThk / 1000.0, dh = s.Dh;
-        const std::vector<int> faces = FormulaFigureDecimals(
-            {s.Lv, s.Lt}, {0, 1},
-            [factor, dh](const std::vector<double>& x) { return factor * (x[0] + 1.2 * (x[1] - 0.5 * dh)); },
-            s.Pr, gr.capacity);
         PrintLines << QString()
                    << QStringLiteral("Plate block shear:<!>2 x 0.6 x ") + splfmt::F0(s.pyw) +
                           QStringLiteral(" x ") + splfmt::I(d.FPWPThk) + QStringLiteral(" x [") +
-                          splfmt::Fn(s.Lv, faces[0]) + QStringLiteral(" + ") + ke + QStringLiteral(" x (") +
-                          splfmt::Fn(s.Lt, faces[1]) + QStringLiteral(" - 0.5 x ") + splfmt::I(s.Dh) +
-                          QStringLiteral(")]/1000 = ") + FloatToStrDP(gr.capacity, true, s.Pr) +
-                          QStringLiteral(" kN") + OKFailText(blockOK) + tie(s.Pr, gr) +
+                          splfmt::F0(s.Lv) + QStringLiteral(" + ") + ke + QStringLiteral(" x (") +
+                          splfmt::F1(s.Lt) + QStringLiteral(" - 0.5 x ") + splfmt::I(s.Dh) +
+                          QStringLiteral(")]/1000 = ") + splfmt::Gn(s.Pr, blockDecimals) +
+                          QStringLiteral(" kN") + OKFailText(blockOK) + clause(s.Pr, blockDecimals) +
                           QStringLiteral("   (K<\\>e</> = ") + ke + QStringLiteral("; k = 0.5)");
         if (beam && !blockOK)
             AddFailMode(fmSpliceShear);
@@ -144,18 +152,10 @@ void TVTFPSplice::FPCheckWebBolts()
         const TStlGrade grade = BeamGrade();
         const bool beam = GetSpliceType() == sptBeamFlangePlate;
         const double V = d.SFDes;
-        WebBoltInput in;
-        in.boltDiam = d.FPWPBoltDiam;
-        in.At = BoltTensileArea(d.FPWPBoltDiam);
-        in.bolt109 = d.BoltGrade == TBoltGrade::bg109;
-        in.beamS355 = grade == TStlGrade::S355;
-        in.webT = sec.WebT;
-        in.plateThk = d.FPWPThk;
-        in.pairs = d.FPWPBoltPairs;
-        in.vPitch = d.FPWPBoltVPitch;
-        in.hPitch = d.FPWPBoltHPitch;
-        in.shear = V;
-        const WebBoltGroup g = WebBolts(in);
+        const WebBoltInput in = webBoltInput(d, sec, grade);
+        if (!fWebWorked)
+            fWebBolts = WebBolts(in);
+        const WebBoltGroup& g = fWebBolts;
         QString govText;
         switch (g.governs) {
         case WebBoltGov::Shear:
@@ -169,20 +169,10 @@ void TVTFPSplice::FPCheckWebBolts()
             break;
         }
         const auto mark = [&](float x) { return x == g.Pw ? GovMark() : QString(); };
-        // Under a shear, the governing bolt capacity and the load on the outermost bolts checked
-        // against it are printed with the digits that tell them apart; the bolt loads v and w that
-        // give that load follow it.
-        VerdictFigureDecimals vf{splfmt::ADecimals(g.u), splfmt::BDecimals(g.Pw)};
-        if (V > 0)
-            vf = splfmt::VerdictDigits(g.u, vf.demand, g.Pw, vf.capacity);
-        const bool moreCapacity = vf.capacity != splfmt::BDecimals(g.Pw);
-        const bool moreLoad = vf.demand != splfmt::ADecimals(g.u);
-        const auto capacityText = [&](float x) {
-            return moreCapacity && x == g.Pw ? splfmt::Fn(x, vf.capacity) : splfmt::B(x);
-        };
-        const auto loadDecimals = [&](double x) {
-            return moreLoad ? std::max(vf.demand, splfmt::ADecimals(x)) : splfmt::ADecimals(x);
-        };
+        // The governing bolt's resistance: [B] in its line, and one figure with the bolt group's
+        // capacity working ([A]) where that prints it.
+        const int pwDecimals = V > 0 ? splfmt::BDecimals(g.Pw) : bOrA(g.Pw);
+        const auto resistance = [&](float x) { return x == g.Pw ? splfmt::Gn(x, pwDecimals) : splfmt::B(x); };
         const QString nw = splfmt::I(d.FPWPBoltPairs);
 
         PrintLines << QString();
@@ -193,90 +183,55 @@ void TVTFPSplice::FPCheckWebBolts()
                           QStringLiteral(" <r>[Tables 30/32]");
         AddSpacedPrintLine(QStringLiteral("<!>Shear capacity per bolt = 2 x ") + splfmt::B(in.At) +
                            QStringLiteral(" x ") + splfmt::I(g.ps) + QStringLiteral("/1000 = ") +
-                           capacityText(g.Psw) + QStringLiteral(" kN (double shear)") + mark(g.Psw));
+                           resistance(g.Psw) + QStringLiteral(" kN (double shear)") + mark(g.Psw));
         PrintLines << QStringLiteral("<!>Web plate bearing capacity per bolt: 2 x ") + splfmt::I(d.FPWPThk) +
                           QStringLiteral(" x ") + splfmt::I(d.FPWPBoltDiam) + QStringLiteral(" x ") +
-                          splfmt::F0(460) + QStringLiteral("/1000 = ") + capacityText(g.Pbwp) +
+                          splfmt::F0(460) + QStringLiteral("/1000 = ") + resistance(g.Pbwp) +
                           QStringLiteral(" kN") + mark(g.Pbwp)
                    << QStringLiteral("<!>Beam web bearing capacity per bolt: ") + splfmt::I(d.FPWPBoltDiam) +
                           QStringLiteral(" x ") + splfmt::F1(sec.WebT) + QStringLiteral(" x ") +
-                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + capacityText(g.Pbw) +
+                          splfmt::F0(g.pbs) + QStringLiteral("/1000 = ") + resistance(g.Pbw) +
                           QStringLiteral(" kN") + mark(g.Pbw);
 
-        // The shear, the modulus of the bolt line and the loads on a bolt with the digits their
-        // results need (20.62 and 18.90 would not give the 28.0 of 28.04; 55/36.7 would not give the
-        // 1.500 of 55/36.667). Per kN of shear (no load given) the loads on a bolt are fractions, in
-        // four figures at least.
         const QString e = splfmt::T(g.e);
-        const double bolts = d.FPWPBoltPairs, eMm = ParseFloatStr(e);
-        const double modulusExact = bolts * (bolts + 1) * d.FPWPBoltVPitch / 6.0;
-        const double capacity = g.capacity;
-        const auto cDecimals = [](double x) { return splfmt::CDecimals(x); };
-        FigureSheet sheet;
-        const int iZb = sheet.add(g.Zb, splfmt::BDecimals(g.Zb));
-        sheet.formula(iZb, {}, [modulusExact](const std::vector<double>&) { return modulusExact; });
-        int iV = -1, iv = -1, iw = -1, iu = -1, iPw = -1;
-        if (V > 0) {
-            iV = sheet.add(V, splfmt::ADecimals(V));
-            iv = sheet.add(g.v, loadDecimals(g.v));
-            iw = sheet.add(g.w, loadDecimals(g.w));
-            iu = sheet.add(g.u, loadDecimals(g.u));
-            sheet.formula(iv, {iV}, [bolts](const std::vector<double>& x) { return x[0] / bolts; });
-            sheet.formula(iw, {iV, iZb}, [eMm](const std::vector<double>& x) { return x[0] * eMm / x[1]; });
-        } else {
-            // Per kN of shear: 1.00/n and 1.00 x e/Zb, the net load from them, and the capacity the
-            // bolt's resistance over the net load.
-            iv = sheet.add(g.v, cDecimals(g.v));
-            iw = sheet.add(g.w, cDecimals(g.w));
-            iu = sheet.add(g.u, cDecimals(g.u));
-            iPw = sheet.add(g.Pw, splfmt::ADecimals(g.Pw));
-            const int iCap = sheet.add(capacity, splfmt::ADecimals(capacity));
-            sheet.formula(iv, {}, [bolts](const std::vector<double>&) { return 1.0 / bolts; });
-            sheet.formula(iw, {iZb}, [eMm](const std::vector<double>& x) { return eMm / x[0]; });
-            sheet.formula(iCap, {iPw, iu}, [](const std::vector<double>& x) { return x[0] / x[1]; });
-        }
-        sheet.formula(iu, {iv, iw},
-                      [](const std::vector<double>& x) { return std::sqrt(x[0] * x[0] + x[1] * x[1]); });
-        sheet.settle();
-        // The net load per kN is the load on the outermost bolt per kN of shear: r1.
-        const auto load = [&](double x) {
-            const int at = x == g.v ? iv : x == g.w ? iw : x == g.u || (!(V > 0) && x == g.r1) ? iu : -1;
-            return splfmt::Fn(x, at >= 0 ? sheet.decimals(at) : loadDecimals(x));
-        };
-        const QString zb = FloatToStrDP(sheet.decimals(iZb), true, g.Zb);
+        const QString zb = splfmt::B(g.Zb);
         const QString modulus = QStringLiteral("<!>Modulus of web bolt group = n(n + 1)p/6 = ") + nw +
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltPairs + 1) +
                                 QStringLiteral(" x ") + splfmt::I(d.FPWPBoltVPitch) +
                                 QStringLiteral("/6 = ") + zb + QStringLiteral(" mm");
-        const QString root = RootSign() + QStringLiteral("(") + load(g.v) + QStringLiteral("<2> + ") +
-                             load(g.w) + QStringLiteral("<2>) = ") + load(g.u) + QStringLiteral(" kN");
+        const QString root = RootSign() + QStringLiteral("(") + splfmt::A(g.v) + QStringLiteral("<2> + ") +
+                             splfmt::A(g.w) + QStringLiteral("<2>) = ") + splfmt::A(g.u) +
+                             QStringLiteral(" kN");
+        const double capacity = g.capacity;
         if (V > 0) {
-            const QString shear = splfmt::Fn(V, sheet.decimals(iV));
+            const QString shear = Actions().text(V);
             PrintLines << QString()
                        << QStringLiteral("Load per bolt<!>Shear on each bolt = ") + shear +
-                              QStringLiteral("/") + nw + QStringLiteral(" = ") + load(g.v) +
+                              QStringLiteral("/") + nw + QStringLiteral(" = ") + splfmt::A(g.v) +
                               QStringLiteral(" kN");
             AddSpacedPrintLine(modulus);
             PrintLines << QStringLiteral("<!>Moment load on outermost bolts = ") + shear +
                               QStringLiteral(" x ") + e + QStringLiteral("/") + zb + QStringLiteral(" = ") +
-                              load(g.w) + QStringLiteral(" kN")
+                              splfmt::A(g.w) + QStringLiteral(" kN")
                        << QString()
                        << QStringLiteral("<!>Load on outermost bolts = ") + root + OKFailText(g.Pw >= g.u) +
-                              splfmt::TieNote(g.u, g.Pw, {sheet.decimals(iu), vf.capacity});
+                              splfmt::VerdictClause(g.u, splfmt::ADecimals(g.u), g.Pw, pwDecimals,
+                                                    QStringLiteral(" kN"));
         } else {
             AddSpacedPrintLine(modulus);
             PrintLines << QStringLiteral("<!>Shear on outermost bolts per kN SF = 1.00/") + nw +
-                              QStringLiteral(" = ") + load(g.v) + QStringLiteral(" kN")
+                              QStringLiteral(" = ") + splfmt::A(g.v) + QStringLiteral(" kN")
                        << QStringLiteral("<!>Moment load on outermost bolts per kN SF = 1.00 x ") + e +
-                              QStringLiteral("/") + zb + QStringLiteral(" = ") + load(g.w) +
+                              QStringLiteral("/") + zb + QStringLiteral(" = ") + splfmt::A(g.w) +
                               QStringLiteral(" kN")
                        << QStringLiteral("<!>Net load per bolt per kN shear = ") + root;
             AddSpacedPrintLine(QStringLiteral("<!>Bolt group shear capacity = ") +
-                               splfmt::Fn(g.Pw, sheet.decimals(iPw)) + QStringLiteral("/") + load(g.r1) +
+                               splfmt::Fn(g.Pw, pwDecimals) + QStringLiteral("/") + splfmt::A(g.r1) +
                                QStringLiteral(" = ") + splfmt::A(capacity) + QStringLiteral(" kN"));
         }
         if (!(capacity >= SFUlt)) {
-            SFUlt = capacity;
+            SFUlt = float(capacity);
+            SFUltDecimals = splfmt::ADecimals(SFUlt);
             qShearCap = govText;
         }
         fQASpliceSFCapac = splfmt::C(SFUlt);

@@ -2,10 +2,13 @@
 
 #include "splices/SpliceEdges.h"
 
+#include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
 #include "splices/SpliceFormats.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vt
 {
@@ -39,23 +42,20 @@ SpliceMaxEdge ThinnerOuterPart(const SpliceMaxEdge& a, const SpliceMaxEdge& b)
 namespace
 {
 
-// The limit as printed, one figure for every distance of the group it is compared with: one decimal,
-// or as many more as make each distance as printed compare with it as the values do (a limit of
-// 96.86 against a distance of 96.9 prints "96.86", and so it does against 97 in the same block).
-QString limitText(const std::vector<SpliceEdgeDistance>& distances, const SpliceMaxEdge& m)
+// A distance and the limit it is compared with: each as its line prints it, or both with the digits
+// that show their relation (within the limit or beyond it) where so printed they would not.
+std::pair<QString, QString> relationTexts(const SpliceEdgeDistance& e, const SpliceMaxEdge& m)
 {
-    const auto text = [&m](int dec) { return dec == 1 ? splfmt::T(m.limit) : splfmt::Fn(m.limit, dec); };
-    for (int dec = 1; dec < 6; ++dec) {
-        const double limit = PrintedFigure(m.limit, dec);
-        bool decides = true;
-        for (const SpliceEdgeDistance& e : distances) {
-            const double value = splfmt::DValue(e.value);
-            decides = decides && (value <= limit) == WithinMaxEdge(e.value, m);
-        }
-        if (decides)
-            return text(dec);
+    QString value = e.tenth ? splfmt::F1(e.value) : splfmt::T(e.value);
+    QString limit = splfmt::T(m.limit);
+    const double v = ParseFloatStr(value), l = ParseFloatStr(limit);
+    if (WithinMaxEdge(e.value, m) ? !(v <= l) : !(v > l)) {
+        const VerdictFigureDecimals g = splfmt::VerdictDigits(e.value, 1, m.limit, 1);
+        const int at = std::max(g.demand, g.capacity);
+        value = splfmt::Fn(e.value, at);
+        limit = splfmt::Fn(m.limit, at);
     }
-    return text(6);
+    return {value, limit};
 }
 
 QString source(const SpliceMaxEdge& m)
@@ -79,14 +79,16 @@ QStringList MaxEdgeLines(const QString& group, const std::vector<SpliceEdgeDista
         if (WithinMaxEdge(e.value, m))
             continue;
         ok = false;
-        out << e.name + QStringLiteral(" (") + splfmt::D(e.value) + QStringLiteral(" mm) > 11t<*>e<-> (") +
-                   source(m) + QStringLiteral(") = ") + limitText(distances, m) +
-                   QStringLiteral(" mm [§6.2.2.5] <e>FAIL<->");
+        const auto [value, limit] = relationTexts(e, m);
+        out << e.name + QStringLiteral(" (") + value + QStringLiteral(" mm) > 11t<*>e<-> (") + source(m) +
+                   QStringLiteral(") = ") + limit + QStringLiteral(" mm [§6.2.2.5] <e>FAIL<->");
     }
-    if (out.isEmpty())
-        out << group + QStringLiteral(": largest edge/end distance (") + splfmt::D(largest->value) +
-                   QStringLiteral(" mm) <= 11t<*>e<-> (") + source(m) + QStringLiteral(") = ") +
-                   limitText(distances, m) + QStringLiteral(" mm [§6.2.2.5] OK");
+    if (out.isEmpty()) {
+        const auto [value, limit] = relationTexts(*largest, m);
+        out << group + QStringLiteral(": largest edge/end distance (") + value +
+                   QStringLiteral(" mm) <= 11t<*>e<-> (") + source(m) + QStringLiteral(") = ") + limit +
+                   QStringLiteral(" mm [§6.2.2.5] OK");
+    }
     return out;
 }
 
@@ -94,10 +96,12 @@ QStringList MaxEdgeFailures(const std::vector<SpliceEdgeDistance>& distances, co
 {
     QStringList out;
     for (const SpliceEdgeDistance& e : distances)
-        if (!WithinMaxEdge(e.value, m))
-            out << e.name.left(1).toLower() + e.name.mid(1) + QStringLiteral(" ") + splfmt::D(e.value) +
-                       QStringLiteral(" mm > 11t<*>e<-> = ") + limitText(distances, m) +
-                       QStringLiteral(" mm (") + source(m) + QStringLiteral(")");
+        if (!WithinMaxEdge(e.value, m)) {
+            const auto [value, limit] = relationTexts(e, m);
+            out << e.name.left(1).toLower() + e.name.mid(1) + QStringLiteral(" ") + value +
+                       QStringLiteral(" mm > 11t<*>e<-> = ") + limit + QStringLiteral(" mm (") + source(m) +
+                       QStringLiteral(")");
+        }
     return out;
 }
 

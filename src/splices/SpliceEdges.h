@@ -35,7 +35,8 @@ SpliceMaxEdge ThinnerOuterPart(const SpliceMaxEdge& a, const SpliceMaxEdge& b);
 // A distance from a bolt line to an edge, as the report names it ("Flange plate bolt edge distance").
 struct SpliceEdgeDistance {
     QString name;
-    float value = 0; // mm
+    float value = 0;    // mm
+    bool tenth = false; // printed to its tenth ([1]) as its own line prints it; else [T]
 };
 
 // Whether a distance keeps within the limit (a limit that is no limit holds nothing back).
@@ -46,7 +47,9 @@ inline bool WithinMaxEdge(float value, const SpliceMaxEdge& m)
 
 // The report lines of the rule for the distances of one bolt group, each closed by its verdict:
 // one line for each distance beyond 11te, naming it, the limit and the part that sets it; when all
-// keep within it, one line naming the largest. `group` names the bolts in that line ("End plate
+// keep within it, one line naming the largest. Each distance prints as its own line prints it, the
+// limit by [T]; where those figures would read the other way round, both with the digits that show
+// the relation. `group` names the bolts in that line ("End plate
 // bolts"). `ok` is cleared when any distance exceeds the limit.
 QStringList MaxEdgeLines(const QString& group, const std::vector<SpliceEdgeDistance>& distances,
                          const SpliceMaxEdge& m, bool& ok);

@@ -10,6 +10,16 @@
 namespace vt::splfmt
 {
 
+namespace
+{
+
+bool grouped()
+{
+    return CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
+}
+
+} // namespace
+
 QString I(long long v)
 {
     return QString::number(v);
@@ -25,32 +35,24 @@ QString F1(double v)
     return FloatToStrDP(1, false, v);
 }
 
+QString F2(double v)
+{
+    return FloatToStrDP(2, false, v);
+}
+
 QString N0(double v)
 {
-    const bool grouped = CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
-    return FloatToStrDP(0, grouped, v);
+    return FloatToStrDP(0, grouped(), v);
+}
+
+QString N1(double v)
+{
+    return FloatToStrDP(1, grouped(), v);
 }
 
 QString T(double v)
 {
     return FloatToStrTrim(1, false, v);
-}
-
-QString D(double v)
-{
-    // Half the difference of two figures of a tenth (a section's width less a bolt pitch) is a
-    // figure of a twentieth: it keeps its second decimal, which the single-precision value rounds
-    // away at one.
-    if (std::isfinite(v) && std::fabs(v * 10.0 - std::round(v * 10.0)) > 0.01)
-        return FloatToStrTrim(2, false, v);
-    return T(v);
-}
-
-double DValue(double v)
-{
-    if (std::isfinite(v) && std::fabs(v * 10.0 - std::round(v * 10.0)) > 0.01)
-        return PrintedFigure(v, 2);
-    return PrintedFigure(v, 1);
 }
 
 int ADecimals(double ref)
@@ -61,7 +63,12 @@ int ADecimals(double ref)
 
 QString Fn(double v, int n)
 {
-    return FloatToStrDP(n, false, v);
+    return FloatToStrDP(std::clamp(n, 0, 18), false, v);
+}
+
+QString Gn(double v, int n)
+{
+    return FloatToStrDP(std::clamp(n, 0, 18), grouped(), v);
 }
 
 QString A(double v, double ref)
@@ -103,22 +110,52 @@ QString CM(double v)
     if (v == 0.0)
         return QStringLiteral("0.000");
     const double a = std::fabs(v);
-    const int dp = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-    return FloatToStrDP(dp, a < 1000, v);
+    return FloatToStrDP(CDecimals(v), a < 1000, v);
 }
 
-QString MinDistanceText(const QString& label, double value, double limit, bool holds,
-                        const QString& limitName, QString (*fmt)(double), const QString& outside)
+QString Position(double v)
 {
-    // The limit as it is compared: a second decimal kept where it has one (1.25 x 33 = 41.25).
-    const QString lim = DValue(limit) != PrintedFigure(limit, 1) ? D(limit) : fmt(limit);
-    if (value < 0)
-        return label.trimmed() + QStringLiteral(": ") + outside + QStringLiteral(" by ") + fmt(-value) +
-               QStringLiteral(" mm (") + limitName + QStringLiteral(" = ") + lim +
-               QStringLiteral(" mm required) ");
-    return label + QStringLiteral("(") + fmt(value) + QStringLiteral(" mm) ") +
-           (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) + limitName + QStringLiteral(" (") + lim +
-           QStringLiteral(" mm) ");
+    return FloatToStrMin1Dec(v);
+}
+
+QString Length(double v)
+{
+    return Fn(v, kLengthDecimals);
+}
+
+QString RowFigure(double v)
+{
+    return Fn(v, kRowFigureDecimals);
+}
+
+QString Action(double v)
+{
+    return A(v);
+}
+
+void ActionFigures::add(double v, int decimals)
+{
+    if (std::isfinite(v))
+        entries_.push_back({std::fabs(v), decimals});
+}
+
+void ActionFigures::addA(double v, double ref)
+{
+    add(v, ADecimals(std::isnan(ref) ? v : ref));
+}
+
+int ActionFigures::decimals(double v) const
+{
+    int d = -1;
+    for (const Entry& e : entries_)
+        if (e.magnitude == std::fabs(v))
+            d = std::max(d, e.decimals);
+    return d >= 0 ? d : ADecimals(v);
+}
+
+QString ActionFigures::text(double v) const
+{
+    return Fn(v, decimals(v));
 }
 
 int VerdictMostDecimals(double demand, double capacity)
@@ -149,12 +186,66 @@ QString TieNote(double demand, double capacity, const VerdictFigureDecimals& d)
     return VerdictTieNote(demand, capacity, std::min(d.demand, d.capacity));
 }
 
-QString ProductText(const QString& text, double value, double factor, const QString& resultText)
+ComparedFigures CompareFigures(double capacity, int capacityDecimals, double demand, int demandDecimals)
 {
-    const qsizetype at = text.indexOf(CurrentNumberLocale().decimalSeparator);
-    const int own = at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
-    const int decimals = ProductDecimals(value, own, factor, resultText);
-    return decimals == own ? text : FloatToStrDP(decimals, false, value);
+    const VerdictFigureDecimals g = VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
+    return {Fn(capacity, g.capacity), Fn(demand, g.demand), TieNote(demand, capacity, g)};
+}
+
+QString ShortfallText(const QString& capacityWords, double capacity, int capacityDecimals,
+                      const QString& demandWords, double demand, int demandDecimals, const QString& unit)
+{
+    const ComparedFigures c = CompareFigures(capacity, capacityDecimals, demand, demandDecimals);
+    return capacityWords + QStringLiteral(" = ") + c.capacity + unit +
+           (c.tie.isEmpty() ? QStringLiteral(" < ") : QStringLiteral(", ")) + demandWords +
+           QStringLiteral(" = ") + c.demand + unit + c.tie;
+}
+
+QString VerdictClause(double demand, int demandDecimals, double capacity, int capacityDecimals,
+                      const QString& unit)
+{
+    if (!std::isfinite(demand) || !std::isfinite(capacity))
+        return {};
+    const double c = PrintedFigure(capacity, capacityDecimals), d = PrintedFigure(demand, demandDecimals);
+    // The figures as printed show the verdict: the larger reads larger (and equal values alike).
+    if (capacity == demand ? c == d : (capacity > demand ? c > d : c < d))
+        return {};
+    const VerdictFigureDecimals g = VerdictDigits(demand, demandDecimals, capacity, capacityDecimals);
+    const int at = std::max(g.demand, g.capacity);
+    const QString tie = TieNote(demand, capacity, {at, at});
+    const QString sign = !tie.isEmpty()       ? QStringLiteral(" = ")
+                         : capacity >= demand ? QStringLiteral(" >= ")
+                                              : QStringLiteral(" < ");
+    QString words = tie;
+    if (words.startsWith(QLatin1String(" (")))
+        words = QStringLiteral("; ") + words.mid(2, words.size() - 3);
+    return QStringLiteral(" (capacity ") + Fn(capacity, at) + unit + sign + QStringLiteral("demand ") +
+           Fn(demand, at) + unit + words + QStringLiteral(")");
+}
+
+QString MinDistanceText(const QString& label, double value, double limit, bool holds,
+                        const QString& limitName, QString (*fmt)(double), QString (*limitFmt)(double),
+                        const QString& outside)
+{
+    if (value < 0)
+        return label.trimmed() + QStringLiteral(": ") + outside + QStringLiteral(" by ") + fmt(-value) +
+               QStringLiteral(" mm (") + limitName + QStringLiteral(" = ") + limitFmt(limit) +
+               QStringLiteral(" mm required) ");
+    QString v = fmt(value), lim = limitFmt(limit);
+    // The relation as printed: where its figures would read equal or the other way round, both with
+    // the digits that show it.
+    const double pv = ParseFloatStr(v), pl = ParseFloatStr(lim);
+    if (holds ? !(pv >= pl) : !(pv < pl)) {
+        const QChar point = CurrentNumberLocale().decimalSeparator;
+        const VerdictFigureDecimals g =
+            VerdictDigits(limit, lim.contains(point) ? 1 : 0, value, v.contains(point) ? 1 : 0);
+        const int at = std::max(g.demand, g.capacity);
+        v = Fn(value, at);
+        lim = Fn(limit, at);
+    }
+    return label + QStringLiteral("(") + v + QStringLiteral(" mm) ") +
+           (holds ? QStringLiteral(">= ") : QStringLiteral("< ")) + limitName + QStringLiteral(" (") + lim +
+           QStringLiteral(" mm) ");
 }
 
 } // namespace vt::splfmt

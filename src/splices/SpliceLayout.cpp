@@ -3,6 +3,7 @@
 
 #include "splices/SpliceLayout.h"
 
+#include "core/NumberTextFigures.h"
 #include "project/SteelUtils.h"
 #include "splices/EPSpliceLines.h"
 #include "splices/FPSpliceCalc.h"
@@ -104,11 +105,10 @@ std::vector<ReversedAction> reversedActions(const SpliceActions& a)
 // its own [A] decimals).
 QString shortfall(double capacity, double demand, const char* unit, int decimals = -1)
 {
-    const VerdictFigureDecimals g =
-        splfmt::VerdictDigits(demand, decimals < 0 ? splfmt::ADecimals(demand) : decimals, capacity,
-                              decimals < 0 ? splfmt::ADecimals(capacity) : decimals);
-    return splfmt::Fn(capacity, g.capacity) + QLatin1String(unit) + QStringLiteral(" < ") +
-           splfmt::Fn(demand, g.demand) + QLatin1String(unit);
+    const splfmt::ComparedFigures c =
+        splfmt::CompareFigures(capacity, decimals < 0 ? splfmt::ADecimals(capacity) : decimals, demand,
+                               decimals < 0 ? splfmt::ADecimals(demand) : decimals);
+    return c.capacity + QLatin1String(unit) + QStringLiteral(" < ") + c.demand + QLatin1String(unit);
 }
 
 // The moment a flange-plate layout falls short of, named by sense: the plates are alike top and
@@ -174,8 +174,7 @@ EPLayoutStrength EPStrengthAtPositions(const EPSpliceInput& in, const SpliceActi
     const float alpha = EPAlphaCoefficient(ts.m1, ts.m2, ts.e, lambda1, lambda2);
     const EPEffLengths len = EPEffectiveLengths(in, ts, alpha);
     const EPRowTables rt = EPRowResistances(in, caps, ts, len);
-    // The capacity as the sheet prints it.
-    const EPCapacity cap = EPCapacityAsPrinted(in, caps, ts, len, lambda1, lambda2, alpha, rt);
+    const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
     s.Mcap = cap.Mcap;
     s.sumFv = cap.sumFv;
     s.ok = s.sagOK = true;
@@ -350,11 +349,11 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         const EPHogging h = EPHoggingCapacity(strongestHog, hogCaps);
         r.why << QStringLiteral("No end plate layout within the program's limits carries the hogging moment "
                                 "of ") +
-                     splfmt::Fn(hog, 2) +
+                     splfmt::Action(hog) +
                      (larger
                           ? QStringLiteral(" kNm at the splice") +
                                 (sag > 0
-                                     ? QStringLiteral(" as well as the sagging of ") + splfmt::Fn(sag, 2) +
+                                     ? QStringLiteral(" as well as the sagging of ") + splfmt::Action(sag) +
                                            QStringLiteral(" kNm another load pattern puts on it")
                                      : QString()) +
                                 QStringLiteral(": the strongest turned over, ")
@@ -365,8 +364,8 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
                      QString::number(strongestHog.plateThk) + QStringLiteral(" mm plate, has ") +
                      (double(bestHog.McapHog) < hog
                           ? QStringLiteral("a hogging moment capacity of ") +
-                                shortfall(bestHog.McapHog, hog, " kNm", kEPHogDecimals)
-                          : QStringLiteral("too little shear (") + splfmt::Fn(hogShear, 2) +
+                                shortfall(bestHog.McapHog, hog, " kNm")
+                          : QStringLiteral("too little shear (") + splfmt::Action(hogShear) +
                                 QStringLiteral(" kN) with its rows loaded as the hogging moment needs")) +
                      kFail;
         // Turned over, the top flange's nominal weld may cap the bolt tension whatever the rows.
@@ -381,8 +380,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
         const double M = designSagging(act), V = designShear(act);
         QString carries;
         if (best.Mcap < M)
-            carries = QStringLiteral("a sagging moment capacity of ") +
-                      shortfall(best.Mcap, M, " kNm", kEPRowDecimals); // as its table prints it
+            carries = QStringLiteral("a sagging moment capacity of ") + shortfall(best.Mcap, M, " kNm");
         if (best.sumFv < V)
             carries += (carries.isEmpty() ? QString() : QStringLiteral(" and ")) +
                        QStringLiteral("a shear capacity of ") + shortfall(best.sumFv, V, " kN");
@@ -400,7 +398,7 @@ EPLayoutResult EPLayOut(const EPSpliceInput& given, const SpliceActions& act)
             hog = std::max(hog, std::fabs(ra.hog));
         if (hog > 0)
             r.why << QStringLiteral("<!>Another load pattern hogs the splice as well: a hogging moment of ") +
-                         splfmt::Fn(hog, 2) + QStringLiteral(" kNm, for the plates turned over to carry");
+                         splfmt::Action(hog) + QStringLiteral(" kNm, for the plates turned over to carry");
     }
     const int thickest = given.plateThk > 0 ? given.plateThk : thicknesses.back();
     r.why << QStringLiteral("<!>Limits: ") +
@@ -438,7 +436,8 @@ std::vector<SpliceEdgeDistance> FPFlangeEdgeDistances(const FPSizes& s, const FP
     const int n = s.BoltPairs;
     return {{QStringLiteral("Flange plate bolt edge distance"),
              ToSingle((double(s.PlateWid) - s.BoltHPitch) / 2.0)},
-            {QStringLiteral("Flange bolt edge distance"), (sec.B - static_cast<float>(s.BoltHPitch)) / 2.0f},
+            {QStringLiteral("Flange bolt edge distance"),
+             ToSingle((SingleFigureValue(sec.B) - s.BoltHPitch) / 2.0)},
             {QStringLiteral("Flange plate bolt end distance"),
              ToSingle((double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0)},
             {QStringLiteral("Flange bolt end distance"), static_cast<float>(s.Bolt1Pitch) / 2.0f}};
@@ -456,7 +455,7 @@ std::vector<SpliceEdgeDistance> FPWebEdgeDistances(const FPSizes& s)
 QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, const SpliceActions& act)
 {
     QStringList out;
-    const auto mm = [](double v) { return splfmt::D(v) + QStringLiteral(" mm"); };
+    const auto mm = [](double v) { return splfmt::T(v) + QStringLiteral(" mm"); };
     const auto rule = [&](bool pass, const QString& what, double v, double limit, const QString& limitName) {
         if (!pass)
             out << what + QStringLiteral(" ") + mm(v) + QStringLiteral(" < ") + limitName +
@@ -470,7 +469,7 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
         static_cast<float>(double(s.PlateLen) - 2.0 * (n - 1) * s.BoltLPitch - s.Bolt1Pitch) / 2.0f;
     const float endFlange = static_cast<float>(s.Bolt1Pitch) / 2.0f;
     const float edgePlate = static_cast<float>(double(s.PlateWid) - s.BoltHPitch) / 2.0f;
-    const float edgeFlange = (sec.B - static_cast<float>(s.BoltHPitch)) / 2.0f;
+    const float edgeFlange = ToSingle((SingleFigureValue(sec.B) - s.BoltHPitch) / 2.0);
     const QString edge = QStringLiteral("1.25D<\\>h</>");
 
     const float lw = std::ceil(sec.t + 2.0f * sec.r + static_cast<float>(washer));
@@ -487,7 +486,8 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
     const float Dw = static_cast<float>(s.WPBoltDiam);
     if (!(sec.d >= static_cast<float>(s.WPHt))) {
         const QString off = fpsplice::WebPlateOffFlatWeb(sec.D, sec.T, sec.r, s.WPHt);
-        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") + mm(sec.d) +
+        out << QStringLiteral("web plate height ") + mm(s.WPHt) + QStringLiteral(" > d = ") +
+                   splfmt::F1(sec.d) + QStringLiteral(" mm") +
                    (off.isEmpty() ? QString() : QStringLiteral(": ") + off);
     }
     rule(static_cast<float>(s.WPWid - s.WPBoltHPitch) / 2.0f >= 2.0f * Dw,
@@ -508,8 +508,8 @@ QStringList FPDetailingFailures(const FPSizes& s, const FPLayoutSection& sec, co
         const auto position = [&](float x) {
             if (!within(x))
                 out << QStringLiteral("flange plate length ") + mm(s.PlateLen) +
-                           QStringLiteral(" reaches past a support from the splice at ") + splfmt::Fn(x, 2) +
-                           QStringLiteral(" m");
+                           QStringLiteral(" reaches past a support from the splice at ") +
+                           splfmt::Position(x) + QStringLiteral(" m");
         };
         position(act.xPos1);
         if (act.xPos2 > 0)
@@ -688,7 +688,7 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
     if (given.BoltHPitch == 0 && static_cast<float>(c.BoltHPitch) + 2.0f * minEdge > sec.B) {
         r.why << QStringLiteral("No flange plate layout within the program's limits passes the detailing "
                                 "rules: the flange, ") +
-                     splfmt::T(sec.B) + QStringLiteral(" mm wide, is too narrow for M") +
+                     splfmt::F1(sec.B) + QStringLiteral(" mm wide, is too narrow for M") +
                      QString::number(given.BoltDiam) + QStringLiteral(" flange bolts") + kFail;
         r.why << QStringLiteral("<!>Their washers need cross centres of at least ") +
                      QString::number(c.BoltHPitch) +
@@ -863,7 +863,7 @@ FPLayoutResult FPLayOut(const FPSizes& given, const FPLayoutSection& sec, const 
                          QString::number(given.WPBoltDiam) +
                          QStringLiteral(" bolts, has a shear capacity of ") +
                          shortfall(bestV, designShear(act), " kN") + kFail;
-            r.why << QStringLiteral("<!>Limits: the web plate no deeper than d = ") + splfmt::T(sec.d) +
+            r.why << QStringLiteral("<!>Limits: the web plate no deeper than d = ") + splfmt::F1(sec.d) +
                          QStringLiteral(" mm; ") +
                          (given.WPThk > 0
                               ? QString::number(given.WPThk) + QStringLiteral(" mm plates as given")

@@ -5,6 +5,7 @@
 // splice a steel beam owns (type 1), TVTEPSpliceItem the stand-alone project item (type 3).
 
 #include "splices/BaseSplice.h"
+#include "splices/EPSpliceCalc.h"
 
 namespace vt
 {
@@ -23,6 +24,34 @@ public:
     // The detailing and design checks of the end-plate splice.
     bool CheckDetailingOK() override;
     void CheckSplice() override;
+
+    // The design check's working from the record's sizes, its section and the weld sizes the
+    // preliminaries give, worked once for a calculation: the sheet's figures are decided from it
+    // before the sheet is written, and the design check prints it. `ok` false: no section to work
+    // it for; `tabled` false: bolt pairs outside the row tables (the detailing check refuses them).
+    struct Working {
+        bool done = false, ok = false, tabled = false;
+        EPSpliceInput in;
+        EPBoltCaps caps;
+        EPTStub ts;
+        float lambda1 = 0, lambda2 = 0, alpha = 0;
+        EPEffLengths len;
+        EPRowTables rt;
+        EPCapacity cap;
+        // A beam splice's first position where its sagging moment or shear is beyond the capacities:
+        // the table of its design moment.
+        bool table1 = false;
+        EPActionTable t1;
+    };
+    const Working& Work();
+
+protected:
+    // The positions' design actions by [A] of their mean magnitudes, and the design moment at
+    // position 1 by the table that carries it, where one does.
+    void AddActionPlaces(splfmt::ActionFigures& figures) override;
+
+private:
+    Working fWork;
 };
 
 class TVTEPBeamSplice : public TVTEPSplice

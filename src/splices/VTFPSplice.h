@@ -5,6 +5,7 @@
 // is the splice a steel beam owns (type 2), TVTFPSpliceItem the stand-alone project item (type 4).
 
 #include "splices/BaseSplice.h"
+#include "splices/FPSpliceCalc.h"
 
 #include <exception>
 
@@ -55,18 +56,20 @@ private:
     bool fBeamRestrained = false;
     // Why the splice needs a further check (plate stiffness, strut action), for the closing line.
     QStringList fFurtherChecks;
-    // The flange connection's axial capacity (Pax, the least of the flange and plate capacities, the
-    // plate's block shear and the bolt groups) and the decimals it prints with wherever it is printed:
-    // those its own line's verdict asks, or those the moment capacity Pax x LA/1000 needs to follow
-    // from it, the more (set by FPCheckFlangePlates for the later stages).
-    float fPaxFinal = 0;
-    int fPaxDecimals = -1;
-    // The moment capacity's decimals and tie note against the design moment.
-    struct MomentDigits {
-        int capacity = 0, demand = -1;
-        QString tie;
-    };
-    MomentDigits FPMomentDigits(float BMUlt);
+    // The flange stages' working, worked once by FPCheckFlangePlates for the flange stages, and the
+    // web stages', by FPCheckWebPlates: the governing capacity of each is known before its lines are
+    // written, so that a capacity that is the splice's prints as one figure with it.
+    fpsplice::FlangeCapacities fFlange;
+    fpsplice::FlangeBoltGroup fFlangeBolts;
+    bool fFlangeWorked = false;
+    fpsplice::WebPlateShear fWebPlates;
+    fpsplice::WebBoltGroup fWebBolts;
+    bool fWebWorked = false;
+
+protected:
+    // The design moment and shear by [A] of their own magnitudes: the flange force's and the web
+    // stages' lines.
+    void AddActionPlaces(splfmt::ActionFigures& figures) override;
 };
 
 class TVTFPBeamSplice : public TVTFPSplice

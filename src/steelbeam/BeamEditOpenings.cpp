@@ -121,10 +121,10 @@ bool BeamEditModel::HoleGather()
         QString member;
         SendToMainStr(Msg::wmGetBeamFailMsg, itemId_, member);
         QStringList parts = hole_.FailMsg.isEmpty() ? QStringList() : QStringList{hole_.FailMsg};
-        const QString shown =
-            QStringLiteral("Opening ") + QString::number(hole_.Selected + 1) + QStringLiteral(": ");
+        // The shown opening's own check (alone, or with the openings it leaves one hole with) is told
+        // first; the rest after it.
         for (const QString& part : member.split(QStringLiteral("; "), Qt::SkipEmptyParts))
-            if (!(hole_.Selected >= 0 && part.startsWith(shown)))
+            if (!(hole_.Selected >= 0 && FailPartNamesOpening(part, hole_.Selected + 1)))
                 parts << part;
         hole_.FailMsg = parts.join(QStringLiteral("; "));
     }

@@ -50,12 +50,9 @@ QString TBaseStlBeam::SteelAndOpeningFailMsg()
     const QString steel = FailModeList(TFailModes::fromBits(FailModes.bits() & ~fOpeningModes.bits()));
     if (!steel.isEmpty())
         parts << QStringLiteral("Member fails: ") + steel;
+    // Each opening's check once (a hole of several openings by their names), then each web post.
     if (fHoles)
-        for (int i = 0; i < fHoles->Count(); ++i) {
-            const QString h = fHoles->FailMsg(i);
-            if (!h.isEmpty())
-                parts << QStringLiteral("Opening ") + QString::number(i + 1) + QStringLiteral(": ") + h;
-        }
+        parts << fHoles->FailParts();
     return parts.join(QStringLiteral("; "));
 }
 

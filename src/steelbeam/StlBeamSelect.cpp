@@ -383,6 +383,18 @@ std::vector<QString> TStlBeam::openingsAloneFail(TStlSection& sec) const
             QStringLiteral("Web opening ") + h->SummaryLine() + QStringLiteral(" (in ") + sec.Name() +
             QStringLiteral(", the first section tried that carries the loads): ") + why;
     }
+    // The web posts after them, each in the place of the opening on its left (the same pair of
+    // openings in every section tried).
+    out.resize(static_cast<std::size_t>(2 * holes->Count()));
+    for (const TWebPost& p : holes->WebPosts()) {
+        const QString why = FailModeList(p.FailModes);
+        if (why.isEmpty() || p.left.number < 1 || p.left.number > holes->Count())
+            continue;
+        out[static_cast<std::size_t>(holes->Count() + p.left.number - 1)] =
+            p.Name() + QStringLiteral(" (") + QString::number(p.width) + QStringLiteral("mm wide, in ") +
+            sec.Name() + QStringLiteral(", the first section tried that carries the loads): ") +
+            why.toLower();
+    }
     return out;
 }
 

@@ -22,11 +22,19 @@
 // it. One that the section cannot take as typed (larger than its limits, or placed so that the web
 // depths above and below differ by more than a factor of two, WebOpeningLimits.h) is not checked
 // as any other opening: it fails with the reason, naming its size and the limit.
+//
+// Openings are checked as the web has them (WebOpeningLayout.h): openings that overlap or touch are
+// the one hole they make, checked once as that opening (by the first of them, whose results are the
+// hole's), and the web post between two holes closer than the spacing the check asks is checked as a
+// web post (WebPost.h). Every check, sheet, drawing, summary, QA line and failure text asks the list
+// for the openings so (TBaseHoleList::RecalcAll).
 
 #include "project/ItemTypes.h"
 #include "project/SteelUtils.h"
 #include "steelbeam/FileRefusals.h"
+#include "steelbeam/WebOpeningLayout.h"
 #include "steelbeam/WebOpeningLimits.h"
+#include "steelbeam/WebPost.h"
 
 #include <QString>
 #include <QStringList>
@@ -93,6 +101,7 @@ struct TOpeningEnd {
     TopBottom<double> va, vc, Te, aw, xu, xe, Fy, TZx, TSx, Me, Mp;
     TopBottom<TSectClass> TSec{TSectClass::seCompact, TSectClass::seCompact};
     TFailModes FailModes; // tee shear, tee axial and Vierendeel failures at this end
+    bool checked = false; // the tees were worked out at this end
     QString fQAAxialLoad, fQAAxialCapT, fQAAxialCapB, fQADesBM, fQADesSF, fQAVRdTeeT, fQAVRdTeeB, fQAVierCap,
         fQAVierMom;
     // Vierendeel moment over capacity: 0 without a moment, infinite with a moment and no capacity.
@@ -122,6 +131,24 @@ public:
     QStringList FailReasonLines() const;
     // The opening's number in its list (from 1); 0 when not in a list.
     int Number() const;
+
+    // The openings this one leaves one hole in the web with (WebOpeningLayout.h), itself among them,
+    // by position; empty when its hole is its own. The first of them checks the hole for all.
+    std::vector<TBaseHole*> Together;
+    bool Leads() const { return Together.empty() || Together.front() == this; }
+    // The opening whose check holds this one's results: itself, or the first it is checked with.
+    const TBaseHole& Checker() const { return Leads() ? *this : *Together.front(); }
+    // The opening as the sheet names its check: "Web opening 2", or "Openings 1 and 2 together".
+    QString CheckedName() const;
+    // The numbers of the openings checked as this one's hole, ascending ("1 and 2"); its own number
+    // when alone.
+    QString TogetherNumbers() const;
+    // SummaryLine of the hole checked: "600 x 180mm at 1.000m. from R1".
+    QString CheckedSummaryLine() const;
+    // Checks the opening as the web has it: `asChecked` the hole it leaves with others (checked by
+    // the first of them), nullptr for its own; one that follows another in its hole takes no check
+    // of its own. Asked by TBaseHoleList::RecalcAll only.
+    virtual void CheckInWeb(const THolePosData* asChecked) = 0;
 
     TBaseHoleList* Owner = nullptr;
     float Span = 0;
@@ -174,8 +201,11 @@ class TVTHole : public TBaseHole
 public:
     explicit TVTHole(TBaseHoleList* Own) : TBaseHole(Own) {}
     void MakeLines() override;
+    // Every opening of the list as the web has them (TBaseHoleList::RecalcAll): an opening's check
+    // asks its neighbours.
     void Recalc() override;
     void AddSaveLines(QStringList& ts) override;
+    void CheckInWeb(const THolePosData* asChecked) override;
 
     // --- the steps of Recalc ---
     void SetWebDepths();
@@ -192,8 +222,11 @@ private:
     // A beam of two or three members: its openings are not checked (nothing is worked out and
     // nothing of the opening changes); the lines say why.
     void refuseMultiMember();
-    // The opening's first report line: its number, typed size and position.
-    QString headingLine(bool centred) const;
+    // The opening's first report line: its number, typed size and position; for a hole of several
+    // openings, their numbers and the hole's size and position, with a line for each opening.
+    QStringList headingLines(bool centred) const;
+    // The check of the opening as checked (Checked), after the refusals of the beam.
+    void checkOpening();
     void designStiffeners(double py, double eps);
     // The moment and shear at one end, and the check there without stiffeners.
     void checkEnd(bool nearR1, double M, bool hogging);
@@ -226,10 +259,20 @@ public:
     TStlSection& StlSec() const;
     // The beam's grade (its steel data), S275 when the beam does not answer.
     TStlGrade BeamGrade() const;
+    // Checks every opening as the web has them (WebOpeningLayout.h): openings that overlap or touch
+    // as the one hole they make, then the web posts between holes closer than the spacing asks.
     void RecalcAll();
+    // The web posts checked by the last RecalcAll, by position.
+    const std::vector<TWebPost>& WebPosts() const { return fPosts; }
     bool Renumber(int OldId, int NewId);
     void CopyList(QStringList& ts);
+    // The failure text of opening HoleNo's check: of its hole, for one checked with others ("...
+    // (openings 1 and 2 together)").
     QString FailMsg(int HoleNo) const;
+    // Each failure of the openings' checks and web posts, for the member's failure text: "Opening 1:
+    // Member fails: ...", "Openings 1 and 2 together: Member fails: ...", "Web post between
+    // openings 2 and 3: Member fails: ...".
+    QStringList FailParts() const;
     // Every opening's FailReasonLines, in list order.
     QStringList FailReasonLines() const;
     // Every failure mode of any opening.
@@ -267,7 +310,18 @@ public:
 protected:
     friend class TBaseHole;
     std::vector<std::unique_ptr<TBaseHole>> fHoles;
+    std::vector<TWebPost> fPosts;
+
+private:
+    // The holes of the web of the beam's section; none for a beam whose openings are not checked (two
+    // or more members, a section other than an I-section).
+    TWebLayout webLayout();
+    void checkWebPosts(const TWebLayout& web);
 };
+
+// Whether a part of the member's failure text (FailParts) names opening `number`'s own check: "Opening
+// 2: ..." or "Openings 1 and 2 together: ..." (not a web post beside it).
+bool FailPartNamesOpening(const QString& part, int number);
 
 class TVTHoleList : public TBaseHoleList
 {

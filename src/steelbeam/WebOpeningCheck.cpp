@@ -54,8 +54,9 @@ void TVTHole::SetWebDepths()
     dw.t = y - T;
     dw.b = D - 2 * T - dw.t - p.Ht;
     p.VPosXP = text;
-    // A position the engineer corrected in the evaluator's dialog is the opening's own from now on.
-    if (text != typed)
+    // A position the engineer corrected in the evaluator's dialog is the opening's own from now on
+    // (not that of a hole of several openings, whose level is worked out from theirs).
+    if (text != typed && Together.empty())
         PosData.VPosXP = text;
 }
 
@@ -194,6 +195,7 @@ void TVTHole::CalcVierendeelCapacity()
 TOpeningEnd TVTHole::saveEnd() const
 {
     TOpeningEnd e;
+    e.checked = true; // saved after its check
     e.atR1 = atR1;
     e.effpos = effpos;
     e.Mmax = Mmax;
@@ -375,14 +377,36 @@ void TVTHole::checkEnd(bool nearR1, double M, bool hogging)
 
 void TVTHole::Recalc()
 {
+    if (Owner)
+        Owner->RecalcAll();
+}
+
+void TVTHole::CheckInWeb(const THolePosData* asChecked)
+{
     if (!Owner || Owner->fId == 0)
         return;
     FaiLModes.clear();
     Ends[0] = Ends[1] = TOpeningEnd{};
     LimitProblem.clear();
     fDp = TPrintedDp{};
-    Checked = PosData;
+    if (!Leads()) {
+        // Checked with the first opening of its hole, whose results are this one's: nothing of its
+        // own is worked out, printed or failed.
+        Checked = PosData;
+        fChecked = false;
+        Lines.clear();
+        fStiffCount = fStiffThk = fStiffWid = 0;
+        lweld = 0;
+        ast = Tax = VmActual = VmCapac = Mmax = Shear = 0;
+        return;
+    }
+    Checked = asChecked ? *asChecked : PosData;
     fChecked = true;
+    checkOpening();
+}
+
+void TVTHole::checkOpening()
+{
     THolePosData& p = Checked;
     // A beam of two or three members is not designed with its openings: no section of its to
     // check them in, and nothing of them changes.
@@ -461,17 +485,29 @@ void TVTHole::Recalc()
         Lines.clear();
         return;
     }
+    const auto refused = [&] {
+        lowerEndForces();
+        VmActual = p.Len * Shear / 1000;
+        fQAVierMom = FloatToStr4Fig(VmActual);
+        ast = Tax = VmCapac = 0;
+        fQAAxialLoad = fQAAxialCapT = fQAAxialCapB = fQAVRdTeeT = fQAVRdTeeB = fQAVierCap = FloatToStr4Fig(0);
+    };
+    // An opening (or a hole of several) that does not lie on the span is refused by that first, as
+    // no section takes it whatever its size: its lines say so (MakeLines), nothing is worked out at
+    // a place of the beam that is not there.
+    if (!OpeningPositionOnSpanProblem(p.x1, loads->Span()).isEmpty() ||
+        !OpeningSpanProblem(p.x1, p.Len, loads->Span()).isEmpty()) {
+        refused();
+        MakeLines();
+        return;
+    }
     // An opening the section cannot take as typed is not checked as any other opening: it fails,
     // with its size or position and the limit.
     LimitProblem = OpeningSizeProblem(Limits, sec.Name(), p.Len, p.Ht);
     if (LimitProblem.isEmpty())
         LimitProblem = OpeningPositionProblem(p.VPosXP, p.Ht, dw.t, dw.b, T, sec.RootRad);
     if (!LimitProblem.isEmpty()) {
-        lowerEndForces();
-        VmActual = p.Len * Shear / 1000;
-        fQAVierMom = FloatToStr4Fig(VmActual);
-        ast = Tax = VmCapac = 0;
-        fQAAxialLoad = fQAAxialCapT = fQAAxialCapB = fQAVRdTeeT = fQAVRdTeeB = fQAVierCap = FloatToStr4Fig(0);
+        refused();
         FaiLModes.include(fmOpeningLimits);
         refuseOutsideLimits();
         return;

@@ -141,6 +141,9 @@ void DrawOpenings(TBaseHoleList& list, QPainter& painter, const QRect& rect, boo
         for (int i = 0; i < count; ++i) {
             try {
                 const TBaseHole& o = *list.GetHole(i);
+                // Openings that leave one hole in the web are drawn once, as that hole, by the first.
+                if (!o.Leads())
+                    continue;
                 const THolePosData& p = o.DrawnData(); // as checked, with the tee depths of the check
                 const int a = roundEven(1000.0 * p.x1);
                 const int b = a + p.Len;
@@ -154,7 +157,14 @@ void DrawOpenings(TBaseHoleList& list, QPainter& painter, const QRect& rect, boo
                 cnv.setTextAlign(TA_CENTER | TA_TOP);
                 const int cx = (sc.X(a) + sc.X(b)) / 2;
                 const int cy = (sc.Y(top) + sc.Y(bottom)) / 2;
-                cnv.textOut(cx, cy - cnv.ascent() / 2, QString::number(i + 1));
+                QString number = QString::number(i + 1);
+                if (!o.Together.empty()) {
+                    // "1+2": the numbers of the openings it holds, by number.
+                    number = o.TogetherNumbers();
+                    number.replace(QStringLiteral(" and "), QStringLiteral("+"));
+                    number.replace(QStringLiteral(", "), QStringLiteral("+"));
+                }
+                cnv.textOut(cx, cy - cnv.ascent() / 2, number);
                 cnv.textOut(cx, sc.Y(D) + h,
                             QString::number(p.Len) + QLatin1Char('x') + QString::number(p.Ht));
                 DrawHorzDimension(cnv, sc.X(0), sc.X(a), sc.Y(D) + h + roundEven((i + 1) * rowH), dimPen,

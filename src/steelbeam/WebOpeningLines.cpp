@@ -7,6 +7,7 @@
 #include "project/StlSection.h"
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
+#include "steelbeam/WebOpeningLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,22 +110,87 @@ QString FloatToStr4Fig(double x, bool thousandsFrom1000)
     return FloatToStrDP(Fig4Dp(x), std::abs(x) < 1000 || thousandsFrom1000, x);
 }
 
-QString TVTHole::headingLine(bool centred) const
+QStringList TVTHole::headingLines(bool centred) const
 {
-    // The opening as typed, the one that will be cut.
-    const THolePosData& p = PosData;
-    return tag(5) + QStringLiteral("<e>Web opening ") + QString::number(Number()) +
-           QStringLiteral("<->: <e>") + QString::number(p.Len) + QStringLiteral("mm x ") +
-           QString::number(p.Ht) + QStringLiteral("mm deep<-> at ") + FloatToStrFix(2, p.x1) +
-           QStringLiteral("m from R1 ") + (centred ? QStringLiteral("central about N.A.") : QString());
+    // The opening as typed, the one that will be cut; a hole of several as the web has it, and the
+    // openings that make it.
+    const THolePosData& p = Together.empty() ? PosData : Checked;
+    const QString name =
+        Together.empty() ? QStringLiteral("Web opening ") + QString::number(Number()) : CheckedName();
+    QStringList out{tag(5) + QStringLiteral("<e>") + name + QStringLiteral("<->: <e>") +
+                    QString::number(p.Len) + QStringLiteral("mm x ") + QString::number(p.Ht) +
+                    QStringLiteral("mm deep<-> at ") + FloatToStrFix(2, p.x1) + QStringLiteral("m from R1 ") +
+                    (centred ? QStringLiteral("central about N.A.") : QString())};
+    if (Together.empty())
+        return out;
+    out << QString()
+        << QStringLiteral(
+               "These openings overlap or touch and leave one hole in the web: it is checked as one "
+               "opening, from the first's start to the last's end and from the highest top to the "
+               "lowest bottom of them");
+    int endSoFar = 0;
+    const TBaseHole* farthest = nullptr;
+    bool sameStiffeners = true;
+    for (const TBaseHole* h : Together) {
+        const THolePosData& q = h->PosData;
+        QString line = QStringLiteral("Opening ") + QString::number(h->Number()) + QStringLiteral(": ") +
+                       h->SummaryLine();
+        const int start = PlaceMm(q.x1);
+        if (farthest)
+            line += (start < endSoFar ? QStringLiteral(" (overlaps opening ")
+                                      : QStringLiteral(" (touches opening ")) +
+                    QString::number(farthest->Number()) + QLatin1Char(')');
+        if (!farthest || start + q.Len > endSoFar) {
+            endSoFar = start + q.Len;
+            farthest = h;
+        }
+        sameStiffeners = sameStiffeners && q.Stiff2Sides == PosData.Stiff2Sides &&
+                         q.StiffThkCode == PosData.StiffThkCode && q.Weldsize == PosData.Weldsize;
+        out << line;
+    }
+    if (!sameStiffeners)
+        out << QStringLiteral("Stiffeners and welds as chosen for opening ") + QString::number(Number());
+    return out;
+}
+
+QString TBaseHole::TogetherNumbers() const
+{
+    if (Together.empty())
+        return QString::number(Number());
+    std::vector<int> numbers;
+    for (const TBaseHole* h : Together)
+        numbers.push_back(h->Number());
+    std::sort(numbers.begin(), numbers.end());
+    QString out;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == numbers.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        out += QString::number(numbers[i]);
+    }
+    return out;
+}
+
+QString TBaseHole::CheckedName() const
+{
+    return Together.empty() ? QStringLiteral("Web opening ") + QString::number(Number())
+                            : QStringLiteral("Openings ") + TogetherNumbers() + QStringLiteral(" together");
+}
+
+QString TBaseHole::CheckedSummaryLine() const
+{
+    if (Together.empty())
+        return SummaryLine();
+    const THolePosData& p = Checker().Checked;
+    return QString::number(p.Len) + QStringLiteral(" x ") + QString::number(p.Ht) + QStringLiteral("mm at ") +
+           FloatToStrFix(3, p.x1) + QStringLiteral("m. from R1");
 }
 
 void TVTHole::refuseMultiMember()
 {
     FaiLModes.include(fmCannotHandle);
     Lines =
-        QStringList{QString(), QString(), headingLine(PosData.VPosXP.startsWith(QLatin1Char('='))), QString(),
-                    QStringLiteral("Vantrose does not handle openings in multi-section beams")};
+        QStringList{QString(), QString()} + headingLines(PosData.VPosXP.startsWith(QLatin1Char('='))) +
+        QStringList{QString(), QStringLiteral("Vantrose does not handle openings in multi-section beams")};
 }
 
 TBaseHole::TPrintedDp TVTHole::printedDecimals(bool settle) const
@@ -223,9 +289,9 @@ TBaseHole::TPrintedDp TVTHole::printedDecimals(bool settle) const
 
 void TVTHole::refuseOutsideLimits()
 {
-    Lines = QStringList{QString(), QString(), headingLine(Centered), QString(),
-                        QStringLiteral("<e>Opening outside the section's limits<->: ") + LimitProblem +
-                            PassMark(false)};
+    Lines = QStringList{QString(), QString()} + headingLines(Centered) +
+            QStringList{QString(), QStringLiteral("<e>Opening outside the section's limits<->: ") +
+                                       LimitProblem + PassMark(false)};
 }
 
 void TVTHole::MakeLines()
@@ -234,7 +300,7 @@ void TVTHole::MakeLines()
     Lines.clear();
     Lines << QString() << QString();
     const double span = Loads() ? Loads()->Span() : 0;
-    Lines << headingLine(Centered);
+    Lines << headingLines(Centered);
     // An opening that does not lie within the span (the Openings page refuses one the same way): its
     // position first, in the words of its domain on the span, then the opening as a whole.
     QString written;
@@ -316,7 +382,8 @@ void TVTHole::MakeLines()
                                       : QStringLiteral(" kN, the same as the shear capacity ")) +
                        c + QStringLiteral(" kN: the web is not counted)");
             return head + tText + QStringLiteral(" x <`>(1 - (") + v + QLatin1Char('/') + c +
-                   QStringLiteral(")<2>) = ") + fig(TE[k], dp.Te[k], true) + QStringLiteral(" mm");
+                   QStringLiteral(")<2>) = ") + fig(TE[k], dp.Te[k], true) +
+                   QStringLiteral(" mm (shear above half the shear capacity)");
         };
         Lines << QString();
         Lines << effective(QStringLiteral("Upper section effective web thickness, t<\\>e</> = "), 0);
@@ -348,8 +415,13 @@ void TVTHole::MakeLines()
                fig(FY[k], dp.Fy[k]) + QStringLiteral(" kN") + OkFail(FY[k], Tax) +
                VerdictTieNote(Tax, FY[k], std::max(dp.Tax, dp.Fy[k]));
     };
-    Lines << tag(2) + QStringLiteral("Axial capacities: <!>Upper section, F<\\>yt</> = (") + axial(0);
-    Lines << QStringLiteral("<!>Lower section, F<\\>yb</> = (") + axial(1);
+    // A web thinner than t counts only in part, for its shear (the effective thickness lines above).
+    const auto reduced = [&](int k) {
+        return TE[k] < t ? QStringLiteral(" with web t<\\>e</> for its shear") : QString();
+    };
+    Lines << tag(2) + QStringLiteral("Axial capacities: <!>Upper section, F<\\>yt</>") + reduced(0) +
+                 QStringLiteral(" = (") + axial(0);
+    Lines << QStringLiteral("<!>Lower section, F<\\>yb</>") + reduced(1) + QStringLiteral(" = (") + axial(1);
     Lines << QString()
           << tag(5) + QStringLiteral("Vierendeel moment = ") + shearText + QStringLiteral(" x ") +
                  QString::number(p.Len) + QStringLiteral("/1000 = ") + fig(VmActual, dp.VmActual) +
@@ -511,11 +583,11 @@ void TVTHole::addEndLines()
 QStringList TBaseHole::FailReasonLines() const
 {
     QStringList out;
-    if (FaiLModes.empty())
+    // One checked with another tells nothing of its own: the first of its hole tells the hole's.
+    if (FaiLModes.empty() || !Leads())
         return out;
-    // The opening as typed, the one that will be cut.
-    const QString head = QStringLiteral("Web opening ") + QString::number(Number()) + QStringLiteral(" (") +
-                         SummaryLine() + QStringLiteral(")");
+    // The opening as typed, the one that will be cut; a hole of several as the web has it.
+    const QString head = CheckedName() + QStringLiteral(" (") + CheckedSummaryLine() + QStringLiteral(")");
     const auto fail = QStringLiteral(" <e>FAIL<->");
     // An opening the section cannot take as typed: its size or position and the limit.
     if (FaiLModes.contains(fmOpeningLimits))

@@ -1,6 +1,7 @@
 // The web openings of one steel beam: the opening records, the ordered list, its project-file
 // lines and reader, XML, QA, summary and report lines.
 
+#include "core/Evaluator.h"
 #include "core/MainLink.h"
 #include "core/NumberText.h"
 #include "core/PlainText.h"
@@ -19,8 +20,12 @@
 #include "steelbeam/SteelBeamText.h"
 #include "steelbeam/WebOpening.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace vt
@@ -162,12 +167,6 @@ TStlGrade TBaseHoleList::BeamGrade() const
     return SendToMain(Msg::wmGetItemSteelGrade, fId) == 1 ? TStlGrade::S355 : TStlGrade::S275;
 }
 
-void TBaseHoleList::RecalcAll()
-{
-    for (auto& h : fHoles)
-        h->Recalc();
-}
-
 bool TBaseHoleList::Renumber(int OldId, int NewId)
 {
     if (OldId != fId)
@@ -188,9 +187,12 @@ void TBaseHoleList::CopyList(QStringList& ts)
                   QStringLiteral(" at ") + FloatToStrFix(2, h->PosData.x1);
 }
 
-QString TBaseHoleList::FailMsg(int HoleNo) const
+namespace
 {
-    const TBaseHole* h = GetHole(HoleNo);
+
+// The failure text of the check of hole `h` (the first opening of its hole), without naming it.
+QString holeFailMsg(const TBaseHole* h)
+{
     if (!h || h->FaiLModes.empty())
         return {};
     // Each reason as the opening's sheet names it: an opening outside the section's limits with
@@ -216,11 +218,61 @@ QString TBaseHoleList::FailMsg(int HoleNo) const
     return QStringLiteral("Member fails: ") + parts.join(QStringLiteral(" and "));
 }
 
+} // namespace
+
+QString TBaseHoleList::FailMsg(int HoleNo) const
+{
+    const TBaseHole* h = GetHole(HoleNo);
+    if (!h)
+        return {};
+    const QString msg = holeFailMsg(&h->Checker());
+    if (msg.isEmpty() || h->Together.empty())
+        return msg;
+    return msg + QStringLiteral(" (openings ") + h->TogetherNumbers() + QStringLiteral(" together)");
+}
+
+QStringList TBaseHoleList::FailParts() const
+{
+    QStringList out;
+    for (const auto& h : fHoles) {
+        if (!h->Leads())
+            continue;
+        const QString msg = holeFailMsg(h.get());
+        if (!msg.isEmpty())
+            out << (h->Together.empty() ? QStringLiteral("Opening ") + QString::number(h->Number())
+                                        : h->CheckedName()) +
+                       QStringLiteral(": ") + msg;
+    }
+    for (const TWebPost& p : fPosts)
+        if (!p.FailModes.empty())
+            out << p.Name() + QStringLiteral(": Member fails: ") + FailModeList(p.FailModes);
+    return out;
+}
+
+bool FailPartNamesOpening(const QString& part, int number)
+{
+    const qsizetype colon = part.indexOf(QStringLiteral(": "));
+    if (colon < 0)
+        return false;
+    const QString subject = part.left(colon);
+    if (subject == QStringLiteral("Opening ") + QString::number(number))
+        return true;
+    if (!subject.startsWith(QStringLiteral("Openings ")) || !subject.endsWith(QStringLiteral(" together")))
+        return false;
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    for (auto it = digits.globalMatch(subject); it.hasNext();)
+        if (it.next().captured().toInt() == number)
+            return true;
+    return false;
+}
+
 QStringList TBaseHoleList::FailReasonLines() const
 {
     QStringList out;
     for (const auto& h : fHoles)
         out << h->FailReasonLines();
+    for (const TWebPost& p : fPosts)
+        out << p.FailLines;
     return out;
 }
 
@@ -229,6 +281,8 @@ TFailModes TBaseHoleList::AllFailModes() const
     std::uint32_t bits = 0;
     for (const auto& h : fHoles)
         bits |= h->FaiLModes.bits();
+    for (const TWebPost& p : fPosts)
+        bits |= p.FailModes.bits();
     return TFailModes::fromBits(bits);
 }
 
@@ -255,14 +309,20 @@ void TBaseHoleList::AddSummaryLines(QStringList& ts) const
     for (int i = 0; i < Count(); ++i)
         ts << QStringLiteral("<!>") + (many ? QString::number(i + 1) + QStringLiteral(": ") : QString()) +
                   fHoles[static_cast<std::size_t>(i)]->SummaryLine();
+    // A hole of several openings as its check took it.
+    for (const auto& h : fHoles)
+        if (!h->Together.empty() && h->Leads())
+            ts << QStringLiteral("<!>") + h->TogetherNumbers() + QStringLiteral(" together: ") +
+                      h->CheckedSummaryLine() + QStringLiteral(", checked as one opening");
 }
 
 void TBaseHoleList::AddQALines(QStringList& ts)
 {
+    RecalcAll();
     for (int i = 0; i < Count(); ++i) {
-        TBaseHole& h = *fHoles[static_cast<std::size_t>(i)];
-        h.Recalc();
-        const THolePosData& p = h.Checked; // the opening as checked (a centred one with its figure)
+        // The opening as checked (a centred one with its figure; one checked with others, their hole).
+        const TBaseHole& h = fHoles[static_cast<std::size_t>(i)]->Checker();
+        const THolePosData& p = h.Checked;
         const QString pre = QString::number(fUniqueId) + QStringLiteral(",Opening ") +
                             QString::number(i + 1) + QLatin1Char(' ');
         ts << QString();
@@ -286,6 +346,22 @@ void TBaseHoleList::AddQALines(QStringList& ts)
         ts << pre + QStringLiteral("Tee axial cap t/b,") + h.fQAAxialCapT + QLatin1Char('/') + h.fQAAxialCapB;
         ts << pre + QStringLiteral("Tee Vierendeel mom,") + h.fQAVierMom;
         ts << pre + QStringLiteral("Tee Vierendeel capacity,") + h.fQAVierCap;
+    }
+    // The web posts checked, in the QA texts' four figures.
+    for (const TWebPost& p : fPosts) {
+        const QString pre = QString::number(fUniqueId) + QStringLiteral(",Web post ") +
+                            QString::number(p.left.number) + QLatin1Char('-') +
+                            QString::number(p.right.number) + QLatin1Char(' ');
+        ts << QString() << pre + QStringLiteral("Width,") + QString::number(p.width);
+        if (!p.left.checked || !p.right.checked)
+            continue;
+        ts << pre + QStringLiteral("Horizontal shear,") + FloatToStr4Fig(p.Vh);
+        ts << pre + QStringLiteral("Shear capacity,") + FloatToStr4Fig(p.Pv);
+        if (p.narrow)
+            continue;
+        ts << pre + QStringLiteral("Buckling resistance,") + FloatToStr4Fig(p.Pc);
+        ts << pre + QStringLiteral("Moment,") + FloatToStr4Fig(p.Mwp);
+        ts << pre + QStringLiteral("Moment capacity,") + FloatToStr4Fig(p.Mc);
     }
 }
 
@@ -377,10 +453,9 @@ QStringList TBaseHoleList::CalcLines(bool)
             }
         }
     }
-    for (auto& h : fHoles) {
-        h->Recalc();
+    RecalcAll();
+    for (auto& h : fHoles)
         ts << h->Lines;
-    }
     // Spacing: at least 2D of web between openings (the recommendation of the notes).
     const double D = StlSec().Depth;
     bool first = true;
@@ -407,6 +482,9 @@ QStringList TBaseHoleList::CalcLines(bool)
             line += QStringLiteral(" touch");
         ts << line;
     }
+    // The web posts between openings closer than the check asks.
+    for (const TWebPost& p : fPosts)
+        ts << p.Lines;
     return ts;
 }
 

@@ -32,7 +32,7 @@ struct WebRow {
 
 const WebRow kWebRows[] = {
     {"no notch, 40 below the top: lower root 430.5 - 40 = 390.5", cnStnFlange, 0, 0, 40, 390,
-     "Plate/cleat extends 0.5 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+     "Plate/cleat extends 1 mm beyond beam lower root, off the flat web onto the bottom root radius: "
      "top clearance + "
      "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390mm long)"},
     {"no notch, 23 below the top, the first whole mm of the flat web: lower root 430.5 - 23 = 407.5 (408 "
@@ -49,29 +49,29 @@ const WebRow kWebRows[] = {
     {"no notch, 10 above the top (a file's -10)", cnStnFlange, 0, 0, -10, 0,
      "Plate/cleat top is above the top of the beam: top clearance (-10mm) is less than 0mm"},
     {"top notch 30, 40 below the top: lower root 390.5", cnBeamWeb, 30, 0, 40, 390,
-     "Plate/cleat extends 0.5 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+     "Plate/cleat extends 1 mm beyond beam lower root, off the flat web onto the bottom root radius: "
      "top clearance + "
      "length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 390mm long)"},
     {"top notch 30, at the notch: lower root 430.5 - 30 = 400.5", cnBeamWeb, 30, 0, 30, 400,
-     "Plate/cleat extends 0.5 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+     "Plate/cleat extends 1 mm beyond beam lower root, off the flat web onto the bottom root radius: "
      "top clearance + "
      "length = 30 + 401 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most 400mm long)"},
     {"top notch 30, 10 above the notch", cnBeamWeb, 30, 0, 20, 0,
      "Plate/cleat top is above the top notch: top clearance (20mm) is less than the notch depth (30mm)"},
     {"bottom notch 40 (top 30), 40 below the top: 453.4 - 40 - 40 = 373.4", cnBeamWeb, 0, 40, 40, 373,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 40 + 374 = 414mm is more than "
-     "D - notch depth = 453.4 - 40 = 413.4mm (at most 373mm long)"},
+     "D - notch depth = 453.4 - 40 = 413mm (at most 373mm long)"},
     {"bottom notch 40 (top 30), at the top notch: 453.4 - 40 - 30 = 383.4", cnBeamWeb, 0, 40, 30, 383,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 30 + 384 = 414mm is more than "
-     "D - notch depth = 453.4 - 40 = 413.4mm (at most 383mm long)"},
+     "D - notch depth = 453.4 - 40 = 413mm (at most 383mm long)"},
     {"bottom notch 40 (top 30), 10 above the top notch", cnBeamWeb, 0, 40, 20, 0,
      "Plate/cleat top is above the top notch: top clearance (20mm) is less than the notch depth (30mm)"},
     {"notches 60 and 80, 70 below the top: 453.4 - 80 - 70 = 303.4", cnBeamWeb, 60, 80, 70, 303,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 70 + 304 = 374mm is more than "
-     "D - notch depth = 453.4 - 80 = 373.4mm (at most 303mm long)"},
+     "D - notch depth = 453.4 - 80 = 373mm (at most 303mm long)"},
     {"notches 60 and 80, at the top notch: 453.4 - 80 - 60 = 313.4", cnBeamWeb, 60, 80, 60, 313,
      "Plate/cleat reaches into the bottom notch: top clearance + length = 60 + 314 = 374mm is more than "
-     "D - notch depth = 453.4 - 80 = 373.4mm (at most 313mm long)"},
+     "D - notch depth = 453.4 - 80 = 373mm (at most 313mm long)"},
     {"notches 60 and 80, 10 above the top notch", cnBeamWeb, 60, 80, 50, 0,
      "Plate/cleat top is above the top notch: top clearance (50mm) is less than the notch depth (60mm)"},
 };
@@ -224,7 +224,7 @@ TEST_F(ConnAlongsideWeb, TheSampleEndPlateOverABottomNotchByHand)
     EXPECT_FALSE(c->Check());
     EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
         "Plate/cleat reaches into the bottom notch: top clearance + length = 50 + 364 = 414mm is "
-        "more than D - notch depth = 453.4 - 40 = 413.4mm (at most 363mm long)")));
+        "more than D - notch depth = 453.4 - 40 = 413mm (at most 363mm long)")));
 
     // Angle cleats on the same beam, 380 mm long: into the notch, refused the same way.
     auto cleats = Make(WebCleat, sample, 380, 340);
@@ -232,7 +232,7 @@ TEST_F(ConnAlongsideWeb, TheSampleEndPlateOverABottomNotchByHand)
     EXPECT_FALSE(cleats->Check());
     EXPECT_TRUE(cleats->DispLines.contains(QStringLiteral(
         "Plate/cleat reaches into the bottom notch: top clearance + length = 50 + 380 = 430mm is "
-        "more than D - notch depth = 453.4 - 40 = 413.4mm (at most 363mm long)")));
+        "more than D - notch depth = 453.4 - 40 = 413mm (at most 363mm long)")));
 
     // The drawing shows the plate checked: its bottom above the bottom notch's top.
     const ConnSectionDims beam = DimsOf(*c->BeamStlSec), sup = DimsOf(*c->SupStlSec);

@@ -153,7 +153,7 @@ TEST_F(ConnTest, FinPlateShearAndBendingCapacitySolvedFromThePlate)
     f200->Data.ConnLoad = 200;
     EXPECT_FALSE(f200->Check());
     EXPECT_TRUE(Contains(f200->PrintLines,
-                         QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = 200.0 kN > "
+                         QStringLiteral("Moment capacity of plate, M<\\>c</> = 0 kNm (F<\\>v</> = 200 kN > "
                                         "P<\\>v</> = 190 kN: no moment capacity remains) <e>FAIL<->")))
         << qPrintable(f200->PrintLines.join(QLatin1Char('\n')));
 }
@@ -257,29 +257,39 @@ TEST_F(ConnTest, LoadedConnectionMarksEveryCapacityAgainstTheLoad)
     auto c = Cleats();
     c->Data.ConnLoad = 63.31f; // just below the bolt group capacity 63.3102
     EXPECT_TRUE(c->Check());
-    // 63.3 against 63.3, or 63.310 against 63.310, would not tell them apart (63.31f is 63.309998).
-    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3100 kN")));
-    EXPECT_TRUE(Contains(c->DispLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3100 kN")));
-    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 63.3102 kN OK")));
+    // Fv in its style at the head; 63.3 beside it would not show the capacity the larger (63.31f
+    // is 63.309998): the capacity's lines alone print the digit that does.
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3 kN")));
+    EXPECT_TRUE(Contains(c->DispLines, QStringLiteral("Factored shear at support, F<\\>v</> = 63.3 kN")));
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 63.31 kN OK")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Connection capacity = <e>63.31 kN<-> OK")));
     c->Data.ConnLoad = 64;
     EXPECT_FALSE(c->Check());
     EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Connection capacity = <e>63.3 kN<-> <e>FAIL<->")));
 }
 
 // Every capacity printed with a verdict against the factored shear, with the load set just above
-// and just below each check's capacity of the three kinds (so that the two read the same at the
-// usual decimals), and the moment capacity at a notch against the moment just under and over it:
-// the printed figures differ and give the verdict printed ("(x2)": one of two parts, each
-// taking half the load).
+// and just below each check's capacity of the three kinds (so that the two read the same in their
+// styles), and the moment capacity at a notch against the moment just under and over it: Fv prints
+// in its style at the head of the sheet, and each verdict's line alone prints the digits that show
+// it, of the capacity, and of the demand where the line names it ("(Fv = 63.34 kN)"); the figures
+// as printed differ and give the verdict printed ("(x2)": one of two parts, each taking half the
+// load).
 TEST_F(ConnTest, BorderlineLoadsPrintTheDigitsThatGiveEachVerdict)
 {
     static const QRegularExpression fvLine(QStringLiteral("^Factored shear at support, Fv = ([0-9.,]+) kN$"));
     static const QRegularExpression capLine(
-        QStringLiteral("(?:=|to) ([0-9.,]+) kN( \\(x2\\))?(?: \\(Fv[^)]*\\))?\\s*(OK|FAIL)\\b"));
+        QStringLiteral("(?:=|to) ([0-9.,]+) kN( \\(x2\\))?(?: \\(Fv[^)]*\\))?\\s*(OK|FAIL)\\b(?: \\(Fv = "
+                       "([0-9.,]+) kN\\))?"));
     static const QRegularExpression momentLine(
         QStringLiteral("^(?:Resulting )?[Mm]oment at (?:notch|bolt line) = .* = ([0-9.,]+) kNm\\s*$"));
-    static const QRegularExpression momentCapLine(QStringLiteral("= ([0-9.,]+) kNm\\s*(OK|FAIL)\\b"));
+    static const QRegularExpression momentCapLine(
+        QStringLiteral("= ([0-9.,]+) kNm\\s*(OK|FAIL)\\b(?: \\(M = ([0-9.,]+) kNm\\))?"));
     const auto number = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
+    const auto decimals = [](const QString& t) {
+        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+        return dot < 0 ? 0 : int(t.size() - dot - 1);
+    };
     int lines = 0, moreDigits = 0;
     const auto audit = [&](TBaseConnect& c, const std::string& where) {
         double fv = -1, moment = -1;
@@ -288,9 +298,8 @@ TEST_F(ConnTest, BorderlineLoadsPrintTheDigitsThatGiveEachVerdict)
             const QString l = MarkupToPlainText(raw).trimmed();
             if (const auto m = fvLine.match(l); m.hasMatch()) {
                 fv = number(m.captured(1));
-                const qsizetype dot = m.captured(1).indexOf(QLatin1Char('.'));
-                const int dec = dot < 0 ? 0 : int(m.captured(1).size() - dot - 1);
-                moreDigits += dec > ConnForceDecimals(c.FactLoad) ? 1 : 0;
+                // Fv in its style: one figure on the sheet.
+                EXPECT_EQ(decimals(m.captured(1)), c.FvDecimals()) << where;
             }
             if (const auto m = momentLine.match(l); m.hasMatch()) {
                 moment = number(m.captured(1));
@@ -299,12 +308,14 @@ TEST_F(ConnTest, BorderlineLoadsPrintTheDigitsThatGiveEachVerdict)
             if (const auto m = momentCapLine.match(l); m.hasMatch() && moment >= 0) {
                 ++lines;
                 const double cap = number(m.captured(1));
+                const double demand = m.captured(3).isEmpty() ? moment : number(m.captured(3));
+                moreDigits += m.captured(3).isEmpty() ? 0 : 1;
                 // At the notch's capacity its moment is its moment capacity (the capacity is solved
                 // for where they meet): equal figures there, and apart at every load.
                 if (!atCapacity) {
-                    EXPECT_NE(cap, moment) << where << ": " << l.toStdString();
+                    EXPECT_NE(cap, demand) << where << ": " << l.toStdString();
                 }
-                EXPECT_EQ(cap >= moment, m.captured(2) == QLatin1String("OK"))
+                EXPECT_EQ(cap >= demand, m.captured(2) == QLatin1String("OK"))
                     << where << ": " << l.toStdString();
             }
             const auto m = capLine.match(l);
@@ -313,8 +324,13 @@ TEST_F(ConnTest, BorderlineLoadsPrintTheDigitsThatGiveEachVerdict)
             ASSERT_GT(fv, 0) << where;
             ++lines;
             const double cap = number(m.captured(1)) * (m.captured(2).isEmpty() ? 1 : 2);
-            EXPECT_NE(cap, fv) << where << ": " << l.toStdString();
-            EXPECT_EQ(cap >= fv, m.captured(3) == QLatin1String("OK")) << where << ": " << l.toStdString();
+            const double demand = m.captured(4).isEmpty() ? fv : number(m.captured(4));
+            if (!m.captured(4).isEmpty() ||
+                decimals(m.captured(1)) > ConnForceDecimals(number(m.captured(1))) + 1)
+                ++moreDigits;
+            EXPECT_NE(cap, demand) << where << ": " << l.toStdString();
+            EXPECT_EQ(cap >= demand, m.captured(3) == QLatin1String("OK"))
+                << where << ": " << l.toStdString();
         }
     };
     for (TItemTypes kind : {WebCleat, FinPlate, EndPlate}) {
@@ -372,8 +388,9 @@ TEST_F(ConnTest, EndPlateOwnChecksAndNames)
                          QStringLiteral("Effective weld length, l<\\>we</> = 2 x (160 - 2 x 6) = 296mm")));
     EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Bolt centres: 70mm (v) x 90mm (h)")));
     // At no load the web verdict still reads OK; the weld verdict is empty.
-    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 143 kN OK")));
-    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Weld capacity = 220 x 296 x 4.2/1000 = 274 kN")));
+    // Each capacity as the summary prints it too (one decimal: the connection carries at most 250 kN).
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 142.6 kN OK")));
+    EXPECT_TRUE(c->PrintLines.contains(QStringLiteral("Weld capacity = 220 x 296 x 4.2/1000 = 273.5 kN")));
 }
 
 struct WorkingRow {
@@ -384,26 +401,27 @@ struct WorkingRow {
     const char* line; // a line worked by hand, or ""
 };
 
-// Each printed formula's figures give its printed result (read back from the plain text of the
-// report), over cleats, fin plates and end plates of odd lengths, larger bolts and loads above
-// 100 kN. Hand calculations:
+// Each printed formula's result follows from its printed figures within their rounding (read back
+// from the plain text of the report), over cleats, fin plates and end plates of odd lengths, larger
+// bolts and loads above 100 kN, each figure in its check's style. Hand calculations:
 //  L = 161 mm with 2 bolts at 70, the group centred: e1 = (161 - 70)/2 = 45.5 at both ends, so the
 //    sheared length is 2 x 45.5 + 70 = 161 mm: Av = 0.9 x 161 x 10 = 1,449 mm2 (cleats, checks 3
 //    and 9); 0.9 x 8 x 161 = 1,159.2, printed 1,159 mm2 (fin plate).
-//  M24 in 12 mm cleats: bearing 24 x 12 x 460/1000 = 132.48 kN a bolt, the top pair
-//    12 x 45/2 x 460/1000 = 124.2 kN; 2 x 124.2 + 2 x 132.48 = 513.36 kN (check 8); bolt shear
-//    353 x 375/1000 = 132.375 kN, 4 x 132.375 = 529.5 kN.
-//  250.55 kN on 2 bolts: 250.55/2 = 125.3 kN, beta = 0.7143, 0.7143 x 250.55 = 179 kN.
+//  M24 in 12 mm cleats: bearing 24 x 12 x 460/1000 = 132.48 kN a bolt (force style: 132), the top
+//    pair 12 x 45/2 x 460/1000 = 124.2 kN (124); 2 x 124.2 + 2 x 132.48 = 513.36 kN (check 8's
+//    capacity, printed 513.4 as the summary prints it); bolt shear 353 x 375/1000 = 132.375 kN
+//    (dimension style: 132), 4 x 132.375 = 529.5 kN (530).
+//  250.55 kN on 2 bolts (Fv in the force style: 251): 250.55/2 = 125.3 kN (dimension style: 125).
 TEST_F(ConnTest, PrintedWorkingGivesEachResult)
 {
     const WorkingRow rows[] = {
         {"cleats 161 long", WebCleat, 161, 10, 20, 0, "A<\\>v</> = 0.9 x 161 x 10 = 1,449 mm<2>"},
         {"cleats 12 thick, M24", WebCleat, 160, 12, 24, 0,
-         "Bearing capacity of cleats at support = 2 x 124.2 + 2 x (2 - 1) x 132.48 = 513 kN"},
+         "Bearing capacity of cleats at support = 2 x 124 + 2 x (2 - 1) x 132 = 513.4 kN"},
         {"cleats, M24 bolt shear", WebCleat, 160, 12, 24, 0,
-         "Shear capacity of bolt group, <*>S<->PS = 4 x 132.4 = 530 kN"},
+         "Shear capacity of bolt group, <*>S<->PS = 4 x 132 = 530 kN"},
         {"cleats carrying 250.55 kN", WebCleat, 160, 10, 20, 250.55f,
-         "Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = 250.6/2 = 125 kN"},
+         "Vertical load per bolt = F<\\>sv</> = F<\\>v</>/n  = 251/2 = 125 kN"},
         {"fin plate 161 long", FinPlate, 161, 8, 20, 0, "A<\\>v</> = 0.9 x 8 x 161 = 1,159 mm<2>"},
         {"fin plate carrying 150.55 kN", FinPlate, 160, 8, 20, 150.55f, ""},
         {"fin plate 200 long, 10 thick", FinPlate, 200, 10, 20, 0, ""},
@@ -429,7 +447,7 @@ TEST_F(ConnTest, PrintedWorkingGivesEachResult)
         for (const QString& line : c->PrintLines)
             for (const PrintedFormula& f : PrintedFormulas(MarkupToPlainText(line))) {
                 ++formulas;
-                EXPECT_TRUE(f.agrees())
+                EXPECT_TRUE(f.followsFromFigures())
                     << MarkupToPlainText(line).toStdString() << "   [figures give " << f.value << "]";
             }
         EXPECT_GT(formulas, 10);
@@ -440,19 +458,18 @@ TEST_F(ConnTest, PrintedWorkingGivesEachResult)
     }
 }
 
-// A figure that sits on a half-way decimal prints as every sheet prints it, and the formulas that
-// take it still give their results from it as printed. 457x191x67 UB on a 300 x 90 x 10 fin plate
-// to the flange of a 254x254x73 UC, 4 M20 8.8 at 70, a = 50, 200 kN: by hand Mc = 275 x 10 x
-// 300^2/6,000,000 = 41.25 kNm, printed 41.3 (half-way digits away from zero; rounding the binary
-// value took the tie to the even digit, 41.2). Pv = 0.6 x 275 x 0.9 x 10 x 300/1000 = 445.5 kN;
-// V = 1.5 x 41.25 x 445.5/sqrt((445.5 x 0.05)^2 + (1.5 x 41.25)^2) = 419.2 kN, and from the figures
-// as printed 1.5 x 41.3 x 445.5/sqrt(22.275^2 + 61.95^2) = 419.2: 419 kN either way.
+// A figure that sits on a half-way decimal prints rounded away from zero, as every sheet prints it,
+// and the formulas that take it give their results within its rounding. 457x191x67 UB on a 300 x 90
+// x 10 fin plate to the flange of a 254x254x73 UC, 4 M20 8.8 at 70, a = 50, 200 kN: by hand Mc =
+// 275 x 10 x 300^2/6,000,000 = 41.25 kNm, printed 41.3 in the dimension style (rounding the binary
+// value took the tie to the even digit, 41.2). Pv = 0.6 x 275 x 0.9 x 10 x 300/1000 = 445.5 kN,
+// printed 446 in the force style; V = 1.5 x 41.25 x 445.5/sqrt((445.5 x 0.05)^2 + (1.5 x 41.25)^2) =
+// 419.2 kN, the plate's capacity (one decimal, as the summary prints it), and from the figures as
+// printed 1.5 x 41.3 x 446/sqrt(22.3^2 + 61.95^2) = 419.5, within their rounding.
 TEST_F(ConnTest, AHalfWayFigurePrintsAsEverySheetPrintsIt)
 {
-    EXPECT_EQ(ConnPrintedFigure(41.25, 1), 41.3);
-    EXPECT_EQ(ConnPrintedFigure(20.005, 2), 20.01);
-    EXPECT_EQ(ConnPrintedFigure(20.005, -1), 20.005); // negative decimals: as it is
-    EXPECT_EQ(ConnFixedStr(41.25, 1), FloatToStrDP(1, false, 41.25));
+    EXPECT_EQ(ConnFixedStr(41.25, 1), QStringLiteral("41.3"));
+    EXPECT_EQ(ConnFixedStr(20.005, 2), QStringLiteral("20.01"));
 
     auto c = Fin();
     c->Data.SupportedSecName = QStringLiteral("457x191x67 UB");
@@ -467,12 +484,14 @@ TEST_F(ConnTest, AHalfWayFigurePrintsAsEverySheetPrintsIt)
     ASSERT_EQ(c->Ult[1], kUltSatisfied) << all.toStdString();
     EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 275 x 10 x 300<2>/6000000 = 41.3 kNm")))
         << all.toStdString();
-    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 1.5 x 41.3 x 445.5/"))) << all.toStdString();
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral("= 1.5 x 41.3 x 446/"))) << all.toStdString();
+    EXPECT_TRUE(Contains(c->PrintLines, QStringLiteral(")<2>) = 419.2 kN (V > 0.75P<\\>v</>)")))
+        << all.toStdString();
     EXPECT_NEAR(c->Ult[3], 419.2, 0.05);
     for (const QString& line : c->PrintLines)
         for (const PrintedFormula& f : PrintedFormulas(MarkupToPlainText(line)))
-            EXPECT_TRUE(f.agrees()) << MarkupToPlainText(line).toStdString() << "   [figures give " << f.value
-                                    << "]";
+            EXPECT_TRUE(f.followsFromFigures())
+                << MarkupToPlainText(line).toStdString() << "   [figures give " << f.value << "]";
 }
 
 // With no load the load distribution is given in symbols, one formula to a line.
@@ -513,11 +532,11 @@ TEST_F(ConnTest, AOneBoltFinPlateSaysWhyCheck2IsNotMade)
     EXPECT_TRUE(Contains(one->PrintLines, QStringLiteral("Not checked")));
 }
 
-// A cleat connection's end distances along the load (check 2): where the bearing length is half
-// of one (below d, "[e/2]"), half the end distance printed gives the bearing length printed. Fault
-// pinned: the distances printed in whole millimetres ("e = 46") beside a bearing length worked from
-// the unrounded one ("22.75 [e/2]"). Swept over row counts, lengths, offsets and top clearances.
-TEST_F(ConnTest, HalfThePrintedEndDistanceGivesThePrintedBearingLength)
+// A cleat connection's end distances along the load (check 2), in whole millimetres: where the
+// bearing length is half of one (below d, "[e/2]", trimmed to one decimal), half the end distance
+// printed gives the bearing length printed within their rounding (e = 46 is 45.5 to 46.5, so 22.75
+// to 23.25: 22.8 follows from it). Swept over row counts, lengths, offsets and top clearances.
+TEST_F(ConnTest, HalfThePrintedEndDistanceGivesThePrintedBearingLengthWithinRounding)
 {
     const QRegularExpression ends(QStringLiteral("Beam: e = ([0-9.]+) mm; Cleats: e = ([0-9.]+) mm"));
     const QRegularExpression cleats(
@@ -547,12 +566,15 @@ TEST_F(ConnTest, HalfThePrintedEndDistanceGivesThePrintedBearingLength)
                             return;
                         ++halves;
                         const QString half = m.captured(1);
-                        const int dec =
-                            half.contains(QLatin1Char('.')) ? int(half.size() - half.indexOf('.') - 1) : 0;
-                        const double scale = std::pow(10.0, dec);
-                        EXPECT_NEAR(std::round(endText.toDouble() / 2 * scale) / scale, half.toDouble(), 1e-9)
+                        const auto halfUnit = [](const QString& f) {
+                            const qsizetype dot = f.indexOf(QLatin1Char('.'));
+                            return 0.5 * std::pow(10.0, dot < 0 ? 0.0 : -double(f.size() - dot - 1));
+                        };
+                        EXPECT_LE(std::fabs(endText.toDouble() / 2 - half.toDouble()),
+                                  halfUnit(endText) / 2 + halfUnit(half) + 1e-9)
                             << "e = " << endText.toStdString() << ", e/2 printed " << half.toStdString()
                             << " (" << n << " rows, " << L << " mm, a = " << a << ", top " << top << ")";
+                        EXPECT_FALSE(endText.contains(QLatin1Char('.'))) << "e in whole millimetres";
                     };
                     agrees(cleats.match(text), e.captured(2));
                     agrees(web.match(text), e.captured(1));

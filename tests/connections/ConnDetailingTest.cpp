@@ -40,8 +40,7 @@ TEST_F(ConnTest, APlateThatNoLongerFitsTheNewSectionFailsNamingWhy)
         {"178x102x19 UB",
          "Plate/cleats cannot be accommodated between beam fillets (limit = 146.8mm, the length of the "
          "flat web: at most 146mm long)"},
-        {"457x191x67 UB",
-         "Plate/cleat length (160mm) is less than 0.6 x beam depth = 0.6 x 453.4 = 272.04mm"},
+        {"457x191x67 UB", "Plate/cleat length (160mm) is less than 0.6 x beam depth = 0.6 x 453.4 = 272mm"},
     };
     std::vector<std::unique_ptr<TBaseConnect>> kinds;
     kinds.push_back(Cleats());
@@ -88,7 +87,7 @@ TEST_F(ConnTest, EndDistanceAgainstTheHoleDiameter)
     EXPECT_EQ(c->UltLoad, 0);
     EXPECT_TRUE(c->DetailingFailed());
     EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
-        "Cleat/plate bolt top distance (27mm) is less than 1.25 x hole diameter (27.5mm) <r>[Table 29]")));
+        "Cleat/plate bolt top distance (27mm) is less than 1.25 x hole diameter (28mm) <r>[Table 29]")));
     EXPECT_TRUE(c->DispLines.contains(
         QStringLiteral("<e>Angle web cleat calculation cannot be done for reason(s) above")));
     c->Data.PlateLen = 196;
@@ -97,10 +96,12 @@ TEST_F(ConnTest, EndDistanceAgainstTheHoleDiameter)
     EXPECT_GT(c->UltLoad, 0);
 }
 
-// Each detailing limit is printed as the figure compared, never a rounding that reads otherwise:
-// 2.5 x 27 = 67.5 (not "68"), 1.25 x 33 = 41.25 for an M30 bolt's hole (not "41.3"), 0.6 x 453.4 =
-// 272.04 (not "272", which a 272 mm plate would seem to meet).
-TEST_F(ConnTest, DetailingLimitsArePrintedAsCompared)
+// Each detailing limit prints in its style (the distances and their least in whole millimetres, the
+// least length in the dimension style), and with the digits that show the failure where those would
+// read alike: 2.5 x 27 = 67.5 as "68" beside a 67 mm pitch; 1.25 x 33 = 41.25 for an M30 bolt's hole
+// as "41.3" beside a 41 mm end distance ("41" would read equal); 0.6 x 453.4 = 272.04 beside a
+// 272 mm plate ("272" would read as meeting it).
+TEST_F(ConnTest, DetailingLimitsPrintTheDigitsThatShowTheirFailure)
 {
     const struct {
         const char* source;
@@ -112,7 +113,7 @@ TEST_F(ConnTest, DetailingLimitsArePrintedAsCompared)
              c.Data.Bolt.Diam = 27;
              c.Data.Bolt.Pitch = 67;
          },
-         "Bolt pitch (67mm) is less than 2.5d (67.5mm)"},
+         "Bolt pitch (67mm) is less than 2.5d (68mm)"},
         {"M30, 3 rows at 80 on 242 mm cleats: (242 - 160)/2 = 41",
          [](TBaseConnect& c) {
              c.Data.Bolt.Diam = 30;
@@ -120,7 +121,7 @@ TEST_F(ConnTest, DetailingLimitsArePrintedAsCompared)
              c.Data.Bolt.Pitch = 80;
              c.Data.PlateLen = 242;
          },
-         "Cleat/plate bolt top distance (41mm) is less than 1.25 x hole diameter (41.25mm) <r>[Table 29]"},
+         "Cleat/plate bolt top distance (41mm) is less than 1.25 x hole diameter (41.3mm) <r>[Table 29]"},
         {"272 mm cleats on a 457x191x67 UB",
          [](TBaseConnect& c) {
              c.Data.SupportedSecName = QStringLiteral("457x191x67 UB");
@@ -191,7 +192,7 @@ TEST_F(ConnTest, FirstFailureIsPrecededByOneBlankLine)
     c->Data.PlateLen = 140;  // below 0.6 x 251.4 = 150.8
     EXPECT_FALSE(c->Check());
     const int first = int(c->DispLines.indexOf(
-        QStringLiteral("Plate/cleat length (140mm) is less than 0.6 x beam depth = 0.6 x 251.4 = 150.84mm")));
+        QStringLiteral("Plate/cleat length (140mm) is less than 0.6 x beam depth = 0.6 x 251.4 = 151mm")));
     ASSERT_GT(first, 0);
     EXPECT_TRUE(c->DispLines.at(first - 1).isEmpty());
     EXPECT_EQ(c->DispLines.at(first + 1), QStringLiteral("Bolt pitch (40mm) is less than 2.5d (50mm)"));
@@ -249,17 +250,17 @@ TEST_F(ConnTest, PlateWiderThanItsBoltsHoldFailsNamingBothSizes)
         const char* line; // empty: the width is within the limit
     } rows[] = {
         {"fin plate 9999 on a column web", FinPlate, 9999, 8,
-         "Fin plate width (9999mm) exceeds bolt offset + 11t<*>e<-> = 50 + 88 = 138mm (largest edge "
+         "Fin plate width (9999mm) exceeds bolt offset + 11t<*>e<-> = 50 + 88.0 = 138mm (largest edge "
          "distance) "
          "<r>[6.2.2.5]"},
         {"fin plate at the limit, 50 + 88", FinPlate, 138, 8, ""},
         {"fin plate 1 mm over", FinPlate, 139, 8,
-         "Fin plate width (139mm) exceeds bolt offset + 11t<*>e<-> = 50 + 88 = 138mm"},
+         "Fin plate width (139mm) exceeds bolt offset + 11t<*>e<-> = 50 + 88.0 = 138mm"},
         {"fin plate 20 thick, py 265", FinPlate, 275, 20,
-         "Fin plate width (275mm) exceeds bolt offset + 11t<*>e<-> = 50 + 224.1 = 274.1mm"},
+         "Fin plate width (275mm) exceeds bolt offset + 11t<*>e<-> = 50 + 224 = 274mm"},
         {"end plate at the limit, 90 + 2 x 88", EndPlate, 266, 8, ""},
         {"end plate 1 mm over", EndPlate, 267, 8,
-         "End plate width (267mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = 90 + 2 x 88 = 266mm"},
+         "End plate width (267mm) exceeds bolt cross centres + 2 x 11t<*>e<-> = 90 + 2 x 88.0 = 266mm"},
         {"cleat leg at the limit, 50 + 110", WebCleat, 160, 10, ""},
         {"cleat leg 1 mm over", WebCleat, 161, 10,
          "Cleat leg (161mm) exceeds bolt offset + 11t<*>e<-> = 50 + 110 = 160mm"},
@@ -311,31 +312,31 @@ TEST_F(ConnTest, PlateEndsBeyondTheirBoltsFailNamingTheDistanceAnd11te)
     } rows[] = {
         {"fin plate at 11te, (246 - 70)/2 = 88", FinPlate, "406x178x54 UB", 246, 2, 8, ""},
         {"fin plate 1 mm beyond: 88.5 at both bolts, the group centred", FinPlate, "406x178x54 UB", 247, 2, 8,
-         "Fin plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88mm "
+         "Fin plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88.0mm "
          "(largest end distance): fin plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"the issue's fin plate, 115 from both ends", FinPlate, "457x191x67 UB", 300, 2, 8,
-         "Fin plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88mm (largest end distance): "
+         "Fin plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88.0mm (largest end distance): "
          "fin plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"fin plate with 3 bolts at 11te, 140 + 176", FinPlate, "406x178x54 UB", 316, 3, 8, ""},
         {"fin plate with 3 bolts, 1 mm beyond", FinPlate, "406x178x54 UB", 317, 3, 8,
-         "Fin plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88mm "
+         "Fin plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88.0mm "
          "(largest end distance): fin plate at most 316mm long for 3 bolts at 70mm <r>[6.2.2.5]"},
         {"20 mm fin plate at 11te, py 265: 70 + 2 x 224", FinPlate, "610x229x101 UB", 518, 2, 20, ""},
         {"20 mm fin plate 1 mm beyond: 224.5 > 224.1", FinPlate, "610x229x101 UB", 519, 2, 20,
-         "Fin plate bolt end distance, e<\\>1</> (224.5mm) exceeds 11t<*>e<-> = 224.1mm "
+         "Fin plate bolt end distance, e<\\>1</> (224.5mm) exceeds 11t<*>e<-> = 224mm "
          "(largest end distance): fin plate at most 518mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"end plate at 11te", EndPlate, "406x178x54 UB", 246, 2, 8, ""},
         {"end plate 1 mm beyond", EndPlate, "406x178x54 UB", 247, 2, 8,
-         "End plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88mm "
+         "End plate bolt end distance, e<\\>1</> (88.5mm) exceeds 11t<*>e<-> = 88.0mm "
          "(largest end distance): end plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"the issue's end plate, 115 from both ends", EndPlate, "457x191x67 UB", 300, 2, 8,
-         "End plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88mm (largest end distance): "
+         "End plate bolt end distance, e<\\>1</> (115mm) exceeds 11t<*>e<-> = 88.0mm (largest end distance): "
          "end plate at most 246mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
-        // 11 x 17 x (275/265)^0.5 = 190.4956: at one decimal (or two, trimmed) it reads 190.5, the end
-        // distance it fails, so it prints to the digit that tells them apart.
+        // 11 x 17 x (275/265)^0.5 = 190.4956, in the dimension style 190: below the end distance
+        // 190.5 it fails, as the figures show.
         {"17 mm fin plate at 11te, 70 + 2 x 190", FinPlate, "610x229x101 UB", 450, 2, 17, ""},
         {"17 mm fin plate 1 mm beyond: 190.5 > 190.4956", FinPlate, "610x229x101 UB", 451, 2, 17,
-         "Fin plate bolt end distance, e<\\>1</> (190.5mm) exceeds 11t<*>e<-> = 190.496mm "
+         "Fin plate bolt end distance, e<\\>1</> (190.5mm) exceeds 11t<*>e<-> = 190mm "
          "(largest end distance): fin plate at most 450mm long for 2 bolts at 70mm <r>[6.2.2.5]"},
         {"10 mm cleats at 11te, 70 + 2 x 110", WebCleat, "406x178x54 UB", 290, 2, 10, ""},
         {"10 mm cleats 1 mm beyond", WebCleat, "406x178x54 UB", 291, 2, 10,
@@ -387,15 +388,15 @@ TEST_F(ConnTest, BoltsThroughAColumnFlangeLieOnIt)
         const char* line; // empty: on the flange
     } rows[] = {
         {"cleats at a = 50 on the 152 UC: 23.1 mm", WebCleat, "152x152x23 UC", 90, 50,
-         "Column flange bolt edge distance (23.1mm) is less than 1.25 x hole diameter (27.5mm) <r>[Table "
+         "Column flange bolt edge distance (23mm) is less than 1.25 x hole diameter (28mm) <r>[Table "
          "29]"},
         {"120 cleats at a = 80: 6.9 mm outside the flange", WebCleat, "152x152x23 UC", 120, 80,
-         "Column flange bolt edge distance: the bolts fall outside the column flange by 6.9 mm (1.25 x hole "
-         "diameter = 27.5mm required) <r>[Table 29]"},
+         "Column flange bolt edge distance: the bolts fall outside the column flange by 6.90 mm (1.25 x hole "
+         "diameter = 28mm required) <r>[Table 29]"},
         {"cleats at a = 50 on the 203 UC: 48.8 mm", WebCleat, "203x203x46 UC", 90, 50, ""},
         {"end plate at 90 on the 152 UC: 31.1 mm", EndPlate, "152x152x23 UC", 150, 90, ""},
         {"end plate at 100 on the 152 UC: 26.1 mm", EndPlate, "152x152x23 UC", 160, 100,
-         "Column flange bolt edge distance (26.1mm) is less than 1.25 x hole diameter (27.5mm) <r>[Table "
+         "Column flange bolt edge distance (26mm) is less than 1.25 x hole diameter (28mm) <r>[Table "
          "29]"},
     };
     for (const auto& r : rows) {
@@ -449,7 +450,7 @@ TEST_F(ConnTest, EndPlateBoltHeadRoomAndThicknessAdvice)
         c->Check();
         EXPECT_EQ(Contains(c->DispLines,
                            QStringLiteral("Bolt cross spacing (50 mm) does not allow enough room for bolt "
-                                          "heads (55.6 mm required)")),
+                                          "heads (55 mm required)")),
                   r.fails);
     }
     const struct {

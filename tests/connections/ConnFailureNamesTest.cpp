@@ -25,8 +25,9 @@ protected:
 // Regression: cleats or a plate running past the beam's bottom failed on "between beam fillets (limit
 // = 219mm)" and bolt clearance, never naming the flat web. By hand, 254x146x31 UB (D 251.4, T 8.6, r
 // 7.6, d 219.0), 250 long 20 below the top: the flat web is 219 long; its bottom lies D - (T + r) =
-// 251.4 - 16.2 = 235.2 below the top, the part's bottom 270: 34.8 mm beyond it and below the beam;
-// at most 235.2 - 20 = 215.2, so 215 mm long, at that top clearance.
+// 251.4 - 16.2 = 235.2 below the top (in the dimension style, 235), the part's bottom 270: 34.8 mm
+// beyond it, said rounded up (35), and below the beam; at most 235.2 - 20 = 215.2, so 215 mm long, at
+// that top clearance.
 TEST_F(ConnFailureNames, APartRunningPastTheBeamsBottomNamesTheFlatWeb)
 {
     for (const TItemTypes kind : {WebCleat, FinPlate, EndPlate}) {
@@ -41,16 +42,18 @@ TEST_F(ConnFailureNames, APartRunningPastTheBeamsBottomNamesTheFlatWeb)
             "of the flat web: at most 219mm long)")))
             << all.toStdString();
         EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
-            "Plate/cleat extends 34.8 mm beyond beam lower root, off the flat web and below the bottom of "
+            "Plate/cleat extends 35 mm beyond beam lower root, off the flat web and below the bottom of "
             "the beam: top clearance + length = 20 + 250 = 270mm is more than D - (T + r) = 251.4 - 16.2 = "
-            "235.2mm (at most 215mm long)")))
+            "235mm (at most 215mm long)")))
             << all.toStdString();
     }
 }
 
-// Lengths beyond a limit by less than a millimetre, or by a fraction, print the fraction; a limit
-// with a decimal prints it, with the longest whole-millimetre part beside it.
-TEST_F(ConnFailureNames, LengthsBeyondALimitPrintTheirOwnDecimals)
+// A length beyond a limit prints rounded up to a whole millimetre (by less than one, 1 mm); the limit
+// worked out in the dimension style, with the digit that shows the length beyond it where whole
+// millimetres would read alike (430.5 beside 431); a member's dimension as the tables give it
+// (407.6), with the longest whole-millimetre part beside it.
+TEST_F(ConnFailureNames, LengthsBeyondALimitPrintRoundedUpAndTheLimitShowsIt)
 {
     const struct {
         const char* source;
@@ -60,15 +63,15 @@ TEST_F(ConnFailureNames, LengthsBeyondALimitPrintTheirOwnDecimals)
     } rows[] = {
         {"0.5 mm onto the lower root: 457x191x67 UB, 40 + 391 = 431 > 453.4 - 22.9 = 430.5", "457x191x67 UB",
          40, 391,
-         "Plate/cleat extends 0.5 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+         "Plate/cleat extends 1 mm beyond beam lower root, off the flat web onto the bottom root radius: "
          "top "
          "clearance + length = 40 + 391 = 431mm is more than D - (T + r) = 453.4 - 22.9 = 430.5mm (at most "
          "390mm long)"},
         {"2.8 mm onto the lower root: 254x146x31 UB, 20 + 218 = 238 > 251.4 - 16.2 = 235.2", "254x146x31 UB",
          20, 218,
-         "Plate/cleat extends 2.8 mm beyond beam lower root, off the flat web onto the bottom root radius: "
+         "Plate/cleat extends 3 mm beyond beam lower root, off the flat web onto the bottom root radius: "
          "top "
-         "clearance + length = 20 + 218 = 238mm is more than D - (T + r) = 251.4 - 16.2 = 235.2mm (at most "
+         "clearance + length = 20 + 218 = 238mm is more than D - (T + r) = 251.4 - 16.2 = 235mm (at most "
          "215mm long)"},
         {"408 mm between the fillets of a 457x191x67 UB, d = 407.6", "457x191x67 UB", 23, 408,
          "Plate/cleats cannot be accommodated between beam fillets (limit = 407.6mm, the length of the flat "

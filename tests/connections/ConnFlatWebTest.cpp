@@ -388,7 +388,7 @@ TEST_F(ConnFlatWeb, CleatsAndFinPlatesOnTheFlangeOrRootAreRefusedByName)
         << low->DispLines.join('\n').toStdString();
     EXPECT_TRUE(Contains(
         low->DispLines,
-        QStringLiteral("Plate/cleat extends 304.5 mm beyond beam lower root, off "
+        QStringLiteral("Plate/cleat extends 305 mm beyond beam lower root, off "
                        "the flat web and below the bottom of the beam: top clearance + length = 435 + "
                        "300 = 735mm")))
         << low->DispLines.join('\n').toStdString();

@@ -86,7 +86,8 @@ TEST_F(ConnTest, ProjectSummaryBlocks)
         QStringLiteral("before"),
         BlockStart(5) + QStringLiteral("  9:<!>Web cleat connection"),
         QStringLiteral("<]><@>Beam: 254x146x31 UB connects to flange of column: 203x203x46 UC"),
-        QStringLiteral("<!>Factored load carried by connection = 50.0 kN"),
+        // The project summary's own styles: the load in the load style, the capacity in the force style.
+        QStringLiteral("<!>Factored load carried by connection = 50.00 kN"),
         QStringLiteral("<!>Use 160mm long S275 angle cleats with 2 rows of M20 8.8 bolts at 70 c/s"),
         QStringLiteral("<!>Connection capacity: 63.3 kN<->  OK"),
     };

@@ -206,9 +206,9 @@ TEST_F(ConnLayout, TheSampleFinPlateIsLaidOutAndSaidByHand)
     // The length needed is checked: its detailing names the limit it breaks.
     EXPECT_EQ(c->Data.PlateLen, 150);
     EXPECT_TRUE(c->DispLines.contains(QStringLiteral(
-        "Plate/cleat extends 12.2 mm beyond beam lower root, off the flat web onto the bottom flange: top "
+        "Plate/cleat extends 13 mm beyond beam lower root, off the flat web onto the bottom flange: top "
         "clearance + "
-        "length = 50 + 150 = 200mm is more than D - (T + r) = 203.2 - 15.4 = 187.8mm (at most "
+        "length = 50 + 150 = 200mm is more than D - (T + r) = 203.2 - 15.4 = 188mm (at most "
         "137mm long)")))
         << c->DispLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(c->Fails());

@@ -71,10 +71,12 @@ TEST_F(ConnTest, AnUpwardEndShearTearsTheBlockToTheBottomEdge)
         double ult4;
         const char* upLine; // the upward block's verdict line, or none
     } rows[] = {
-        {"upward 162 the greater: its own block governs", 50, -162, 40, 159.588, "159.59 kN <e>FAIL<->"},
+        // (The upward block's capacity in the force style; where it is the check's capacity, as the
+        // summary prints that, with one decimal.)
+        {"upward 162 the greater: its own block governs", 50, -162, 40, 159.588, "159.6 kN <e>FAIL<->"},
         {"downward 162, upward 161 beyond its block", 162, -161, 40, 159.588 * 162 / 161,
-         "159.59 kN <e>FAIL<->"},
-        {"upward 100 within its block", 162, -100, 40, 165.132, "159.59 kN OK"},
+         "160 kN <e>FAIL<->"},
+        {"upward 100 within its block", 162, -100, 40, 165.132, "160 kN OK"},
         {"no bottom notch: the bottom edge 96.4 is the farther", 50, -162, 0, 165.132, nullptr},
     };
     for (const auto& r : rows) {
@@ -97,10 +99,9 @@ TEST_F(ConnTest, AnUpwardEndShearTearsTheBlockToTheBottomEdge)
                                             QString::fromLatin1(r.upLine)))
                 << qPrintable(all);
             // Where the downward shear is the one checked, the capacity for it in proportion.
-            EXPECT_EQ(
-                all.contains(QStringLiteral("  Capacity at bolt line for the end shear checked: 159.59 x "
-                                            "162.0/161.0 = 160.58 kN")),
-                r.greatest == 162 && r.least == -161)
+            EXPECT_EQ(all.contains(QStringLiteral("  Capacity at bolt line for the end shear checked: 160 x "
+                                                  "162/161 = 160.6 kN")),
+                      r.greatest == 162 && r.least == -161)
                 << qPrintable(all);
         } else {
             EXPECT_FALSE(all.contains(QStringLiteral("Upward end shear"))) << qPrintable(all);
@@ -407,7 +408,7 @@ TEST_F(ConnTest, TheMomentAtTheNotchCapacityPrintsAsTheCapacityItMeets)
         int nl, ndt, ndb;
         float load;
         const char* moment;
-    } cases[] = {{100, 30, 40, 50.0f, "9.049"}, {0, 0, 0, 100.0f, "17.77"}};
+    } cases[] = {{100, 30, 40, 50.0f, "9.05"}, {0, 0, 0, 100.0f, "17.77"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.moment);
         auto c = NotchedCleats(1, k.load);
@@ -440,16 +441,17 @@ TEST_F(ConnTest, TheMomentAtTheNotchCapacityPrintsAsTheCapacityItMeets)
 }
 
 // A load just above the notch's capacity (the notched cleats above: q = 193.099 kN; 193.11 kN): the
-// head prints Fv to the hundredths that tell it from q, and the moment line takes the load as the
-// head prints it (it printed 193.1, the load style's one decimal). The capacity q fails; the moment
-// capacity line under it compares the moment at q, which q meets by definition, so it carries no
-// "OK" under the "FAIL" (it printed "... kNm OK" there).
+// head prints Fv in its style (193), the moment line takes the load as the head prints it, and the
+// capacity's line alone prints the digits that show it fails: q as the summary prints it, 193.1,
+// beside Fv named to the hundredths (193 would read below it). The moment capacity line under it
+// compares the moment at q, which q meets by definition, so it carries no "OK" under the "FAIL" (it
+// printed "... kNm OK" there).
 TEST_F(ConnTest, ALoadAboveTheNotchCapacityReadsTheSameOnEveryLine)
 {
     auto c = NotchedCleats(1, 193.11f);
     c->Check();
     ASSERT_NEAR(c->Ult[5], 193.0992, 1e-4);
-    const QString head = QStringLiteral("Factored shear at support, F<\\>v</> = 193.11 kN");
+    const QString head = QStringLiteral("Factored shear at support, F<\\>v</> = 193 kN");
     EXPECT_TRUE(c->PrintLines.contains(head)) << c->PrintLines.join(QLatin1Char('\n')).toStdString();
     qsizetype moment = -1, reduce = -1, resulting = -1;
     for (qsizetype i = 0; i < c->PrintLines.size(); ++i) {
@@ -464,9 +466,10 @@ TEST_F(ConnTest, ALoadAboveTheNotchCapacityReadsTheSameOnEveryLine)
     ASSERT_GE(moment, 0);
     ASSERT_GT(reduce, moment);
     ASSERT_EQ(resulting, reduce + 1);
-    EXPECT_TRUE(c->PrintLines[moment].startsWith(QStringLiteral("Moment at notch = 193.11 x (")))
+    EXPECT_TRUE(c->PrintLines[moment].startsWith(QStringLiteral("Moment at notch = 193 x (")))
         << qPrintable(c->PrintLines[moment]);
-    EXPECT_TRUE(c->PrintLines[reduce].contains(QStringLiteral(" <e>FAIL<->")))
+    EXPECT_TRUE(c->PrintLines[reduce].startsWith(
+        QStringLiteral("Reduce load capacity to 193.1 kN <e>FAIL<-> (F<\\>v</> = 193.11 kN)")))
         << qPrintable(c->PrintLines[reduce]);
     // Every line after it to the end of the check: no pass mark.
     for (qsizetype i = resulting; i < c->PrintLines.size() && !c->PrintLines[i].startsWith(QChar(0x1F));

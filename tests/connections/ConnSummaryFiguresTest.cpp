@@ -1,10 +1,11 @@
-// One quantity, one figure, on every page that prints a connection: the project summary and the
-// connection's hint print its factored shear Fv and its capacity as its own sheet prints them, for
-// every kind, to a column's flange and to a notched beam's web, under loads of every magnitude the
-// decimals of a figure change at (below 0.5, 25 and 100 kN, in the hundreds) and under loads a
-// hundredth of a percent either side of the connection's capacity, where the sheet prints more
-// digits to tell them apart. The summary printed them with its own decimals: "237.5" against the
-// sheet's "237", "Fv = 107.03" against "107".
+// The project summary and the connection's hint print the factored shear Fv and the capacity in their
+// own styles (the load style and the force style), from the exact values, whatever the sheet prints
+// them with, for every kind, to a column's flange and to a notched beam's web, under loads of every
+// magnitude the decimals of a figure change at (below 0.5, 25 and 100 kN, in the hundreds) and under
+// loads a hundredth of a percent either side of the connection's capacity, where the summary's
+// capacity line alone prints the digits that show its verdict against the load printed above it.
+// They printed the sheet's figures ("237" for 237.5, "107.03" where the sheet had raised Fv's
+// decimals for another line).
 
 #include "ConnTestSupport.h"
 
@@ -53,9 +54,10 @@ QString FigureAfter(const QStringList& lines, const QString& start)
     return {};
 }
 
-TEST_F(ConnSummaryFigures, TheSummaryAndTheHintPrintFvAndTheCapacityAsTheSheetDoes)
+TEST_F(ConnSummaryFigures, TheSummaryAndTheHintPrintFvAndTheCapacityInTheirOwnStyles)
 {
-    int compared = 0, moreDigits = 0;
+    const auto value = [](const QString& f) { return QString(f).remove(QLatin1Char(',')).toDouble(); };
+    int compared = 0, verdictDigits = 0;
     for (const TItemTypes kind : {WebCleat, FinPlate, EndPlate})
         for (const bool beamWeb : {false, true}) {
             // The capacity under a nominal load, then loads about it.
@@ -73,27 +75,37 @@ TEST_F(ConnSummaryFigures, TheSummaryAndTheHintPrintFvAndTheCapacityAsTheSheetDo
                 auto c = Make(kind, beamWeb);
                 c->Data.ConnLoad = static_cast<float>(load);
                 c->Check();
-                const QStringList sheet = c->PrintLines;
                 QStringList summary;
                 c->AddSummaryLines(summary);
                 const QStringList hint = c->HintLine().split(QChar(13));
-                const QString fv = FigureAfter(sheet, QStringLiteral("Factored shear at support, Fv = "));
-                ASSERT_FALSE(fv.isEmpty()) << sheet.join(QLatin1Char('\n')).toStdString();
+                const QString fv = ConnLoadStr(c->FactLoad);
                 EXPECT_EQ(FigureAfter(summary, QStringLiteral("Factored load carried by connection = ")), fv);
                 EXPECT_EQ(FigureAfter(hint, QStringLiteral("Load carried by connection = ")), fv);
-                const QString capacity = FigureAfter(sheet, QStringLiteral("Connection capacity = "));
-                if (capacity.isEmpty() || c->DetailingFailed())
+                if (c->DetailingFailed() || c->UltLoad <= 0.01)
                     continue;
-                EXPECT_EQ(FigureAfter(summary, QStringLiteral("Connection capacity: ")), capacity)
-                    << summary.join(QLatin1Char('\n')).toStdString();
-                EXPECT_EQ(FigureAfter(hint, QStringLiteral("Connection capacity = ")), capacity);
+                EXPECT_EQ(FigureAfter(hint, QStringLiteral("Connection capacity = ")),
+                          ConnForceStr(c->UltLoad));
+                // The summary's capacity: the force style, or more digits where those would not show
+                // its verdict against the load as printed above it.
+                const QString capacity = FigureAfter(summary, QStringLiteral("Connection capacity: "));
+                ASSERT_FALSE(capacity.isEmpty()) << summary.join(QLatin1Char('\n')).toStdString();
+                const qsizetype dot = capacity.indexOf(QLatin1Char('.'));
+                const int decimals = dot < 0 ? 0 : int(capacity.size() - dot - 1);
+                EXPECT_GE(decimals, ConnForceDecimals(c->UltLoad));
+                EXPECT_EQ(capacity, ConnFixedStr(c->UltLoad, decimals));
+                const bool ok = !Contains(summary, QStringLiteral("FAIL"));
+                EXPECT_EQ(value(capacity) >= value(fv), ok) << summary.join(QLatin1Char('\n')).toStdString();
+                if (decimals > ConnForceDecimals(c->UltLoad)) {
+                    ++verdictDigits;
+                    // Only where the force style's figure would not show it.
+                    const double own = value(ConnForceStr(c->UltLoad));
+                    EXPECT_TRUE(own == value(fv) || (own >= value(fv)) != ok);
+                }
                 ++compared;
-                if (fv.contains(QLatin1Char('.')) && std::fabs(load) >= 100)
-                    ++moreDigits;
             }
         }
     EXPECT_GT(compared, 30) << "the sweep compares designed connections";
-    EXPECT_GT(moreDigits, 0) << "the sweep reaches a load the sheet prints with more digits than its own";
+    EXPECT_GT(verdictDigits, 0) << "the sweep reaches a capacity whose verdict needs more digits";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace vt::test
 {
@@ -49,6 +50,37 @@ struct FakeMember {
     // least factored reactions (the beam's uplift pattern), kN; NaN: none given
     float least1 = std::numeric_limits<float>::quiet_NaN(), least2 = std::numeric_limits<float>::quiet_NaN();
 };
+
+// A section's name as a case gives it.
+inline QString SectionName(const char* name)
+{
+    return QString::fromUtf8(name);
+}
+inline QString SectionName(const QString& name)
+{
+    return name;
+}
+
+// A drawn connection's description (for a failing case's trace): its kind, members, bolts, plate,
+// bolt line and top clearance.
+template <class Case> std::string DrawnName(const Case& e)
+{
+    return QStringLiteral("%1 %2 to %3 %4, %5 M%6 at %7, %8 x %9 x %10, a %11, %12 below the top")
+        .arg(e.kind == WebCleat   ? QStringLiteral("cleats")
+             : e.kind == FinPlate ? QStringLiteral("fin plate")
+                                  : QStringLiteral("end plate"))
+        .arg(SectionName(e.beam), SectionName(e.support))
+        .arg(e.to == cnStnFlange ? QStringLiteral("flange") : QStringLiteral("web"))
+        .arg(e.bolts)
+        .arg(e.diameter)
+        .arg(e.pitch)
+        .arg(e.length)
+        .arg(e.width)
+        .arg(e.thickness)
+        .arg(e.offset)
+        .arg(e.top)
+        .toStdString();
+}
 
 class ConnTest : public ::testing::Test
 {
@@ -147,6 +179,49 @@ protected:
         if (kind == FinPlate)
             return Fin();
         return EndPlateCase();
+    }
+
+    // A connection drawn from a case's fields (its kind, beam, support, grade, plate, bolts, bolt
+    // line, top clearance and notch); a length of 0 is laid out by the program. A beam's web takes
+    // its load from a restrained beam item (item 5), whose R1 reaction Load sets.
+    template <class Case> std::unique_ptr<TBaseConnect> MakeDrawn(const Case& e)
+    {
+        std::unique_ptr<TBaseConnect> c = FirstCaseOfKind(e.kind);
+        const QString beam = SectionName(e.beam);
+        c->Data.SupportedSecName = beam;
+        c->Data.SupportedSecGrade = e.grade;
+        c->Data.SupportSecName = SectionName(e.support);
+        c->Data.SupportSecGrade = e.grade;
+        c->Data.ConnTo = e.to;
+        c->Data.PlateLen = e.length;
+        if (e.length == 0)
+            c->Data.LengthFromZero = false;
+        c->Data.PlateWid = e.width;
+        c->Data.PlateThk = e.thickness;
+        c->Data.Bolt.No = static_cast<std::uint16_t>(std::max(e.bolts, 0));
+        c->Data.Bolt.Diam = static_cast<std::uint16_t>(e.diameter);
+        c->Data.Bolt.Pitch = static_cast<std::uint16_t>(e.pitch);
+        c->Data.Bolt.Grade = e.boltGrade;
+        c->Data.Offset = e.offset;
+        c->Data.TopCl = e.top;
+        c->Data.WeldSize = static_cast<std::uint16_t>(std::max(6, (8 * e.thickness + 9) / 10));
+        c->Data.NL = e.notchLength;
+        c->Data.NDT = e.notchTop;
+        c->Data.NDB = e.notchBottom;
+        if (e.to == cnBeamWeb) {
+            members[5] = FakeMember{beam, e.grade, 0, 0, 1};
+            c->Data.BeamNo = 5;
+        }
+        return c;
+    }
+    // A drawn connection checked under `kN`: its own load, or its beam item's R1 reaction.
+    void Load(TBaseConnect& c, float kN)
+    {
+        if (c.Data.BeamNo > 0)
+            members[c.Data.BeamNo].r1 = kN;
+        else
+            c.Data.ConnLoad = kN;
+        c.Check();
     }
 
     // The notched case: the first case's cleats into the web of a 406x178x54 UB, 40 below the

@@ -42,11 +42,12 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
         EXPECT_DOUBLE_EQ(up->FactLoad, 33.3);
         EXPECT_EQ(up->Data.ConnLoad, -33.3f) << "the reaction itself is kept as the beam gives it";
         const QString all = up->PrintLines.join(QLatin1Char('\n'));
-        // Fv is one figure on the sheet: the upward line's 33.30 at the head too.
-        EXPECT_TRUE(all.contains(QStringLiteral("Factored shear at support, F<\\>v</> = 33.30 kN\n")));
+        // Fv is one figure on the sheet, in its style: the head's 33.3 on the upward line too (the
+        // project summary gives it in its own load style, 33.30).
+        EXPECT_TRUE(all.contains(QStringLiteral("Factored shear at support, F<\\>v</> = 33.3 kN\n")));
         EXPECT_TRUE(
-            all.contains(QStringLiteral("The reaction R1 of item 5 is upward (-33.30 kN): the connection is "
-                                        "checked for its magnitude, F<\\>v</> = 33.30 kN upward")))
+            all.contains(QStringLiteral("The reaction R1 of item 5 is upward (-33.3 kN): the connection is "
+                                        "checked for its magnitude, F<\\>v</> = 33.3 kN upward")))
             << all.toStdString();
         EXPECT_TRUE(up->DispLines.join(QLatin1Char('\n')).contains(QStringLiteral("is upward")));
         EXPECT_FALSE(all.contains(QStringLiteral("Determine connection capacity")));
@@ -94,8 +95,8 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
         EXPECT_TRUE(
             Contains(reversing->PrintLines,
                      QStringLiteral("The reaction R1 of item 6 can be upward: least factored reaction "
-                                    "-25.00 kN, greatest 10.00 kN: the connection is checked for the "
-                                    "greater magnitude, F<\\>v</> = 25.00 kN upward")))
+                                    "-25.0 kN, greatest 10.0 kN: the connection is checked for the "
+                                    "greater magnitude, F<\\>v</> = 25.0 kN upward")))
             << qPrintable(reversing->PrintLines.join(QLatin1Char('\n')));
         EXPECT_EQ(reversing->UltLoad, down->UltLoad);
         EXPECT_EQ(reversing->Fails(), down->Fails());
@@ -110,7 +111,7 @@ TEST_F(ConnWords, UpwardReactionIsCheckedForItsMagnitude)
         EXPECT_TRUE(
             Contains(holds->PrintLines,
                      QStringLiteral("The reaction R1 of item 6 can be upward: least factored reaction "
-                                    "-5.000 kN, greatest 10.00 kN: the connection is checked for the "
+                                    "-5.00 kN, greatest 10.00 kN: the connection is checked for the "
                                     "greater magnitude, F<\\>v</> = 10.00 kN downward")))
             << holds->PrintLines.join(QLatin1Char('\n')).toStdString();
         // A least reaction that does not lift: no such line.
@@ -137,7 +138,8 @@ struct OutsideRow {
     const char* words;   // the failure line, in words
 };
 
-// Bolts beyond an edge, worked by hand on the first case (D 251.4; 2 M20 at 70, so e1 = (L - 70)/2):
+// Bolts beyond an edge, worked by hand on the first case (D 251.4; 2 M20 at 70, so e1 = (L - 70)/2),
+// each distance worked out in the dimension style and the least in whole millimetres:
 //  fin plate 40 wide with a = 50: e2 = 40 - 50 = -10, the bolts 10 mm outside the plate;
 //  cleats 40 wide: the same, outside the cleats;
 //  fin plate with a = 5 and an end clearance of 10: e3 = 5 - 10 = -5, outside the beam web;
@@ -150,23 +152,23 @@ struct OutsideRow {
 //  251.4 - 270 = -18.6 mm: no web.
 const OutsideRow kOutside[] = {
     {"fin plate narrower than its bolt line", FinPlate, 40, 50, 10, 20, 160, 0, 0, nullptr,
-     "Fin plate bolt edge clearance, e<\\>2</>: the bolts fall outside the plate by 10 mm (2d = 40mm "
+     "Fin plate bolt edge clearance, e<\\>2</>: the bolts fall outside the plate by 10.0 mm (2d = 40mm "
      "required)"},
     {"cleats narrower than their bolt line", WebCleat, 40, 50, 10, 20, 160, 0, 0, nullptr,
-     "Cleat/plate side clearance: the bolts fall outside the cleats by 10 mm (1.25 x hole diameter = 27.5mm "
+     "Cleat/plate side clearance: the bolts fall outside the cleats by 10.0 mm (1.25 x hole diameter = 28mm "
      "required) <r>[Table 29]"},
     {"fin plate bolt line beyond the beam end", FinPlate, 90, 5, 10, 20, 160, 0, 0, nullptr,
-     "Beam web bolt end distance, e<\\>3</>: the bolts fall outside the beam web by 5 mm (2.0d = 40mm "
+     "Beam web bolt end distance, e<\\>3</>: the bolts fall outside the beam web by 5.00 mm (2.0d = 40mm "
      "required)"},
     {"cleats reaching below the beam", WebCleat, 90, 50, 10, 150, 160, 0, 0, nullptr,
      "Beam web bolt top/bottom clearance: the bottom bolt falls outside the beam web by 13.6 mm (1.25 x hole "
-     "diameter = 27.5mm required) <r>[Table 29]"},
+     "diameter = 28mm required) <r>[Table 29]"},
     {"end plate reaching below the beam", EndPlate, 150, 90, 10, 200, 200, 0, 0, nullptr,
      "Beam web bolt top/bottom clearance: the bottom bolt falls outside the beam web by 83.6 mm (1.25 x hole "
-     "diameter = 27.5mm required) <r>[Table 29]"},
+     "diameter = 28mm required) <r>[Table 29]"},
     {"cleats above a deep top notch", WebCleat, 90, 50, 10, 20, 160, 100, 0, "406x178x54 UB",
-     "Beam web bolt top/bottom clearance: the top bolt falls outside the beam web by 35 mm (1.25 x hole "
-     "diameter = 27.5mm required) <r>[Table 29]"},
+     "Beam web bolt top/bottom clearance: the top bolt falls outside the beam web by 35.0 mm (1.25 x hole "
+     "diameter = 28mm required) <r>[Table 29]"},
     {"notches that leave no web", FinPlate, 90, 50, 10, 20, 160, 150, 120, "254x146x31 UB",
      "Plate/cleat length is greater than remaining beam web: the notches leave no web (they overlap by "
      "18.6mm)"},

@@ -126,7 +126,10 @@ TEST(ItemTypes, FailModeTextsAndSet)
     // as such, apart from a bearing stress exceeded.
     EXPECT_EQ(static_cast<int>(fmBearingNotDesigned), 30);
     EXPECT_EQ(FailModeText(fmBearingNotDesigned), QStringLiteral("bearing not designed"));
-    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(31)).isEmpty());
+    // A web post between web openings that fails, the last mode a TFailModes word holds.
+    EXPECT_EQ(static_cast<int>(fmWebPost), 31);
+    EXPECT_EQ(FailModeText(fmWebPost), QStringLiteral("web post between openings inadequate"));
+    EXPECT_TRUE(FailModeText(static_cast<TFailMode>(32)).isEmpty());
 
     TFailModes s{fmShear, fmVierendeel};
     EXPECT_EQ(s.bits(), (1u << 2) | (1u << 24));

@@ -16,9 +16,9 @@
 // this process as the program opens a project.
 
 #include "PrintedFormula.h"
-#include "PrintedTable.h"
 #include "ProgramMessages.h"
 #include "ProjectGenerator.h"
+#include "SpliceSheetFaults.h"
 
 #include "core/MainLink.h"
 #include "core/NumberLocale.h"
@@ -370,23 +370,26 @@ const DemandRule kDemandRules[] = {
     {"^Buckling resistance moment, Mb = .* = ([0-9,.]+) kNm(?: \\(pb = [0-9.]+\\))?(?: \\(the same to the "
      "last digit printed; [^)]*\\))? (OK|FAIL)$",
      "^Equivalent uniform moment = (?:.* = )?(-?[0-9,.]+) kNm", 3},
+    // (A splice's verdict may be followed by the words that show it where its figures printed apart
+    // would not: "(capacity 93.23 kNm >= demand 93.22 kNm)", VerdictWords.)
     {"^Totals\\s+[0-9,.]+ kN\\s+([0-9,.]+) kNm (OK|FAIL)", "^Splice 1: Design moment:\\s+([0-9,.]+) kNm", 40,
      true},
-    {"^Totals\\s+[0-9,.]+ kN\\s+[0-9,.]+ kNm (?:OK|FAIL)\\s+([0-9,.]+) kN (OK|FAIL)$",
+    {"^Totals\\s+[0-9,.]+ kN\\s+[0-9,.]+ kNm (?:OK|FAIL)(?: \\(capacity [^)]*\\))?\\s+([0-9,.]+) kN "
+     "(OK|FAIL)(?: \\(capacity [^)]*\\))?$",
      "^Splice 1: Design moment:\\s+[0-9,.]+ kNm\\s+Design SF:\\s+(-?[0-9,.]+) kN", 40},
     // The flange-plate splice: its flange and plate capacities against the flange force, its plate
     // block shear against the flange force or the shear, its moment capacity against the design
     // moment, its web bolts' load against the governing bolt capacity.
     {"^(?:Axial capacities:\\s+)?(?:Plate|Plate net|Beam flange|Beam flange net): .* = ([0-9,.]+) "
      "kN\\s*(?:←\\s*)?"
-     "(OK|FAIL)$",
+     "(OK|FAIL)(?: \\(capacity [^)]*\\))?$",
      "^Axial force in beam flanges = .* = ([0-9,.]+) kN", 8},
     {"^Plate block shear: .* = ([0-9,.]+) kN (OK|FAIL)",
      "^(?:Axial force in beam flanges = .* = |Check splice with SF = )([0-9,.]+) kN", 24},
-    {"^Splice moment capacity = ([0-9,.]+) kNm \\(.*\\) (OK|FAIL)$",
+    {"^Splice moment capacity = ([0-9,.]+) kNm \\([^)]*\\) (OK|FAIL)(?: \\(capacity [^)]*\\))?$",
      "^Design splices for a B\\.M\\. of (-?[0-9,.]+) kNm", 80},
-    {"^Load on outermost bolts = .* = ([0-9,.]+) kN (OK|FAIL)$", " = ([0-9,.]+) kN\\s*(?:\\(.*\\))?\\s*←", 10,
-     false, true},
+    {"^Load on outermost bolts = .* = ([0-9,.]+) kN (OK|FAIL)(?: \\(capacity [^)]*\\))?$",
+     " = ([0-9,.]+) kN\\s*(?:\\(.*\\))?\\s*←", 10, false, true},
 };
 // A row of a buckling segment table: its maximum moment against the buckling resistance over its
 // equivalent uniform moment factor, both in the row.
@@ -462,12 +465,15 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                  std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged,
                  bool strict = false, bool withinRounding = false)
 {
+    bool splice = false; // within a splice's sheet: its results follow within their figures' rounding
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // A demand and capacity alike to the last digit printed: equal figures, the verdict the note's.
         std::optional<bool> tiePasses;
         const QString line = WithoutTieNote(lines[i].simplified(), tiePasses);
-        for (const PrintedFormula& f : PrintedFormulas(line))
-            if (withinRounding ? !f.followsFromFigures() : !GivesItsResult(f))
+        splice = splice || line.startsWith(QLatin1String("End plate splice calculation")) ||
+                 line.startsWith(QLatin1String("Flange plate splice calculation"));
+        for (const PrintedFormula& f : PrintedFormulas(line, splice))
+            if ((withinRounding || splice) ? !f.followsFromFigures() : !GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
             // (Figures that read the same to the last digit printed stand in either relation where the
@@ -501,6 +507,21 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                 if (d.demandBelow)
                     std::swap(demand, capacity);
                 const bool ok = c.captured(2) == QLatin1String("OK");
+                // A splice's verdict with the words that show it: the two figures they give.
+                static const QRegularExpression words(QStringLiteral(
+                    "^ \\(capacity (-?[0-9,.]+) kNm? (>=|<|=) demand (-?[0-9,.]+) kNm?(?:; ([^)]*))?\\)"));
+                if (const QRegularExpressionMatch w = words.match(line.mid(c.capturedEnd(2))); w.hasMatch()) {
+                    capacity = formula_detail::FigureValue(w.captured(1));
+                    demand = formula_detail::FigureValue(w.captured(3));
+                    const std::optional<bool> alike =
+                        w.captured(2) == QLatin1String("=")
+                            ? std::optional<bool>(w.captured(4).contains(QLatin1String("so it passes")))
+                            : std::nullopt;
+                    if (!VerdictFollows(demand, capacity, ok, alike, d.equal, strict))
+                        findings.push_back(
+                            {where, line, QStringLiteral("verdict against the words that show it")});
+                    continue;
+                }
                 // The note that follows this verdict, if any (a line may carry two verdicts); a note
                 // written before the line's only verdicts stands for them.
                 static const QRegularExpression verdictWord(QStringLiteral("\\b(OK|FAIL)\\b"));
@@ -921,8 +942,10 @@ TEST_F(EdgeAudit, ColumnVerdictsReadOnTheirSideToAMillionthOfTheLoad)
 }
 
 // A capacity the check solves for is the edge of its verdict: a load just below it passes and a
-// load just above it fails, the capacity printed with the digits that tell it from the load. The
-// sample's connections stand alone (their load entered, "ful"), stepped by bisection to the edge of
+// load just above it fails, the capacity's line printing the digits that show its verdict against
+// the load (and naming Fv with them where the head's figure cannot show it), and the working
+// following from its figures within their rounding. The sample's connections stand alone (their
+// load entered, "ful"), stepped by bisection to the edge of
 // each line's verdict and read a millionth of the load either side of it. Fault pinned: item 10
 // with a 40 mm bottom notch printed "Reduce load capacity to 415.40 kN FAIL" at 415.41, 415.45 and
 // 415.49 kN, its capacity found in steps of 0.1 kN below 415.496 kN.
@@ -997,6 +1020,10 @@ TEST_F(EdgeAudit, ASolvedCapacityIsTheEdgeOfItsVerdict)
                     const qsizetype dot = m.captured(1).indexOf(QLatin1Char('.'));
                     out.decimals = dot < 0 ? 0 : int(m.captured(1).size() - dot - 1);
                 }
+                // The factored shear the line names with the digits that show its verdict.
+                static const QRegularExpression named(QStringLiteral("\\(Fv = ([0-9.,]+) kN\\)"));
+                if (const QRegularExpressionMatch m = named.match(l); m.hasMatch())
+                    out.fv = formula_detail::FigureValue(m.captured(1));
                 out.verdict = l.contains(QLatin1String("FAIL"))  ? QStringLiteral("FAIL")
                               : l.contains(QLatin1String(" OK")) ? QStringLiteral("OK")
                                                                  : QString();
@@ -1038,14 +1065,14 @@ TEST_F(EdgeAudit, ASolvedCapacityIsTheEdgeOfItsVerdict)
             } else {
                 EXPECT_LT(side.capacity, side.fv) << qPrintable(side.line) << " against " << side.fv;
             }
-            // Every formula and relation of the check's working from its figures: the verdict's line
-            // and the dozen lines above it.
+            // Every formula and relation of the check's working from its figures (within their
+            // rounding): the verdict's line and the dozen lines above it.
             for (qsizetype i = std::max<qsizetype>(0, side.index - 12); i <= side.index; ++i) {
                 const QString l = side.report[i].simplified();
                 const QString where =
                     QString::fromLatin1(r.kind->name) + QStringLiteral(" at %1 kN").arg(at, 0, 'g', 12);
                 for (const PrintedFormula& f : PrintedFormulas(l))
-                    if (!GivesItsResult(f))
+                    if (!f.followsFromFigures())
                         findings.push_back(
                             {where, l, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
                 if (const std::optional<PrintedRelation> rel = PrintedRelationOf(l);

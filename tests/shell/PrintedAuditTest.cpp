@@ -12,9 +12,11 @@
 // set). VANTROSE_AUDIT_KEEP names a folder to keep the generated projects in, to open one that
 // shows a fault.
 
+#include "../connections/ConnSheetFormats.h"
 #include "PrintedFormula.h"
-#include "PrintedTable.h"
 #include "ProjectGenerator.h"
+#include "SpliceFormatTable.h"
+#include "SpliceSheetFaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -95,6 +97,7 @@ const ModeLine kModeLines[] = {
     {"opening Vierendeel capacity inadequate", "Vierendeel.*FAIL"},
     {"opening outside the section's limits", "outside the section's limits: .*FAIL"},
     {"opening tee shear capacity inadequate", "(Shear capacity of each section|shear capacity = ).*FAIL"},
+    {"web post between openings inadequate", "[Ww]eb post.*FAIL"},
     {"bearing stress on masonry exceeded", "stress under (padstone|plate).*FAIL"},
     {"bearing not designed", "(not designed.*FAIL|Masonry code .* is not valid)"},
     {"further check required", "."},
@@ -131,7 +134,9 @@ struct VerdictSeen {
 // A capacity printed with its verdict and the demand it is checked against, printed above it: the
 // beam's shear capacity against the "Maximum S.F." and its moment capacity against the "Maximum
 // B.M." of its shear and bending blocks (a few lines above), a connection's capacity against its
-// factored shear Fv. The verdict is OK when the capacity is at least the demand: with both
+// factored shear Fv (or the Fv its line names with the digits that show the verdict, where the head's
+// figure would read alike or the wrong way). The verdict is OK when the capacity is at least the
+// demand: with both
 // figures rounded, either verdict stands when they are within their half units of each other;
 // where the figures are printed with the digits that tell them apart (`exact`), the verdict
 // follows from the figures as printed.
@@ -146,8 +151,8 @@ const DemandCheck kDemandChecks[] = {
      "^Shear capacity = 0\\.6 py\\.t\\.D = .* = ([0-9,.]+) kN (OK|FAIL)$", 4},
     {"^Maximum B\\.M\\. = (-?[0-9,.]+) kNm",
      "^Moment capacity, Mc = py\\.Sx = .* = ([0-9,.]+) kNm (OK|FAIL)$", 6},
-    {"^Factored shear at support, Fv = ([0-9,.]+) kN$", "^Connection capacity = ([0-9,.]+) kN (OK|FAIL)$",
-     400, true},
+    {"^Factored shear at support, Fv = ([0-9,.]+) kN$",
+     "^Connection capacity = ([0-9,.]+) kN (OK|FAIL)(?: \\(Fv = ([0-9,.]+) kN\\))?$", 400, true},
 };
 
 double HalfUnit(const QString& figure)
@@ -316,7 +321,9 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
             } else {
                 const double mlt = std::max(0.44, 0.2 + (0.15 * v(2) + 0.5 * v(3) + 0.15 * v(4)) / mx);
                 if (!ToLastDigit(mlt, m.captured(1)))
-                    fault(line, QStringLiteral("Table 18 from Mx = %1 gives mLT = %2").arg(lastMx).arg(mlt, 0, 'g', 8));
+                    fault(line, QStringLiteral("Table 18 from Mx = %1 gives mLT = %2")
+                                    .arg(lastMx)
+                                    .arg(mlt, 0, 'g', 8));
             }
         }
         if (const QRegularExpressionMatch m = row.match(line); m.hasMatch()) {
@@ -409,114 +416,15 @@ void AuditBeamWorking(const AuditedItem& item, const QString& where, Counts& cou
     }
 }
 
-// One quantity, one figure: a connection's factored shear Fv is printed alike wherever a line prints
-// it (the head of the sheet, the bolt loads, the moments at the bolt line and the notch, the reduced
-// moment capacity of a fin plate, an upward end shear), as the decimals the most exact of them needs;
-// the sample's "Fv = 107 kN" above "Fv/n = 107.03/4" was two figures of one load. The figures
-// that differ, each with its line; none where the sheet prints no factored shear.
+// One quantity, one figure on a connection's sheet: its factored shear Fv on every line that prints it,
+// and each check's capacity as the check's working and the summary print it (ConnSheetFormats.h).
 QStringList FvFigureFaults(const QStringList& lines)
 {
-    static const QRegularExpression sites[] = {
-        QRegularExpression(QStringLiteral("^Factored shear at support, Fv = ([0-9,.]+) kN")),
-        QRegularExpression(QStringLiteral("Fv/n\\s+= ([0-9,.]+)/")),
-        QRegularExpression(QStringLiteral("Fsm = [0-9.]+ x ([0-9,.]+) = ")),
-        QRegularExpression(QStringLiteral("^Moment at bolt line = ([0-9,.]+) x ")),
-        QRegularExpression(QStringLiteral("^Moment at notch = ([0-9,.]+) x ")),
-        QRegularExpression(QStringLiteral("^Raw connection capacity at notch = ([0-9,.]+) x ")),
-        QRegularExpression(QStringLiteral("^Vertical load on bolt, Fsv = ([0-9,.]+) kN")),
-        QRegularExpression(
-            QStringLiteral("^Moment capacity of plate, Mc \\(reduced.* \\(1 - \\(([0-9,.]+)/")),
-        QRegularExpression(
-            QStringLiteral("checked for (?:the greater magnitude|its magnitude), Fv = ([0-9,.]+) kN")),
-        QRegularExpression(
-            QStringLiteral("^ *Capacity at bolt line for the end shear checked: [0-9.]+ x ([0-9,.]+)/")),
-    };
-    QStringList faults;
-    QString first, firstLine;
-    for (const QString& raw : lines) {
-        const QString line = raw.simplified();
-        for (const QRegularExpression& re : sites) {
-            const QRegularExpressionMatch m = re.match(line);
-            if (!m.hasMatch())
-                continue;
-            const QString figure = m.captured(1).remove(QLatin1Char(','));
-            if (first.isEmpty()) {
-                first = figure;
-                firstLine = line;
-            } else if (figure != first) {
-                faults << QStringLiteral("Fv printed %1 here and %2 in \"%3\": %4")
-                              .arg(figure, first, firstLine, line);
-            }
-        }
-    }
-    return faults;
+    return connfmt::FvFigureFaults(lines);
 }
-
-// One quantity, one figure: a connection's summary row prints each check's capacity as the check's
-// own working prints it (a capacity of one of two equal parts, "(x2)", as twice its figure), and the
-// connection capacity as its critical check's row; the sample's cleats printed "237 kN OK" in check 2
-// above "237.5" in the summary. The rows whose figure is another rounding of a figure of their check
-// (the same within the coarser of the two roundings, yet not the same figure), each with the figure.
 QStringList SummaryFigureFaults(const QStringList& lines)
 {
-    static const QRegularExpression title(QStringLiteral("^Check (\\d+): "));
-    static const QRegularExpression row(
-        QStringLiteral("^\\s*(\\d+)\\s+\\S.*?\\s(-?[0-9,]+(?:\\.\\d+)?)\\s*$"));
-    static const QRegularExpression figure(QStringLiteral("= (-?[0-9][0-9,]*(?:\\.\\d+)?) kN( \\(x2\\))?"));
-    static const QRegularExpression capacity(QStringLiteral("^Connection capacity = ([0-9,.]+) kN"));
-    static const QRegularExpression critical(QStringLiteral("^Critical design check: (\\d+) "));
-    std::map<int, std::vector<std::pair<QString, double>>> printed; // check -> (figure, shares)
-    std::map<int, QString> rows;
-    int check = 0, governing = 0;
-    bool summary = false;
-    QString connection;
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1String("Summary:"))) {
-            summary = true;
-            continue;
-        }
-        if (const QRegularExpressionMatch m = critical.match(line); m.hasMatch())
-            governing = m.captured(1).toInt();
-        if (const QRegularExpressionMatch m = capacity.match(line); m.hasMatch())
-            connection = m.captured(1);
-        if (summary) {
-            if (const QRegularExpressionMatch m = row.match(raw); m.hasMatch())
-                rows[m.captured(1).toInt()] = m.captured(2);
-            continue;
-        }
-        if (const QRegularExpressionMatch m = title.match(line); m.hasMatch())
-            check = m.captured(1).toInt();
-        if (check > 0)
-            for (QRegularExpressionMatchIterator it = figure.globalMatch(line); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                printed[check].push_back({m.captured(1), m.capturedLength(2) > 0 ? 2.0 : 1.0});
-            }
-    }
-    QStringList faults;
-    for (const auto& [n, value] : rows) {
-        const double v = formula_detail::FigureValue(value);
-        bool same = false;
-        QString near;
-        for (const auto& [f, shares] : printed[n]) {
-            const double w = formula_detail::FigureValue(f) * shares;
-            if (w == v) {
-                same = true;
-                break;
-            }
-            if (std::fabs(w - v) <= std::max(HalfUnit(value), HalfUnit(f) * shares) * (1 + 1e-9))
-                near = f + (shares > 1 ? QStringLiteral(" (x2)") : QString());
-        }
-        if (!same && !near.isEmpty())
-            faults << QStringLiteral("check %1: summary %2, its working %3").arg(n).arg(value, near);
-    }
-    if (governing > 0 && rows.count(governing) && !connection.isEmpty() &&
-        formula_detail::FigureValue(connection) != formula_detail::FigureValue(rows[governing]))
-        faults << QStringLiteral("connection capacity %1, its check %2 in the summary %3")
-                      .arg(connection)
-                      .arg(governing)
-                      .arg(rows[governing]);
-    return faults;
+    return connfmt::SummaryFigureFaults(lines);
 }
 
 // One figure for each quantity on a sheet: the shear capacity Pv as its check prints it, as the
@@ -603,9 +511,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
         QStringLiteral("^(?:Span: )?Maximum B\\.M\\. ?= ?(-?[0-9,.]+) kNm(.*)$"));
     static const QRegularExpression hogMoment(
         QStringLiteral("^(?:Span: )?(?:Maximum hogging B\\.M\\.|Hogging B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
-    static const QRegularExpression cantMoment(QStringLiteral(
-        "^(LH|RH) cantilever: (?:B\\.M\\. at root|Maximum B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
-    static const QRegularExpression cantOnlyMoment(QStringLiteral("^B\\.M\\. at cantilever root = (-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantMoment(
+        QStringLiteral("^(LH|RH) cantilever: (?:B\\.M\\. at root|Maximum B\\.M\\.) ?= ?(-?[0-9,.]+) kNm"));
+    static const QRegularExpression cantOnlyMoment(
+        QStringLiteral("^B\\.M\\. at cantilever root = (-?[0-9,.]+) kNm"));
     static const QRegularExpression rootCheck(QStringLiteral(
         "^(?:Root moment|Maximum moment|Maximum moment within segment|Equivalent uniform moment) = "
         "([0-9,.]+) kNm(?: at| \\(m = |$| \\()"));
@@ -681,9 +590,9 @@ QStringList SharedFigureFaults(const QStringList& lines)
             else
                 figures[QStringLiteral("span moment")] << unsigned_(m.captured(1));
             if (const QRegularExpressionMatch at = position.match(rest); at.hasMatch() && momentAt < 0)
-                momentAt = !at.captured(1).isEmpty()      ? at.captured(1).toDouble()
+                momentAt = !at.captured(1).isEmpty()              ? at.captured(1).toDouble()
                            : at.captured(2) == QLatin1String("1") ? 0.0
-                                                                   : spanLengthM;
+                                                                  : spanLengthM;
         }
         if (const QRegularExpressionMatch m = hogMoment.match(line); m.hasMatch())
             figures[QStringLiteral("span hogging moment")] << unsigned_(m.captured(1));
@@ -691,8 +600,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
             figures[m.captured(1) + QStringLiteral(" root moment")] << unsigned_(m.captured(2));
         if (const QRegularExpressionMatch m = cantOnlyMoment.match(line); m.hasMatch())
             figures[QStringLiteral("RH root moment")] << unsigned_(m.captured(1));
-        if (const QRegularExpressionMatch m = rootCheck.match(line); m.hasMatch() && checkPlace != QLatin1String("span"))
-            figures[(checkPlace.isEmpty() ? QStringLiteral("RH") : checkPlace) + QStringLiteral(" root moment")]
+        if (const QRegularExpressionMatch m = rootCheck.match(line);
+            m.hasMatch() && checkPlace != QLatin1String("span"))
+            figures[(checkPlace.isEmpty() ? QStringLiteral("RH") : checkPlace) +
+                    QStringLiteral(" root moment")]
                 << m.captured(1);
         if (const QRegularExpressionMatch m = mxLine.match(line); m.hasMatch()) {
             spanMx << unsigned_(m.captured(1));
@@ -711,7 +622,8 @@ QStringList SharedFigureFaults(const QStringList& lines)
             for (const auto& [from, to, mx] : rows)
                 if (from == m.captured(1) && to == m.captured(2))
                     spanMx << mx;
-            inside = momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
+            inside =
+                momentAt > m.captured(1).toDouble() + 0.005 && momentAt < m.captured(2).toDouble() - 0.005;
         }
         if (line == QLatin1String("Worst case factored reactions:"))
             worstRows = 2;
@@ -732,9 +644,10 @@ QStringList SharedFigureFaults(const QStringList& lines)
         // The load sheet's shears by place: the span's, then each cantilever's after its heading
         // (a cantilever alone's is the right-hand one).
         if (const QRegularExpressionMatch m = sheetShear.match(line); m.hasMatch())
-            sheetShears.emplace_back(line.startsWith(QLatin1String("S.F. at cantilever root")) ? QStringLiteral("RH")
-                                     : sheetCant.isEmpty()                                   ? QStringLiteral("span")
-                                                                                             : sheetCant,
+            sheetShears.emplace_back(line.startsWith(QLatin1String("S.F. at cantilever root"))
+                                         ? QStringLiteral("RH")
+                                     : sheetCant.isEmpty() ? QStringLiteral("span")
+                                                           : sheetCant,
                                      m.captured(1).remove(QLatin1Char('-')));
         if (const QRegularExpressionMatch m = checkShear.match(line); m.hasMatch())
             checkShears << m.captured(1);
@@ -1080,8 +993,32 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
                                           .arg(fault);
             };
             if (t.kind == QLatin1String("shear")) {
-                compare(QStringLiteral("worst"), shear);
-                compare(QStringLiteral("least"), shear);
+                // A connection prints the reaction it takes (its factored shear, and the reactions an
+                // upward shear names) in its own style, from the value it is given: another rounding
+                // of the giver's figure is no fault, but each of its figures is a rounding of one of
+                // the giver's worst and least reactions (within the rounding of the two figures).
+                QStringList giving;
+                for (const QString& quantity : {QStringLiteral("worst"), QStringLiteral("least")})
+                    if (const auto at = given.find(QStringLiteral("R") + t.end + QLatin1Char(' ') + quantity);
+                        at != given.end())
+                        giving << at->second;
+                for (QString f : shear) {
+                    f.remove(QLatin1Char('-'));
+                    bool one = giving.isEmpty();
+                    for (QString g : giving) {
+                        g.remove(QLatin1Char('-'));
+                        one = one ||
+                              std::fabs(formula_detail::FigureValue(g) - formula_detail::FigureValue(f)) <=
+                                  (HalfUnit(g) + HalfUnit(f)) * (1 + 1e-9);
+                    }
+                    if (!one)
+                        faults << QStringLiteral(
+                                      "item %1 takes R%2 of item %3: printed %4, no rounding of %5")
+                                      .arg(taker)
+                                      .arg(t.end)
+                                      .arg(t.item)
+                                      .arg(f, giving.join(QStringLiteral(", ")));
+                }
             }
             if (t.kind == QLatin1String("dead") || t.kind.isEmpty())
                 compare(QStringLiteral("dead"), t.bearing ? addedDead : dead);
@@ -1119,7 +1056,13 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
             findings.push_back({QStringLiteral("splice working"), where, item.caption, fault});
         for (const QString& fault : SpliceOneFigureFaults(sheet))
             findings.push_back({QStringLiteral("one figure per quantity"), where, item.caption, fault});
+        for (const QString& fault : SpliceFormatFaults(sheet))
+            findings.push_back({QStringLiteral("splice figure format"), where, item.caption, fault});
     }
+    // A connection's sheet: every figure in its line's format (ConnSheetFormats.h).
+    if (item.caption.contains(QLatin1String("CONNECTION")))
+        for (const QString& fault : connfmt::FormatFaults(item.lines))
+            findings.push_back({QStringLiteral("connection figure format"), where, item.caption, fault});
     for (const QString& fault : FvFigureFaults(item.lines) + SummaryFigureFaults(item.lines) +
                                     OneFigureFaults(item.lines.mid(0, spliceFrom)) +
                                     SharedFigureFaults(item.lines.mid(0, spliceFrom)) +
@@ -1138,7 +1081,11 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                 if (!m.hasMatch())
                     continue;
                 ++counts.verdicts;
-                const double demand = std::fabs(formula_detail::FigureValue(m.captured(1)));
+                // (A connection's capacity line names Fv where the head's figure cannot show its
+                // verdict: with the digits that do.)
+                const double demand = c.captured(3).isEmpty()
+                                          ? std::fabs(formula_detail::FigureValue(m.captured(1)))
+                                          : formula_detail::FigureValue(c.captured(3));
                 const double capacity = formula_detail::FigureValue(c.captured(1));
                 const double slack = d.exact ? 0.0 : HalfUnit(m.captured(1)) + HalfUnit(c.captured(1));
                 const bool ok = c.captured(2) == QLatin1String("OK");
@@ -1188,7 +1135,8 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
             if (digits.size() > (coefficient ? 10 : 8) || (digits.isEmpty() && decimals >= 6))
                 findings.push_back({QStringLiteral("single-precision noise"), where, line, figure});
         }
-        for (const PrintedFormula& f : PrintedFormulas(line)) {
+        // A splice's sheet reads a power of ten as a figure but where it divides or is divided.
+        for (const PrintedFormula& f : PrintedFormulas(line, i >= spliceFrom)) {
             ++counts.formulas;
             if (!f.readable && f.resultValue() == 0 && f.formula.contains(QChar(0x221A))) {
                 // A root of a negative number printed as 0.
@@ -1210,14 +1158,6 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
                                     QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
             }
         }
-        // A splice sheet's formulas give their printed results to the last digit: within half a unit
-        // of it (and a millionth for the single-precision arithmetic behind them).
-        if (i >= spliceFrom)
-            for (const PrintedFormula& f : PrintedFormulas(line))
-                if (f.readable && std::fabs(f.value - f.resultValue()) >
-                                      0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue()))
-                    findings.push_back({QStringLiteral("splice formula"), where, line,
-                                        QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (i >= spliceFrom && zeroSize.match(line).hasMatch())
             findings.push_back({QStringLiteral("splice size of 0 printed"), where, line, {}});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line)) {
@@ -1275,8 +1215,10 @@ void AuditItem(const AuditedItem& item, const QString& where, Counts& counts, st
 } // namespace audit
 
 // The factored shear read back from a connection sheet: the sample's cleats as they were printed
-// (107 at the head, 107.03 in the bolt loads) and as they are, and a fin plate's moment at the bolt
-// line printed with a digit fewer than its head.
+// (107 at the head, 107.03 in the bolt loads) and as they are (107 on every line), a fin plate's
+// moment at the bolt line printed with a digit fewer than its head, and a verdict's line that names
+// Fv with the digits that show its verdict (139.4 beside the head's 139; 139.6 would be another
+// figure of it).
 TEST(PrintedFigures, TheFactoredShearIsOneFigureOnTheSheet)
 {
     const QStringList was{
@@ -1284,8 +1226,11 @@ TEST(PrintedFigures, TheFactoredShearIsOneFigureOnTheSheet)
         QStringLiteral("Vertical load per bolt = Fsv = Fv/n  = 107.03/4 = 26.76 kN"),
         QStringLiteral("  where β = 6a/(n(n + 1).p1) = 6 x 50/(4 x 5 x 70) = 0.2143   Fsm = "
                        "0.2143 x 107.03 = 22.9 kN")};
-    const QStringList is{QStringLiteral("Factored shear at support, Fv = 107.03 kN"), was[1], was[2],
-                         QStringLiteral("Moment at notch = 107.03 x (96+10)/1000 = 11.345 kNm")};
+    const QStringList is{QStringLiteral("Factored shear at support, Fv = 107 kN"),
+                         QStringLiteral("Vertical load per bolt = Fsv = Fv/n  = 107/4 = 26.8 kN"),
+                         QStringLiteral("  where β = 6a/(n(n + 1).p1) = 6 x 50/(4 x 5 x 70) = 0.214   Fsm = "
+                                        "0.214 x 107 = 22.9 kN"),
+                         QStringLiteral("Moment at notch = 107 x (96+10)/1000 = 11.3 kNm")};
     const QStringList fin{
         QStringLiteral("Factored shear at support, Fv = 260.00 kN"),
         QStringLiteral("Moment at bolt line = 260.0 x 50/1000 = 13.000 kNm"),
@@ -1294,11 +1239,19 @@ TEST(PrintedFigures, TheFactoredShearIsOneFigureOnTheSheet)
     EXPECT_EQ(audit::FvFigureFaults(was).size(), 2);
     EXPECT_EQ(audit::FvFigureFaults(is).size(), 0) << qPrintable(audit::FvFigureFaults(is).join('\n'));
     EXPECT_EQ(audit::FvFigureFaults(fin).size(), 1);
+    const auto named = [](const char* fv) {
+        return QStringList{
+            QStringLiteral("Factored shear at support, Fv = 139 kN"),
+            QStringLiteral("Connection capacity = 139.36 kN FAIL (Fv = %1 kN)").arg(QLatin1String(fv))};
+    };
+    EXPECT_EQ(audit::FvFigureFaults(named("139.4")).size(), 0);
+    EXPECT_EQ(audit::FvFigureFaults(named("139.6")).size(), 1);
 }
 
 // A connection's summary read back against its checks: the sample's cleats as they were printed
-// (237 kN in check 2 against 237.5 in the summary; 420 kN (x2) in check 3 against 840.8) and as
-// they are (237 and 840).
+// (237 kN in check 2 against 237.5 in the summary), as they are (237.5 in both) and with the check's
+// line printing a digit more to show its verdict (237.46, which rounds to the row's 237.5). A
+// capacity of one of two parts ("420 kN (x2)" beside 840.8) is another quantity.
 // The figures a beam's load sheet shares with its steel check read back: the sample's cantilevered
 // roof beam as it printed them (live and total deflections at mid-span "51" and "142" on the load
 // sheet, "50.63" and "142.0" in the check's workings) and as it prints them; a shear of 757.8 kN
@@ -1400,11 +1353,12 @@ TEST(PrintedFigures, TheLoadSheetAndTheCheckPrintOneFigureOfEachSharedQuantity)
 // Mx where that segment holds its place), the hogging one, and a cantilever's root moment.
 TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
 {
-    const auto sheet = [](const char* load, const char* check, const char* row, const char* mx, const char* product,
-                          const char* critical) {
+    const auto sheet = [](const char* load, const char* check, const char* row, const char* mx,
+                          const char* product, const char* critical) {
         return QStringList{
             QStringLiteral("Beam: Grid E roof Span: 6.0 m."),
-            QStringLiteral("Span: Maximum B.M. = %1 kNm at 2.92 m. from R1 (factored)").arg(QLatin1String(load)),
+            QStringLiteral("Span: Maximum B.M. = %1 kNm at 2.92 m. from R1 (factored)")
+                .arg(QLatin1String(load)),
             QStringLiteral("Maximum B.M. = %1 kNm (span loaded, unfactored DLs only on cant)")
                 .arg(QLatin1String(check)),
             QStringLiteral(" 0.00-2.00 52.1 0.877 0.9335 64.47 1.00 52.78 231.16 59.58 0.6943 85.8 OK"),
@@ -1424,12 +1378,14 @@ TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
         int faults;
     } const cases[] = {
         // (Each pair of figures that are two roundings of one value is named.)
-        {"as it was: 57.9 beside 57.87", sheet("57.9", "57.9", "57.9", "57.9", "57.87", "2.00m and 4.00m"), 6},
+        {"as it was: 57.9 beside 57.87", sheet("57.9", "57.9", "57.9", "57.9", "57.87", "2.00m and 4.00m"),
+         6},
         {"one figure", sheet("57.87", "57.87", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 0},
         // The critical segment does not hold the span's greatest moment: its Mx is another quantity,
         // though its own figures must agree.
         {"another segment", sheet("57.9", "57.9", "57.85", "57.85", "57.85", "4.00m and 6.00m"), 0},
-        {"another segment, two figures", sheet("57.9", "57.9", "57.84", "57.8", "57.84", "4.00m and 6.00m"), 1},
+        {"another segment, two figures", sheet("57.9", "57.9", "57.84", "57.8", "57.84", "4.00m and 6.00m"),
+         1},
         {"the check's line alone", sheet("57.87", "57.9", "57.87", "57.87", "57.87", "2.00m and 4.00m"), 4},
         {"a hogging moment",
          {QStringLiteral("Hogging B.M. = -26.1 kNm at R2 (factored)"),
@@ -1437,19 +1393,23 @@ TEST(PrintedFigures, EachMomentIsOneFigureOnTheSheet)
          1},
         {"a root moment", root, 4},
         {"a cantilever alone",
-         {QStringLiteral("B.M. at cantilever root = 12.5 kNm (factored)"), QStringLiteral("Root moment = 12.50 kNm")},
+         {QStringLiteral("B.M. at cantilever root = 12.5 kNm (factored)"),
+          QStringLiteral("Root moment = 12.50 kNm")},
          1},
         {"a place of high shear",
-         {QStringLiteral("M = 395 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of every "
-                         "load pattern there"),
-          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
-                         "FAIL")},
+         {QStringLiteral(
+              "M = 395 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of every "
+              "load pattern there"),
+          QStringLiteral(
+              "Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+              "FAIL")},
          1},
         {"a place of high shear, one figure",
          {QStringLiteral("M = 395.037 kNm at 1.16 m. from R1 with the shear beside it, each the greatest of "
                          "every load pattern there"),
-          QStringLiteral("Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
-                         "FAIL")},
+          QStringLiteral(
+              "Moment at 1.16 m. from R1 = 395.037 kNm > Mc reduced to allow for shear = 0.000 kNm "
+              "FAIL")},
          0},
     };
     for (const Case& c : cases)
@@ -1528,8 +1488,9 @@ TEST(PrintedFigures, EachReactionIsOneFigureOnTheBeamsPages)
 
 // Reactions taken by later items read back across the items: a connection carrying beam 1's R2
 // ("fb", "fr"), a beam's point load and a column's load taking its dead and imposed R1 ("#1R1D",
-// "#1R1L"), and a bearing's additional loads ("#1R2D", "#1R2L"). As it was, the end plate printed
-// Fv = 107.034 kN where its beam printed R2 = 107.03; a figure of another value is no fault.
+// "#1R1L"), and a bearing's additional loads ("#1R2D", "#1R2L"). A connection prints the reaction in
+// its own style (Fv = 107 kN where its beam prints R2 = 107.03), and any rounding of the same value
+// is no fault; a figure of another value is.
 TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
 {
     const QString project =
@@ -1570,13 +1531,15 @@ TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
         std::vector<audit::AuditedItem> items;
         int faults;
     } const cases[] = {
-        {"as it was", {giver("107.03"), connection("107.034"), beam("44.45", "44.45"), column}, 1},
+        // A connection prints the reaction it takes in its own style (107), another rounding of the
+        // giver's figure; a figure that is no rounding of it is another value than the one it takes.
+        {"as it was", {giver("107.03"), connection("107.034"), beam("44.45", "44.45"), column}, 0},
+        {"its own style", {giver("107.03"), connection("107"), beam("44.45", "44.45"), column}, 0},
         {"one figure", {giver("107.034"), connection("107.034"), beam("44.45", "44.45"), column}, 0},
         {"a load table's and a bearing's",
-         {giver("107.03"), connection("107.03"), beam("44.450", "44.4"), column},
+         {giver("107.03"), connection("107"), beam("44.450", "44.4"), column},
          2},
-        // Another value (a connection carrying an entered load) is another quantity.
-        {"another value", {giver("107.03"), connection("98.20"), beam("44.45", "44.45"), column}, 0},
+        {"another value", {giver("107.03"), connection("98.20"), beam("44.45", "44.45"), column}, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(audit::TakenReactionFaults(project, c.items).size(), c.faults)
@@ -1585,12 +1548,12 @@ TEST(PrintedFigures, EachTakenReactionIsOneFigureOnTheGiversAndTheTakersPages)
 
 TEST(PrintedFigures, TheSummaryPrintsEachCapacityAsItsCheckDoes)
 {
-    const auto sheet = [](const char* two, const char* three, const char* cap) {
+    const auto sheet = [](const char* two, const char* three, const char* cap, const char* working = "237") {
         return QStringList{
             QStringLiteral("Check 2: Capacity of cleat/supported beam bolt group"),
-            QStringLiteral(
-                "Bolt group capacity (single line) = n.Pbs/√(1 + (βn)²) = 4 x 78.2/√(1 + (0.2143 x "
-                "4)²) = 237 kN OK"),
+            QStringLiteral("Bolt group capacity (single line) = n.Pbs/√(1 + (βn)²) = 4 x 78.2/√(1 + (0.214 x "
+                           "4)²) = %1 kN OK")
+                .arg(QLatin1String(working)),
             QStringLiteral("Check 3: Shear capacity of cleat legs at bolt line"),
             QStringLiteral("  Pv =  0.6 x 275 x 2700/1000 = 446 kN (x2) OK"),
             QStringLiteral("  Pv,net = 0.7 x 275 x 1.2 x 1820/1000 = 420 kN (x2) OK ←"),
@@ -1602,10 +1565,11 @@ TEST(PrintedFigures, TheSummaryPrintsEachCapacityAsItsCheckDoes)
             QStringLiteral("Critical design check: 2 - Strength of bolt group to cleat/beam web"),
             QStringLiteral("Connection capacity = %1 kN OK").arg(QLatin1String(cap))};
     };
-    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237.5", "840.8", "237.5")).size(), 2);
-    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237", "840", "237")).size(), 0)
-        << qPrintable(audit::SummaryFigureFaults(sheet("237", "840", "237")).join('\n'));
-    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237", "840", "237.5")).size(), 1);
+    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237.5", "840.8", "237.5")).size(), 1);
+    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237.5", "840.8", "237.5", "237.5")).size(), 0)
+        << qPrintable(audit::SummaryFigureFaults(sheet("237.5", "840.8", "237.5", "237.5")).join('\n'));
+    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237.5", "840.8", "237.5", "237.46")).size(), 0);
+    EXPECT_EQ(audit::SummaryFigureFaults(sheet("237.5", "840.8", "237", "237.5")).size(), 1);
 }
 
 // ---- the relation reader --------------------------------------------------------------------------
@@ -1711,10 +1675,11 @@ TEST(PrintedFormula, AllowsForTheRoundingOfItsFiguresAndNoMore)
 }
 
 // The marks of an end-plate splice's rows read back from a sheet as the report prints it: the
-// turned-over block of a 406x178x60 UB as it was printed (its 8 mm top flange weld limits the rows
-// to 220 x 0.7 x 8 x 327.5/1000 = 403.48 kN, printed "403", and the line that explains "#" and "*"
-// started with "#", a directive the report does not print) and as it is now; and a capacity table
-// whose "#" row the top flange holds to 1.4 x 275 x 165 x 10.2/1000 = 647.96 kN.
+// turned-over block of a 406x178x60 UB (its 8 mm top flange weld limits the rows to 220 x 0.7 x 8 x
+// 327.5/1000 = 403.48 kN, printed to the tenth as the rows it holds are, 237.3 + 166.2), with and
+// without the line that explains "#" and "*" (a line starting with "#" is a directive the report
+// does not print), and with a limit that is not the rows' total; and a capacity table whose "#" row
+// the top flange holds to 1.4 x 275 x 165 x 10.2/1000 = 647.96 kN (400.0 + 248.0).
 TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
 {
     const QString weld = QStringLiteral(
@@ -1722,11 +1687,11 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
         "%1 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension");
     const QStringList rows{
         QStringLiteral(
-            "Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.29 kN, moment = 237.29 x 336.8/1000 = 79.92 kNm"),
+            "Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = 79.9 kNm"),
         QStringLiteral(
-            "Row 2: LA = 406.8 - 170 = 236.8 mm, Fr = #*166.19 kN, moment = 166.19 x 236.8/1000 = 39.35 kNm"),
+            "Row 2: LA = 406.8 - 170 = 236.8 mm, Fr = #*166.2 kN, moment = 166.2 x 236.8/1000 = 39.4 kNm"),
         QStringLiteral(
-            "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 x 146.8/1000 = 0.00 kNm")};
+            "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.0 kN, moment = 0.0 x 146.8/1000 = 0.0 kNm")};
     const QString note = QStringLiteral(
         "# tension limited by the top flange weld; * tension reduced to be within elastic limit");
     const QStringList table{
@@ -1734,29 +1699,28 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
         QStringLiteral(
             " Bolt line  Bolt LA mm         Pr kN           Row RM kNm       Bolt Fv/Pv           Fv kN"),
         QStringLiteral(
-            "  1          241.6             400.00              96.64              0.40              78.4"),
+            "  1          242             400.0              96.6              0.40              78.4"),
         QStringLiteral(
-            "  2          191.6             #247.96              47.51              0.40              78.4"),
-        QStringLiteral("Totals                         647.96              144.15                            "
-                       "   156.8 ")};
+            "  2          192             #248.0              47.5              0.40              78.4"),
+        QStringLiteral(
+            "Totals                         648.0              144.1                               156.8 ")};
     const QString tableNote = QStringLiteral("# tension limited by compressive resistance of beam flange");
     struct Case {
         const char* name;
         QStringList sheet;
         int faults;
     } const cases[] = {
-        {"turned over, as it was", QStringList{weld.arg(QStringLiteral("403"))} + rows, 3},
-        {"turned over, limit as the total, no note", QStringList{weld.arg(QStringLiteral("403.48"))} + rows,
-         3},
-        {"turned over, note, limit rounded",
-         QStringList{weld.arg(QStringLiteral("403"))} + rows + QStringList{note}, 1},
-        {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.48"))} + rows + QStringList{note},
+        // The marks unexplained, and no note to say which limit holds the rows.
+        {"turned over, no note", QStringList{weld.arg(QStringLiteral("403.5"))} + rows, 3},
+        {"turned over, a limit the rows do not add up to",
+         QStringList{weld.arg(QStringLiteral("410.0"))} + rows + QStringList{note}, 1},
+        {"turned over, as it is", QStringList{weld.arg(QStringLiteral("403.5"))} + rows + QStringList{note},
          0},
-        {"capacity table, limit rounded",
-         QStringList{table[0].arg(QStringLiteral("648"))} + table.mid(1) + QStringList{tableNote}, 1},
-        {"capacity table, no note", QStringList{table[0].arg(QStringLiteral("647.96"))} + table.mid(1), 1},
+        {"capacity table, a limit the rows do not add up to",
+         QStringList{table[0].arg(QStringLiteral("650.0"))} + table.mid(1) + QStringList{tableNote}, 1},
+        {"capacity table, no note", QStringList{table[0].arg(QStringLiteral("648.0"))} + table.mid(1), 1},
         {"capacity table, as it is",
-         QStringList{table[0].arg(QStringLiteral("647.96"))} + table.mid(1) + QStringList{tableNote}, 0},
+         QStringList{table[0].arg(QStringLiteral("648.0"))} + table.mid(1) + QStringList{tableNote}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EPRowMarkFaults(c.sheet).size(), c.faults)
@@ -1764,62 +1728,60 @@ TEST(PrintedTable, RowMarksAreExplainedAndTheLimitIsTheRowsTotal)
 }
 
 // The turned-over rows read back from a sheet: the 406x178x60 UB's block as it is printed (centre
-// 6.8 + 406.4 - 12.8/2 = 406.8 mm; 237.29 x 336.8/1000 = 79.919 and 166.19 x 236.8/1000 = 39.354; the
-// capacity 79.92 + 39.35 + 0.00 = 119.27 kNm), and the same with one figure wrong at a time, and the
-// rows as they were printed, with no working and more digits than a single-precision figure holds.
+// 6.8 + 406.4 - 12.8/2 = 406.8 mm; 237.3 x 336.8/1000 = 79.92 and 166.2 x 236.8/1000 = 39.36; the
+// capacity 79.9 + 39.4 + 0.0 = 119.3 kNm), the same with one figure beyond its figures' rounding at a
+// time, and rows printed without their working.
 TEST(PrintedTable, TurnedOverRowsFollowFromTheirPrintedFigures)
 {
     const QString head =
         QStringLiteral("Hogging: tension in the top flange. The same plates and bolts turned over");
-    const QString centre =
-        QStringLiteral("Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = 6.8 + "
-                       "406.4 - 12.8/2 = %1 mm "
-                       "below the top of the plate; for each row: LA, its lever arm, yc - its depth below "
-                       "the top of the plate; "
-                       "Fr, its tension, the least of its T-stub resistance turned over, to the nearest 0.01 "
-                       "kN; its moment = Fr "
-                       "x LA/1000; the hogging moment capacity, the sum of the rows' moments");
+    const QString centre = QStringLiteral(
+        "Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = %1 mm below the top of "
+        "the "
+        "plate; for each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its tension, "
+        "the least of its T-stub resistance turned over; its moment = Fr x LA/1000; the hogging moment "
+        "capacity, the sum of the rows' moments");
     const QString row1 =
-        QStringLiteral("Row 1: LA = 406.8 - 70 = 336.8 mm, Fr = 237.29 kN, moment = 237.29 x "
-                       "336.8/1000 = %1 kNm");
+        QStringLiteral("Row 1: LA = %1 - 70 = 336.8 mm, Fr = 237.3 kN, moment = 237.3 x 336.8/1000 = %2 kNm");
     const QString row2 =
-        QStringLiteral("Row 2: LA = 406.8 - 170 = %1 mm, Fr = #*166.19 kN, moment = 166.19 x "
-                       "%1/1000 = 39.35 kNm");
-    const QString row3 = QStringLiteral(
-        "Row 3: LA = 406.8 - 260 = 146.8 mm, Fr = #*0.00 kN, moment = 0.00 x 146.8/1000 = 0.00 kNm");
-    const QString verdict = QStringLiteral("Hogging moment capacity = %1 kNm >= 101.70 kNm OK");
+        QStringLiteral("Row 2: LA = %1 - 170 = %2 mm, Fr = #*166.2 kN, moment = 166.2 x %2/1000 = 39.4 kNm");
+    const QString row3 =
+        QStringLiteral("Row 3: LA = %1 - 260 = 146.8 mm, Fr = #*0.0 kN, moment = 0.0 x 146.8/1000 = 0.0 kNm");
+    const QString verdict = QStringLiteral("Hogging moment capacity = %1 kNm >= 101.7 kNm OK");
     const auto sheet = [&](const QString& c, const QString& m1, const QString& la2, const QString& cap) {
-        return QStringList{head, centre.arg(c), row1.arg(m1), row2.arg(la2), row3, verdict.arg(cap)};
+        const QString yc = QStringLiteral("406.8");
+        return QStringList{head,
+                           centre.arg(QStringLiteral("6.8 + 406.4 - 12.8/2 = ") + c),
+                           row1.arg(yc, m1),
+                           row2.arg(yc, la2),
+                           row3.arg(yc),
+                           verdict.arg(cap)};
     };
     struct Case {
         const char* name;
         QStringList lines;
         int faults;
     } const cases[] = {
-        {"as printed", sheet("406.8", "79.92", "236.8", "119.27"), 0},
-        {"centre worked wrong", sheet("406.9", "79.92", "236.8", "119.27"), 1 + 3},
-        {"moment not the product", sheet("406.8", "79.93", "236.8", "119.28"), 1},
-        {"lever arm not the centre less the depth", sheet("406.8", "79.92", "236.7", "119.27"), 2},
-        {"capacity not the rows' sum", sheet("406.8", "79.92", "236.8", "119.26"), 1},
+        {"as printed", sheet("406.8", "79.9", "236.8", "119.3"), 0},
+        // The rows take 406.8, which is not the centre printed: each names it.
+        {"centre beyond its figures' rounding", sheet("407.0", "79.9", "236.8", "119.3"), 1 + 3},
+        {"moment beyond the product's rounding", sheet("406.8", "80.1", "236.8", "119.5"), 1},
+        {"lever arm beyond the centre less the depth", sheet("406.8", "79.9", "236.6", "119.3"), 2},
+        {"capacity beyond the rows' sum", sheet("406.8", "79.9", "236.8", "119.6"), 1},
         // A plate 0.4 mm shorter than its 457x191x67 UB (453 mm; the plate-height rule takes the
         // depth truncated): the projection below 0, -0.2 + 453.4 - 12.7/2 = 446.85.
         {"a plate shorter than the section",
-         {head,
-          QStringLiteral("Compression centre at the centre of the bottom flange, yc = ep + D - T/2 = -0.2 + "
-                         "453.4 - 12.7/2 = 446.85 mm below the top of the plate; for each row: LA, its lever "
-                         "arm, yc - its depth below the top of the plate; Fr, its tension, the least of its "
-                         "T-stub resistance turned over, to the nearest 0.01 kN; its moment = Fr x LA/1000; "
-                         "the hogging moment capacity, the sum of the rows' moments"),
-          QStringLiteral("Row 1: LA = 446.85 - 40 = 406.85 mm, Fr = 168.86 kN, moment = 168.86 x "
-                         "406.85/1000 = 68.70 kNm"),
-          QStringLiteral("Row 2: LA = 446.85 - 353 = 93.85 mm, Fr = 0.00 kN, moment = 0.00 x 93.85/1000 = "
-                         "0.00 kNm"),
-          QStringLiteral("Hogging moment capacity = 68.70 kNm >= 7.78 kNm OK")},
+         {head, centre.arg(QStringLiteral("-0.2 + 453.4 - 12.7/2 = 446.9")),
+          QStringLiteral(
+              "Row 1: LA = 446.9 - 40 = 406.9 mm, Fr = 168.9 kN, moment = 168.9 x 406.9/1000 = 68.7 kNm"),
+          QStringLiteral(
+              "Row 2: LA = 446.9 - 353 = 93.9 mm, Fr = 0.0 kN, moment = 0.0 x 93.9/1000 = 0.0 kNm"),
+          QStringLiteral("Hogging moment capacity = 68.7 kNm >= 7.8 kNm OK")},
          0},
-        {"as it was",
-         {head, QStringLiteral("Row 1: LA = 343.4 mm, Fr = 364.0322 kN, moment = 125.00865 kNm"),
-          QStringLiteral("Hogging moment capacity = 125.00865 kNm >= 101.70 kNm OK")},
-         3},
+        {"rows without their working",
+         {head, QStringLiteral("Row 1: LA = 343.4 mm, Fr = 364.0 kN, moment = 125.0 kNm"),
+          QStringLiteral("Hogging moment capacity = 125.0 kNm >= 101.7 kNm OK")},
+         2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EPTurnedOverFaults(c.lines).size(), c.faults)

@@ -74,7 +74,13 @@ namespace formula_detail
 class Reader
 {
 public:
-    explicit Reader(const QString& text) : s_(text) {}
+    // `tensBesideADivision`: a power of ten is taken as exact only where it divides or is divided
+    // ("/1000", "x 1000/("), a factor of units; elsewhere it is a figure rounded like any other (a
+    // splice's bolt resistance of 100.3 kN printed "100").
+    explicit Reader(const QString& text, bool tensBesideADivision = false)
+        : s_(text), tensBesideADivision_(tensBesideADivision)
+    {
+    }
     // The value with figure `index` (counted from 0 in reading order) moved by `by`.
     Reader(const QString& text, int index, double by) : s_(text), nudgeIndex_(index), nudge_(by) {}
 
@@ -225,7 +231,7 @@ private:
         double v = digits.toDouble(&ok);
         if (!ok)
             return std::nullopt;
-        halfUnits_.push_back(HalfUnitOf(digits));
+        halfUnits_.push_back(HalfUnitOf(digits, start));
         if (figure_++ == nudgeIndex_)
             v += nudge_;
         return v;
@@ -235,7 +241,7 @@ private:
     // exponent ("1e8"), a power of ten ("1000"), a whole number of one or two digits ("2", "15") or a figure
     // of one decimal place and at most two significant digits ("0.6", "1.4", "5.7"); but never the figure
     // that multiplies an exponent ("7 x 1e8": a computed deflection coefficient).
-    double HalfUnitOf(const QString& digits) const
+    double HalfUnitOf(const QString& digits, qsizetype start) const
     {
         if (digits.contains(QLatin1Char('e')))
             return 0;
@@ -249,8 +255,11 @@ private:
             QString lead = significant;
             while (lead.endsWith(QLatin1Char('0')))
                 lead.chop(1);
-            if (!coefficient && (lead == QLatin1String("1") || significant.size() <= 2))
+            if (!coefficient && (lead == QLatin1String("1") || significant.size() <= 2)) {
+                if (tensBesideADivision_ && significant.size() > 2 && !BesideADivision(start))
+                    return 0.5;
                 return 0;
+            }
             return 0.5;
         }
         const qsizetype decimals = digits.size() - dot - 1;
@@ -259,7 +268,20 @@ private:
         return 0.5 * std::pow(10.0, -double(decimals));
     }
 
+    // The figure starting at `start` and ending where reading stands divides or is divided.
+    bool BesideADivision(qsizetype start) const
+    {
+        qsizetype before = start - 1, after = i_;
+        while (before >= 0 && s_[before] == QLatin1Char(' '))
+            --before;
+        while (after < s_.size() && s_[after] == QLatin1Char(' '))
+            ++after;
+        return (before >= 0 && s_[before] == QLatin1Char('/')) ||
+               (after < s_.size() && s_[after] == QLatin1Char('/'));
+    }
+
     QString s_;
+    bool tensBesideADivision_ = false;
     qsizetype i_ = 0;
     int figure_ = 0;
     int nudgeIndex_ = -1;
@@ -306,7 +328,9 @@ inline bool hasArithmetic(const QString& t)
 } // namespace formula_detail
 
 // Every formula of a plain-text report line, with its printed result.
-inline std::vector<PrintedFormula> PrintedFormulas(const QString& line)
+// `tensBesideADivision`: a power of ten that neither divides nor is divided is a rounded figure
+// (Reader), as on a splice's sheet.
+inline std::vector<PrintedFormula> PrintedFormulas(const QString& line, bool tensBesideADivision = false)
 {
     using namespace formula_detail;
     std::vector<PrintedFormula> out;
@@ -321,7 +345,7 @@ inline std::vector<PrintedFormula> PrintedFormulas(const QString& line)
         PrintedFormula f;
         f.formula = stretch;
         f.result = m.captured(1);
-        Reader reader(stretch);
+        Reader reader(stretch, tensBesideADivision);
         const std::optional<double> v = reader.read();
         f.readable = v.has_value() && std::isfinite(*v);
         f.value = v.value_or(0.0);
@@ -352,8 +376,9 @@ inline std::vector<PrintedFormula> PrintedFormulas(const QString& line)
 // that ends the left side, else the last figure of the left side; the figure on the right is the
 // one that starts the right side, else the first after its last "=" (the result of a
 // formula), else the first in brackets, else
-// its first figure; the right side ends at a ":" or ";" that starts another clause. A figure is a number standing alone or followed by its unit ("215mm"): "2.5"
-// of "2.5D", "1" of "R1" and the footnote marks "[1]" are not figures.
+// its first figure; the right side ends at a ":" or ";" that starts another clause. A figure is a number
+// standing alone or followed by its unit ("215mm"): "2.5" of "2.5D", "1" of "R1" and the footnote marks "[1]"
+// are not figures.
 struct PrintedRelation {
     QString sign; // "<", "<=", ">" or ">=" ("≤" and "≥" are read as "<=" and ">=")
     double left = 0, right = 0;

@@ -135,7 +135,8 @@ TEST(PrintedFormula, ReadsTheArithmeticAsPrinted)
 // from its printed figures, within the last digit printed (a column's within the rounding of its
 // figures, as its formats print them). Each value used by more than one line is
 // printed the same in each (a section's Sx in its property line and in py.Sx, pb in its own line
-// and in pb.Sx), so a figure rounded for one line does not spoil another.
+// and in pb.Sx), so a figure rounded for one line does not spoil another. A connection's sheet
+// prints each figure in its style: its results follow from its figures within their rounding.
 TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
 {
     int formulas = 0;
@@ -143,17 +144,25 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
     for (const char* p : kProjects) {
         const QStringList report = ReportOf(ProjectPath(p));
         ASSERT_GT(report.size(), 3) << p;
-        // A column's sheet prints each figure in its format: its results follow from its figures
-        // within their rounding.
-        bool column = false;
+        // A column's and a connection's sheets print each figure in its format, as does a splice's
+        // sheet from its heading to the next item: their results follow from their figures within
+        // their rounding.
+        bool withinRounding = false;
+        bool splice = false;
         for (const QString& line : report) {
-            if (line.startsWith(QLatin1String("=== Item ")))
-                column = line.contains(QLatin1String(": COLUMN "));
-            for (const PrintedFormula& f : PrintedFormulas(line)) {
+            if (line.startsWith(QLatin1String("=== Item "))) {
+                withinRounding = line.contains(QLatin1String(": COLUMN ")) ||
+                                 line.contains(QLatin1String("CONNECTION"));
+                splice = false;
+            }
+            if (line.startsWith(QLatin1String("End plate splice calculation")) ||
+                line.startsWith(QLatin1String("Flange plate splice calculation")))
+                splice = true;
+            for (const PrintedFormula& f : PrintedFormulas(line, splice)) {
                 ++formulas;
                 if (!f.readable)
                     unreadable << QString::fromLatin1(p) + QStringLiteral(": ") + line;
-                else if (column ? !f.followsFromFigures() : !f.agrees())
+                else if ((withinRounding || splice) ? !f.followsFromFigures() : !f.agrees())
                     wrong << QString::fromLatin1(p) + QStringLiteral(": ") + line +
                                  QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
             }
@@ -365,7 +374,8 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "inadequate FAIL$"},
         // A masonry code that is not valid leaves the beam undesigned, as a value refused on reading.
         {9, "The R1 masonry code \"99999_10\\.4_140\" is not valid",
-         "^Input cannot be read: the R1 masonry code \"99999_10\\.4_140\" is not valid: its mortar designation "
+         "^Input cannot be read: the R1 masonry code \"99999_10\\.4_140\" is not valid: its mortar "
+         "designation "
          "\"9\" is not one of 0 to 3 for \\(i\\) to \\(iv\\)$"},
         // 406x178x60 UB, 7 m, w = 1.4 x 12 + 1.6 x 10 = 32.8 kN/m. Opening 1, 800 x 280 at 2.5 m: at
         // its end nearer R1 V = 32.8 kN, Vm = 26.24 kNm; tees 50.4 + 12.8 deep, Fy = 735.70 kN, T0 =
@@ -387,7 +397,7 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {11, "no suitable section found",
          "^356 x 406 x 1299 UC, the last tried, is shown with its checks FAIL$"},
         {12, "splice moment resistance inadequate",
-         "^Splice moment capacity = 140\\.40 kNm < design moment = 509 kNm FAIL$"},
+         "^Splice moment capacity = 140\\.4 kNm < design moment = 509 kNm FAIL$"},
         {13, "Compression", "Fc/Pc =[0-9,.]+/617 = [0-9.]+ +\\[1\\] > 1 FAIL$"},
         {14, "Combined compression and bending",
          "Sum of stress ratios +\\[1\\] \\+ \\[2\\] \\+ \\[3\\] = 1\\.[0-9]+ +FAIL$"},
@@ -611,7 +621,7 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {2, "N.B. Least factored reaction (uplift check) = -5.25 kN"},
         {2, "LL deflection = -20.00 x 1e8/(205,000 x 2,340.2) = -4.2 mm (L/959); upward 4.2 mm"},
         {2, "Splice 1: the moment reverses: sagging 9.45 kNm (checked above), hogging -5.25 kNm"},
-        {5, "least factored reaction -5.25 kN, greatest 9.450 kN"},
+        {5, "least factored reaction -5.25 kN, greatest 9.45 kN"},
         {3, "P D Carrier R1 6.75 [B/F] 1 5.06 1.69"},
         {3, "P L Carrier R1 -7.50 [B/F] 1 -5.63 -1.88"},
         // Its R1 in its own format: the column taking it asks no digits of it.

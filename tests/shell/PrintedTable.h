@@ -2,10 +2,12 @@
 
 // The bolt-row tables of an end-plate splice report read back from their plain text, for tests: the
 // moment and shear capacity table ("Bolt line  Bolt LA mm  Pr kN  Row RM kNm  Bolt Fv/Pv  Fv kN",
-// rows "1  241.6  221.5  53.5  0.40  73.5", then "Totals  378.3  83.5  330.8") and the table of a
-// design moment (rows "1  241.6  #207.0  50.0  0.8  0.40  73.50", then "Totals  207.0 kN  50.0 kNm
-// OK  441.00 kN OK"). Every row's moment is its tension times its lever arm/1000, and every column
-// of rows adds up to its total: both are checked from the figures as printed.
+// rows "1  242  255.5  61.7  0.40  78.4", then "Totals  419.9  93.2  352.8") and the table of a
+// design moment (rows "1  242  #207.0  50.0  0.8  0.40  73.5", then "Totals  207.0 kN  50.0 kNm
+// OK  441.0 kN OK"). Every row's moment is its tension times its lever arm/1000, and every column
+// of rows adds up to its total: both are checked from the figures as printed, within their rounding
+// (worked again from each printed figure anywhere within half a unit of its last digit, the result
+// reaches the printed one to within half a unit of its last digit).
 
 #include <QRegularExpression>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -46,6 +49,61 @@ inline double Unit(const QString& s)
     return dot < 0 ? 1.0 : std::pow(10.0, -double(s.size() - dot - 1));
 }
 
+// A figure as printed: its value and half a unit of its last digit (0 for a value taken as exact,
+// such as a whole-millimetre dimension or a count).
+struct Figure {
+    double value = 0, half = 0;
+};
+inline Figure Printed(const QString& s)
+{
+    return {Number(s), 0.5 * Unit(s)};
+}
+inline Figure Exact(double v)
+{
+    return {v, 0};
+}
+
+// How far a result worked from figures may move while each figure moves within half a unit of its
+// last digit: the moves of the figures taken one at a time, added (first order).
+inline double Moves(const std::function<double(const std::vector<double>&)>& f,
+                    const std::vector<Figure>& figures)
+{
+    std::vector<double> v;
+    for (const Figure& x : figures)
+        v.push_back(x.value);
+    const double at = f(v);
+    double moves = 0;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        if (figures[i].half == 0)
+            continue;
+        double most = 0;
+        for (const double by : {figures[i].half, -figures[i].half}) {
+            std::vector<double> w = v;
+            w[i] += by;
+            most = std::max(most, std::fabs(f(w) - at));
+        }
+        moves += most;
+    }
+    return moves;
+}
+
+// The printed result follows from the printed figures within their rounding: the result worked
+// from the figures lies within half a unit of the printed result's last digit and the figures'
+// moves.
+inline bool WithinRounding(const std::function<double(const std::vector<double>&)>& f,
+                           const std::vector<Figure>& figures, const QString& printed,
+                           double* worked = nullptr)
+{
+    std::vector<double> v;
+    for (const Figure& x : figures)
+        v.push_back(x.value);
+    const double w = f(v);
+    if (worked)
+        *worked = w;
+    return std::isfinite(w) &&
+           std::fabs(w - Number(printed)) <= (0.5 * Unit(printed) + Moves(f, figures)) * (1 + 1e-9) + 1e-9;
+}
+
 } // namespace table_detail
 
 // The tables of plain report lines, in order.
@@ -69,15 +127,19 @@ inline std::vector<PrintedRowTable> PrintedRowTables(const QStringList& plainLin
         if (t.startsWith(QLatin1String("Totals"))) {
             PrintedRowTable& table = out.back();
             table.totals = t;
+            // The words a verdict adds where the figures printed apart would not show it are not
+            // the table's figures.
+            static const QRegularExpression words(QStringLiteral("\\(capacity [^)]*\\)"));
+            const QString figures_ = QString(t).remove(words);
             QStringList figures;
-            for (auto it = figure.globalMatch(t); it.hasNext();)
+            for (auto it = figure.globalMatch(figures_); it.hasNext();)
                 figures << it.next().captured(0);
             if (figures.size() >= 3) {
                 table.totalFr = figures[0];
                 table.totalMr = figures[1];
                 table.totalFv = figures[2];
             }
-            for (auto it = verdict.globalMatch(t); it.hasNext();)
+            for (auto it = verdict.globalMatch(figures_); it.hasNext();)
                 table.verdicts << it.next().captured(1);
             in = false;
             continue;
@@ -89,31 +151,39 @@ inline std::vector<PrintedRowTable> PrintedRowTables(const QStringList& plainLin
 }
 
 // What is wrong with a table's figures as printed: a row moment its tension and lever arm do not
-// give (to within half a unit of its last digit), a column whose rows do not add up to its total;
-// empty when nothing is.
+// give within their rounding, a column whose rows do not add up to its total within theirs; empty
+// when nothing is.
 inline QStringList RowTableFaults(const PrintedRowTable& t)
 {
     using namespace table_detail;
     QStringList faults;
     if (t.rows.empty() || t.totals.isEmpty())
         return {QStringLiteral("no rows or no totals")};
-    double fr = 0, mr = 0, fv = 0;
+    std::vector<Figure> fr, mr, fv;
     for (const PrintedRowTable::Row& r : t.rows) {
-        const double product = Number(r.fr) * Number(r.la) / 1000.0;
-        if (std::fabs(product - Number(r.mr)) > 0.5 * Unit(r.mr) * (1 + 1e-9) + 1e-12)
+        double product = 0;
+        if (!WithinRounding([](const std::vector<double>& x) { return x[0] * x[1] / 1000.0; },
+                            {Printed(r.fr), Printed(r.la)}, r.mr, &product))
             faults << QStringLiteral("row \"%1\": %2 x %3/1000 = %4, not %5")
                           .arg(r.line, r.fr, r.la)
                           .arg(product, 0, 'f', 4)
                           .arg(r.mr);
-        fr += Number(r.fr);
-        mr += Number(r.mr);
-        fv += Number(r.fv);
+        fr.push_back(Printed(r.fr));
+        mr.push_back(Printed(r.mr));
+        fv.push_back(Printed(r.fv));
     }
-    const auto sums = [&](const char* what, double sum, const QString& total) {
-        if (std::fabs(sum - Number(total)) > 0.01 * Unit(total))
+    const auto sum = [](const std::vector<double>& x) {
+        double s = 0;
+        for (double v : x)
+            s += v;
+        return s;
+    };
+    const auto sums = [&](const char* what, const std::vector<Figure>& rows, const QString& total) {
+        double worked = 0;
+        if (!WithinRounding(sum, rows, total, &worked))
             faults << QStringLiteral("%1: the rows add up to %2, the total reads %3")
                           .arg(QString::fromLatin1(what))
-                          .arg(sum, 0, 'f', 4)
+                          .arg(worked, 0, 'f', 4)
                           .arg(total);
     };
     sums("tension", fr, t.totalFr);
@@ -126,12 +196,6 @@ inline QStringList RowTableFaults(const PrintedRowTable& t)
 
 namespace table_detail
 {
-
-// The printed result follows from the figures: within half a unit of its last printed digit.
-inline bool Follows(double worked, const QString& printed)
-{
-    return std::fabs(worked - Number(printed)) <= 0.5 * Unit(printed) * (1 + 1e-6) + 1e-9 * std::fabs(worked);
-}
 
 inline QString Captured(const QString& line, const char* pattern)
 {
@@ -151,21 +215,21 @@ inline bool HasEPWorking(const QStringList& plainLines)
 }
 
 // What is wrong with the working of an end-plate splice sheet as printed (plain lines): every figure
-// of the T-stub lines (m1, m2, e, n, lambda, alpha, the effective lengths), of the row capacity table
-// (each group's effective length, plastic moment, three modes, web length and resistance, its
-// resistance the least of them, each difference the difference of its two resistances as printed)
-// is worked from the figures printed for it and compared with its printed result to half a unit of
-// its last digit; a row's effective length is the one printed above for it. And "No further
-// checking necessary" stands under design actions no larger, as printed, than the capacity table's
-// totals. Empty when the sheet holds no such working or all of it follows.
+// of the T-stub lines (lambda, n, the effective lengths), of the row capacity table (each group's
+// effective length, plastic moment, three modes, web length and resistance, its resistance the least
+// of them, each difference the difference of its two resistances) and the splice's share of the
+// section's capacity is worked from the figures printed for it and compared with its printed result
+// within their rounding; a row's effective length is the one printed above for it, and a row's
+// tension in the capacity table that is its potential resistance is the figure the row table marks.
+// Empty when the sheet holds no such working or all of it follows.
 inline QStringList EPWorkingFaults(const QStringList& plainLines)
 {
     using namespace table_detail;
+    using F = std::vector<double>;
     QStringList faults;
     const double pi = std::acos(-1.0);
     QString Ptp, Lt, Ptw, e, m1, m2, n, l1, l2, alpha, Li, Lii, Liii, Lbot, Lother, Gbot, Gend, t, py, p;
     bool caseX = false, groupX = false, haveWorking = false;
-    const QString num = QStringLiteral("(-?[0-9][0-9,]*(?:\\.[0-9]+)?)");
     for (const QString& raw : plainLines) {
         const QString l = raw.simplified();
         const auto grab = [&](const char* pattern, QString& into) {
@@ -210,54 +274,80 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
     }
     if (!haveWorking)
         return {};
+    const auto check = [&](const QString& what, const std::function<double(const F&)>& f,
+                           const std::vector<Figure>& figures, const QString& printed) {
+        double worked = 0;
+        if (!printed.isEmpty() && !WithinRounding(f, figures, printed, &worked))
+            faults << QStringLiteral("%1: the figures give %2, printed %3")
+                          .arg(what)
+                          .arg(worked, 0, 'g', 10)
+                          .arg(printed);
+    };
     // The splice's share of the section's capacity, from the two as printed.
     for (const QString& raw : plainLines) {
         static const QRegularExpression share(
             QStringLiteral("^Section ultimate moment capacity = .* = ([0-9,.]+) kNm; Splice moment capacity "
                            "= ([0-9,.]+) kNm \\(([0-9.]+)%\\)$"));
-        if (const QRegularExpressionMatch m = share.match(raw.simplified());
-            m.hasMatch() && !Follows(100 * Number(m.captured(2)) / Number(m.captured(1)), m.captured(3)))
-            faults << QStringLiteral("%1: 100 x %2/%3 = %4")
-                          .arg(raw.simplified(), m.captured(2), m.captured(1))
-                          .arg(100 * Number(m.captured(2)) / Number(m.captured(1)));
+        if (const QRegularExpressionMatch m = share.match(raw.simplified()); m.hasMatch())
+            check(
+                raw.simplified(), [](const F& x) { return 100 * x[0] / x[1]; },
+                {Printed(m.captured(2)), Printed(m.captured(1))}, m.captured(3));
     }
     const auto need = [&](const QString& what, const QString& v) {
         if (v.isEmpty())
             faults << QStringLiteral("%1 not printed").arg(what);
         return !v.isEmpty();
     };
-    const auto check = [&](const QString& what, double worked, const QString& printed) {
-        if (!printed.isEmpty() && !Follows(worked, printed))
-            faults << QStringLiteral("%1: the figures give %2, printed %3")
-                          .arg(what)
-                          .arg(worked, 0, 'g', 10)
-                          .arg(printed);
-    };
     if (!(need(QStringLiteral("m1"), m1) && need(QStringLiteral("e"), e) &&
           need(QStringLiteral("alpha"), alpha) && need(QStringLiteral("Leff(i)"), Li) &&
           need(QStringLiteral("Leff(ii)"), Lii) && need(QStringLiteral("Leff(iii)"), Liii) &&
           need(QStringLiteral("Pt'"), Ptp)))
         return faults;
-    const double M1 = Number(m1), E = Number(e), A = alpha == QStringLiteral("2π") ? 2 * pi : Number(alpha);
-    check(QStringLiteral("lambda1 = m1/(m1 + e)"), M1 / (M1 + E), l1);
+    const Figure M1 = Printed(m1), E = Printed(e);
+    const Figure A = alpha == QStringLiteral("2π") ? Exact(2 * pi) : Printed(alpha);
+    check(
+        QStringLiteral("lambda1 = m1/(m1 + e)"), [](const F& x) { return x[0] / (x[0] + x[1]); }, {M1, E},
+        l1);
     if (!m2.isEmpty())
-        check(QStringLiteral("lambda2 = m2/(m1 + e)"), Number(m2) / (M1 + E), l2);
-    if (!n.isEmpty() && Number(n) != E)
-        check(QStringLiteral("n = 1.25m"), 1.25 * M1, n);
-    check(QStringLiteral("Leff(i) = 2 pi m"), 2 * pi * M1, Li);
-    check(QStringLiteral("Leff(ii) = 4m + 1.25e"), 4 * M1 + 1.25 * E, Lii);
-    check(QStringLiteral("Leff(iii) = alpha m"), A * M1, Liii);
-    const double LI = Number(Li), LII = Number(Lii), LIII = Number(Liii);
-    check(QStringLiteral("bottom row alone"),
-          caseX ? std::min(LI, std::max(LII, (LII + LIII) / 2)) : std::min(LI, std::max(LII, LIII)), Lbot);
-    check(QStringLiteral("other rows alone"), std::min(LI, LII), Lother);
+        check(
+            QStringLiteral("lambda2 = m2/(m1 + e)"), [](const F& x) { return x[0] / (x[1] + x[2]); },
+            {Printed(m2), M1, E}, l2);
+    if (!n.isEmpty() && Number(n) != E.value)
+        check(
+            QStringLiteral("n = 1.25m"), [](const F& x) { return 1.25 * x[0]; }, {M1}, n);
+    check(
+        QStringLiteral("Leff(i) = 2 pi m"), [pi](const F& x) { return 2 * pi * x[0]; }, {M1}, Li);
+    check(
+        QStringLiteral("Leff(ii) = 4m + 1.25e"), [](const F& x) { return 4 * x[0] + 1.25 * x[1]; }, {M1, E},
+        Lii);
+    // At its cap alpha m is 2 pi m: the same length, one figure.
+    if (alpha == QStringLiteral("2π") && Liii != Li)
+        faults << QStringLiteral("Leff(iii) %1 at alpha's cap, Leff(i) %2").arg(Liii, Li);
+    check(
+        QStringLiteral("Leff(iii) = alpha m"), [](const F& x) { return x[0] * x[1]; }, {A, M1}, Liii);
+    const std::vector<Figure> L3{Printed(Li), Printed(Lii), Printed(Liii)};
+    check(
+        QStringLiteral("bottom row alone"),
+        [caseX](const F& x) {
+            return caseX ? std::min(x[0], std::max(x[1], (x[1] + x[2]) / 2))
+                         : std::min(x[0], std::max(x[1], x[2]));
+        },
+        L3, Lbot);
+    check(
+        QStringLiteral("other rows alone"), [](const F& x) { return std::min(x[0], x[1]); }, L3, Lother);
     // The pitch of rows 3- is printed where there are such rows (and so groups of rows).
     const double P = Number(p);
     if (!Gbot.isEmpty() && !p.isEmpty())
-        check(QStringLiteral("bottom row in a group"),
-              (groupX ? std::max(LII / 2, LIII / 2) : std::max(LII / 2, LIII - LII / 2)) + P / 2, Gbot);
+        check(
+            QStringLiteral("bottom row in a group"),
+            [groupX, P](const F& x) {
+                return (groupX ? std::max(x[0] / 2, x[1] / 2) : std::max(x[0] / 2, x[1] - x[0] / 2)) + P / 2;
+            },
+            {Printed(Lii), Printed(Liii)}, Gbot);
     if (!Gend.isEmpty() && !p.isEmpty())
-        check(QStringLiteral("end row in a group"), LII / 2 + P / 2, Gend);
+        check(
+            QStringLiteral("end row in a group"), [P](const F& x) { return x[0] / 2 + P / 2; },
+            {Printed(Lii)}, Gend);
 
     // The row table: rows after its heading up to the capacity table's heading.
     struct Group {
@@ -315,7 +405,7 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             const PrintedRowTable::Row& r = tables.front().rows[i];
             const auto pt = potential.find(int(i) + 1);
             if (pt != potential.end() && !r.line.contains(QRegularExpression(QStringLiteral("[#*]"))) &&
-                r.fr != pt->second)
+                Number(r.fr) != Number(pt->second))
                 faults << QStringLiteral(
                               "row %1: potential resistance %2 in the row table, tension %3 in the "
                               "capacity table")
@@ -327,7 +417,8 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
     if (!(need(QStringLiteral("t and py"), t) && need(QStringLiteral("Lt"), Lt) &&
           need(QStringLiteral("Ptw"), Ptw) && need(QStringLiteral("n"), n)))
         return faults;
-    const double fM = Number(t) * Number(t) * Number(py) / 4000.0, N_ = Number(n), PT = Number(Ptp);
+    const double fM = Number(t) * Number(t) * Number(py) / 4000.0;
+    const Figure N_ = Printed(n), PT = Printed(Ptp);
     for (const auto& [jk, g] : groups) {
         const auto [j, k] = jk;
         const QString where = QStringLiteral("row table %1..%2: ").arg(j).arg(k);
@@ -340,25 +431,39 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
                 faults << where +
                               QStringLiteral("Leff %1 printed above as %2").arg(leff, k == 1 ? Lbot : Lother);
         } else {
-            check(where + QStringLiteral("Leff"),
-                  (j == 1 ? Number(Gbot) + Number(Gend) : 2 * Number(Gend)) + (k - j - 1) * P, leff);
+            check(
+                where + QStringLiteral("Leff"),
+                [j, k, P](const F& x) { return (j == 1 ? x[0] + x[1] : 2 * x[1]) + (k - j - 1) * P; },
+                {Printed(Gbot), Printed(Gend)}, leff);
         }
-        check(where + QStringLiteral("Mp = Leff x t² x py/4"), Number(leff) * fM, mp);
-        check(where + QStringLiteral("mode 1"), 4 * Number(mp) / M1, g.f[2]);
-        check(where + QStringLiteral("mode 2"), (2 * Number(mp) + 2 * N_ * N * PT) / (M1 + N_), g.f[3]);
-        check(where + QStringLiteral("mode 3"), 2.0 * N * PT, g.f[4]);
+        check(
+            where + QStringLiteral("Mp = Leff x t² x py/4"), [fM](const F& x) { return x[0] * fM; },
+            {Printed(leff)}, mp);
+        check(
+            where + QStringLiteral("mode 1"), [](const F& x) { return 4 * x[0] / x[1]; }, {Printed(mp), M1},
+            g.f[2]);
+        check(
+            where + QStringLiteral("mode 2"),
+            [N](const F& x) { return (2 * x[0] + 2 * x[1] * N * x[2]) / (x[3] + x[1]); },
+            {Printed(mp), N_, PT, M1}, g.f[3]);
+        check(
+            where + QStringLiteral("mode 3"), [N](const F& x) { return 2.0 * N * x[0]; }, {PT}, g.f[4]);
         QStringList candidates{g.f[2], g.f[3], g.f[4]};
         if (web) {
-            check(where + QStringLiteral("Lt,web"), (k - j) * P + 2 * Number(Lt), g.f[5]);
-            check(where + QStringLiteral("Pt,web"), Number(g.f[5]) * Number(Ptw), g.f[6]);
+            check(
+                where + QStringLiteral("Lt,web"), [j, k, P](const F& x) { return (k - j) * P + 2 * x[0]; },
+                {Printed(Lt)}, g.f[5]);
+            check(
+                where + QStringLiteral("Pt,web"), [](const F& x) { return x[0] * x[1]; },
+                {Printed(g.f[5]), Printed(Ptw)}, g.f[6]);
             if (j > 1)
                 candidates << g.f[6];
         }
-        // The group's resistance is the least of them, printed to as many decimals or more.
+        // The group's resistance is the least of them: the same quantity, one figure.
         const QString least =
             *std::min_element(candidates.begin(), candidates.end(),
                               [](const QString& a, const QString& b) { return Number(a) < Number(b); });
-        if (!Follows(Number(g.f.last()), least))
+        if (Number(g.f.last()) != Number(least))
             faults << where + QStringLiteral("resistance %1 is not the least printed (%2)")
                                   .arg(g.f.last(), least);
     }
@@ -371,307 +476,10 @@ inline QStringList EPWorkingFaults(const QStringList& plainLines)
             faults << QStringLiteral("difference %1: no rows %2 and %3").arg(lab, a, b);
             continue;
         }
-        const double worked = Number(ga->second.f.last()) - Number(gb->second.f.last());
-        if (std::fabs(worked - Number(value)) > 1e-9 * std::max(1.0, std::fabs(worked)))
-            faults << QStringLiteral("difference %1: %2 - %3 = %4, printed %5")
-                          .arg(lab, ga->second.f.last(), gb->second.f.last())
-                          .arg(worked, 0, 'g', 10)
-                          .arg(value);
+        check(
+            QStringLiteral("difference %1").arg(lab), [](const F& x) { return x[0] - x[1]; },
+            {Printed(ga->second.f.last()), Printed(gb->second.f.last())}, value);
     }
-    return faults;
-}
-
-// What is wrong with the verdicts of an end-plate splice's positions as printed (plain lines): a
-// position that needs "No further checking" has a design moment and shear no larger, as printed,
-// than the capacity table's totals; where one reads the same as its capacity the line says which
-// side the verdict takes. Empty when all follow.
-inline QStringList EPPositionFaults(const QStringList& plainLines)
-{
-    using namespace table_detail;
-    QStringList faults;
-    static const QRegularExpression design(
-        QStringLiteral("^Splice \\d: Design moment: (-?[0-9,.]+) kNm Design SF: (-?[0-9,.]+) kN$"));
-    static const QRegularExpression totals(QStringLiteral("^Totals ([0-9,.]+) ([0-9,.]+) ([0-9,.]+)$"));
-    QString mcap, fv, M, V;
-    for (const QString& raw : plainLines) {
-        const QString l = raw.simplified();
-        if (const QRegularExpressionMatch m = totals.match(l); m.hasMatch() && mcap.isEmpty()) {
-            mcap = m.captured(2);
-            fv = m.captured(3);
-        }
-        if (const QRegularExpressionMatch m = design.match(l); m.hasMatch()) {
-            M = m.captured(1);
-            V = m.captured(2);
-        }
-        if (!l.startsWith(QLatin1String("No further checking necessary")) || M.isEmpty() || mcap.isEmpty())
-            continue;
-        const double m = Number(M), v = std::fabs(Number(V)), c = Number(mcap), f = Number(fv);
-        if (m > c || v > f)
-            faults << QStringLiteral("\"%1\" under a design moment %2 and shear %3 against %4 kNm and %5 kN")
-                          .arg(l, M, V, mcap, fv);
-        const bool tie = m == c || v == f;
-        if (tie != l.contains(QLatin1String("the same to the last digit printed")))
-            faults << QStringLiteral("\"%1\": design moment %2 against %3, shear %4 against %5, %6")
-                          .arg(l, M, mcap, V, fv,
-                               tie ? QStringLiteral("alike without a note")
-                                   : QStringLiteral("a note where they read apart"));
-    }
-    return faults;
-}
-
-// What is wrong with the marks of an end-plate splice's bolt rows as printed (plain lines): a mark
-// ("#", "c", "*") on a row's tension that no line of the sheet explains ("# tension ..."), and a limit
-// that holds rows ("#": the compression flange, or turned over the top flange weld) printed as a
-// figure other than the total of the rows' tensions it holds. Empty when all follow.
-inline QStringList EPRowMarkFaults(const QStringList& plainLines)
-{
-    using namespace table_detail;
-    QStringList faults;
-    static const QRegularExpression tableRow(QStringLiteral("^\\s*\\d+\\s+[0-9.]+\\s+([#c*]+)-?[0-9]"));
-    static const QRegularExpression turnedRow(
-        QStringLiteral("^Row \\d+: LA = .* mm, Fr = ([#*]*)([0-9.,]+) kN, moment = .* kNm$"));
-    static const QRegularExpression topFlange(
-        QStringLiteral("^Compressive resistance of top flange = .* = ([0-9.,]+) kN$"));
-    static const QRegularExpression bottomFlange(
-        QStringLiteral("^Compressive resistance of bottom flange = .* = ([0-9.,]+) kN$"));
-    static const QRegularExpression weld(QStringLiteral("^Top flange weld .* = ([0-9.,]+) kN \\(BS 5950-1"));
-    static const QRegularExpression totals(QStringLiteral("^Totals ([0-9,.]+) "));
-    QString marks, sagLimit, hogFlange, hogWeld, hogNote, firstTotal;
-    bool sagHeld = false, inCapacity = false, capacityDone = false;
-    double turnedSum = 0;
-    QStringList turnedFigures;
-    bool turnedHeld = false;
-    const auto sumDecimals = [](const QStringList& figures) {
-        int d = 0;
-        for (const QString& f : figures)
-            d = std::max(d,
-                         f.contains(QLatin1Char('.')) ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1) : 0);
-        return d;
-    };
-    // The rows of a turned-over block held by a limit add up to it.
-    const auto closeTurned = [&] {
-        if (!turnedHeld)
-            return;
-        const QString limit = hogNote.contains(QLatin1String("weld")) ? hogWeld : hogFlange;
-        const QString sum = QString::number(turnedSum, 'f', sumDecimals(turnedFigures));
-        if (limit.isEmpty() || Number(limit) != Number(sum))
-            faults << QStringLiteral("the turned-over rows held by a limit add up to %1, the limit reads %2")
-                          .arg(sum, limit);
-    };
-    for (const QString& raw : plainLines) {
-        const QString l = raw.simplified();
-        if (const QRegularExpressionMatch m = topFlange.match(l); m.hasMatch())
-            sagLimit = m.captured(1);
-        if (const QRegularExpressionMatch m = bottomFlange.match(l); m.hasMatch())
-            hogFlange = m.captured(1);
-        if (const QRegularExpressionMatch m = weld.match(l); m.hasMatch())
-            hogWeld = m.captured(1);
-        if (l.startsWith(QLatin1String("Bolt line")) && !capacityDone)
-            inCapacity = true;
-        if (const QRegularExpressionMatch m = tableRow.match(raw); m.hasMatch()) {
-            marks += m.captured(1);
-            sagHeld = sagHeld || (inCapacity && m.captured(1).contains(QLatin1Char('#')));
-        }
-        if (const QRegularExpressionMatch m = totals.match(l); m.hasMatch() && inCapacity) {
-            firstTotal = m.captured(1);
-            inCapacity = false;
-            capacityDone = true;
-        }
-        if (const QRegularExpressionMatch m = turnedRow.match(l); m.hasMatch()) {
-            marks += m.captured(1);
-            turnedHeld = turnedHeld || m.captured(1).contains(QLatin1Char('#'));
-            turnedSum += Number(m.captured(2));
-            turnedFigures << m.captured(2);
-        }
-        if (l.startsWith(QLatin1String("# tension limited by the ")))
-            hogNote = l;
-        // Each turned-over block (one for each position a load pattern hogs) holds its own rows.
-        if (l.startsWith(QLatin1String("Hogging: tension in the top flange"))) {
-            closeTurned();
-            turnedSum = 0;
-            turnedFigures.clear();
-            turnedHeld = false;
-        }
-    }
-    closeTurned();
-    for (const QChar mark : {QLatin1Char('#'), QLatin1Char('c'), QLatin1Char('*')})
-        if (marks.contains(mark) &&
-            !plainLines.join(QLatin1Char('\n')).contains(QString(mark) + QStringLiteral(" tension ")))
-            faults << QStringLiteral("a row marked \"%1\" and no line that explains the mark").arg(mark);
-    // The capacity table's rows held by the top flange add up to its compressive resistance.
-    if (sagHeld && !sagLimit.isEmpty() && !firstTotal.isEmpty() && Number(sagLimit) != Number(firstTotal))
-        faults << QStringLiteral("the rows held by the top flange add up to %1, its resistance reads %2")
-                      .arg(firstTotal, sagLimit);
-    return faults;
-}
-
-// What is wrong with an end-plate splice's turned-over (hogging) rows as printed (plain lines): the
-// compression centre not worked from its printed figures (e_p + D - T/2; e_p below 0 where the plate
-// is shorter than the section by less than the millimetre the plate-height rule truncates), a row's
-// lever arm not that centre less the row's depth, a row's moment not its tension x lever arm/1000 to
-// the last digit, a tension or moment with other than two decimals, a row held to the elastic limit ("*"
-// alone) not row 1's tension x its lever arm/row 1's, the hogging moment capacity not the sum of the rows'
-// moments as printed, and its verdict against the figures printed. A block without rows is a fault.
-// Empty when the sheet turns nothing over or all of it follows.
-inline QStringList EPTurnedOverFaults(const QStringList& plainLines)
-{
-    using namespace table_detail;
-    QStringList faults;
-    static const QRegularExpression centre(QStringLiteral(
-        "^Compression centre at the centre of the bottom flange, yc = ep \\+ D - T/2 = "
-        "(-?[0-9.]+) \\+ ([0-9.]+) - ([0-9.]+)/2 = ([0-9.]+) mm below the top of the plate; for "
-        "each row: LA, its lever arm, yc - its depth below the top of the plate; Fr, its "
-        "tension, .*; its moment = Fr x LA/1000; the hogging moment capacity, the sum of the "
-        "rows' moments$"));
-    static const QRegularExpression row(QStringLiteral(
-        "^Row (\\d+): LA = ([0-9.]+) - (\\d+) = ([0-9.]+) mm, Fr = ([#*]*)([0-9.]+) kN, moment = "
-        "([0-9.]+) x ([0-9.]+)/1000 = ([0-9.]+) kNm$"));
-    static const QRegularExpression capacity(
-        QStringLiteral("^Hogging moment capacity = ([0-9.]+) kNm (>=|<) ([0-9.]+) kNm(.*) (OK|FAIL)$"));
-    const auto decimals = [](const QString& f) {
-        return f.contains(QLatin1Char('.')) ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1) : 0;
-    };
-    bool inBlock = false;
-    QString yc;
-    struct Row {
-        double la = 0, fr = 0;
-        QString marks;
-    };
-    std::vector<Row> rows;
-    double sum = 0;
-    for (const QString& raw : plainLines) {
-        const QString l = raw.simplified();
-        if (l.startsWith(QLatin1String("Hogging: tension in the top flange"))) {
-            inBlock = true;
-            yc.clear();
-            rows.clear();
-            sum = 0;
-            continue;
-        }
-        if (!inBlock)
-            continue;
-        if (const QRegularExpressionMatch m = centre.match(l); m.hasMatch()) {
-            yc = m.captured(4);
-            const double worked = Number(m.captured(1)) + Number(m.captured(2)) - Number(m.captured(3)) / 2;
-            if (!Follows(worked, yc) || std::fabs(worked - Number(yc)) > 1e-9)
-                faults << QStringLiteral("%1: the figures give %2").arg(l).arg(worked, 0, 'g', 10);
-            continue;
-        }
-        if (const QRegularExpressionMatch m = row.match(l); m.hasMatch()) {
-            const QString fr = m.captured(6), mr = m.captured(9);
-            if (m.captured(2) != yc)
-                faults << QStringLiteral("%1: lever arm from %2, the centre printed %3")
-                              .arg(l, m.captured(2), yc);
-            if (std::fabs(Number(m.captured(2)) - Number(m.captured(3)) - Number(m.captured(4))) > 1e-9)
-                faults << QStringLiteral("%1: the lever arm does not follow").arg(l);
-            if (m.captured(7) != fr || m.captured(8) != m.captured(4))
-                faults << QStringLiteral("%1: the moment's figures are not the row's").arg(l);
-            if (decimals(fr) != 2 || decimals(mr) != 2)
-                faults << QStringLiteral("%1: tension and moment to other than 0.01").arg(l);
-            const double product = Number(fr) * Number(m.captured(4)) / 1000.0;
-            if (!Follows(product, mr))
-                faults << QStringLiteral("%1: %2 x %3/1000 = %4")
-                              .arg(l, fr, m.captured(4))
-                              .arg(product, 0, 'g', 10);
-            rows.push_back({Number(m.captured(4)), Number(fr), m.captured(5)});
-            if (rows.size() > 1 && rows.back().marks == QStringLiteral("*") && !rows[0].marks.contains('#') &&
-                rows[0].la > 0 && !Follows(rows[0].fr * rows.back().la / rows[0].la, fr))
-                faults << QStringLiteral("%1: row 1's %2 x %3/%4 = %5 at the elastic limit")
-                              .arg(l)
-                              .arg(rows[0].fr)
-                              .arg(rows.back().la)
-                              .arg(rows[0].la)
-                              .arg(rows[0].fr * rows.back().la / rows[0].la, 0, 'g', 10);
-            sum += Number(mr);
-            continue;
-        }
-        if (l.startsWith(QLatin1String("Row ")) && l.contains(QLatin1String(": LA = ")))
-            faults << QStringLiteral("%1: a row without its working").arg(l);
-        if (const QRegularExpressionMatch m = capacity.match(l); m.hasMatch()) {
-            inBlock = false;
-            if (rows.empty())
-                faults << QStringLiteral("%1: no rows above it").arg(l);
-            if (std::fabs(sum - Number(m.captured(1))) > 1e-6)
-                faults << QStringLiteral("%1: the rows' moments add up to %2").arg(l).arg(sum, 0, 'f', 4);
-            const double cap = Number(m.captured(1)), demand = Number(m.captured(3));
-            const bool ok = m.captured(5) == QLatin1String("OK");
-            const bool holds = m.captured(2) == QLatin1String(">=");
-            if (holds != (cap >= demand))
-                faults << QStringLiteral("%1: the relation against its figures").arg(l);
-            const bool tie = m.captured(4).contains(QLatin1String("the same to the last digit printed"));
-            if (cap == demand ? !tie : tie)
-                faults << QStringLiteral("%1: a tie note where the figures read apart, or none where alike")
-                              .arg(l);
-            if (!tie && ok != (cap >= demand))
-                faults << QStringLiteral("%1: the verdict against its figures").arg(l);
-        }
-    }
-    if (inBlock)
-        faults << QStringLiteral("a turned-over block without its capacity line");
-    return faults;
-}
-
-// One quantity, one figure, on a splice sheet (plain lines): every quantity a line names and gives a
-// figure for, "Pt' = 245 x 700/1000 = 171.5 kN" (named by the label before its first "=", its
-// figure the last "= figure unit" of its statement; statements on one line stand apart by two
-// spaces or more, or by "; ") or "2.5D (50 mm)" (a multiple of a bolt or hole diameter and its figure), is
-// printed alike wherever it appears. Two figures of one name and unit that are two roundings of one
-// value (within the coarser of their half units, yet not the same figure: "2.5D (50 mm)" above
-// "2.5D (50.0 mm)", "171.5" beside "171") are faults; figures of one name that are plainly
-// different values (the effective lengths of two rows) are not. Each fault names the quantity and
-// both figures with their lines.
-inline QStringList SpliceOneFigureFaults(const QStringList& plainLines)
-{
-    using table_detail::Number;
-    using table_detail::Unit;
-    static const QRegularExpression statements(QStringLiteral("\\s{2,}|;\\s"));
-    static const QRegularExpression label(QStringLiteral("^(\\pL[^=]*?) = "));
-    static const QRegularExpression result(QStringLiteral(
-        "= (-?[0-9][0-9,]*(?:\\.[0-9]+)?)\\s?(kNmm|kNm|kN/mm|kN|N/mm²|mm²|mm)?(?=$|[\\s;,)])"));
-    static const QRegularExpression diameters(
-        QStringLiteral("(?:^|[\\s(])([0-9.]+Dh?) \\(([0-9][0-9,]*(?:\\.[0-9]+)?) mm\\)"));
-    struct Seen {
-        QString figure, line;
-    };
-    std::map<QString, std::vector<Seen>> byName;
-    const auto note = [&byName](const QString& name, const QString& figure, const QString& line) {
-        byName[name].push_back({figure, line});
-    };
-    for (const QString& raw : plainLines) {
-        const QString line = raw.trimmed();
-        for (const QString& st : line.split(statements, Qt::SkipEmptyParts)) {
-            const QRegularExpressionMatch l = label.match(st);
-            if (!l.hasMatch())
-                continue;
-            QRegularExpressionMatch last;
-            for (QRegularExpressionMatchIterator it = result.globalMatch(st, l.capturedStart(1));
-                 it.hasNext();)
-                last = it.next();
-            // The turned-over check names the T-stub's m1 (the same web and welds) by its symbol alone.
-            QString name = l.captured(1);
-            if (name == QStringLiteral("m1, bolt centre to 20% into web weld"))
-                name = QStringLiteral("m1");
-            if (last.hasMatch())
-                note(name + QLatin1Char(' ') + last.captured(2), last.captured(1), line);
-        }
-        for (QRegularExpressionMatchIterator it = diameters.globalMatch(line); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            note(m.captured(1) + QStringLiteral(" mm"), m.captured(2), line);
-        }
-    }
-    QStringList faults;
-    for (const auto& [name, seen] : byName)
-        for (std::size_t i = 0; i < seen.size(); ++i)
-            for (std::size_t k = i + 1; k < seen.size(); ++k) {
-                const QString& a = seen[i].figure;
-                const QString& b = seen[k].figure;
-                if (a == b)
-                    continue;
-                const double half = 0.5 * std::max(Unit(a), Unit(b));
-                if (std::fabs(Number(a) - Number(b)) <= half * (1 + 1e-9))
-                    faults << QStringLiteral("%1 printed %2 in \"%3\" and %4 in \"%5\"")
-                                  .arg(name, a, seen[i].line, b, seen[k].line);
-            }
     return faults;
 }
 

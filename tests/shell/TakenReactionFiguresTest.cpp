@@ -1,10 +1,10 @@
-// A reaction taken by a later item is one figure on the giving beam's pages and the taker's: the
-// beam prints it with the decimals its most demanding printer asks, the items taking it included,
-// and an edit that lowers the taker's need lets the beam's count fall again. The sample's beam 4
-// (7 m, UDLs) with its dead UDL set so that R2 = 3.5 x (1.4 x (0.7 + 12.00081632653) + 1.6 x 8)
-// = 107.034 kN, taken by the end plate of item 10: its notch moment "107.034 x (96+10)/1000 =
-// 11.346 kNm" asks three decimals of Fv (107.03 x 0.106 = 11.345 would not give 11.346); with an
-// end clearance of 15 mm, 107.03 x 0.111 = 11.880 gives its 11.88 and two decimals do.
+// A reaction taken by a later item: the giving beam prints it with the decimals its own pages ask,
+// and a connection taking it as its factored shear prints it in the connection's own style, from the
+// value it is given, asking the beam for no digits. The sample's beam 4 (7 m, UDLs) with its dead UDL
+// set so that R2 = 3.5 x (1.4 x (0.7 + 12.00081632653) + 1.6 x 8) = 107.034 kN, taken by the end
+// plate of item 10: the beam prints 107.03 (its load sheet's two decimals), the end plate Fv = 107 kN
+// (the force style, the same figure in its notch moment "107 x (96+10)/1000 = 11.3 kNm"), whatever its
+// end clearance. It printed 107.034 on both, the beam raised to the digits the notch moment asked.
 
 #include "SampleReadFixture.h"
 
@@ -84,18 +84,18 @@ class TakenReactionFigures : public SampleReadTest
 };
 
 // Read as the program opens a project, printed as Print Project prints it, and the connection
-// edited as its editor's Apply recalculates the project: the beam's R2 and the end plate's Fv one
-// figure each time, three decimals while the notch asks them and two once it does not.
-TEST_F(TakenReactionFigures, TheGiverPrintsAReactionWithTheDecimalsItsTakersAsk)
+// edited as its editor's Apply recalculates the project: the beam's R2 and the end plate's Fv each in
+// its own format, every time.
+TEST_F(TakenReactionFigures, TheGiverAndTheConnectionTakingItEachPrintTheReactionInItsOwnFormat)
 {
     ASSERT_FALSE(readText(TakenFigureProject(10)).isEmpty());
     TBaseItem* beam = items.ItemId(4);
     auto* conn = dynamic_cast<TBaseConnect*>(items.ItemId(10));
     ASSERT_TRUE(beam && conn);
     TakenFigures f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
-    EXPECT_EQ(f.notchFv, QStringLiteral("107.034"));
-    EXPECT_EQ(f.headFv, QStringLiteral("107.034"));
-    EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
+    EXPECT_EQ(f.notchFv, QStringLiteral("107"));
+    EXPECT_EQ(f.headFv, QStringLiteral("107"));
+    EXPECT_EQ(f.beamR2, QStringLiteral("107.03"));
 
     // The editor's Apply: the item, then every later one, then the project.
     const auto applyEndClearance = [&](std::int32_t endCl) {
@@ -105,17 +105,13 @@ TEST_F(TakenReactionFigures, TheGiverPrintsAReactionWithTheDecimalsItsTakersAsk)
         items.NoteLoadChange(10);
         items.RefreshAll();
     };
-    applyEndClearance(15);
-    f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
-    EXPECT_EQ(f.notchFv, QStringLiteral("107.03"));
-    EXPECT_EQ(f.headFv, QStringLiteral("107.03"));
-    EXPECT_EQ(f.beamR2, QStringLiteral("107.03")) << "the beam's count falls with its taker's need";
-
-    // And back: the need raised again raises the beam's count.
-    applyEndClearance(10);
-    f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
-    EXPECT_EQ(f.headFv, QStringLiteral("107.034"));
-    EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
+    for (const std::int32_t endCl : {15, 10}) {
+        applyEndClearance(endCl);
+        f = FiguresIn(PrintedText(*beam), PrintedText(*conn));
+        EXPECT_EQ(f.notchFv, QStringLiteral("107")) << endCl;
+        EXPECT_EQ(f.headFv, QStringLiteral("107")) << endCl;
+        EXPECT_EQ(f.beamR2, QStringLiteral("107.03")) << endCl;
+    }
 }
 
 // A bearing's additional load taking a reaction: the sample's trimmer (item 3) with beam 1's R2
@@ -148,10 +144,9 @@ TEST_F(TakenReactionFigures, ABearingsAdditionalLoadIsTheGiversFigure)
     }
 }
 
-// The settling is cheap where nothing changes: the sample (whose takers ask no more than their
-// beams print) and a settled project are looked at once and nothing is worked again; a project
-// whose taker asks more has its giver and every item after it worked once more, and then settles.
-TEST_F(TakenReactionFigures, OnlyAGiverWhoseCountChangesIsWorkedAgain)
+// The settling works nothing again where no taker asks more than its beam prints: the sample, and the
+// project whose end plate takes beam 4's R2 (a connection asks its beam for no digits).
+TEST_F(TakenReactionFigures, NothingIsWorkedAgainForAConnectionsFigures)
 {
     int worked = 0;
     const auto count = [&worked](TBaseItem& item) {
@@ -170,33 +165,24 @@ TEST_F(TakenReactionFigures, OnlyAGiverWhoseCountChangesIsWorkedAgain)
         items.GetItem(i)->Refresh(0);
     worked = 0;
     items.SettleTakenFigures(count);
-    // Beam 4 and the items after it (5 to 17), once; the site plan (an embedded document) is no
-    // calculation.
-    int after = 0;
-    for (int i = 3; i < items.ItemCount(); ++i)
-        after += items.GetItem(i)->What() != OLE ? 1 : 0;
-    EXPECT_EQ(after, items.ItemCount() - 4);
-    EXPECT_EQ(worked, after);
-    worked = 0;
-    items.SettleTakenFigures(count);
-    EXPECT_EQ(worked, 0) << "settled";
+    EXPECT_EQ(worked, 0) << "the end plate asks its beam for no digits";
     const TakenFigures f = FiguresIn(PrintedText(*items.ItemId(4)), PrintedText(*items.ItemId(10)));
-    EXPECT_EQ(f.beamR2, QStringLiteral("107.034"));
-    EXPECT_EQ(f.headFv, QStringLiteral("107.034"));
+    EXPECT_EQ(f.beamR2, QStringLiteral("107.03"));
+    EXPECT_EQ(f.headFv, QStringLiteral("107"));
 }
 
 // The report tool (Print Project's lines, read afresh) prints the same figures.
-TEST_F(TakenReactionFigures, TheReportToolPrintsTheGiversReactionAsItsTakerDoes)
+TEST_F(TakenReactionFigures, TheReportToolPrintsEachInItsOwnFormat)
 {
-    for (const auto& [clearance, figure] : {std::pair{10, "107.034"}, std::pair{15, "107.03"}}) {
+    for (const int clearance : {10, 15}) {
         const QString path = dir.filePath(QStringLiteral("taken-%1.vt7").arg(clearance));
         ASSERT_TRUE(WriteProjectText(path, TakenFigureProject(clearance)));
         const ReportToolRun run = RunReportTool({path});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         const TakenFigures f = FiguresIn(ToolItemText(run.out, 4), ToolItemText(run.out, 10));
-        EXPECT_EQ(f.beamR2, QLatin1String(figure)) << clearance;
-        EXPECT_EQ(f.headFv, QLatin1String(figure)) << clearance;
-        EXPECT_EQ(f.notchFv, QLatin1String(figure)) << clearance;
+        EXPECT_EQ(f.beamR2, QStringLiteral("107.03")) << clearance;
+        EXPECT_EQ(f.headFv, QStringLiteral("107")) << clearance;
+        EXPECT_EQ(f.notchFv, QStringLiteral("107")) << clearance;
     }
 }
 

@@ -4,7 +4,7 @@
 // Beam: 305x165x40 UB S275 over 6 m, fully restrained, imposed UDL 13 kN/m (factored 1.6 x 13 =
 // 20.8 kN/m): M(x) = 10.4 x (6 - x), V(x) = 20.8 (3 - x). At 1.0 m: 52.0 kNm, 41.6 kN; at 3.0 m:
 // 93.6 kNm, 0 kN. The beam alone passes (Mc = 275 x 623/1000 = 171.3 kNm). The splice is the
-// default geometry (M_cap 83.55 kNm, sum F_v 330.75 kN; EPSpliceCalcTest).
+// default geometry (M_cap 83.547 kNm, printed 83.5; sum F_v 330.75 kN; EPSpliceCalcTest).
 
 #include "SplicedBeamProject.h"
 
@@ -104,8 +104,9 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
     const QStringList& ts = ep->PrintLines;
     EXPECT_TRUE(ts.contains(QStringLiteral("No further checking necessary")));
     EXPECT_TRUE(ts.contains(
-        QStringLiteral("Moment capacity insufficient: splice moment capacity = 83.55 kNm < design moment = "
-                       "93.6 kNm - <e>FAIL")));
+        QStringLiteral("Moment capacity insufficient: splice moment capacity = 83.5 kNm < design moment = "
+                       "93.6 kNm - <e>FAIL")))
+        << qPrintable(ts.join(QLatin1Char('\n')));
     EXPECT_TRUE(ep->FailModes.contains(fmSpliceBending));
     EXPECT_TRUE(b->PrjMgrLine().startsWith(QStringLiteral("!!! "))) << b->PrjMgrLine().toStdString();
     EXPECT_TRUE(steel(b)->FailMsg(0).contains(QStringLiteral("Splice moment resistance inadequate")));
@@ -124,7 +125,7 @@ TEST_F(EPSpliceBeam, FailingSecondPositionFailsTheBeam)
 // sense is checked on its own. The worst hogging moment leaves the floor load off where it relieves:
 // -1.6 x 16 x 1 x 5 / 2 = -64 kNm (taken together with the floor load, 1.6 x (13 - 16) = -4.8 kN/m,
 // it would be only -12 kNm); the sagging, the uplift off, 1.6 x 13 x 1 x 5/2 = 52.0 kNm. The
-// sagging passes (83.5 kNm); turned over the splice carries 59.72 kNm
+// sagging passes (83.5 kNm); turned over the splice carries 59.72 kNm, printed 59.7
 // (TheHoggingSenseOfAReversingMomentIsCheckedByHand), which fails the beam with that line as its
 // reason. No "capacity < design moment" is made up, as 83.5 kNm is more than the 64 kNm.
 TEST_F(EPSpliceBeam, AHoggingMomentLargerThanTheSaggingIsCheckedTurnedOver)
@@ -136,15 +137,15 @@ TEST_F(EPSpliceBeam, AHoggingMomentLargerThanTheSaggingIsCheckedTurnedOver)
     const QStringList sheet = MarkupLinesToPlainText(ep->PrintLines);
     const QString all = sheet.join(QLatin1Char('\n'));
     EXPECT_TRUE(
-        sheet.contains(QStringLiteral("Sagging moment checked = 52.00 kNm (the greatest under any load "
+        sheet.contains(QStringLiteral("Sagging moment checked = 52.0 kNm (the greatest under any load "
                                       "pattern); the hogging moment -64.00 kNm is checked below, the "
                                       "plates turned over")))
         << qPrintable(all);
     EXPECT_TRUE(sheet.contains(QStringLiteral("No further checking necessary"))) << qPrintable(all);
     EXPECT_TRUE(
         sheet.contains(QStringLiteral("Splice 1: the moment reverses: hogging -64.00 kNm (the larger), "
-                                      "sagging 52.00 kNm under another load pattern (checked above), "
-                                      "at 1.000 m. from R1")))
+                                      "sagging 52.0 kNm under another load pattern (checked above), "
+                                      "at 1.0 m. from R1")))
         << qPrintable(all);
     const QStringList plain = MarkupLinesToPlainText(steel(b)->PrintLines);
     qsizetype verdict = -1;
@@ -154,7 +155,7 @@ TEST_F(EPSpliceBeam, AHoggingMomentLargerThanTheSaggingIsCheckedTurnedOver)
     ASSERT_GE(verdict, 0) << qPrintable(plain.join(QLatin1Char('\n')));
     EXPECT_TRUE(plain[verdict].contains(QLatin1String("Splice moment resistance inadequate")));
     EXPECT_EQ(plain[verdict - 1],
-              QStringLiteral("Splice: Hogging moment capacity = 59.72 kNm < 64.00 kNm FAIL"));
+              QStringLiteral("Splice: Hogging moment capacity = 59.7 kNm < 64.00 kNm FAIL"));
     for (const QString& l : plain) {
         EXPECT_FALSE(l.contains(QLatin1String("< design moment"))) << qPrintable(l);
         EXPECT_FALSE(l.contains(QLatin1String("cannot be checked"))) << qPrintable(l);
@@ -177,10 +178,9 @@ TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
         auto* ep = endPlateSpliceAt(b, 1.0f);
         ASSERT_NE(ep, nullptr);
         EXPECT_NEAR(ep->Data().BM1, 52.0f, 0.05f);
-        const QString line =
-            QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 52.00 kNm (checked "
-                           "above), hogging -8.00 kNm under another load pattern, at 1.000 m. "
-                           "from R1");
+        const QString line = QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 52.0 kNm (checked "
+                                            "above), hogging -8.00 kNm under another load pattern, at 1.0 m. "
+                                            "from R1");
         EXPECT_EQ(ep->PrintLines.contains(line), uplift)
             << qPrintable(ep->PrintLines.join(QLatin1Char('\n')));
         bool any = false;
@@ -199,7 +199,7 @@ TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
 //   Hogging: row 1 the top pair (60), row 2 (200), the bottom pair (250) in shear only.
 //   ep = (310 - 303.4)/2 = 3.3; m1 = (90 - (6 + 1.6 x 5))/2 = 38.0; e = (165 - 90)/2 = 37.5 = n;
 //   m2 = 60 - (3.3 + 10.2 + 0.8 x 6) = 41.7; lambda1 = 38/75.5 = 0.503, lambda2 = 41.7/75.5 = 0.552:
-//   the P207 chart (fit a) gives alpha = 5.6770. Li = 2 pi 38 = 238.8, Lii = 152 + 46.9 = 198.9,
+//   the P207 chart (fit a) gives alpha = 5.677. Li = 2 pi 38 = 238.8, Lii = 152 + 46.9 = 198.9,
 //   Liii = 215.7; T = 10.2 < 0.8 tp = 12: case X, row 1 alone min(Li, max(Lii, (Lii + Liii)/2))
 //   = 207.3; row 2 alone min(Li, Lii) = 198.9; rows 1-2: max(Lii, Liii)/2 + Lii/2 + 140 = 347.3.
 //   Mp/mm = 15^2 x 275/4000 = 15.469; Pt' = 245 x 560/1000 = 137.2 kN.
@@ -211,7 +211,8 @@ TEST_F(EPSpliceBeam, AMomentThatReversesAtTheSpliceIsNamed)
 //   The top flange weld 6 mm < 10.2/1.4 = 7.3 mm: 220 x 0.7 x 6 x (330 - 6 - 17.8)/1000 = 282.93 kN
 //   (below the bottom flange's 1.4 x 275 x 165 x 10.2/1000 = 647.96 kN) limits the bolt tension:
 //   row 2 takes 282.93 - 221.24 = 61.69 kN. Mcap = 241.6 x 221.24/1000 + 101.6 x 61.69/1000
-//   = 53.45 + 6.27 = 59.72 kNm (sagging: 83.5 kNm).
+//   = 53.45 + 6.27 = 59.72 kNm (sagging: 83.5 kNm). The rows print to the tenth: 221.2, #*61.7; 53.5,
+//   6.3; the capacity 59.7 kNm, the weld's resistance 282.9 kN.
 //   Shear with the rows the moment needs: 2 x 0.4 x 91.875 x 2 + 2 x 91.875 = 330.75 kN.
 // Beam: imposed floor 20 kN/m and an imposed uplift u, splice 1 m from R1: sagging 1.6 x 20 x 2.5
 // = 80.0 kNm (checked against 83.5), hogging -1.6 x u x 2.5, shear 1.6 x 20 x 2 = 64.0 kN.
@@ -223,8 +224,8 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         bool passes;
         const char* momentLine;
     } const rows[] = {
-        {"-14", -56.0, true, "Hogging moment capacity = 59.72 kNm >= 56.00 kNm OK"},
-        {"-16", -64.0, false, "Hogging moment capacity = 59.72 kNm < 64.00 kNm <e>FAIL<->"},
+        {"-14", -56.0, true, "Hogging moment capacity = 59.7 kNm >= 56.0 kNm OK"},
+        {"-16", -64.0, false, "Hogging moment capacity = 59.7 kNm < 64.0 kNm <e>FAIL<->"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.uplift);
@@ -239,38 +240,38 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         EXPECT_NEAR(d.SF1, 64.0f, 0.05f);
         EXPECT_TRUE(ts.contains(QStringLiteral("No further checking necessary"))) << qPrintable(all);
         EXPECT_TRUE(
-            ts.contains(QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 80.00 kNm (checked "
+            ts.contains(QStringLiteral("<e>Splice 1: the moment reverses<->: sagging 80.0 kNm (checked "
                                        "above), hogging ") +
-                        QString::number(r.hogging, 'f', 2) +
-                        QStringLiteral(" kNm under another load pattern, at 1.000 m. from R1")))
+                        QString::number(r.hogging, 'f', 1) +
+                        QStringLiteral(" kNm under another load pattern, at 1.0 m. from R1")))
             << qPrintable(all);
         EXPECT_TRUE(ts.contains(
             QStringLiteral("m<\\>1</> = 38.0 mm; m<\\>2</>, top bolt row to 20% into top flange weld = 60 - "
                            "(3.3 + 10.2 + 0.8 "
-                           "x 6) = 41.7 mm; <*>a<-> = 5.6770; L<\\>eff</> top row alone = 207.3 mm")))
+                           "x 6) = 41.7 mm; <*>a<-> = 5.677; L<\\>eff</> top row alone = 207.3 mm")))
             << qPrintable(all);
         EXPECT_TRUE(ts.contains(QStringLiteral("Compressive resistance of bottom flange = 1.4 x 275 x 165 x "
                                                "10.2/1000 = 648 kN")));
         EXPECT_TRUE(ts.contains(QStringLiteral(
             "Top flange weld 6 mm < 7.3 mm (T/1.4), not full strength: resistance = 220 x 0.7 "
             "x 6 x 306.2/1000 = "
-            "282.93 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
+            "282.9 kN (BS 5950-1 6.8.7.3; L = 2B - t - 2r), a limit on the total bolt tension")))
             << qPrintable(all);
         // Every symbol of the rows explained in the block: the compression centre 3.3 + 303.4 - 5.1 =
-        // 301.6 mm down the plate, each lever arm from it; each moment from the tension and lever arm
-        // printed: 221.24 x 241.6/1000 = 53.4516 and 61.69 x 101.6/1000 = 6.2677; the two tensions add
-        // up to the weld's 282.93 kN.
+        // 301.6 mm down the plate, each lever arm from it; each moment from the tension and lever arm:
+        // 221.24 x 241.6/1000 = 53.45 and 61.69 x 101.6/1000 = 6.27; the two tensions add up to the
+        // weld's 282.93 kN, printed 282.9 as the rows are.
         EXPECT_TRUE(std::any_of(ts.begin(), ts.end(), [](const QString& l) {
             return l.startsWith(
                 QStringLiteral("Compression centre at the centre of the bottom flange, y<\\>c</> "
                                "= e<\\>p</> + D - T/2 = 3.3 + 303.4 - 10.2/2 = 301.6 mm below the "
                                "top of the plate; for each row: LA, its lever arm,"));
         })) << qPrintable(all);
-        EXPECT_TRUE(ts.contains(QStringLiteral("Row 1: LA = 301.6 - 60 = 241.6 mm, F<\\>r</> = 221.24 kN, "
-                                               "moment = 221.24 x 241.6/1000 = 53.45 kNm")))
+        EXPECT_TRUE(ts.contains(QStringLiteral("Row 1: LA = 301.6 - 60 = 241.6 mm, F<\\>r</> = 221.2 kN, "
+                                               "moment = 221.2 x 241.6/1000 = 53.5 kNm")))
             << qPrintable(all);
-        EXPECT_TRUE(ts.contains(QStringLiteral("Row 2: LA = 301.6 - 200 = 101.6 mm, F<\\>r</> = #*61.69 kN, "
-                                               "moment = 61.69 x 101.6/1000 = 6.27 kNm")))
+        EXPECT_TRUE(ts.contains(QStringLiteral("Row 2: LA = 301.6 - 200 = 101.6 mm, F<\\>r</> = #*61.7 kN, "
+                                               "moment = 61.7 x 101.6/1000 = 6.3 kNm")))
             << qPrintable(all);
         // The marks explained in a line the report prints (not one that starts with "#").
         EXPECT_TRUE(ts.contains(QStringLiteral(
@@ -279,7 +280,7 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         EXPECT_TRUE(ts.contains(QString::fromLatin1(r.momentLine))) << qPrintable(all);
         EXPECT_TRUE(
             ts.contains(QStringLiteral("Shear capacity with the rows in tension the hogging moment needs "
-                                       "= 330.75 kN >= 64.00 kN OK")))
+                                       "= 330.8 kN >= 64.0 kN OK")))
             << qPrintable(all);
         EXPECT_EQ(ep->FailModes.contains(fmSpliceBending), !r.passes);
         EXPECT_FALSE(ep->FailModes.contains(fmSpliceShear));
@@ -287,7 +288,7 @@ TEST_F(EPSpliceBeam, TheHoggingSenseOfAReversingMomentIsCheckedByHand)
         EXPECT_EQ(s->FailModes.contains(fmSpliceBending), !r.passes);
         const QStringList plain = MarkupLinesToPlainText(s->PrintLines);
         EXPECT_EQ(
-            plain.contains(QStringLiteral("Splice: Hogging moment capacity = 59.72 kNm < 64.00 kNm FAIL")),
+            plain.contains(QStringLiteral("Splice: Hogging moment capacity = 59.7 kNm < 64.0 kNm FAIL")),
             !r.passes)
             << qPrintable(plain.join(QLatin1Char('\n')));
     }
@@ -326,7 +327,7 @@ TEST_F(EPSpliceBeam, TheLayoutCarriesAReversingMomentInBothSenses)
         // 55.0 kNm sagging alone: two pairs carry it (at least 56.97).
         {"13.75", nullptr, 2, nullptr},
         // and -54.0 kNm hogging: two pairs turned over carry 53.45 < 54.0; three carry 58.48.
-        {"13.75", "-13.5", 3, "Hogging moment capacity = 58.48 kNm >= 54.00 kNm OK"},
+        {"13.75", "-13.5", 3, "Hogging moment capacity = 58.5 kNm >= 54.0 kNm OK"},
         // -66.0 kNm hogging: more than five pairs turned over carry (64.65); six do not fit.
         {"17.5", "-16.5", 0, nullptr},
     };
@@ -357,10 +358,10 @@ TEST_F(EPSpliceBeam, TheLayoutCarriesAReversingMomentInBothSenses)
             EXPECT_EQ(d.EPBoltPairs, 0);
             EXPECT_FALSE(all.contains(QLatin1String("Use S275 end plates"))) << qPrintable(all);
             EXPECT_TRUE(plain.contains(QStringLiteral(
-                "No end plate layout within the program's limits carries the hogging moment of 66.00 kNm "
+                "No end plate layout within the program's limits carries the hogging moment of 66.0 kNm "
                 "that another load pattern puts on the splice as well as the sagging actions: the "
                 "strongest turned over, 5 pairs of M20 bolts in a 15 mm plate, has a hogging moment "
-                "capacity of 64.65 kNm < 66.00 kNm FAIL")))
+                "capacity of 64.7 kNm < 66.0 kNm FAIL")))
                 << qPrintable(all);
             EXPECT_TRUE(plain.contains(
                 QStringLiteral(" Turned over, the top flange's 6 mm fillet weld (below T/1.4 = 7.3 mm, not "
@@ -379,14 +380,14 @@ TEST_F(EPSpliceBeam, TheLayoutCarriesAReversingMomentInBothSenses)
 }
 
 // The splice takes the beam's moment and shear as the beam works them (double), not a single-
-// precision copy: at the verdict's edge the splice decides as the beam's figure says, and the printed
-// lines say which side it takes. The splice of FailingSecondPositionFailsTheBeam at 1 m (M = 4w for a
-// floor load w); its moment capacity Mcap (83.55 kNm, EPSpliceCalcTest) is the edge. A moment 1e-6
-// kNm above it is a single-precision copy equal to Mcap (the float spacing there is 7.6e-6), which
-// passed; it fails now, its figures alike to the last digit printed with the words that say so.
-// A half-way figure prints as the beam's double does: 26.15 kNm (w = 6.5375, V = 1.6 x 6.5375 x 2
-// = 20.92 kN) is 26.2 at one decimal (26.15 at two); its single-precision copy, 26.1499996, printed
-// 26.1 at one decimal.
+// precision copy: at the verdict's edge the splice decides as the beam's figure says, and where the
+// figures the sheet prints would read alike, the verdict's line alone prints the digits that show
+// it. The splice of FailingSecondPositionFailsTheBeam at 1 m (M = 4w for a floor load w); its moment
+// capacity Mcap (83.547 kNm, printed 83.5) is the edge. A moment 1e-6 kNm above it is a single-
+// precision copy equal to Mcap (the float spacing there is 7.6e-6), which passed; it fails now, its
+// figures alike to the last digit printable with the words that say so. A half-way figure prints as
+// the beam's double does: 50.35 kNm (w = 12.5875, V = 1.6 x 12.5875 x 2 = 40.28 kN), by [A] of its
+// mean magnitude 25.18 to one decimal, is 50.4; its single-precision copy, 50.3499985, printed 50.3.
 TEST_F(EPSpliceBeam, AtTheEdgeTheSpliceDecidesOnTheBeamsOwnMoment)
 {
     const auto spliceFor = [&](const QString& floor) {
@@ -395,16 +396,17 @@ TEST_F(EPSpliceBeam, AtTheEdgeTheSpliceDecidesOnTheBeamsOwnMoment)
     TVTEPBeamSplice* first = spliceFor(QStringLiteral("20"));
     ASSERT_NE(first, nullptr);
     const double Mcap = first->BMUlt;
-    EXPECT_NEAR(Mcap, 83.55, 0.005);
+    EXPECT_NEAR(Mcap, 83.547, 0.0005);
 
     const QString passes =
-        QStringLiteral(" (the same to the last digit printed; the demand is not the larger, so it passes)");
+        QStringLiteral("the same to the last digit printed; the demand is not the larger, so it passes");
     const QString fails =
-        QStringLiteral(" (the same to the last digit printed; the demand is the larger, so it fails)");
+        QStringLiteral("the same to the last digit printed; the demand is the larger, so it fails");
     struct Row {
         double above; // kNm over Mcap
         bool ok;
-    } const rows[] = {{-1e-6, true}, {0.0, true}, {1e-6, false}, {1e-4, false}};
+        bool words; // the verdict's line shows the figures (they print alike, 83.5 and 83.5)
+    } const rows[] = {{-1e-6, true, true}, {0.0, true, false}, {1e-6, false, true}, {1e-4, false, true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.above);
         const double M = Mcap + r.above;
@@ -415,31 +417,40 @@ TEST_F(EPSpliceBeam, AtTheEdgeTheSpliceDecidesOnTheBeamsOwnMoment)
         EXPECT_EQ(ep->FailModes.contains(fmSpliceBending), !r.ok);
         const QStringList plain = MarkupLinesToPlainText(ep->PrintLines);
         const QString all = plain.join(QLatin1Char('\n'));
+        EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: Design moment:  83.5 kNm   Design SF: 66.8 kN")))
+            << qPrintable(all);
         if (r.ok) {
-            EXPECT_TRUE(plain.contains(QStringLiteral("No further checking necessary") + passes))
-                << qPrintable(all);
+            QString verdict;
+            for (const QString& l : plain)
+                if (l.startsWith(QLatin1String("No further checking necessary")))
+                    verdict = l;
+            EXPECT_EQ(verdict.contains(QLatin1String(" (capacity ")), r.words) << qPrintable(verdict);
+            EXPECT_EQ(verdict.contains(passes), r.words) << qPrintable(verdict);
             EXPECT_FALSE(all.contains(QLatin1String("FAIL"))) << qPrintable(all);
         } else {
             // The rows loaded as far as the moment needs carry all they can and fall short; where the
-            // figures read alike, the words say it fails.
-            bool totals = false;
+            // figures read alike to the last digit printable, the words say it fails.
+            QString totals;
             for (const QString& l : plain)
-                totals =
-                    totals || (l.startsWith(QLatin1String("Totals")) && l.contains(QLatin1String("FAIL")));
-            EXPECT_TRUE(totals) << qPrintable(all);
+                if (l.startsWith(QLatin1String("Totals")) && l.contains(QLatin1String("FAIL")))
+                    totals = l;
+            EXPECT_FALSE(totals.isEmpty()) << qPrintable(all);
+            EXPECT_TRUE(totals.contains(QLatin1String(" (capacity "))) << qPrintable(totals);
             EXPECT_EQ(all.contains(fails), r.above < 1e-5) << qPrintable(all);
             EXPECT_FALSE(all.contains(passes)) << qPrintable(all);
         }
     }
 
-    TVTEPBeamSplice* half = spliceFor(QStringLiteral("6.5375"));
+    TVTEPBeamSplice* half = spliceFor(QStringLiteral("12.5875"));
     ASSERT_NE(half, nullptr);
-    EXPECT_DOUBLE_EQ(half->Data().BM1, 26.15);
+    EXPECT_NEAR(half->Data().BM1, 50.35, 1e-12);
     const QStringList plain = MarkupLinesToPlainText(half->PrintLines);
-    EXPECT_TRUE(
-        plain.contains(QStringLiteral("Splice 1: 1.0 m. from R1. B.M.: 26.2 kNm   S.F.: 20.9 kN (factored)")))
+    // The moment by [A] of 90.63 in the preliminaries and of 25.18 in the position's line, one decimal
+    // both; the shear by [A] of 90.63 and of 20.14: one figure, the more exact, two decimals.
+    EXPECT_TRUE(plain.contains(
+        QStringLiteral("Splice 1: 1.0 m. from R1. B.M.: 50.4 kNm   S.F.: 40.28 kN (factored)")))
         << qPrintable(plain.join(QLatin1Char('\n')));
-    EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: Design moment:  26.15 kNm   Design SF: 20.92 kN")))
+    EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: Design moment:  50.4 kNm   Design SF: 40.28 kN")))
         << qPrintable(plain.join(QLatin1Char('\n')));
 }
 

@@ -7,6 +7,7 @@
 #include "core/NumberLocale.h"
 #include "project/SteelCatalogue.h"
 #include "project/StlSection.h"
+#include "splices/SpliceFormats.h"
 
 #include <QRegularExpression>
 
@@ -60,12 +61,12 @@ TEST_F(EPSpliceLines, BoltCapacityLinesOfTheDefaultSplice)
 {
     const EPSpliceInput in = defaultLinesSplice();
     const QStringList ts = EPBoltLines(in, EPBoltCapacities(in));
-    // Bearing 138 does not govern; shear 91.875 shows as 91.9 with the marker; Pt' = 137.2 to its tenth
-    // (row 1's mode 2 in the row table, 221.5, needs it: (6,431.2 + 75 x 137)/75.5 would give 221.3).
+    // Bearing 138 does not govern; shear 91.875 shows as 91.9 with the marker ([A]); Pt' = 137.2 kN
+    // by [A] of its magnitude, 137 (the row table's modes follow from it within its rounding).
     EXPECT_EQ(ts.at(0), QStringLiteral("Bolt bearing capacity on plate = 20 x 15 x 460/1000 = 138 kN"));
     EXPECT_EQ(ts.at(1), QStringLiteral("Bolt shear capacity = 245 x 375/1000 = 91.9 kN<*> ¬"));
     EXPECT_EQ(ts.at(2),
-              QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137.2 kN"));
+              QStringLiteral("Enhanced bolt tension capacity, P<\\>t</>' = 245 x 560/1000 = 137 kN"));
     EXPECT_EQ(ts.at(3), QString());
     EXPECT_EQ(ts.at(4), QString(QChar(31)) + QChar(3));
     EXPECT_EQ(ts.at(5), QStringLiteral("Max tensile length of web per bolt row, L<\\>t</> = (90/2) x tan 60 "
@@ -103,8 +104,9 @@ TEST_F(EPSpliceLines, DetailingLinesNameTheHoleAndItsEndDistance)
                                        "bottom bolt (250 mm) <= 270 mm  OK"));
     EXPECT_EQ(ts.at(7),
               QStringLiteral("Check bolt washers clear web welds: bolt cross centres (90 mm) >= 53 mm OK"));
-    EXPECT_EQ(ts.at(8), QStringLiteral("Check bolt cross centres >= 2.5D (50 mm)  OK"));
-    EXPECT_EQ(ts.at(9), QStringLiteral("Check bolt vertical centres (50 mm) >= 2.5D (50 mm)  OK"));
+    // 2.5d one figure in both lines, to its tenth.
+    EXPECT_EQ(ts.at(8), QStringLiteral("Check bolt cross centres >= 2.5D (50.0 mm)  OK"));
+    EXPECT_EQ(ts.at(9), QStringLiteral("Check bolt vertical centres (50 mm) >= 2.5D (50.0 mm)  OK"));
     EXPECT_EQ(ts.at(10), QStringLiteral("Bolt edge distance (37.5 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(11), QStringLiteral("Top bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
     EXPECT_EQ(ts.at(12), QStringLiteral("Bottom bolt end distance  (60 mm) >= 1.25D<\\>h</> (27.5 mm)  OK"));
@@ -191,8 +193,9 @@ TEST_F(EPSpliceLines, SpacingTextsOfLargeAndSmallBolts)
         const char* vertical;
     } rows[] = {
         {"M27: 2.5 x 27 = 67.5 in both lines", 27, 140, 90, "(67.5 mm)", "2.5D (67.5 mm)"},
-        // One quantity, one figure: 2.5d read "(40 mm)" above "2.5D (40.0 mm)".
-        {"M16: 2.5 x 16 = 40, one figure in both lines", 16, 90, 50, "(40 mm)", "2.5D (40 mm)"},
+        // One quantity, one figure: 2.5d prints to its tenth in both lines, the more exact of the two
+        // marks the lines give it (the cross centres' would drop the ".0": "(40 mm)" above "2.5D (40.0 mm)").
+        {"M16: 2.5 x 16 = 40, one figure in both lines", 16, 90, 50, "(40.0 mm)", "2.5D (40.0 mm)"},
     };
     for (const Row& r : rows) {
         EPSpliceInput in = defaultLinesSplice();
@@ -320,10 +323,11 @@ TEST_F(EPSpliceLines, PlateHeightPrintsTheDepthItIsComparedWith)
     }
 }
 
-// An M30 bolt's 33 mm hole limits its distances to 1.25 x 33 = 41.25 mm: the limit is printed as it is
-// compared (at one decimal it would read 41.2 or 41.3), against an edge of (172 - 90)/2 = 41 mm and an
-// end distance of 41 mm.
-TEST_F(EPSpliceLines, AHoleLimitWithTwoDecimalsIsPrintedWithBoth)
+// An M30 bolt's 33 mm hole limits its distances to 1.25 x 33 = 41.25 mm, printed to its tenth ("41.3",
+// one figure in the three lines); the distances are whole or half millimetres, so the limit printed so
+// never hides a verdict: an edge of (172 - 90)/2 = 41 mm and an end distance of 41 mm read below it,
+// an edge of 41.5 mm above it.
+TEST_F(EPSpliceLines, AHoleLimitOfHundredthsPrintsToItsTenthAndKeepsItsVerdicts)
 {
     EPSpliceInput in = defaultLinesSplice();
     in.boltDiam = 30;
@@ -331,11 +335,15 @@ TEST_F(EPSpliceLines, AHoleLimitWithTwoDecimalsIsPrintedWithBoth)
     in.bolt1Down = 41;
     const QStringList ts = EPDetailingLines(in, EPCheckDetailing(in));
     EXPECT_TRUE(
-        ts.contains(QStringLiteral("Bolt edge distance (41.0 mm) < 1.25D<\\>h</> (41.25 mm)  <e>FAIL<->")))
+        ts.contains(QStringLiteral("Bolt edge distance (41.0 mm) < 1.25D<\\>h</> (41.3 mm)  <e>FAIL<->")))
         << ts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(
-        ts.contains(QStringLiteral("Top bolt end distance  (41 mm) < 1.25D<\\>h</> (41.25 mm)  <e>FAIL<->")))
+        ts.contains(QStringLiteral("Top bolt end distance  (41 mm) < 1.25D<\\>h</> (41.3 mm)  <e>FAIL<->")))
         << ts.join(QLatin1Char('\n')).toStdString();
+    in.plateWid = 173;
+    const QStringList wide = EPDetailingLines(in, EPCheckDetailing(in));
+    EXPECT_TRUE(wide.contains(QStringLiteral("Bolt edge distance (41.5 mm) >= 1.25D<\\>h</> (41.3 mm)  OK")))
+        << wide.join(QLatin1Char('\n')).toStdString();
 }
 
 // The rules that fail, as printed (305x165x40 UB, D = 303.4 mm, flange 10.2 mm, 6 mm top weld).
@@ -351,13 +359,13 @@ TEST_F(EPSpliceLines, FailingRulesPrintTheOppositeRelation)
          "Check plate height (300 mm) < section depth (303.4 mm taken down to the whole mm = 303 mm)  "
          "<e>FAIL<->"},
         {"M24 at 50 mm vertical centres: 2.5 x 24 = 60", [](EPSpliceInput& in) { in.boltDiam = 24; }, 9,
-         "Check bolt vertical centres (50 mm) < 2.5D (60 mm)  <e>FAIL<->"},
+         "Check bolt vertical centres (50 mm) < 2.5D (60.0 mm)  <e>FAIL<->"},
         {"M24 at 55 mm cross centres: 2.5 x 24 = 60",
          [](EPSpliceInput& in) {
              in.boltDiam = 24;
              in.hPitch = 55;
          },
-         8, "Check bolt cross centres < 2.5D (60 mm)  <e>FAIL<->"},
+         8, "Check bolt cross centres < 2.5D (60.0 mm)  <e>FAIL<->"},
         {"top row 30 mm down: (310 - 303.4)/2 + 1 + 10.2 + 6 + 37/2 = 39.0",
          [](EPSpliceInput& in) { in.bolt1Down = 30; }, 5,
          "Check top bolt washer clears top flange weld: top of plate to top bolt (30 mm) < 39 mm  "
@@ -413,23 +421,22 @@ TEST_F(EPSpliceLines, TStubLinesOfTheDefaultSplice)
             "m<\\>2</>, bolt centre to 20% into bottom flange weld = 40.1 mm (8mm fillet welds assumed)"));
     EXPECT_EQ(out.at(4),
               QStringLiteral("<*>l<-><\\>1</> = m<\\>1</>/(m<\\>1</> + e) = 0.50    <*>l<-><\\>2</> = "
-                             "m<\\>2</>/(m<\\>1</> + e) = 0.53    <*>a<-> = 5.7074 (P207 Appendix iii)"));
+                             "m<\\>2</>/(m<\\>1</> + e) = 0.53    <*>a<-> = 5.707 (P207 Appendix iii)"));
     EXPECT_EQ(out.at(5), QStringLiteral("n, effective edge distance = min {edge distance, 1.25m} = 37.5 mm"));
-    // Each effective length follows from the figures printed for it: 2 pi x 38.0 = 238.76; 4 x 38.0 +
-    // 1.25 x 37.5 = 198.875 (198.88); 5.7074 x 38.0 = 216.88 (alpha to four decimals: 5.707 x 38.0
-    // = 216.87 would not give it); (198.88 + 216.88)/2 = 207.88.
+    // Each effective length to its tenth, worked from exact values: 2 pi x 38.0 = 238.76; 4 x 38.0 +
+    // 1.25 x 37.5 = 198.875; 5.70737 x 38.0 = 216.88 (alpha [C], 5.707); (198.875 + 216.88)/2 = 207.88.
     EXPECT_EQ(
         out.at(7),
-        QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = 198.88mm     "
-                       "L<\\>eff</>(iii) = <*>a<->m = 216.88mm (Table 2.4, <*>a<-> = 5.7074)"));
+        QStringLiteral("L<\\>eff</>(i) = 2<*>p<->m = 238.8mm     L<\\>eff</>(ii) = 4m + 1.25e = 198.9mm     "
+                       "L<\\>eff</>(iii) = <*>a<->m = 216.9mm (Table 2.4, <*>a<-> = 5.707)"));
     EXPECT_EQ(out.at(9), QStringLiteral("L<\\>eff</> for bolts acting alone (Table 2.5)<!>Bottom row:<!> = "
-                                        "min{max([ii+iii]/2,ii),i} = 207.88 mm<\\>eff</>L"));
-    EXPECT_EQ(out.at(10), QStringLiteral("<!>Other rows:<!> = min{ii,i} = 198.88 mm<\\>eff</>L"));
+                                        "min{max([ii+iii]/2,ii),i} = 207.9 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(10), QStringLiteral("<!>Other rows:<!> = min{ii,i} = 198.9 mm<\\>eff</>L"));
     // Three pairs: control code 2 and no intermediate rows.
     EXPECT_EQ(out.at(11), QString(QChar(31)) + QChar(2));
     EXPECT_EQ(out.at(12), QStringLiteral("L<\\>eff</> for bolts acting as a group (Table 2.6)<!>Bottom "
-                                         "row:<!> = max{ii/2,iii/2} + p/2 = 133.44 mm<\\>eff</>L"));
-    EXPECT_EQ(out.at(13), QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = 124.44 mm<\\>eff</>L"));
+                                         "row:<!> = max{ii/2,iii/2} + p/2 = 133.4 mm<\\>eff</>L"));
+    EXPECT_EQ(out.at(13), QStringLiteral("<!>Non-bottom end row:<!> = ii/2+ p/2 = 124.4 mm<\\>eff</>L"));
     // The plastic moment's line names the plate's thickness and design strength (S275, 15 mm: 275).
     EXPECT_EQ(out.at(14), QStringLiteral("M<\\>p</>, end plate T-stub plastic moment capacity = L<\\>eff</> "
                                          "x t<2> x p<\\>y</>/4 (t = 15 mm, p<\\>y</> = 275 N/mm<2>)"));
@@ -489,32 +496,32 @@ TEST_F(EPSpliceLines, LeffIiiPrintsAsLeffIWhereAlphaIsTwoPi)
     EXPECT_EQ(b.captured(1), m.captured(1));
 }
 
-// Fault pinned: a row held to the elastic limit printed "*191.7" where the figures printed beside it,
-// 238.8 x 284.3/354.3, give 191.62. Each tension is now rounded once to 0.01 kN and a row held to the
-// elastic limit takes row 1's tension as printed x its lever arm/row 1's: on the default splice (lever
-// arms 241.6, 191.6, 51.6 mm) with a bottom row's P_t of 238.84 kN and a second row's far above it,
-// row 2 takes 238.84 x 191.6/241.6 = 189.411 -> 189.41 kN, moment 189.41 x 191.6/1000 = 36.291 ->
-// 36.29 kNm; row 1 238.84 x 241.6/1000 = 57.704 -> 57.70 kNm; the capacity 57.70 + 36.29 = 93.99.
-TEST_F(EPSpliceLines, AnElasticRowPrintsAsTheFiguresBesideItGiveIt)
+// A row held to the elastic limit takes row 1's tension x its lever arm/row 1's, from the exact
+// values: on the default splice (lever arms 241.6, 191.6, 51.6 mm) with a bottom row's P_t of 238.84
+// kN and a second row's far above it, row 2 takes 238.84 x 191.6/241.6 = 189.411 kN, moment 189.411 x
+// 191.6/1000 = 36.291 kNm; row 1 238.84 x 241.6/1000 = 57.704 kNm; the capacity 93.995 kNm (not the
+// 93.99 of moments rounded first). The table prints each by its mark: lever arms [0], tensions [N1],
+// moments and shears [1].
+TEST_F(EPSpliceLines, AnElasticRowIsWorkedFromTheExactValues)
 {
     const EPSpliceInput in = defaultLinesSplice();
     const EPBoltCaps caps = EPBoltCapacities(in);
     const EPTStub ts = EPTStubGeometry(in);
     EPRowTables rt;
     rt.rows = 2;
-    rt.Pt[1] = 238.84f;
-    rt.Pt[2] = 400.0f;
+    rt.Pt[1] = 238.84;
+    rt.Pt[2] = 400.0;
     const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
     ASSERT_EQ(cap.rows.size(), 3u);
     EXPECT_FALSE(cap.rows[0].elastic);
     EXPECT_TRUE(cap.rows[1].elastic);
-    EXPECT_DOUBLE_EQ(cap.rows[1].Fr, 189.41);
-    EXPECT_DOUBLE_EQ(cap.rows[0].Mr, 57.70);
-    EXPECT_DOUBLE_EQ(cap.rows[1].Mr, 36.29);
-    EXPECT_DOUBLE_EQ(cap.Mcap, 93.99);
+    EXPECT_NEAR(cap.rows[1].Fr, 238.84 * 191.6 / 241.6, 1e-9);
+    EXPECT_NEAR(cap.rows[0].Mr, 238.84 * 241.6 / 1000, 1e-9);
+    EXPECT_NEAR(cap.rows[1].Mr, 238.84 * 191.6 / 241.6 * 191.6 / 1000, 1e-9);
+    EXPECT_NEAR(cap.Mcap, 57.70374 + 36.29117, 1e-4);
     const QStringList out = EPCapacityLines(in, cap);
-    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>238.84<-><!>57.70<!>0.40<!>73.5"));
-    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>*189.41<-><!>36.29<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>242<!>238.8<-><!>57.7<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>192<!>*189.4<-><!>36.3<!>0.40<!>73.5"));
 }
 
 TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
@@ -528,22 +535,21 @@ TEST_F(EPSpliceLines, RowTableOfTheDefaultSplice)
     ASSERT_GT(first, 0);
     EXPECT_TRUE(out.contains(
         QStringLiteral("<n>Bolt rows are numbered from the bottom (bottom pair = 1; top pair = 3)")));
-    // Row 1, by hand from the figures printed: L 207.88 (as the bottom row's line above), Mp = 207.88 x
-    // 15² x 275/4000 = 3,215.6, mode 1 = 4 x 3,215.6/38.0 = 338, mode 2 = (2 x 3,215.6 + 2 x 37.5 x
-    // 137.2)/(38.0 + 37.5) = 221.47, mode 3 = 2 x 137.2 = 274; the resistance, mode 2, to a tenth, and
-    // mode 2 printed as the resistance it gives (221.5, not 221: the least of 338, 221 and 274 is 221).
+    // Row 1, by hand: L 207.88 (the bottom row's length, printed to its tenth as the line above prints
+    // it), Mp = 207.88 x 15² x 275/4000 = 3,215.6 ([N0] 3,216), mode 1 = 4 x 3,215.6/38.0 = 338, mode 2
+    // = (2 x 3,215.6 + 2 x 37.5 x 137.2)/(38.0 + 37.5) = 221.47, mode 3 = 2 x 137.2 = 274; the
+    // resistance, mode 2, to a tenth ([1]), and mode 2 printed as the resistance it is (one figure).
     EXPECT_EQ(out.at(first + 3),
-              QStringLiteral("<!>1<!>207.88<!>3,215.6<!>338<!>221.5<!>274<!><!><!><!>221.5 <!><*> ¬"));
+              QStringLiteral("<!>1<!>207.9<!>3,216<!>338<!>221.5<!>274<!><!><!><!>221.5 <!><*> ¬"));
     EXPECT_EQ(out.at(first + 5), QStringLiteral("<¨>"));
-    // Row 2 alone: 198.88 x 15.46875 = 3,076; (6,152 + 10,290)/75.5 = 217.8, governing; its web 2 x 77.9
-    // = 156 mm and 156 x 1.65 = 257 kN.
+    // Row 2 alone: 198.875 x 15.46875 = 3,076; (6,152.7 + 10,290)/75.5 = 217.8, governing; its web 2 x
+    // 77.94 = 156 mm and 155.88 x 1.65 = 257 kN.
     EXPECT_EQ(out.at(first + 7),
-              QStringLiteral("<!>2<!>198.88<!>3,076<!>324<!>217.8<!>274<!>156<!>257<!><!>217.8"));
-    // Rows 1 and 2: 133.44 + 124.44 = 257.9; 3,989; 4 x 3,989/38.0 = 420; (7,978 + 4 x 37.5 x
-    // 137.2)/75.5 = 378.26 (378.3, the resistance); 4 x 137.2 = 549; and 378.3 - 221.5 = 156.8 below
-    // it, the difference of the two as printed.
-    EXPECT_EQ(out.at(first + 9),
-              QStringLiteral("<!>[1+2]<!>257.9<!>3,989<!>420<!>378.3<!>549<!><!><!>378.3"));
+              QStringLiteral("<!>2<!>198.9<!>3,076<!>324<!>217.8<!>274<!>156<!>257<!><!>217.8"));
+    // Rows 1 and 2 ([0] for a group): 133.44 + 124.44 = 257.9 -> 258; 3,989; 4 x 3,989/38.0 = 420;
+    // (7,978 + 4 x 37.5 x 137.2)/75.5 = 378.25 -> 378, the resistance; 4 x 137.2 = 549; and 378.25 -
+    // 221.47 = 156.78 -> 156.8 below it, row 2's potential resistance (marked).
+    EXPECT_EQ(out.at(first + 9), QStringLiteral("<!>[1+2]<!>258<!>3,989<!>420<!>378<!>549<!><!><!>378"));
     EXPECT_EQ(out.at(first + 10), QStringLiteral("<!>[1+2]-1<!><!><!><!><!><!><!><!><!>156.8<!><*> ¬"));
     EXPECT_EQ(out.last(), QStringLiteral("<¨>"));
     // Each row's block stays on one printed page: a blank control line keeps together the row, its
@@ -569,30 +575,34 @@ TEST_F(EPSpliceLines, CapacityTableOfTheDefaultSplice)
     const EPRowTables rt = EPRowResistances(in, caps, ts, EPEffectiveLengths(in, ts, 5.70737f));
     const EPCapacity cap = EPMomentShearCapacity(in, caps, ts, rt);
     const QStringList out = EPCapacityLines(in, cap);
+    // 1.4 x 275 x 165 x 10.2/1000 = 647.96 by [A]: 648.
     EXPECT_EQ(out.at(7),
               QStringLiteral("Compressive resistance of top flange = 1.4 x 275 x 165 x 10.2/1000 = 648 kN"));
     EXPECT_EQ(out.at(9), QString(QChar(31)) + QChar(6) +
                              QStringLiteral("<!>Bolt line<!>Bolt LA mm<!> kN<\\>r</>P<!>Row RM "
                                             "kNm<!><\\>v</>/P<\\>v</>Bolt F<!> kN<\\>v</>F"));
-    // Each tension rounded once to 0.01 kN, each moment from the tension and lever arm as printed:
-    // 221.47 x 241.6/1000 = 53.507 -> 53.51, 156.78 x 191.6/1000 = 30.039 -> 30.04; the capacity
-    // 53.51 + 30.04 = 83.55 kNm.
-    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>241.6<!>221.47<-><!>53.51<!>0.40<!>73.5"));
-    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>191.6<!>156.78<-><!>30.04<!>0.40<!>73.5"));
-    EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>51.6<!>0.00<-><!>0.00<!>1.00<!>183.8"));
-    EXPECT_EQ(out.at(14), QStringLiteral("Totals<!><!><!><O>378.25<o><!><O>83.55<o><!><!><O><e>330.8<o><!>"));
+    // Lever arms 241.6, 191.6 and 51.6 mm ([0]); tensions 221.47 and 156.78 kN ([N1], as the row table
+    // prints them); moments 221.47 x 241.6/1000 = 53.507 and 156.78 x 191.6/1000 = 30.039 kNm ([1]);
+    // the capacity their sum 83.547 kNm, the shear 2 x 0.4 x 91.875 = 73.5 a tension row and 2 x 91.875
+    // = 183.75 the top pair, 330.75 in all.
+    EXPECT_EQ(out.at(11), QStringLiteral("<!>1<!>242<!>221.5<-><!>53.5<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(12), QStringLiteral("<!>2<!>192<!>156.8<-><!>30.0<!>0.40<!>73.5"));
+    EXPECT_EQ(out.at(13), QStringLiteral("<!>3<!>52<!>0.0<-><!>0.0<!>1.00<!>183.8"));
+    EXPECT_EQ(out.at(14), QStringLiteral("Totals<!><!><!><O>378.3<o><!><O>83.5<o><!><!><O><e>330.8<o><!>"));
+    EXPECT_NEAR(cap.Mcap, 221.4703 * 0.2416 + 156.7835 * 0.1916, 1e-3);
     EXPECT_EQ(out.size(), 15); // no marks, no note
-    // 305x165x40 UB is plastic: 275 x min(1.2 x 560, 623)/1000 = 171.3 kNm; 83.55/171.3 = 48.8%.
-    EXPECT_EQ(
-        EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.0f, 0.0f, cap.Mcap),
-        QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171.3 kNm; Splice moment "
-                       "capacity =<e> 83.55<-> kNm (48.8%)"));
-    EXPECT_EQ(EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f),
+    // 305x165x40 UB is plastic: 275 x min(1.2 x 560, 623)/1000 = 171.3 kNm ([A]: 171); 83.547/171.325 =
+    // 48.8%; the splice's capacity as the table's total prints it (one figure).
+    EXPECT_EQ(EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.0f, 0.0f, cap.Mcap, 1),
+              QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment "
+                             "capacity =<e> 83.5<-> kNm (48.8%)"));
+    EXPECT_EQ(EPSectionComparisonLine(TSectClass::seSemiCompact, 275, 560.0f, 623.0f, 600.0f, 83.5f, 1),
               QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x,eff</> = 165 kNm; Splice "
-                             "moment capacity = <e>83.50 kNm<-> (50.6%)"));
+                             "moment capacity = <e>83.5 kNm<-> (50.6%)"));
     EXPECT_TRUE(
-        EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
-    EXPECT_TRUE(EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f).isEmpty());
+        EPSectionComparisonLine(TSectClass::seNonSlender, 275, 560.0f, 623.0f, 0.0f, 83.5f, 1).isEmpty());
+    EXPECT_TRUE(
+        EPSectionComparisonLine(TSectClass::seUnknown, 275, 560.0f, 623.0f, 0.0f, 83.5f, 1).isEmpty());
 }
 
 TEST_F(EPSpliceLines, NotesOfMarkedRows)
@@ -608,12 +618,12 @@ TEST_F(EPSpliceLines, NotesOfMarkedRows)
     t.anyRequired = true;
     t.anyElastic = true;
     EXPECT_EQ(
-        EPActionTableLines(defaultLinesSplice(), t).last(),
+        EPActionTableLines(defaultLinesSplice(), t, 1).last(),
         QStringLiteral(
             "<n># tension reduced to required figure; <n> * tension reduced to keep within elastic limit"));
     t.anyElastic = false;
     t.anyFlange = true;
-    EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t).last(),
+    EXPECT_EQ(EPActionTableLines(defaultLinesSplice(), t, 1).last(),
               QStringLiteral("<n># tension reduced to required figure; <n>c tension limited by compressive "
                              "resistance of beam flange"));
 }
@@ -639,10 +649,9 @@ TEST_F(EPSpliceLines, NumberFormatsFollowTheLocale)
 }
 
 // The splice's share of the section's moment capacity (a plastic or compact section: py min(1.2Z,
-// S)) follows from the two capacities as printed, and is the splice's own share wherever the splice
-// capacity as printed gives it: the sample's 93.23 kNm against 275 x 623.1/1000 = 171.35 kNm printed
-// "171 kNm; ... 93.2 kNm (54.5%)", where the splice carries 54.4% (93.23/171.4 gives it; the splice's
-// capacity prints as its table's total, to the hundredth). Swept over every
+// S)) is the splice's own, worked from the exact capacities, and follows from the two capacities as
+// printed within their rounding: the sample's 93.23 kNm against 275 x 623.1/1000 = 171.35 kNm prints
+// "171 kNm; ... 93.2 kNm (54.4%)" (93.2/171 gives 54.5 within the rounding of 171). Swept over every
 // I-section of the catalogue at shares from a tenth to the whole.
 class EPSectionShare : public SpliceFixture
 {
@@ -652,8 +661,7 @@ TEST_F(EPSectionShare, TheSharePrintedIsTheSplicesOwnAndFollowsFromThePrintedCap
 {
     static const QRegularExpression line(QStringLiteral(
         "= ([0-9.]+) kNm; Splice moment capacity =(?:<e>)? ([0-9.]+)(?:<->)? kNm \\(([0-9.]+)%\\)$"));
-    const auto share = [](double v) { return QString::number(v, 'f', 1); };
-    int lines = 0, own = 0;
+    int lines = 0;
     for (int i = 0; i < SectionCount(); ++i) {
         TStlSection* sec = SectionAt(i);
         if (!sec->IsIBeam())
@@ -661,34 +669,32 @@ TEST_F(EPSectionShare, TheSharePrintedIsTheSplicesOwnAndFollowsFromThePrintedCap
         for (const int py : {275, 355})
             for (const double part : {0.1, 0.2468, 0.3333, 0.4537, 0.5441, 0.6789, 0.77777, 0.9, 0.999}) {
                 const double Mult = py * std::min(1.2 * sec->ZMajor, double(sec->SMajor)) / 1000.0;
-                const float Mcap = static_cast<float>(part * Mult);
+                const double Mcap = part * Mult;
                 const QString text =
-                    EPSectionComparisonLine(TSectClass::sePlastic, py, sec->ZMajor, sec->SMajor, 0.0f, Mcap);
+                    EPSectionComparisonLine(TSectClass::sePlastic, py, sec->ZMajor, sec->SMajor, 0.0f, Mcap,
+                                            std::max(1, splfmt::ADecimals(Mcap)));
                 const QRegularExpressionMatch m = line.match(text);
                 ASSERT_TRUE(m.hasMatch()) << qPrintable(text);
                 ++lines;
-                const double multPrinted = m.captured(1).toDouble(), mcapPrinted = m.captured(2).toDouble();
-                // From the printed figures, to the last digit (within half a unit of it).
-                const auto agrees = [](const QString& printed, double v) {
-                    return std::fabs(printed.toDouble() - v) <= 0.05 + 1e-9;
-                };
-                EXPECT_TRUE(agrees(m.captured(3), 100.0 * mcapPrinted / multPrinted)) << qPrintable(text);
-                // The splice's own share, where its printed capacity gives it against the exact one.
-                const QString trueShare = share(100.0 * Mcap / float(Mult));
-                if (share(100.0 * mcapPrinted / Mult) == trueShare) {
-                    ++own;
-                    EXPECT_TRUE(agrees(m.captured(3), 100.0 * Mcap / float(Mult)))
-                        << sec->Name().toStdString() << ": " << qPrintable(text);
-                }
+                // The splice's own share, to its tenth.
+                EXPECT_EQ(m.captured(3), QString::number(100.0 * part, 'f', 1)) << qPrintable(text);
+                // And from the printed figures within their rounding.
+                const double mult = m.captured(1).toDouble(), mcap = m.captured(2).toDouble();
+                const double halfMult = m.captured(1).contains('.') ? 0.05 : 0.5;
+                const double halfMcap =
+                    m.captured(2).contains('.')
+                        ? 0.5 * std::pow(10.0, -double(m.captured(2).size() - m.captured(2).indexOf('.') - 1))
+                        : 0.5;
+                const double moves = 100.0 * halfMcap / mult + 100.0 * mcap * halfMult / (mult * mult);
+                EXPECT_LE(std::fabs(100.0 * mcap / mult - m.captured(3).toDouble()), 0.05 + moves + 1e-9)
+                    << qPrintable(text);
             }
     }
     EXPECT_GT(lines, 100);
-    EXPECT_GT(own, lines / 2);
     // The sample's splice by hand.
-    EXPECT_EQ(
-        EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.1f, 0.0f, 93.23f),
-        QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171.4 kNm; Splice moment "
-                       "capacity =<e> 93.23<-> kNm (54.4%)"));
+    EXPECT_EQ(EPSectionComparisonLine(TSectClass::sePlastic, 275, 560.0f, 623.1f, 0.0f, 93.23, 1),
+              QStringLiteral("Section ultimate moment capacity = p<\\>y</>S<\\>x</> = 171 kNm; Splice moment "
+                             "capacity =<e> 93.2<-> kNm (54.4%)"));
 }
 
 } // namespace

@@ -117,18 +117,18 @@ TEST_F(FPSpliceBeam, AReversingMomentIsCoveredBySymmetryWithItsFigures)
         const char* line;   // the sheet's line, or none where nothing reverses
     } const rows[] = {
         {nullptr, 71.4, nullptr},
+        // Each moment by [A] of its magnitude, one figure with the same moment elsewhere on the sheet
+        // (the hogging -82.60 of the second as the preliminaries print it, by [A] of -82.60 + 70.80).
         {"-6", 71.4,
-         "N.B. The moment at splice 1 (1.000 m. from R1) reverses: sagging 71.40 kNm, hogging -26.60 kNm "
-         "under "
+         "N.B. The moment at splice 1 (1.0 m. from R1) reverses: sagging 71.4 kNm, hogging -26.6 kNm under "
          "different load patterns. The flange plates and their bolts are alike top and bottom, so the splice "
-         "resists either sense alike: the moment capacity 217 kNm checked against 71.40 kNm covers 26.60 kNm "
+         "resists either sense alike: the moment capacity 217 kNm checked against 71.4 kNm covers 26.6 kNm "
          "by "
          "symmetry"},
         {"-16", 82.6,
-         "N.B. The moment at splice 1 (1.000 m. from R1) reverses: sagging 71.40 kNm, hogging -82.60 kNm "
-         "under "
+         "N.B. The moment at splice 1 (1.0 m. from R1) reverses: sagging 71.4 kNm, hogging -82.60 kNm under "
          "different load patterns. The flange plates and their bolts are alike top and bottom, so the splice "
-         "resists either sense alike: the moment capacity 217 kNm checked against 82.60 kNm covers 71.40 kNm "
+         "resists either sense alike: the moment capacity 217 kNm checked against 82.60 kNm covers 71.4 kNm "
          "by "
          "symmetry"},
     };

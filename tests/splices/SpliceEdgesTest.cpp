@@ -169,7 +169,8 @@ TEST_F(SpliceEdges, AFlangePlateTooWideFailsAgainstTheThinnerBeamFlange)
 }
 
 // End plates 12 mm S275: 11te = 132 mm. On 305x165x40 UB with the bolts 90 mm apart a plate 354 mm
-// wide passes ((354 - 90)/2 = 132 mm), 355 mm fails (132.5 mm); a top row 133 mm below the plate's
+// wide passes ((354 - 90)/2 = 132 mm, printed to its tenth as the edge distance's own line prints it),
+// 355 mm fails (132.5 mm); a top row 133 mm below the plate's
 // top fails the same rule as the top end distance (only the rule of 6.2.2.5 fails: the row is
 // clear of the flange's weld).
 TEST_F(SpliceEdges, AnEndPlateTooWideOrARowTooLowFailsNamingTheDistance)
@@ -180,7 +181,8 @@ TEST_F(SpliceEdges, AnEndPlateTooWideOrARowTooLowFailsNamingTheDistance)
         const char* line;
     } rows[] = {
         {354, 60, true,
-         "End plate bolts: largest edge/end distance (132 mm) <= 11t<*>e<-> (t = 12 mm end plate, p<\\>y</> "
+         "End plate bolts: largest edge/end distance (132.0 mm) <= 11t<*>e<-> (t = 12 mm end plate, "
+         "p<\\>y</> "
          "= 275 N/mm<2>) = 132 mm [§6.2.2.5] OK"},
         {355, 60, false,
          "Bolt edge distance (132.5 mm) > 11t<*>e<-> (t = 12 mm end plate, p<\\>y</> = 275 N/mm<2>) = 132 mm "

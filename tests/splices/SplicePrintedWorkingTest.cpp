@@ -1,7 +1,7 @@
 // Generated spliced beams re-read from their printed sheets: every "figures = result" working of an
-// end-plate or flange-plate splice gives its result from its printed figures to the last digit, every
-// row table adds up and multiplies out as printed, every relation a line states is true of its
-// figures, every verdict follows from them (or its note says which side a tie takes), the
+// end-plate or flange-plate splice gives its result from its printed figures within their rounding,
+// every row table adds up and multiplies out within the rounding of its figures, every relation a line states
+// is true of its figures, every verdict follows from them (or its note says which side a tie takes), the
 // turned-over (hogging) rows follow from theirs, and every quantity reads with one figure wherever
 // the sheet prints it. Beams over 8 m of a sample of the catalogue's
 // I-sections, in S275 and S355, each with a splice of either kind laid out from 0 or as a new splice
@@ -17,10 +17,11 @@
 // The sample is seeded (VANTROSE_SPLICE_SWEEP_SEED, 1 when not set) and its size set by
 // VANTROSE_SPLICE_SWEEP_BEAMS (32 when not set).
 
+#include "../shell/SpliceFormatTable.h"
 #include "SplicedBeamProject.h"
 
 #include "../shell/PrintedFormula.h"
-#include "../shell/PrintedTable.h"
+#include "../shell/SpliceSheetFaults.h"
 
 #include "core/PlainText.h"
 #include "project/SteelCatalogue.h"
@@ -50,20 +51,37 @@ int envNumber(const char* name, int fallback)
     return ok && v > 0 ? v : fallback;
 }
 
+// A stand-alone splice of either kind on catalogue section `idx`, laid out as a new splice gives it.
+std::unique_ptr<TBaseSplice> newStandAloneSplice(bool endPlate, int idx, TStlSection& sec)
+{
+    if (endPlate) {
+        auto ep = std::make_unique<TVTEPSpliceItem>(EPSplice, 3, 4, woSplice);
+        ep->Data().SetStlSecIdx(idx);
+        ep->Data().LayOutNewItem(sec);
+        return ep;
+    }
+    auto fp = std::make_unique<TVTFPSpliceItem>(FPSplice, 3, 4, woSplice);
+    fp->Data().SetStlSecIdx(idx);
+    fp->Data().LayOutNewItem(sec);
+    return fp;
+}
+
 // What is wrong with a splice sheet's printed working (plain lines); empty when all follows.
 QStringList sheetFaults(const QStringList& plain)
 {
     QStringList faults = EPWorkingFaults(plain) + EPPositionFaults(plain) + EPRowMarkFaults(plain) +
-                         EPTurnedOverFaults(plain) + SpliceOneFigureFaults(plain);
+                         EPTurnedOverFaults(plain) + SpliceOneFigureFaults(plain) + SpliceFormatFaults(plain);
     for (const PrintedRowTable& t : PrintedRowTables(plain))
         faults += RowTableFaults(t);
     for (const QString& line : plain) {
-        for (const PrintedFormula& f : PrintedFormulas(line)) {
+        for (const PrintedFormula& f : PrintedFormulas(line, true)) {
             if (!f.readable)
                 faults << QStringLiteral("unreadable working: ") + line;
-            else if (std::fabs(f.value - f.resultValue()) >
-                     0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue()))
-                faults << QStringLiteral("%1 (the figures give %2)").arg(line).arg(f.value, 0, 'g', 10);
+            else if (!f.followsFromFigures())
+                faults << QStringLiteral("%1 (the figures give %2, allowed %3)")
+                              .arg(line)
+                              .arg(f.value, 0, 'g', 10)
+                              .arg(f.allowance(), 0, 'g', 3);
         }
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
             const bool tie = line.contains(QLatin1String("the same to the last digit printed"));
@@ -74,10 +92,9 @@ QStringList sheetFaults(const QStringList& plain)
     return faults;
 }
 
-// The moment capacity of an end-plate splice with its rows unrounded (tensions the least of P_t, the
-// elastic limit from row 1 and what the flange leaves; moments F_r x LA/1000, in double), against
-// which the capacity as the sheet prints it (each figure rounded once, the sum of the printed
-// moments) differs by rounding alone.
+// The moment capacity of an end-plate splice worked apart from the program's tables: each row's
+// tension the least of its potential resistance P_t, the elastic limit from row 1 and what the
+// flange leaves, its moment F_r x LA/1000, in double from the row resistances.
 double UnroundedSaggingCapacity(TBaseSplice& sp)
 {
     auto* ep = dynamic_cast<TVTEPSplice*>(&sp);
@@ -126,12 +143,10 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
     };
 
     int sheets = 0, hogging = 0, faulty = 0, formulas = 0, checked = 0, capacities = 0;
-    double mostChange = 0, mostRelative = 0; // printed against unrounded moment capacity, kNm and share
+    double mostChange = 0; // the splice's moment capacity against the one worked apart, kNm
     QStringList report;
-    // The end-plate splice's moment capacity as printed moves from its unrounded rows by their
-    // rounding alone: at most a hundredth of a kNm a row (each tension rounded once to 0.01 kN at a
-    // lever arm under a metre, each moment once to 0.01 kNm) and what the rounded tensions pass on
-    // to the rows above them.
+    // The end-plate splice's moment capacity is worked from exact values: the rows' tensions and
+    // moments unrounded, as worked apart here (not the sum of rounded rows).
     const auto capacityMoves = [&](TBaseSplice& sp, const std::string& what) {
         const double unrounded = UnroundedSaggingCapacity(sp);
         if (unrounded < 0 || !(sp.BMUlt > 0))
@@ -139,9 +154,8 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
         ++capacities;
         const double change = std::fabs(sp.BMUlt - unrounded);
         mostChange = std::max(mostChange, change);
-        mostRelative = std::max(mostRelative, change / unrounded);
-        const int pairs = dynamic_cast<TVTEPSplice&>(sp).Data().EPBoltPairs;
-        EXPECT_LE(change, 0.02 * pairs) << what << ": printed " << sp.BMUlt << ", unrounded " << unrounded;
+        EXPECT_LE(change, 1e-9 * unrounded)
+            << what << ": the splice's " << sp.BMUlt << ", worked apart " << unrounded;
     };
     for (int n = 0; n < beams; ++n) {
         TStlSection* sec = SectionAt(sections[static_cast<std::size_t>(pick(int(sections.size())))]);
@@ -244,18 +258,7 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
                                  (grade == TStlGrade::S355 ? " S355 " : " S275 ") +
                                  (endPlate ? "end plate" : "flange plate") + (tenNine ? " 10.9" : "");
         SCOPED_TRACE(what);
-        std::unique_ptr<TBaseSplice> sp;
-        if (endPlate) {
-            auto ep = std::make_unique<TVTEPSpliceItem>(EPSplice, 3, 4, woSplice);
-            ep->Data().SetStlSecIdx(idx);
-            ep->Data().LayOutNewItem(*sec);
-            sp = std::move(ep);
-        } else {
-            auto fp = std::make_unique<TVTFPSpliceItem>(FPSplice, 3, 4, woSplice);
-            fp->Data().SetStlSecIdx(idx);
-            fp->Data().LayOutNewItem(*sec);
-            sp = std::move(fp);
-        }
+        std::unique_ptr<TBaseSplice> sp = newStandAloneSplice(endPlate, idx, *sec);
         sp->SpliceData().BeamGrade = grade;
         sp->SpliceData().BoltGrade = tenNine ? TBoltGrade::bg109 : TBoltGrade::bg88;
         sp->Recalc(true);
@@ -265,12 +268,7 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
             if (const QStringList faults = sheetFaults(plain); !faults.isEmpty())
                 report << QString::fromStdString(what) + QStringLiteral(" (set aside):\n    ") +
                               faults.join(QStringLiteral("\n    "));
-            if (auto* ep = dynamic_cast<TBaseEPSplice*>(sp.get()))
-                for (int TEPSpliceData::*f : TEPSpliceData::LayoutFields())
-                    ep->Data().*f = 0;
-            if (auto* fp = dynamic_cast<TBaseFPSplice*>(sp.get()))
-                for (int TFPSpliceData::*f : TFPSpliceData::LayoutFields())
-                    fp->Data().*f = 0;
+            ClearSpliceLayout(sp.get());
             sp->Recalc(true);
             plain = MarkupLinesToPlainText(sp->PrintLines);
         }
@@ -288,8 +286,8 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
     }
     std::cout << "Splice sheets: " << sheets << " (" << checked << " past their detailing, " << hogging
               << " turned over), " << formulas << " workings, " << faulty << " with faults\n"
-              << "End-plate moment capacities as printed against their unrounded rows: " << capacities
-              << ", the most apart by " << mostChange << " kNm (" << 100 * mostRelative << "%)\n";
+              << "End-plate moment capacities against their rows worked apart: " << capacities
+              << ", the most apart by " << mostChange << " kNm\n";
     EXPECT_GT(hogging, 0) << "the sample turns some splices over";
     // (Seed 4 of the default size draws 24 of its 48 sheets past their detailing.)
     EXPECT_GE(2 * checked, sheets) << "half the sample or more is checked in full";
@@ -298,10 +296,10 @@ TEST_F(SplicePrintedWorking, EveryWorkingOfGeneratedSplicesFollowsFromItsPrinted
 }
 
 // The flange plates' area x strength products on every catalogue I-section in S275 and S355, as a
-// new stand-alone splice lays them out: each follows from its printed figures, and each area is one
-// figure wherever it is printed. A flange's area B x T is on hundredths of a mm²: printed to the
-// whole mm² it gave "12,040 x 265/1000 = 3190 kN" on the 533x312x273 UB (320.2 x 37.6 = 12,039.52;
-// 12,040 x 265/1000 = 3190.6), which now prints 12,039.5.
+// new stand-alone splice lays them out: each follows from its printed figures within their rounding,
+// and each area, printed to the whole mm² ([N0]), is one figure wherever it is printed. A flange's
+// area B x T is on hundredths of a mm²: the 533x312x273 UB's 320.2 x 37.6 = 12,039.52 prints 12,040,
+// and 12,040 x 265/1000 = 3190.6 gives the 3190 kN of 12,039.52 within the area's rounding.
 TEST_F(SplicePrintedWorking, EveryFlangeAreaTimesItsStrengthGivesItsPrintedCapacity)
 {
     static const QRegularExpression areas(
@@ -335,12 +333,11 @@ TEST_F(SplicePrintedWorking, EveryFlangeAreaTimesItsStrengthGivesItsPrintedCapac
                     if (const QRegularExpressionMatch m = re->match(l); m.hasMatch()) {
                         printed << m.captured(1);
                         ++lines;
-                        for (const PrintedFormula& f : PrintedFormulas(l))
-                            EXPECT_TRUE(f.readable && std::fabs(f.value - f.resultValue()) <=
-                                                          0.5 * f.lastDigit() * (1 + 1e-6))
+                        for (const PrintedFormula& f : PrintedFormulas(l, true))
+                            EXPECT_TRUE(f.followsFromFigures())
                                 << qPrintable(l) << " (the figures give " << f.value << ")";
                     }
-                if (l == QStringLiteral("Beam flange: 12,039.5 x 265/1000 = 3190 kN"))
+                if (l == QStringLiteral("Beam flange: 12,040 x 265/1000 = 3190 kN"))
                     handCase = true;
             }
             if (printed.size() == 8) {
@@ -354,7 +351,63 @@ TEST_F(SplicePrintedWorking, EveryFlangeAreaTimesItsStrengthGivesItsPrintedCapac
         }
     }
     EXPECT_GT(lines, 100);
-    EXPECT_TRUE(handCase) << "the 533x312x273 UB in S275 prints its flange's area to the tenth";
+    EXPECT_TRUE(handCase) << "the 533x312x273 UB in S275 prints its flange's area to the whole mm²";
+}
+
+// The catalogue's I-sections in S275 and S355, spliced stand-alone with either kind as a new item lays
+// it out (or, where that layout cannot be built on the section, laid out from 0): every figure of the
+// sheet in its line's mark and none wider, every working within its figures' rounding, one figure
+// for each quantity. Every VANTROSE_SPLICE_SWEEP_STRIDE-th I-section of the catalogue (4 when not
+// set; 1, every one of them).
+TEST_F(SplicePrintedWorking, EveryCatalogueSectionsSplicesPrintEachFigureInItsMark)
+{
+    const int stride = envNumber("VANTROSE_SPLICE_SWEEP_STRIDE", 4);
+    int sheets = 0, iSections = 0;
+    QStringList report;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* sec = SectionAt(i);
+        if (sec == nullptr || !sec->IsIBeam() || sec->IsASB() || iSections++ % stride != 0)
+            continue;
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355})
+            for (const bool endPlate : {true, false}) {
+                std::unique_ptr<TBaseSplice> sp = newStandAloneSplice(endPlate, i, *sec);
+                sp->SpliceData().BeamGrade = grade;
+                sp->Recalc(true);
+                QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
+                if (!plain.contains(QStringLiteral("All dimensional checks satisfied"))) {
+                    ClearSpliceLayout(sp.get());
+                    sp->Recalc(true);
+                    plain = MarkupLinesToPlainText(sp->PrintLines);
+                }
+                ++sheets;
+                if (const QStringList faults = sheetFaults(plain); !faults.isEmpty())
+                    report << sec->Name() +
+                                  (grade == TStlGrade::S355 ? QStringLiteral(" S355 ")
+                                                            : QStringLiteral(" S275 ")) +
+                                  (endPlate ? QStringLiteral("end plate") : QStringLiteral("flange plate")) +
+                                  QStringLiteral(":\n    ") + faults.join(QStringLiteral("\n    "));
+            }
+    }
+    EXPECT_GT(sheets * stride, 400);
+    EXPECT_TRUE(report.isEmpty()) << report.size() << " sheets with faults:\n"
+                                  << qPrintable(report.mid(0, 30).join(QLatin1Char('\n')));
+}
+
+// On a splice's sheet a power of ten is a figure like any other but where it divides or is divided
+// (a factor of units): a bolt's resistance of 100.3 kN prints 100, and 2 x 3 x 100 = 600 gives the
+// group's 602 within its rounding; read as the exact 100 it would be 2 kN out.
+TEST(SplicePrintedFigures, APowerOfTenIsARoundedFigureButWhereItDivides)
+{
+    const QString group = QStringLiteral("Bolt bearing on flange group resistance = 2 x 3 x 100 = 602 kN");
+    ASSERT_EQ(PrintedFormulas(group, true).size(), 1u);
+    EXPECT_TRUE(PrintedFormulas(group, true).front().followsFromFigures());
+    EXPECT_FALSE(PrintedFormulas(group).front().followsFromFigures());
+    // The units' 1000 stays exact: 2,400 x 275/1000 = 660 to its last digit.
+    const std::vector<PrintedFormula> plate =
+        PrintedFormulas(QStringLiteral("Plate capacity = 2,400 x 275/1000 = 661 kN"), true);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_NEAR(plate.front().figuresRounding, 0.5 * 0.275 + 2.4 * 0.5, 1e-9);
+    EXPECT_TRUE(plate.front().followsFromFigures());
 }
 
 } // namespace

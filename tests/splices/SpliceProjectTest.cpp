@@ -278,12 +278,14 @@ TEST_F(SpliceProject, BeamCalculationRunsTheSpliceAndCopiesCarryIt)
     ep->Data().BoltGrade = TBoltGrade::bg109;
     items.RefreshAll();
     // 8 m, factored w = 1.4 x 8 + 1.6 x 6 = 20.8 kN/m: M(2.5) = 20.8 x 2.5 x 5.5/2 = 143.0 kNm,
-    // V(2.5) = 20.8 x 1.5 = 31.2 kN.
+    // V(2.5) = 20.8 x 1.5 = 31.2 kN. Each is one figure on the sheet: by [A] of 143.0 + 31.2 in the
+    // preliminaries (none), of the mean magnitudes 71.5 and 15.6 in the position's line (one, two).
     EXPECT_NEAR(ep->Data().BM1, 143.0f, 0.05f);
     EXPECT_NEAR(ep->Data().SF1, 31.2f, 0.05f);
-    EXPECT_TRUE(
-        ep->PrintLines.join(QLatin1Char('\n'))
-            .contains(QStringLiteral("Splice 1: 2.5 m. from R1. B.M.: 143 kNm   S.F.: 31 kN (factored)")));
+    EXPECT_TRUE(ep->PrintLines.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral(
+                        "Splice 1: 2.5 m. from R1. B.M.: 143.0 kNm   S.F.: 31.20 kN (factored)")))
+        << qPrintable(ep->PrintLines.join(QLatin1Char('\n')));
     EXPECT_EQ(b->GetPrintLines(32), ep->PrintLines);
 
     std::unique_ptr<TBaseItem> copy = b->CreateCopy();
@@ -506,7 +508,7 @@ TEST_F(SpliceProject, SizesOfZeroInTheFileArePrintedAsLaidOutAndSavedSo)
           "Sizes given as 0, laid out by the program: plate height 310 mm, plate width 170 mm, plate "
           "thickness 15 mm, bolt pairs 2, cross centres 60 mm, top of plate to top row 45 mm, top of plate "
           "to second row 265 mm",
-          "Check bolt cross centres >= 2.5D (60 mm) OK", "All dimensional checks satisfied"})
+          "Check bolt cross centres >= 2.5D (60.0 mm) OK", "All dimensional checks satisfied"})
         EXPECT_TRUE(epSheet.contains(QString::fromLatin1(line))) << line << "\n"
                                                                  << qPrintable(epSheet.join('\n'));
     for (const char* line :
@@ -679,7 +681,7 @@ TEST_F(SpliceProject, SampleItem16FromZeroIsLaidOutToCarryItsMoment)
           "mm taken down to the whole mm = 369 mm  OK",
           "All dimensional checks satisfied"})
         EXPECT_TRUE(sheet.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Splice moment capacity = 139.11 kNm"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Splice moment capacity = 139.1 kNm"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("No further checking necessary")), 2);
     EXPECT_FALSE(text.contains(QStringLiteral("FAIL"))) << text.toStdString();
     EXPECT_TRUE(sp->MemberOK());

@@ -53,9 +53,12 @@ TEST_F(SpliceReport, EndPlatePrelimsOfABeamSplice)
     const QStringList& p = s.PrintLines;
     EXPECT_EQ(p.first(), QStringLiteral("<h>End plate splice calculation"));
     EXPECT_TRUE(p.contains(QStringLiteral("Beam: Grid 3    6.0 m.")));
-    // The reference 45.2 + 30.1 = 75.3 gives both numbers 1 decimal.
+    // The reference 45.2 + 30.1 = 75.3 gives both numbers 1 decimal here; the position's design-action
+    // line of the check prints them by [A] of their mean magnitudes (22.6 and 15.05: 2 decimals), and
+    // each is one figure on the sheet, in the more exact of the two: 45.20 and 30.10.
     EXPECT_TRUE(
-        p.contains(QStringLiteral("Splice 1: 2.0 m. from R1. B.M.: 45.2 kNm   S.F.: 30.1 kN (factored)")));
+        p.contains(QStringLiteral("Splice 1: 2.0 m. from R1. B.M.: 45.20 kNm   S.F.: 30.10 kN (factored)")))
+        << qPrintable(p.join(QLatin1Char('\n')));
     // One position: no second splice and no design line.
     EXPECT_FALSE(hasLine(p, QStringLiteral("Splice 2:")));
     EXPECT_FALSE(hasLine(p, QStringLiteral("Design splices")));
@@ -78,15 +81,19 @@ TEST_F(SpliceReport, EndPlatePrelimsOfABeamSplice)
     EXPECT_EQ(s.Data().EPBFWeldSize, 8);
     EXPECT_EQ(s.Data().EPWebWeldSize, 5);
 
-    // Two positions: the second splice and the design line, in the first's decimals.
+    // Two positions: the second splice and the design line, in the first's decimals (75.3: one), or
+    // the positions' lines' where those are more (the shears' mean 20.05: two); the design moment and
+    // shear the magnitudes of the second moment and the first shear, one figure with them.
     b.actions[4000] = {-60.0f, 10.0f};
     s.Data().xPos2 = 4.0f;
     s.GetSpanBMSF();
     s.AddPrelims();
     EXPECT_TRUE(s.PrintLines.contains(
-        QStringLiteral("Splice 2: 4.0 m. from R1. B.M.: -60.0 kNm   S.F.: 10.0 kN (do.)")));
+        QStringLiteral("Splice 1: 2.0 m. from R1. B.M.: 45.2 kNm   S.F.: 30.10 kN (factored)")));
     EXPECT_TRUE(s.PrintLines.contains(
-        QStringLiteral("<e>Design splices for a B.M. of 60.0 kNm and S.F. of 30.1 kN")));
+        QStringLiteral("Splice 2: 4.0 m. from R1. B.M.: -60.0 kNm   S.F.: 10.00 kN (do.)")));
+    EXPECT_TRUE(s.PrintLines.contains(
+        QStringLiteral("<e>Design splices for a B.M. of 60.0 kNm and S.F. of 30.10 kN")));
 }
 
 TEST_F(SpliceReport, WeldLinesByGradeAndThickness)
@@ -226,8 +233,10 @@ TEST_F(SpliceReport, SummaryLines)
 
     TVTFPSpliceItem item(FPSplice, 4, 12, woSplice);
     item.Data().Location = QStringLiteral("Ridge");
+    // Capacities given by hand, printed on the sheet by [A] of their own magnitudes.
     item.BMUlt = 152.3f;
     item.SFUlt = 212.7f;
+    item.BMUltDecimals = item.SFUltDecimals = -1;
     ts.clear();
     item.AddSummaryLines(ts);
     EXPECT_EQ(

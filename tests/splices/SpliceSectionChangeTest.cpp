@@ -161,7 +161,7 @@ TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
         EXPECT_EQ(d.FPWPHt, engineerSetHeight ? 250 : 210);
         if (engineerSetHeight) {
             EXPECT_EQ(d.FPWPWid, 0);
-            EXPECT_TRUE(hasLine(s.LayoutProblem(), QStringLiteral("web plate height 250 mm > d = 219 mm")))
+            EXPECT_TRUE(hasLine(s.LayoutProblem(), QStringLiteral("web plate height 250 mm > d = 219.0 mm")))
                 << detailing(s.LayoutProblem()).toStdString();
             EXPECT_FALSE(hasLine(s.PrintLines, QStringLiteral("laid out by the program")));
             EXPECT_TRUE(s.FailModes.contains(fmSpliceDims));
@@ -175,7 +175,7 @@ TEST_F(SpliceSectionChange, BeamOwnedFlangePlateWebPlates)
                 roots = l;
         EXPECT_TRUE(roots.contains(QStringLiteral("plate height, %1 mm").arg(d.FPWPHt)))
             << roots.toStdString();
-        EXPECT_TRUE(roots.contains(QStringLiteral("d, 219 mm"))) << roots.toStdString();
+        EXPECT_TRUE(roots.contains(QStringLiteral("d, 219.0 mm"))) << roots.toStdString();
         EXPECT_EQ(roots.endsWith(QStringLiteral("<e>FAIL<->")), engineerSetHeight) << roots.toStdString();
     }
 }

@@ -11,7 +11,7 @@
 
 #include "SplicedBeamProject.h"
 
-#include "../shell/PrintedTable.h"
+#include "../shell/SpliceSheetFaults.h"
 
 #include "columns/ColumnMessages.h"
 #include "core/PlainText.h"
@@ -23,6 +23,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProgramKinds.h"
 #include "shell/SectionMessages.h"
+#include "splices/SpliceFormats.h"
 #include "splices/SpliceKinds.h"
 #include "splices/SpliceMessages.h"
 #include "steelbeam/StlBeam.h"
@@ -53,17 +54,51 @@ HandMoments handMoments(double dead, double imposed, double x)
     return {std::max(sag, 0.0), std::min(hog, 0.0)};
 }
 
-// The number after `prefix` in the first line that starts with it; NaN where none does.
-double numberAfter(const QStringList& plain, const QString& prefix)
+// The text of the figure after `prefix` on the first line that starts with it; empty where none.
+QString figureAfter(const QStringList& plain, const QString& prefix)
 {
     static const QRegularExpression number(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?"));
     for (const QString& l : plain)
         if (l.startsWith(prefix)) {
             const QRegularExpressionMatch m = number.match(l.mid(prefix.size()));
             if (m.hasMatch())
-                return m.captured(0).remove(QLatin1Char(',')).toDouble();
+                return m.captured(0);
         }
-    return std::nan("");
+    return {};
+}
+
+// A figure as printed reads `value`: within half a unit of its last digit.
+bool Reads(const QString& printed, double value)
+{
+    if (printed.isEmpty())
+        return false;
+    const qsizetype dot = printed.indexOf(QLatin1Char('.'));
+    const double half = dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(printed.size() - dot - 1));
+    return std::fabs(QString(printed).remove(QLatin1Char(',')).toDouble() - value) <=
+           half * (1 + 1e-9) + 1e-9;
+}
+
+// A line naming a moment at a splice position: it starts with "Splice ", names the position as the
+// sheet prints positions, and holds a figure that reads `moment` (kNm).
+bool NamesMomentAt(const QStringList& plain, double moment, float x)
+{
+    static const QRegularExpression figure(QStringLiteral("(-?[0-9][0-9,]*(?:\\.[0-9]+)?) kNm"));
+    const QString at = splfmt::Position(x) + QStringLiteral(" m. from R1");
+    for (const QString& line : plain) {
+        if (!line.startsWith(QLatin1String("Splice ")) || !line.contains(at))
+            continue;
+        for (auto it = figure.globalMatch(line); it.hasNext();)
+            if (Reads(it.next().captured(1), moment))
+                return true;
+    }
+    return false;
+}
+
+// The number after `prefix` in the first line that starts with it; NaN where none does.
+double numberAfter(const QStringList& plain, const QString& prefix)
+{
+    QString figure = figureAfter(plain, prefix);
+    return figure.isEmpty() ? std::nan("") : figure.remove(QLatin1Char(',')).toDouble();
 }
 
 class SpliceSenses : public SplicedBeamProject
@@ -123,11 +158,11 @@ TEST_F(SpliceSenses, HoggingTheLargerIsCheckedWithTheSaggingEachOnItsOwn)
         const QString all = plain.join(QLatin1Char('\n'));
         EXPECT_FALSE(all.contains(QLatin1String("cannot be checked"))) << qPrintable(all);
         EXPECT_FALSE(all.contains(QLatin1String("not designed for a hogging moment"))) << qPrintable(all);
-        EXPECT_NEAR(numberAfter(plain, QStringLiteral("Sagging moment checked = ")), 73.15, 0.005)
+        EXPECT_TRUE(Reads(figureAfter(plain, QStringLiteral("Sagging moment checked = ")), 73.15))
             << qPrintable(all);
-        EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: the moment reverses: hogging -79.75 kNm (the "
-                                                  "larger), sagging 73.15 kNm under another load pattern "
-                                                  "(checked above), at 2.500 m. from R1")))
+        EXPECT_TRUE(plain.contains(QStringLiteral("Splice 1: the moment reverses: hogging -79.8 kNm (the "
+                                                  "larger), sagging 73.2 kNm under another load pattern "
+                                                  "(checked above), at 2.5 m. from R1")))
             << qPrintable(all);
         const double hogCap = numberAfter(plain, QStringLiteral("Hogging moment capacity = "));
         EXPECT_GE(hogCap, 79.75) << qPrintable(all);
@@ -190,10 +225,10 @@ TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
                             if (x > 0)
                                 hogAll = std::max(hogAll, -handMoments(l.dead, l.imposed, x).hog);
                         if (type == sptBeamEndPlate && hogAll > 0 && l.imposed < -30) {
-                            EXPECT_TRUE(all.contains(QStringLiteral("carries the hogging moment of ") +
-                                                     QString::number(hogAll, 'f', 2) +
-                                                     QStringLiteral(" kNm")))
-                                << qPrintable(all);
+                            static const QRegularExpression named(
+                                QStringLiteral("carries the hogging moment of ([0-9.,]+) kNm"));
+                            const QRegularExpressionMatch m = named.match(all);
+                            EXPECT_TRUE(m.hasMatch() && Reads(m.captured(1), hogAll)) << qPrintable(all);
                         }
                         continue;
                     }
@@ -208,21 +243,15 @@ TEST_F(SpliceSenses, EverySpliceKindChecksBothSensesWhereverTheyAre)
                         if (type != sptBeamEndPlate || !(m.hog < 0))
                             continue;
                         // The end plate turned over: the place's own hogging moment checked.
-                        const QString hog = QString::number(m.hog, 'f', 2) + QStringLiteral(" kNm");
-                        bool named = false;
-                        for (const QString& line : plain)
-                            named =
-                                named || (line.startsWith(QLatin1String("Splice ")) && line.contains(hog) &&
-                                          line.contains(QString::number(double(x), 'f', 3)));
-                        EXPECT_TRUE(named) << qPrintable(hog) << "\n" << qPrintable(all);
+                        EXPECT_TRUE(NamesMomentAt(plain, m.hog, x)) << m.hog << "\n" << qPrintable(all);
                         ++hoggedSheets;
                     }
                     // Where the beam's design moment at the first place hogs, the sagging checked
                     // there is named, by hand.
                     const HandMoments m1 = handMoments(l.dead, l.imposed, p.x1);
                     if (type == sptBeamEndPlate && m1.sag > 0 && -m1.hog > m1.sag) {
-                        EXPECT_NEAR(numberAfter(plain, QStringLiteral("Sagging moment checked = ")), m1.sag,
-                                    0.005)
+                        EXPECT_TRUE(
+                            Reads(figureAfter(plain, QStringLiteral("Sagging moment checked = ")), m1.sag))
                             << qPrintable(all);
                     }
                     if (type == sptBeamEndPlate) {
@@ -282,7 +311,7 @@ TEST_F(SpliceSenses, ALayoutFromZeroInACantileversHoggingZoneCarriesItOrSaysWhy)
         if (type == sptBeamEndPlate && laidOut) {
             EXPECT_GE(numberAfter(plain, QStringLiteral("Hogging moment capacity = ")), 86.45)
                 << qPrintable(all);
-            EXPECT_NEAR(numberAfter(plain, QStringLiteral("Sagging moment checked = ")), 19.37, 0.005)
+            EXPECT_TRUE(Reads(figureAfter(plain, QStringLiteral("Sagging moment checked = ")), 19.37))
                 << qPrintable(all);
         }
     }
@@ -347,13 +376,14 @@ TEST_F(SpliceSenses, AFlangePlateLayoutThatCarriesNoMomentNamesBothSenses)
 
 // An end plate laid out from 0 that no layout carries for the sagging names the sense it falls short
 // in and the hogging moment another load pattern puts on it (dead 60, imposed -300 kN/m at 2.5 m:
-// sagging 577.50 kNm, hogging -2887.50 kNm, as above); a load that only sags names no hogging.
+// sagging 577.50 kNm, hogging -2887.50 kNm, as above, each by [A]: 578 and 2888); a load that only
+// sags names no hogging.
 TEST_F(SpliceSenses, AnEndPlateLayoutShortOfTheSaggingNamesTheHoggingToo)
 {
     struct Case {
         double dead, imposed;
         const char* hogging; // nothing: none
-    } const cases[] = {{60, -300, "2887.50"}, {100, 0, ""}};
+    } const cases[] = {{60, -300, "2888"}, {100, 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dead) + " dead, " + std::to_string(c.imposed) + " imposed");
         auto [b, sp] = splicedBeam(c.dead, c.imposed, sptBeamEndPlate, 2.5f, 0, true);
@@ -375,11 +405,10 @@ TEST_F(SpliceSenses, AnEndPlateLayoutShortOfTheSaggingNamesTheHoggingToo)
 }
 
 // Turned over, every symbol of the rows is explained in the block and every figure follows from the
-// figures printed to the last digit, each tension and moment to 0.01 (it printed "Fr = 105.5412 kN,
-// moment = 16.1161 kNm" where two decimals of the rows did not add up to the capacity, and the
-// products did not follow from four): the compression centre, each lever arm, each moment, a row
-// at the elastic limit from row 1, and the capacity the sum of the rows' moments with its verdict,
-// over sections, loads from the lightest hogging to beyond the capacity, typed and laid out from 0.
+// figures printed within their rounding, each length, tension and moment to its tenth: the
+// compression centre, each lever arm, each moment, a row at the elastic limit from row 1, and the
+// capacity the sum of the rows' moments with its verdict, over sections, loads from the lightest
+// hogging to beyond the capacity, typed and laid out from 0.
 TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
 {
     int blocks = 0, marked = 0;
@@ -418,9 +447,10 @@ TEST_F(SpliceSenses, TheTurnedOverRowsGiveTheirMomentsFromTheirPrintedFigures)
 
 // Turned over, the rows whose tension a limit holds ("#") add up to that limit, and the limit (the
 // top flange's nominal weld, 220 x 0.7 x s x L, or the bottom flange's compressive resistance) is
-// printed as the same figure: the 406x178x60 UB's 8 mm weld gives 220 x 0.7 x 8 x 327.5/1000 =
-// 403.48 kN, which printed "= 403 kN" above rows totalling 403.48. The marks are explained in the
-// block (the explanation was a line starting with "#", which the report does not print).
+// printed to the tenth as the rows are: the 406x178x60 UB's 8 mm weld gives 220 x 0.7 x 8 x
+// 327.5/1000 = 403.48 kN, which printed "= 403 kN" above rows totalling 403.48; the rows as printed
+// add up to it within their rounding. The marks are explained in the block (the explanation was a
+// line starting with "#", which the report does not print).
 TEST_F(SpliceSenses, TheLimitOfTheTurnedOverRowsIsPrintedAsTheirTotal)
 {
     static const QRegularExpression row(
@@ -462,15 +492,17 @@ TEST_F(SpliceSenses, TheLimitOfTheTurnedOverRowsIsPrintedAsTheirTotal)
             ASSERT_FALSE(note.isEmpty()) << qPrintable(all);
             const QString limit = note.contains(QLatin1String("weld")) ? weldLimit : flangeLimit;
             ASSERT_FALSE(limit.isEmpty()) << qPrintable(all);
-            double sum = 0;
-            int decimals = 0;
+            double sum = 0, half = 0.05;
             for (const QString& f : figures) {
                 sum += f.toDouble();
-                decimals = std::max(decimals, f.contains(QLatin1Char('.'))
-                                                  ? int(f.size() - f.indexOf(QLatin1Char('.')) - 1)
-                                                  : 0);
+                half += 0.05;
+                EXPECT_TRUE(f.contains(QLatin1Char('.')) && f.size() - f.indexOf(QLatin1Char('.')) == 2)
+                    << qPrintable(f);
             }
-            EXPECT_EQ(QString::number(sum, 'f', decimals), limit) << qPrintable(all);
+            EXPECT_TRUE(limit.contains(QLatin1Char('.')) &&
+                        limit.size() - limit.indexOf(QLatin1Char('.')) == 2)
+                << qPrintable(limit);
+            EXPECT_LE(std::fabs(sum - limit.toDouble()), half + 1e-9) << qPrintable(all);
         }
     EXPECT_GT(limited, 0);
 }
@@ -505,10 +537,11 @@ TEST_F(SpliceSenses, AFailingStandAloneSpliceSaysSoInTheSummary)
         }
 }
 
-// A detailing distance that is half of a figure to a tenth prints its twentieth: the flange bolts of
-// a 406x178x60 UB (B 177.9) at 70 mm cross centres lie (177.9 - 70)/2 = 53.95 mm from the flange's
-// edges (it printed 53.9, the single-precision value's rounding).
-TEST_F(SpliceSenses, AHalfDistancePrintsItsTwentieth)
+// A detailing distance prints by its mark, [T]: the flange bolts of a 406x178x60 UB (B 177.9) at 70
+// mm cross centres lie (177.9 - 70)/2 = 53.95 mm from the flange's edges, printed 54 (to its tenth,
+// the trailing zero dropped), far from its limit; it printed 53.95 when figures took the digits of
+// their halves.
+TEST_F(SpliceSenses, ADetailingDistancePrintsByItsMark)
 {
     auto [b, sp] = splicedBeam(7.6, 12, sptBeamFlangePlate, 2.5f, 0, false);
     ASSERT_NE(sp, nullptr);
@@ -519,10 +552,9 @@ TEST_F(SpliceSenses, AHalfDistancePrintsItsTwentieth)
     items.RefreshAll();
     const QStringList plain = MarkupLinesToPlainText(sp->PrintLines);
     const QString all = plain.join(QLatin1Char('\n'));
-    EXPECT_TRUE(
-        plain.contains(QStringLiteral("Flange bolt edge distance (53.95 mm) >= 1.25Dh (27.5 mm)  OK")))
+    EXPECT_TRUE(plain.contains(QStringLiteral("Flange bolt edge distance (54 mm) >= 1.25Dh (27.5 mm)  OK")))
         << qPrintable(all);
-    EXPECT_FALSE(all.contains(QLatin1String("53.9 mm"))) << qPrintable(all);
+    EXPECT_FALSE(all.contains(QLatin1String("53.95"))) << qPrintable(all);
 }
 
 } // namespace

@@ -182,6 +182,58 @@ TEST_F(OpeningsAsTyped, SampleBeamByWeightTwinAndSingleKeepsTheTypedOpenings)
     EXPECT_TRUE(warnings().empty());
 }
 
+// Openings that overlap or touch are one hole for the section search too (issue 129): beam 11
+// designed by weight takes 457x152x52 UB with its openings apart; with opening 2 (500 x 250) moved to
+// 2.9 m it touches opening 1 (400 x 180 from 2.5 m) and the web is open from 2.5 to 3.4 m: one 900 x
+// 250 hole, longer than 457x152x52 UB takes (2D = 2 x 449.8 = 899.6), so the search takes 457x152x60
+// UB (D 454.6: 2D = 909.2; 0.7D = 318.2 and d - 50 = 357.6 take 250 deep), as it does for the one
+// opening typed so. Moved to 2.95 m, a 50 mm web post is left, narrower than half the longer opening
+// (250 mm): not checked beyond its shear in any section, and the search names it.
+TEST_F(OpeningsAsTyped, TouchingOpeningsAreOneHoleForTheSectionSearch)
+{
+    BeamEditModel model;
+    ASSERT_TRUE(model.SetItemId(11));
+    applySteel(model, [](SteelPageFields& f) { f.Consider = TStlOrder::soWeight; });
+    TStlBeam* s = steel(11);
+    ASSERT_EQ(s->ThisStl()->Name(), QStringLiteral("457x152x52 UB"));
+    THolePosData* p1 = ResultAsObject<THolePosData>(SendToMain(Msg::wmGetOpeningPosData, 11, 0));
+    THolePosData* p2 = ResultAsObject<THolePosData>(SendToMain(Msg::wmGetOpeningPosData, 11, 1));
+    ASSERT_TRUE(p1 && p2);
+    p2->x1 = 2.9f;
+    SendToMain(Msg::wmItemChanged, 11);
+    ASSERT_TRUE(s->MemberOK()) << s->FailMsg(0).toStdString();
+    EXPECT_EQ(s->ThisStl()->Name(), QStringLiteral("457x152x60 UB"));
+    const QStringList sheet = beam(11)->GetPrintLines(16);
+    EXPECT_TRUE(
+        anyLine(sheet, QStringLiteral("Openings 1 and 2 together: 900mm x 250mm deep at 2.50m from R1")))
+        << sheet.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        anyLine(sheet, QStringLiteral("Opening 2: 500 x 250mm at 2.900m. from R1 (touches opening 1)")));
+    EXPECT_EQ(typedSizes(11), kTyped);
+
+    // The web post 50 mm wide: no section passes, and the reason names the post.
+    p2->x1 = 2.95f;
+    SendToMain(Msg::wmItemChanged, 11);
+    EXPECT_FALSE(s->MemberOK());
+    const QStringList report = beam(11)->GetPrintLines(4);
+    EXPECT_TRUE(anyLine(report, QStringLiteral("Web post between openings 1 and 2 (50mm wide, in ")))
+        << report.join(u'\n').toStdString();
+    ASSERT_TRUE(model.ChangePage(bpOpenings));
+    model.HoleSelect(1);
+    EXPECT_TRUE(model.Openings().FailMsg.contains(
+        QStringLiteral("Web post between openings 1 and 2: Member fails: Outside program limits")))
+        << model.Openings().FailMsg.toStdString();
+
+    // The one 900 x 250 opening typed so chooses the same section as the two that make it.
+    p2->x1 = 2.9f;
+    p1->Len = 900;
+    p1->Ht = 250;
+    SendToMain(Msg::wmDeleteBeamOpening, 11, 1);
+    SendToMain(Msg::wmItemChanged, 11);
+    ASSERT_TRUE(s->MemberOK()) << s->FailMsg(0).toStdString();
+    EXPECT_EQ(s->ThisStl()->Name(), QStringLiteral("457x152x60 UB"));
+}
+
 // The lighter section the search passed over fails with the opening as typed: it is not a section
 // that only fails because of a reduction.
 TEST_F(OpeningsAsTyped, ThePassedOverSectionFailsWithTheTypedOpening)

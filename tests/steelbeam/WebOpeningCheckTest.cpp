@@ -486,7 +486,8 @@ TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
     };
     static const QRegularExpression formula(
         QStringLiteral("effective web thickness, t<\\\\>e</>'? = ([0-9.]+) x <`>\\(1 - "
-                       "\\(([0-9.,]+)/([0-9.,]+)\\)<2>\\) = ([0-9.]+) mm$"));
+                       "\\(([0-9.,]+)/([0-9.,]+)\\)<2>\\) = ([0-9.]+) mm \\(shear above half the "
+                       "shear capacity\\)$"));
     static const QRegularExpression none(
         QStringLiteral("effective web thickness, t<\\\\>e</>'? = 0 mm \\(shear ([0-9.,]+) kN > shear "
                        "capacity ([0-9.,]+) kN: the "
@@ -501,6 +502,16 @@ TEST_F(OpeningsProject, EffectiveWebThicknessLinesFollowFromTheirFigures)
         TVTHole* h = addOpening(list, c.len, c.depth, c.at, QString::fromLatin1(c.vpos));
         h->Recalc();
         for (const QString& line : h->Lines) {
+            // Fault pinned (issue 129): an axial capacity with a web thinner than t ("(209.3x15.6 +
+            // 100.9x5.12) x 275/1000" for t = 10.1) gave no word of why; it names its reason.
+            if (line.contains(QLatin1String(" section, F<\\>y"))) {
+                static const QRegularExpression web(QStringLiteral("\\+ [0-9.]+x([0-9.]+)\\) x "));
+                const auto m = web.match(line);
+                ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
+                EXPECT_EQ(m.captured(1).toDouble() < 7.9,
+                          line.contains(QLatin1String("with web t<\\>e</> for its shear")))
+                    << qPrintable(line);
+            }
             if (!line.contains(QLatin1String("effective web thickness")))
                 continue;
             ++printed;

@@ -434,7 +434,7 @@ TEST_F(ConnEditor, AnUpwardLoadReadFromTheFileIsKept)
     fin->Process(line);
     fin->Check();
     EXPECT_TRUE(fin->PrintLines.join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("The load entered is upward (-100.0 kN)")));
+                    .contains(QStringLiteral("The load entered is upward (-100 kN)")));
     TConnEditDlg* d = Edit(fin);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->LoadEdit()->text(), QStringLiteral("-100"));

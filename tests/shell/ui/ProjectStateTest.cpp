@@ -93,8 +93,8 @@ TEST_F(ProgramState, CancelledTextPageLeavesNoGapInTheNumbers)
     editor->ApplyButton()->click();
     settle();
     EXPECT_FLOAT_EQ(conn->Data.ConnLoad, 150.0f);
-    // (150.0: the bolt loads below print it with a decimal, and Fv is one figure on the sheet.)
-    EXPECT_TRUE(Lines(report->Lines()).contains(QStringLiteral("Factored shear at support, Fv = 150.0 kN")))
+    // (Fv in its style, one figure on the sheet.)
+    EXPECT_TRUE(Lines(report->Lines()).contains(QStringLiteral("Factored shear at support, Fv = 150 kN")))
         << qPrintable(Lines(report->Lines()).left(400));
     EXPECT_TRUE(Lines(report->Lines()).contains(QStringLiteral("FAIL")));
     EXPECT_EQ(report->windowTitle().toStdString(), "!!! 18: FIN PLATE CONNECTION [0-0]");
