@@ -32,17 +32,17 @@ namespace vt
 {
 
 // A result worked from a list of notes, kept while the notes stay as they were: the copy kept
-// shares the notes' text until either is changed (any change to the notes detaches them), so a
-// shared copy is the same notes without comparing them.
+// shares the notes' text until either is changed, so a shared copy is the same notes without
+// comparing them; a list no longer shared (a change, or a mere walk through the list that took its
+// own copy) is compared line by line, far less work than searching and merging the notes again.
 template <class T> class NotesMemo
 {
 public:
     template <class Work> const T& Get(const QStringList& notes, Work work)
     {
-        if (!fValue || !fOf.isSharedWith(notes)) {
+        if (!fValue || (!fOf.isSharedWith(notes) && fOf != notes))
             fValue = work();
-            fOf = notes;
-        }
+        fOf = notes;
         return *fValue;
     }
 

@@ -33,12 +33,13 @@ TEST_F(ItemList, NumbersAndWindowNumbersOfNewItems)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 3);
-    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 3);
+    // Each new item posts a project-manager update; the list is rebuilt once, after the last.
+    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 1);
     list.SetListRefreshSuspended(true);
     make(whStlBeam, "D");
     QCoreApplication::processEvents();
     EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 4);
-    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 3);
+    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 1);
 }
 
 TEST_F(ItemList, KindsThatAreNotMadeLeaveTheCountersAlone)
