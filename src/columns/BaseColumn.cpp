@@ -140,12 +140,33 @@ TStlSection* TBaseStanchion::GetSection() const
     return SectionAt(Data->GetStlSecIdx());
 }
 
+void TBaseStanchion::AddSheetHeadLines()
+{
+    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000") +
+                      (ShownGradeText().isEmpty()
+                           ? QString()
+                           : QStringLiteral(" using") + ShownGradeText() + QStringLiteral(" steel"))
+               << QString();
+    AddLocationLines();
+}
+
+bool TBaseStanchion::SectionNotDesigned() const
+{
+    return RefusedValueOf(QStringLiteral("an")) || fInputMissing || !fNoTypeToTry.isEmpty();
+}
+
+TStlSection* TBaseStanchion::ShownSection() const
+{
+    return SectionNotDesigned() ? nullptr : GetSection();
+}
+
 QString TBaseStanchion::GetStlSecName() const
 {
-    // A section named in the file that the tables do not hold, or one not checked because input is
-    // missing (a new column's length of 0): none is named in its place. The project manager, the
-    // caption and the editor all name the section by this.
-    if (RefusedValueOf(QStringLiteral("an")) || fInputMissing)
+    // A section named in the file that the tables do not hold, one not checked because input is
+    // missing (a new column's length of 0), or none to try of the column's types in its grade: none
+    // is named in its place. The project manager, the caption and the editor all name the section
+    // by this.
+    if (SectionNotDesigned())
         return NotDesignedSectionName();
     TStlSection* s = GetSection();
     return s ? s->LongName() : QString();

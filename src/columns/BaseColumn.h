@@ -47,11 +47,6 @@ public:
     void FillReacts(int reactNo, TDurValueArray& values) override { Loads->FillReacts(reactNo, values); }
     bool Renumber(int oldId, int newId) override;
     bool UsesId(int id) const override { return Loads->UsesId(id); }
-    // The reactions brought forward its load table printed, with the decimals its own working asks.
-    std::vector<TakenFigure> TakenFigures() const override
-    {
-        return Loads ? Loads->TakenFigures() : std::vector<TakenFigure>{};
-    }
     // The column's recalculation: checks or selects its section and ends with the full check.
     virtual void AutoSelect() = 0;
 
@@ -173,8 +168,18 @@ public:
     TStlGrade Grade() const { return Data->GetStlGrade(); }
     // The catalogue section at the data's index (null when the index names none).
     TStlSection* GetSection() const;
-    // The section's long name; "Not designed" when its name in the file was refused or the column
-    // was not checked for missing input; empty when the index names none.
+    // The column is not designed: its section's name in the file was refused, it was not checked for
+    // missing input, or none of its section types gives a section to try in its grade. Its index
+    // then holds a placeholder that names no section of it.
+    bool SectionNotDesigned() const;
+    // The section every page, picture, export and line shows the column with: GetSection, or none
+    // while the column is not designed (never a placeholder, which may be of another type).
+    TStlSection* ShownSection() const;
+    // None of the column's section types gives a section to try in its grade: it is not designed,
+    // and its loads (not worked out) are given to no other item.
+    bool NoSectionTypeToTry() const { return !fNoTypeToTry.isEmpty(); }
+    // The section's long name; "Not designed" while the column is not designed; empty when the
+    // index names none.
     QString GetStlSecName() const override;
 
     // An effective length or additional moment the read refused by its form or range ("1e2",
@@ -276,8 +281,17 @@ protected:
     void DesignBaseplate();
     // True when the last calculation stopped on missing or refused input.
     bool fInputMissing = false;
-    // Set by AutoSelect while no section of the allowed types passes.
+    // Set by AutoSelect while no section of the allowed types passes, with the types tried and why
+    // each gives none.
     bool fNoSectionFound = false;
+    QStringList fNoSectionWhy;
+    // The lines that say why none of the column's section types gives a section to try in its grade
+    // (said before any is tried: the column is not designed); empty otherwise.
+    QStringList fNoTypeToTry;
+    // Writes the column's sheet for fNoTypeToTry.
+    void noTypeToTryReport();
+    // The head of a column's sheet: the code and grade line, the location and the length.
+    void AddSheetHeadLines();
     // True while AutoSelect runs its trial passes.
     bool fTrialPass = false;
     // True once a trial pass has evaluated the loads, lengths and user moments of the selection.

@@ -1101,7 +1101,7 @@ void TBaseStanchion::XMLSaveToNode(TXmlNode& Node)
     static const char* const orders[] = {"Check", "Weight", "Depth", "Table"};
     const int o = int(d.GetStlSort());
     Node.SetAttr(QStringLiteral("CheckOrder"), QString::fromLatin1(o >= 0 && o < 4 ? orders[o] : "Check"));
-    TStlSection* s = GetSection();
+    TStlSection* s = ShownSection();
     Node.SetAttr(QStringLiteral("Section"), s ? s->Name() : QStringLiteral("(no section)"));
     Node.SetAttr(QStringLiteral("PrintPrjOps"), PrtPrjOps);
     Node.SetAttr(QStringLiteral("Flag"), d.FlagIf);
@@ -1154,11 +1154,11 @@ void TBaseStanchion::AddQALines(QStringList& ts)
 {
     AutoSelect();
     const QString P = QString::number(UniqueId()) + QLatin1Char(',');
-    TStlSection* s = GetSection();
-    // Stopped on an input that cannot be read (a value refused in the file, an input error): no
-    // load, moment, capacity or ratio was worked out, and none is written (each key keeps its
-    // line with "not designed" for its value).
-    const bool stopped = HasUnreadInput();
+    TStlSection* s = ShownSection();
+    // Stopped on an input that cannot be read (a value refused in the file, an input error), or
+    // with no section of its types to try: no load, moment, capacity or ratio was worked out, and
+    // none is written (each key keeps its line with "not designed" for its value).
+    const bool stopped = HasUnreadInput() || !fNoTypeToTry.isEmpty();
     const auto V = [stopped](const QString& figure) {
         return stopped ? QStringLiteral("not designed") : figure;
     };
@@ -1172,11 +1172,14 @@ void TBaseStanchion::AddQALines(QStringList& ts)
        << P + QStringLiteral("Col itemNo,") + QString::number(Id())
        << P + QStringLiteral("Col desc,") + GetLocation()
        // (A value refused when the file was read is given as the file holds it, as its save does.)
-       << P + QStringLiteral("Col length,") + vt::AsReadText(*this, QStringLiteral("alb"), FloatToStrDP(3, false, GetLengthm()))
+       << P + QStringLiteral("Col length,") +
+              vt::AsReadText(*this, QStringLiteral("alb"), FloatToStrDP(3, false, GetLengthm()))
        << P + QStringLiteral("Col eff len major,") + EffLenText(true, false)
        << P + QStringLiteral("Col eff len minor,") + EffLenText(false, false)
        << P + QStringLiteral("Col section,") +
-              (s ? MarkupToPlainText(s->ExtendedName(Data->GetStlGrade())) : QStringLiteral("(no section)"))
+              (s                      ? MarkupToPlainText(s->ExtendedName(Data->GetStlGrade()))
+               : SectionNotDesigned() ? QStringLiteral("not designed")
+                                      : QStringLiteral("(no section)"))
        << P + QStringLiteral("Col load dead,") + V(QANum(TotDeadUnf()))
        << P + QStringLiteral("Col load live,") + V(QANum(TotLiveUnf()))
        << P + QStringLiteral("Col load total,") + V(QANum(TotLoadUnf()))

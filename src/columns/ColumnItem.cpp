@@ -50,8 +50,7 @@ QString TBaseStanchion::GetCaption() const
     QString c =
         QString::number(Id()) + QStringLiteral(": COLUMN ") +
         (Data->GetStlSort() != TStlOrder::soCheck ? QStringLiteral("DESIGN") : QStringLiteral("CHECK")) +
-        QStringLiteral(" [") + SectionText() +
-        (RefusedValueOf(QStringLiteral("an")) || fInputMissing ? QString() : ShownGradeText()) +
+        QStringLiteral(" [") + SectionText() + (SectionNotDesigned() ? QString() : ShownGradeText()) +
         QLatin1Char(']');
     if (MemberFails())
         c.prepend(QStringLiteral("!!! "));
@@ -354,9 +353,9 @@ void TBaseStanchion::Disp(bool BTF)
 QString TBaseStanchion::WindowHint()
 {
     const TColumnData& d = *Data;
-    TStlSection* s = GetSection();
+    TStlSection* s = ShownSection();
     QString hint = GetLocation() + QLatin1Char('\n') + QStringLiteral("Use ") +
-                   (s ? MarkupToPlainText(s->ExtendedName(d.GetStlGrade())) : kNoSection);
+                   (s ? MarkupToPlainText(s->ExtendedName(d.GetStlGrade())) : SectionText());
     if (d.GetBase())
         hint += QLatin1Char('\n') + QStringLiteral("on ") + MaxIntStr(d.GetBaseMinD(), d.GetBaseD()) +
                 QStringLiteral(" x ") + MaxIntStr(d.GetBaseMinB(), d.GetBaseB()) + QStringLiteral(" x ") +
@@ -379,13 +378,13 @@ void PrintColumnSection(QPainter& painter, const QRect& rect, int itemNo)
 {
     const auto* column =
         dynamic_cast<const TBaseStanchion*>(ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, itemNo, 0)));
-    if (const TStlSection* sec = column ? column->GetSection() : nullptr)
+    if (const TStlSection* sec = column ? column->ShownSection() : nullptr)
         DrawStanchSection(*sec, painter, rect);
 }
 
 std::unique_ptr<TJPEG> TBaseStanchion::JPEG(int, TBMPRect Sz)
 {
-    const TStlSection* sec = GetSection();
+    const TStlSection* sec = ShownSection();
     return sec ? StanchSectionJPEG(*sec, Sz) : std::make_unique<TJPEG>();
 }
 

@@ -27,13 +27,6 @@ int roundHalfEven(double v)
 }
 } // namespace
 
-std::vector<TBaseItem::TakenFigure> TColLoadList::TakenFigures() const
-{
-    // The table prints a reaction it takes in its own form, from the value its item gives: it asks
-    // the item for no digits.
-    return {};
-}
-
 QString ColumnMomentText(int momDec, double v)
 {
     return FloatToStrDP(momDec, false, v);

@@ -295,8 +295,6 @@ void TBaseColLoad::evalLoad()
     Unavailable.clear();
     fBFGiven = kNaN;
     fBF = {};
-    fBFItem = 0;
-    fBFQuantity = 0;
     double unf = 0.0;
     double fact = kNaN;  // the factored load where it is not the row's factor x the load
     double least = kNaN; // the least factored load where it is not the row's least factor x the load
@@ -355,15 +353,8 @@ void TBaseColLoad::evalLoad()
             Unavailable = ReactionMissingText(fData.LoadXP, r.missing);
             unf = kPlaceholderkN;
         } else {
-            // The reaction as its item worked it.
+            // The reaction as its item worked it (the exact value).
             unf = r.value;
-            if (const ReactionRef ref = ParseReactionRef(probe); ref.valid) {
-                fBFItem = ref.item;
-                fBFQuantity =
-                    static_cast<int>(ref.kind == ReactionKind::Dead   ? DeadReaction(ref.reaction)
-                                     : ref.kind == ReactionKind::Live ? LiveReaction(ref.reaction)
-                                                                      : WorstReaction(ref.reaction));
-            }
             // The factored values the item named counts for this reaction where it harms and where
             // it relieves (a beam's dead load on a cantilever that lifts the support at 1.0 and 1.4,
             // its imposed load where it harms), never less harmful than this load's own factors.

@@ -128,10 +128,6 @@ public:
     // would (a beam's dead load on a cantilever beyond its other support, at 1.0): the value it
     // gives, the factored value being the item's (GetLoadkN(eqFactored)); NaN otherwise.
     double BroughtForwardGiven() const { return fBFGiven; }
-    // The item giving a reaction brought forward and the reaction as its pages number it (a beam's
-    // SheetReaction); item 0 where the load takes none.
-    int BroughtForwardItem() const { return fBFItem; }
-    int BroughtForwardQuantity() const { return fBFQuantity; }
     // How that reaction is factored (its greatest and least values), when BroughtForwardGiven is
     // not NaN.
     const BroughtForwardFactors& BroughtForward() const { return fBF; }
@@ -174,7 +170,6 @@ private:
     std::array<double, 3> fMomMaj{kNaN, kNaN, kNaN};
     std::array<double, 3> fMomMin{kNaN, kNaN, kNaN};
     double fBFGiven = kNaN;
-    int fBFItem = 0, fBFQuantity = 0;
     double fLeastkN = kNaN;
     BroughtForwardFactors fBF;
 };
@@ -220,9 +215,6 @@ public:
     // The load table; with `figures` (a column's sheet being printed) the totals that the column's
     // pages print elsewhere too are marks of its figures.
     void AddLoadLines(QStringList& lines, ColumnFigures* figures = nullptr);
-    // The reactions brought forward whose digits the table asks of their items: none (the table
-    // prints a reaction in its own form).
-    std::vector<TBaseItem::TakenFigure> TakenFigures() const;
 
     // The least factored load (kN): each load at the factor that lowers the compression
     // (TBaseColLoad::LeastFactoredkN), of the dead or live loads or all. Negative: the column can

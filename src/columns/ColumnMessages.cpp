@@ -46,11 +46,21 @@ TColumnData* ColumnDataOf(TItemList& items, int itemNo)
     return c ? c->Data.get() : nullptr;
 }
 
+namespace
+{
+// A column that stopped at an input it could not read, or that has no section of its types to try,
+// has no loads to give.
+bool GivesNoLoads(TBaseColumn* c)
+{
+    const auto* s = dynamic_cast<TBaseStanchion*>(c);
+    return !c || c->HasUnreadInput() || (s && s->NoSectionTypeToTry());
+}
+} // namespace
+
 bool ColumnReaction(TBaseItem& item, Msg id, double& value)
 {
     auto* c = dynamic_cast<TBaseColumn*>(&item);
-    // A column that stopped at an input it could not read has no loads to give.
-    if (!c || c->HasUnreadInput())
+    if (GivesNoLoads(c))
         return false;
     switch (id) {
     case Msg::wmGetItemR1Total:
@@ -74,7 +84,7 @@ double ColumnFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind
 {
     (void)reactionNo; // both reactions of a column are its load totals
     auto* c = dynamic_cast<TBaseColumn*>(&item);
-    if (!c || c->HasUnreadInput())
+    if (GivesNoLoads(c))
         return std::nan("");
     if (least)
         return c->Loads->GetLeastLoad(kind == ReactionKind::Dead ? 1 : kind == ReactionKind::Live ? 2 : 0);

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/Evaluator.h"
 #include "project/ProjectReader.h"
+#include "project/SectionTypeStanding.h"
 #include "project/SteelCatalogue.h"
 
 namespace vt
@@ -23,11 +24,32 @@ bool usableSection(TStlSection* s)
 }
 } // namespace
 
+void TBaseStanchion::noTypeToTryReport()
+{
+    ClearFailModes();
+    SumStress = std::numeric_limits<float>::quiet_NaN();
+    SumStressWorked = std::numeric_limits<double>::quiet_NaN();
+    StressRatio = {0, 0, 0};
+    fQARatio1 = fQARatio2 = fQARatio3 = QStringLiteral("0.000");
+    PrintLines.clear();
+    DispLines.clear();
+    AddSheetHeadLines();
+    AddSpacedLine(QStringLiteral("<e>") + fNoTypeToTry.first() + QStringLiteral("<->"));
+    for (qsizetype i = 1; i < fNoTypeToTry.size(); ++i)
+        AddLine(QStringLiteral("  ") + fNoTypeToTry.at(i));
+    AddLine(
+        QStringLiteral("Not designed: no section is tried until the grade or the section types allow one."));
+    AddFailMode(fmNoSection);
+    AddSpacedLine(QStringLiteral("<e><@>") + FailMsg(0));
+}
+
 void TBaseStanchion::AutoSelect()
 {
     NoteItemWorked(*this);
     TColumnData& d = *Data;
     fNoSectionFound = false;
+    fNoSectionWhy.clear();
+    fNoTypeToTry.clear();
     QString note;
     const TStlOrder order = d.GetStlSort();
     if (order != TStlOrder::soCheck) {
@@ -35,6 +57,25 @@ void TBaseStanchion::AutoSelect()
             d.SetUseWhat(QStringLiteral("C"));
         const QString useWhat = d.GetUseWhat();
         const TUseAdvSteel adv = PRJInfo().UseAdvSteel;
+        // What each allowed type gives in the grade, asked before any section is tried.
+        const std::vector<SectionTypeStanding> types =
+            SectionTypeStandings(useWhat, d.GetStlGrade(), order, adv, [](const TStlSection& s) {
+                return usableSection(const_cast<TStlSection*>(&s));
+            });
+        // (A value refused in the file stops the design first: the full check names it.)
+        if (!AnySectionsToTry(types) && !HasRefusedValues()) {
+            // None is tried, and none is shown: the catalogue's default column section holds the
+            // index as a placeholder named nowhere (a designed column's lines name no section).
+            fNoTypeToTry = QStringList{NoSectionTypeToTryLine(types, d.GetStlGrade())} +
+                           SectionTypeReasonLines(types, d.GetStlGrade(), order,
+                                                  QStringLiteral("none of its sections has the properties a "
+                                                                 "column is checked with"));
+            if (const int def = SteelCatalogue().DefColumnSecIdx(); usableSection(SectionAt(def)))
+                d.SetStlSecIdx(def);
+            noTypeToTryReport();
+            d.MakeDefault();
+            return;
+        }
         const int keep = d.GetStlSecIdx();
         int idx = SteelCatalogue().FirstSecIdx(order);
         int lastCandidate = -1;
@@ -92,7 +133,9 @@ void TBaseStanchion::AutoSelect()
             if (const int def = SteelCatalogue().DefColumnSecIdx(); usableSection(SectionAt(def)))
                 d.SetStlSecIdx(def);
         } else if (!passed) {
+            // (A type that gives sections gives a candidate: the last tried is of the column's types.)
             fNoSectionFound = true;
+            fNoSectionWhy = SectionTypeReasonLines(types, d.GetStlGrade(), order);
             d.SetStlSecIdx(lastCandidate >= 0 ? lastCandidate : keep);
         }
     }

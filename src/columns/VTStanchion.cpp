@@ -212,9 +212,13 @@ bool TVTStanchion::Calc(bool CheckAll)
     if (fNoSectionFound) {
         AddFailMode(fmNoSection);
         if (!fQuiet) {
+            // The types tried, each with why it gives no section, and the section shown: the last
+            // of them tried.
             AddSpacedLine(
                 QStringLiteral("No suitable section found: no section of the types allowed passes every "
-                               "check;"));
+                               "check:"));
+            for (const QString& why : std::as_const(fNoSectionWhy))
+                AddLine(QStringLiteral("  ") + why + QLatin1Char(';'));
             AddLine(StlSec->LongName() +
                     QStringLiteral(", the last tried, is shown with its checks <e>FAIL<->"));
         }
@@ -329,12 +333,7 @@ bool TVTStanchion::AddHeadingLines()
         }
         return true;
     }
-    PrintLines << QStringLiteral("<I>Column calculation to BS5950-1:2000") +
-                      (ShownGradeText().isEmpty()
-                           ? QString()
-                           : QStringLiteral(" using") + ShownGradeText() + QStringLiteral(" steel"))
-               << QString();
-    AddLocationLines();
+    AddSheetHeadLines();
     if (!validSection()) {
         AddLine(QStringLiteral("INVALID SECTION"));
         return false;
@@ -460,9 +459,13 @@ void TVTStanchion::AddSummaryLines(QStringList& ts)
     const qsizetype first = ts.size();
     ts << FloatToStrPadded(3, 0, Id()) + QStringLiteral(":<!>Column: ") + ReportQuoted(GetLocation());
     // A column holding an input that cannot be read (a value refused in its file, a load brought
-    // forward from an item not designed) is not designed: no load, section or ratio is summed up.
-    if (HasUnreadInput()) {
-        ts << NotDesignedSummaryLine(UnreadInputText());
+    // forward from an item not designed), or with no section of its types to try in its grade, is
+    // not designed: no load, section or ratio is summed up.
+    if (HasUnreadInput() || !fNoTypeToTry.isEmpty()) {
+        ts << NotDesignedSummaryLine(HasUnreadInput()
+                                         ? UnreadInputText()
+                                         : fNoTypeToTry.first().chopped(1) + QStringLiteral(": ") +
+                                               fNoTypeToTry.mid(1).join(QStringLiteral("; ")));
         if (PRJInfo().SummaryNotes && !Data->Notes.isEmpty()) {
             ts << QString();
             MergeNotes(&Data->Notes, &ts, 1, false);

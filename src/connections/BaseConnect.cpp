@@ -10,7 +10,6 @@
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
-#include "loads/ReactionFigures.h"
 #include "loads/ReactionSource.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
@@ -305,16 +304,6 @@ QString TBaseConnect::FvHeadLine() const
     if (!(FactLoad > 0))
         return QStringLiteral("Determine connection capacity");
     return QStringLiteral("Factored shear at support, F<\\>v</> = ") + FvFigure() + QStringLiteral(" kN");
-}
-
-std::vector<TBaseItem::TakenFigure> TBaseConnect::TakenFigures() const
-{
-    if (Data.BeamNo < 1 || fvGiven_ <= 0 || loadMissing_ || loadUnread_ || !(FactLoad > 0) ||
-        fvOwnNeed_ <= kSheetReactionDecimals)
-        return {};
-    const int reactNo = Data.ReactNo == 2 ? 2 : 1;
-    const SheetReaction q = upwardLeast_ ? LeastReaction(reactNo) : WorstReaction(reactNo);
-    return {{Data.BeamNo, static_cast<int>(q), fvOwnNeed_}};
 }
 
 QString TBaseConnect::CapOKif(bool x) const

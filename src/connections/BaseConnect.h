@@ -79,10 +79,19 @@ double AsGiven(float v);
 // supporting flange's outstand from the web and 6 mm (a channel: its width and 10 mm), less the
 // clearance.
 int NotchLengthFor(const TBaseStlSection& s, int endCl);
+// The supported beam's flange zone a top notch takes off: (D - d)/2 up to a whole and then an even
+// millimetre (mm).
+int NotchBeamZone(const TBaseStlSection& beam);
+// The supporting beam's depth a top notch clears at the beam's end: its flange zone (D - d)/2 less
+// the part of its root radius r that the end clearance c leaves free, sqrt(r^2 - (r - c)^2), up to a
+// whole millimetre (mm).
+int NotchSupportZone(const TBaseStlSection& support, int endCl);
 // The least notch a beam framing into a supporting beam's web keeps as typed (mm): the notch
-// length above, the top notch depth the larger flange and root of the two members (T + r, up to
-// a whole mm), and a bottom notch depth where the beam reaches below the supporting beam's bottom
-// flange and root (0 where it does not). A smaller notch is raised by the check.
+// length above; the top notch depth the greatest of the two zones above and the larger flange and
+// root of the two members with the 2 mm it is cut with (Trunc(T + r + 2)); and a bottom notch depth where the
+// beam reaches below the supporting beam's bottom flange and root (0 where it does not). One least on every
+// path: the editor takes no less, and the check raises a smaller one (read from a file, or left from other
+// members) to it.
 struct TNotchLeast {
     int NL = 0, NDT = 0, NDB = 0;
 };
@@ -206,9 +215,6 @@ public:
     bool Renumber(int OldId, int NewId) override;
     // True for the supported beam and the supporting item; the connection is then marked edited.
     bool UsesId(int xId) const override;
-    // The reaction of the beam it carries, with the decimals its own working asks of Fv where more
-    // than the beam's load sheet prints a reaction with.
-    std::vector<TakenFigure> TakenFigures() const override;
     // The print lines when it shows details, otherwise the display lines.
     const QStringList* ViewText() const override;
     void AddSummaryLines(QStringList& ts) override;
@@ -525,8 +531,6 @@ private:
     int fvDecimals_ = 0;
     // "Factored shear at support, Fv = 107.03 kN", or what stands in its place.
     QString FvHeadLine() const;
-    // Always 0: a connection asks its beam for no digits of a reaction (TakenFigures gives none).
-    int fvGiven_ = 0, fvOwnNeed_ = 0;
     // The checks' capacities whose figures wait for the summary's decimals (AddCheckCapacity).
     struct CheckCapacity {
         int check = 0;

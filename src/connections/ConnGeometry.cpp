@@ -206,13 +206,34 @@ int NotchLengthFor(const TBaseStlSection& s, int endCl)
     return L;
 }
 
+int NotchBeamZone(const TBaseStlSection& beam)
+{
+    // (D - d)/2 up to a whole and then an even millimetre.
+    int zone = static_cast<int>(std::ceil(SumMm({beam.Depth}, -AsGiven(beam.DBF)) / 2.0 - 1e-6));
+    if (zone % 2 != 0)
+        ++zone;
+    return zone;
+}
+
+int NotchSupportZone(const TBaseStlSection& support, int endCl)
+{
+    // (D - d)/2 - sqrt(r^2 - c^2), c = max(r - end clearance, 0), up to a whole millimetre.
+    const double r = AsGiven(support.RootRad);
+    const double c = std::max(r - endCl, 0.0);
+    return static_cast<int>(std::ceil(SumMm({support.Depth}, -AsGiven(support.DBF)) / 2.0 -
+                                      std::sqrt(std::max(r * r - c * c, 0.0)) - 1e-6));
+}
+
 TNotchLeast LeastNotch(const TBaseStlSection& beam, const TBaseStlSection& support, int endCl)
 {
     TNotchLeast least;
     least.NL = std::max(0, NotchLengthFor(support, endCl));
-    // A top notch is kept from the larger flange and root of the two members up.
-    least.NDT = static_cast<int>(
-        std::ceil(std::max(SumMm({beam.FlangeT, beam.RootRad}), SumMm({support.FlangeT, support.RootRad}))));
+    // The top notch takes off the supported beam's flange zone and clears the supporting beam's,
+    // and clears the larger flange and root of the two members, T + r, by the 2 mm the notch is cut
+    // with (whole millimetres: Trunc(T + r + 2)).
+    const int flangeAndRoot = static_cast<int>(std::trunc(
+        std::max(SumMm({beam.FlangeT, beam.RootRad}), SumMm({support.FlangeT, support.RootRad})) + 2.0));
+    least.NDT = std::max({NotchBeamZone(beam), NotchSupportZone(support, endCl), flangeAndRoot, 0});
     // The beam's depth below the supporting beam's bottom flange and root (mm; above 0: it reaches
     // below them).
     const double below = SumMm({beam.Depth, support.FlangeT, support.RootRad}, -AsGiven(support.Depth));
@@ -225,22 +246,11 @@ TNotchLeast NotchTaken(const TBaseStlSection& b, const TBaseStlSection& s, int e
                        int ndb)
 {
     // Each dimension as typed, raised to the least the members need (P212: the notch clears the
-    // supporting beam's flange and root, and takes the supported beam's own flange and root off).
-    TNotchLeast taken;
-    taken.NL = std::max(nl, NotchLengthFor(s, endCl));
-    taken.NDT = ndt;
-    const double beamTr = SumMm({b.FlangeT, b.RootRad}), supportTr = SumMm({s.FlangeT, s.RootRad});
-    if (taken.NDT < beamTr)
-        taken.NDT = static_cast<int>(std::trunc(beamTr + 2));
-    if (taken.NDT < supportTr)
-        taken.NDT = static_cast<int>(std::trunc(supportTr + 2));
-    // A bottom notch is needed where the beam reaches below the supporting beam's bottom flange and
-    // root; one typed where none is needed is kept.
-    taken.NDB = ndb;
-    const double below = SumMm({b.Depth, s.FlangeT, s.RootRad}, -AsGiven(s.Depth));
-    if (below > 0)
-        taken.NDB = std::max(ndb, static_cast<int>(std::trunc(below + 2)));
-    return taken;
+    // supporting beam's flange and root, and takes the supported beam's own flange and root off):
+    // the one least the editor takes, so that a notch read or typed is kept or raised alike. A
+    // bottom notch typed where none is needed is kept.
+    const TNotchLeast least = LeastNotch(b, s, endCl);
+    return {std::max(nl, least.NL), std::max(ndt, least.NDT), std::max(ndb, least.NDB)};
 }
 
 TFlatWeb ConnFlatWeb(const TBaseStlSection& beam, TConnTo to, int ndt, int ndb)
@@ -340,12 +350,9 @@ void TBaseConnect::CheckNotchDims()
         note(QStringLiteral("Notch length"), nl, Data.NL,
              QStringLiteral("the least that clears the supporting beam's flange"));
         Data.NDT = taken.NDT;
-        // Named by the member that set it last: the supported beam's flange and root, then the
-        // supporting beam's where that is deeper still.
-        const double beamTr = SumMm({b.FlangeT, b.RootRad});
-        const int afterBeam = ndt < beamTr ? static_cast<int>(std::trunc(beamTr + 2)) : ndt;
+        // Named by the member whose flange and root the least clears.
         const QString topWhy =
-            afterBeam < SumMm({s.FlangeT, s.RootRad})
+            SumMm({s.FlangeT, s.RootRad}) > SumMm({b.FlangeT, b.RootRad})
                 ? QStringLiteral("the least that clears the supporting beam's flange and root")
                 : QStringLiteral("the least that takes off the supported beam's flange and root");
         note(QStringLiteral("Notch depth (top)"), ndt, Data.NDT, topWhy);

@@ -7,6 +7,9 @@
 //    back as ";";
 //  - the project details' fields ("jt" lines): ";" is written as "¬", which reads back as ";";
 //  - a line value written as typed (the project's "started" text): a ";" would split it;
+//  - a line's label, written between the key and the "=" ("jt1 [Site address]=", a project
+//    field's name): a ";" would split the line and an "=" would end the label, and the label holds
+//    no "`", the file's stand-in for ";" in its texts;
 //  - a text-page line, written whole in quotes: any Windows-1252 character.
 // Every text input of every window asks CharsFileCannotHold (through ui::KeepProjectTexts), and
 // the writers use the stand-ins below.
@@ -21,11 +24,11 @@ namespace vt
 inline constexpr char16_t kFreeTextSemicolon = u'`';
 inline constexpr char16_t kFieldSemicolon = 0x00AC; // "¬"
 
-enum class FileTextForm { Free, Field, Raw, Lines };
+enum class FileTextForm { Free, Field, Raw, Lines, Label };
 
 // The characters of `text` that the file cannot give back as typed in that form, each once, in
 // the order they first appear: those Windows-1252 has no byte for, and the form's stand-in for
-// ";" (";" itself for Raw).
+// ";" (";" itself for Raw; ";", "=" and "`" for a label).
 QList<char32_t> CharsFileCannotHold(QStringView text, FileTextForm form);
 // Why: "A project file cannot hold "Ω" (U+03A9) (it stores Windows-1252 text)" and, for the
 // stand-in, "... "`" (U+0060) (the file writes ";" as "`", so it would come back as ";")".

@@ -39,24 +39,20 @@ QString PeakText(TBeamLoadList* loads, bool shear, double v)
     };
     std::vector<SheetFigure> sheet;
     if (loads) {
+        const BeamFigureDecimals fig = BeamFiguresOf(*loads);
         if (loads->IsBeam() && loads->Span() > 0.0) {
-            const SpanResultDecimals dec = SpanResultDecimalsOf(*loads);
             if (shear) {
-                sheet.push_back({loads->SpanMaxSF(loMax).LdValue, SheetShearDecimals(*loads, dec.shear, 0)});
+                sheet.push_back({loads->SpanMaxSF(loMax).LdValue, fig.spanShear});
             } else {
-                sheet.push_back({loads->SpanMaxBM().LdValue,
-                                 SheetMomentDecimals(*loads, dec.moment, SheetMoment::Sagging)});
+                sheet.push_back({loads->SpanMaxBM().LdValue, fig.spanMoment});
                 if (loads->SpanHoggingChecked())
-                    sheet.push_back({loads->SpanMaxHogBM().LdValue,
-                                     SheetMomentDecimals(*loads, dec.hogging, SheetMoment::Hogging)});
+                    sheet.push_back({loads->SpanMaxHogBM().LdValue, fig.spanHogging});
             }
         }
         const auto cantilever = [&](bool left) {
             const CantRootActions root = CantRoot(*loads, left);
-            sheet.push_back({shear ? root.shear : root.moment,
-                             shear ? SheetShearDecimals(*loads, root.decimals, left ? 1 : 2)
-                                   : SheetMomentDecimals(*loads, root.decimals,
-                                                         left ? SheetMoment::LHRoot : SheetMoment::RHRoot)});
+            const std::size_t i = left ? 0 : 1;
+            sheet.push_back({shear ? root.shear : root.moment, shear ? fig.rootShear[i] : fig.rootMoment[i]});
         };
         if (loads->IsLHCantBeam())
             cantilever(true);

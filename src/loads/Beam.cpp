@@ -5,7 +5,6 @@
 #include "core/TextUtils.h"
 #include "loads/LoadMessages.h"
 #include "loads/LoadReport.h"
-#include "loads/ReactionFigures.h"
 #include "loads/SpanField.h"
 #include "loads/UnreadLoads.h"
 #include "project/FieldDomain.h"
@@ -538,23 +537,16 @@ void TBeam::RedoAll()
         PrintLines = DispLines;
         return;
     }
-    // Only a steel beam's check shares figures with its load sheet.
-    if (What() != whStlBeam)
-        Loads().SetSheetFigureFloors({});
-    writeLoadSheet(true);
+    // The pages the load sheet's figures are shared with (a steel beam's check follows it).
+    TBeamSteelSide* side = What() == whStlBeam ? SteelSide() : nullptr;
+    Loads().SetPages(side ? side->Pages() : BeamPages{});
+    writeLoadSheet();
     if (fStlBeam && fStlBeam->Edited())
         fStlBeam->Refresh(0);
 }
 
-void TBeam::writeLoadSheet(bool analyse)
+void TBeam::writeLoadSheet()
 {
-    // The steel check, once it has printed its figures, has the sheet written again where it
-    // prints one of them with more digits than the sheet did (the results are as they stand).
-    Loads().SetSheetWriter([this] {
-        if (What() == whStlBeam)
-            writeLoadSheet(false);
-    });
-    Loads().SheetWrittenWith(Loads().SheetFigureFloors());
     LoadReportBeam beam;
     beam.itemId = Id();
     beam.rcBeam = What() == whRCBeam;
@@ -562,20 +554,16 @@ void TBeam::writeLoadSheet(bool analyse)
         beam.uniqueId = UniqueId();
     beam.positionText = [this](double x) { return PositionText(x); };
     LoadReportSteps steps;
-    if (!analyse)
-        steps.recalcLoads = [] {};
-    else
-        steps.recalcLoads = [this] {
-            // Load lines kept as read (a header that could not be read, an own weight's among them)
-            // stop the analysis: no own-weight load is added beside them, which a save would write
-            // as a second one.
-            // (Laid out by RedoAll, over the extents the loads give once worked out.)
-            if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
-                Loads().OWLoad(true, false);
-            Loads().RedoAll();
-        };
-    if (analyse)
-        steps.fillChartData = [this] { FillChartData(); };
+    steps.recalcLoads = [this] {
+        // Load lines kept as read (a header that could not be read, an own weight's among them)
+        // stop the analysis: no own-weight load is added beside them, which a save would write
+        // as a second one.
+        // (Laid out by RedoAll, over the extents the loads give once worked out.)
+        if (GetAutoOW() && What() != whLdOnlyBeam && Loads().KeptLines().empty())
+            Loads().OWLoad(true, false);
+        Loads().RedoAll();
+    };
+    steps.fillChartData = [this] { FillChartData(); };
     steps.runNotesScript = [this](const QStringList& source) {
         return RunNotesScript(*this, source, &fNotesScript);
     };
@@ -642,30 +630,16 @@ void TBeam::Refresh(int)
     }
 }
 
-// A beam's printed reactions are numbered as its pages number them (SheetReaction).
-static_assert(TBaseItem::kTakenQuantities == ReactionFigureBook::kQuantities);
-
-bool TBeam::SetTakerFloors(const TakenFloors& floors)
+void TBeam::RefreshForChange(int DebugTrack)
 {
-    TakenFloors f = floors;
-    for (int& d : f)
-        if (d <= kSheetReactionDecimals)
-            d = -1;
-    if (Loads().TakerReactionFloors() == f)
-        return false;
-    Loads().SetTakerReactionFloors(f);
-    // The next refresh works the pages again with the new counts, never repeating the read's.
-    fSettledByRead = false;
-    fSettledInputs.reset();
-    fSettledReactions.clear();
-    return true;
-}
-
-std::vector<TBaseItem::TakenFigure> TBeam::TakenFigures() const
-{
-    if (What() != whStlBeam || !fStlBeam)
-        return {};
-    return fStlBeam->TakenFigures();
+    if (What() != whStlBeam || !SteelSide()) {
+        Refresh(DebugTrack);
+        return;
+    }
+    const RecalcInputs before = RecalcInputState();
+    Refresh(DebugTrack);
+    if (!SameInputs(RecalcInputState(), before))
+        Refresh(DebugTrack);
 }
 
 void TBeam::recalcAsRead()

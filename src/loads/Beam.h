@@ -79,6 +79,7 @@ public:
     // Every load recalculated from scratch (brought-forward reactions asked again), then the
     // loads window refilled.
     void Refresh(int DebugTrack) override;
+    void RefreshForChange(int DebugTrack) override;
 
     QStringList StlAnalysisLines() override;
     void ShowStlAnalysis() override;
@@ -115,12 +116,6 @@ public:
     // True for the beam's own number and for an item whose reactions its loads take; the beam is
     // then marked edited (its loads are evaluated again on the next recalculation).
     bool UsesId(int OtherId) const override;
-    // The counts later items print this beam's reactions with (TBeamLoadList::TakerReactionFloors);
-    // counts of no more than the load sheet's own two are none.
-    bool SetTakerFloors(const TakenFloors& floors) override;
-    // The reactions of earlier beams its bearings' additional loads print, with the decimals their
-    // working asks of them.
-    std::vector<TakenFigure> TakenFigures() const override;
     // Item OldId becomes NewId: the beam's own number and its brought-forward references.
     bool Renumber(int OldId, int NewId) override;
     int ValidPrtOps() const override;
@@ -230,7 +225,7 @@ private:
     // The load analysis report written into the display and print lines from the load list:
     // analysed first (with the own weight and the diagrams' data) when `analyse`, else from the
     // results as they stand (written again for the steel check's figures).
-    void writeLoadSheet(bool analyse);
+    void writeLoadSheet();
     // While a project file is read: "lv" was read (the recalculation is made when the block
     // ends), "lg" was read (a later "lj" leaves its print flags).
     bool fRecalcAtBlockEnd = false;

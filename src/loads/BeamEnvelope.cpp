@@ -760,10 +760,11 @@ namespace
 // left of x), just left of the support R1 (x = 0) or just right of the support R2 (x = L).
 enum class ShearSide { At, RightOf, LeftOfR1, RightOfR2 };
 
-// The unfactored shear of one part at x, taken at `side`.
+// The unfactored shear of one part at x, taken at `side` (none of a part on a support, which goes
+// into the support: PartStandsOnSupport).
 double PartShearAt(const LoadPart& p, double r1, double L, double x, ShearSide side)
 {
-    if (!p.used)
+    if (!p.used || PartStandsOnSupport(p, L, false))
         return 0.0;
     const bool inclusive = side == ShearSide::RightOf;
     double w = 0.0, m = 0.0;
@@ -920,7 +921,7 @@ TValPos TBeamLoadList::CalcSpanMaxSF(TLiveOn ll, TEquation eq)
     for (const ShearPart& part : parts) {
         {
             const LoadPart& p = *part.p;
-            if (!p.used)
+            if (!p.used || PartStandsOnSupport(p, L, false))
                 continue;
             const TLoadFactors fac{part.lo, part.hi};
             const double r1 = part.r1;
@@ -1073,8 +1074,8 @@ TPatternValue TBeamLoadList::CantMaxOf(bool left, bool moment, bool rootOnly, bo
                 TCustomBeamLoad& ld = *fLoads[static_cast<size_t>(i)];
                 if (ld.IsInvalid())
                     continue;
-                const double c = moment ? (left ? ld.LdRootBMUnfLHCant() : ld.LdRootBMUnfRHCant())
-                                        : (left ? ld.LdLHCantLoadUnf() : ld.LdRHCantLoadUnf());
+                const double c =
+                    moment ? (left ? ld.LdRootBMUnfLHCant() : ld.LdRootBMUnfRHCant()) : ld.WebShearUnf(part);
                 const double f = SideFactor(c, side, LoadFactors(ld));
                 sums[s] += c * f;
                 if (withPattern) {

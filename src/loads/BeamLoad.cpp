@@ -276,7 +276,6 @@ void TCustomBeamLoad::Redo()
     fHiFactor = fLdIsDead ? kDeadFactor : kLiveFactor;
     fLoFactor = fLdIsDead ? 1.0 : 0.0;
     fBF = {};
-    fBFDecimals = kSheetReactionDecimals;
     fLdRoC = 0.0;
     fParts = {};
     if (fTyp != aUndefined) {
@@ -509,7 +508,6 @@ void TCustomBeamLoad::EvalPointValue(bool storeSuffix)
     const BroughtForwardFactors bf =
         BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, rowHi, rowLo);
     fLd1Val = bf.value;
-    fBFDecimals = r.decimals;
     if (bf.special()) {
         fBF = bf;
         fHiFactor = bf.hi;
@@ -705,11 +703,28 @@ double TCustomBeamLoad::RawBM(PartIdx k, double x)
     return fR1[k] * x - mx;
 }
 
+bool PartStandsOnSupport(const LoadPart& p, double span, bool cantileverAlone)
+{
+    if (!p.used || !p.point)
+        return false;
+    const auto at = [&p](double support) {
+        return std::isfinite(support) && std::fabs(p.from - support) <= 1e-9 * (1.0 + std::fabs(support));
+    };
+    return at(0.0) || (!cantileverAlone && span > 0.0 && at(span));
+}
+
+bool TCustomBeamLoad::OnSupport(PartIdx k)
+{
+    ensure();
+    return PartStandsOnSupport(fParts[k], fSpan, IsCantileverKind());
+}
+
 double TCustomBeamLoad::RawSF(PartIdx k, double x)
 {
     ensure();
     const LoadPart& pt = fParts[k];
-    if (!pt.used)
+    // A load on a support goes into it: no shear in the web on either side.
+    if (!pt.used || PartStandsOnSupport(pt, fSpan, IsCantileverKind()))
         return 0.0;
     double w = 0.0, mx = 0.0;
     if (IsCantileverKind()) {
@@ -929,14 +944,13 @@ void TCustomBeamLoad::MakeTableTexts()
     // A reaction brought forward shows its value; a "#" text that brings none forward (no
     // reference, or not a point load) shows as entered.
     if (fData.Ld1XP.startsWith(QLatin1Char('#')) && fTyp == aPL && !fNoReference) {
-        // The reaction as the item that gives it prints it (its loads report's writer, two
-        // decimals, or the more its pages settled on): the same figure on both sheets, half-way
-        // digits included. Grouped in thousands where the decimal separator is ".".
-        // The reaction as given (0.00 where its parts cancel; the note under the table gives them).
+        // The reaction brought forward, two decimals, grouped in thousands where the decimal
+        // separator is ".". The reaction as given (0.00 where its parts cancel; the note under
+        // the table gives them).
         const double given = fLd1Val * fBF.givenShare();
         const QString v =
             std::isfinite(given)
-                ? FloatToStrDP(fBFDecimals, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), given)
+                ? FloatToStrDP(2, CurrentNumberLocale().decimalSeparator == QLatin1Char('.'), given)
                 : QStringLiteral("?");
         fTxt[3] = v + QStringLiteral(" [B/F]");
     } else {

@@ -54,6 +54,15 @@ struct LoadPart {
 
 enum PartIdx { pLH = 0, pSpan = 1, pRH = 2 };
 
+// A load part that stands on a support: a point load at R1 (x = 0) or R2 (x = span) of a span, or
+// at the root (x = 0) of a cantilever on its own (positions within 1e-9 of the member's length, the
+// rounding of the arithmetic, are at the support). It goes straight into that support: its reaction,
+// the web bearing and buckling there and its bearing take it; the web beside the support carries
+// none of it, so it is no shear in the span or on a cantilever. The one rule every shear of the
+// analysis, the design checks and the diagrams asks (TCustomBeamLoad::RawSF, the envelope's
+// searches, the cantilevers' root shears). A point 1 mm inside a span or a cantilever is in the web.
+bool PartStandsOnSupport(const LoadPart& p, double span, bool cantileverAlone);
+
 class TCustomBeamLoad
 {
 public:
@@ -264,8 +273,12 @@ public:
     // Cantilever root actions (unfactored): moments hogging negative; shears signed.
     double LdRootBMUnfLHCant();
     double LdRootBMUnfRHCant();
-    double LdRootSFUnfLHCant() { return -LdLHCantLoadUnf(); }
-    double LdRootSFUnfRHCant() { return LdRHCantLoadUnf(); }
+    double LdRootSFUnfLHCant() { return -WebShearUnf(pLH); }
+    double LdRootSFUnfRHCant() { return WebShearUnf(pRH); }
+    // The part's load the web carries (unfactored): its whole load, or none where it stands on a
+    // support (PartStandsOnSupport).
+    bool OnSupport(PartIdx k);
+    double WebShearUnf(PartIdx k) { return OnSupport(k) ? 0.0 : Part(k).unf; }
 
     // EI x end slopes of the simply supported span under the span part (positive for downward load).
     double LdSpanLoadSlopeR1()
@@ -402,8 +415,6 @@ protected:
     bool fLdIsDead = true;
     double fHiFactor = kDeadFactor, fLoFactor = 1.0;
     BroughtForwardFactors fBF;
-    // The decimals the item that gives a reaction brought forward prints it with.
-    int fBFDecimals = 2;
     double fLd1Val = 0.0, fLd2Val = 0.0;
     std::array<LoadPart, 3> fParts{};
     std::array<double, 3> fR1{}, fR2{}, fSpanDef{};

@@ -429,9 +429,9 @@ TValPos TBeamLoadList::cantMax(bool left, bool moment, bool factored)
         TCustomBeamLoad& ld = *up;
         const double u = ld.GivenShare();
         if (left)
-            s += (moment ? ld.LdRootBMUnfLHCant() : ld.LdLHCantLoadUnf()) * u;
+            s += (moment ? ld.LdRootBMUnfLHCant() : ld.WebShearUnf(pLH)) * u;
         else
-            s += (moment ? ld.LdRootBMUnfRHCant() : ld.LdRHCantLoadUnf()) * u;
+            s += (moment ? ld.LdRootBMUnfRHCant() : ld.WebShearUnf(pRH)) * u;
     }
     return {s, left ? 0.0 : fSpan, eqNoFactor};
 }
@@ -618,24 +618,11 @@ double TBeamLoadList::RHCantDefLive()
     return RHCantDefs().live();
 }
 
-void TBeamLoadList::SetSheetFigureFloors(const SheetFloors& floors)
-{
-    if (floors == fSheetFloors && floors == fSheetWrittenWith)
-        return;
-    fSheetFloors = floors;
-    formatLoadDefs();
-    if (fSheetWriter && !(fSheetFloors == fSheetWrittenWith))
-        fSheetWriter();
-}
-
 void TBeamLoadList::formatLoadDefs()
 {
-    const double gov = fSpan > 0.0 ? SpanDefTotal() : RHCantDefTotal();
-    const double a = std::abs(gov);
-    fDefDP = a > 100.0 ? 0 : a > 25.0 ? 1 : a > 0.1 ? 2 : 3;
-    // The column prints the governing place's deflections with the digits the member check prints
-    // them with (its totals are the figures under it).
-    fDefDP = std::max(fDefDP, fSpan > 0.0 ? fSheetFloors.spanDef : fSheetFloors.rhTipDef);
+    // The governing place's deflection figure (DecPlacesForValue of its total, or the steel check's
+    // where more exact): its totals are the figures under the column.
+    fDefDP = DeflectionDecimals(fSpan > 0.0 ? SpanDefs() : RHCantDefs(), fPages);
     // A load's row: a dead load's deflection; a live load's parts that the live total takes (those
     // moving the place the way the worst moves it), so that the rows add up to the totals under
     // them. A figure that is not a number stays one, and prints "?".

@@ -12,6 +12,7 @@
 // beyond the supports and ends at the farthest load end. A member with span 0 is a cantilever on its own.
 // Units and signs: LoadTypes.h. Results are valid after RedoAll.
 
+#include "loads/BeamFigures.h"
 #include "loads/BeamLoad.h"
 #include "loads/LoadPatterns.h"
 
@@ -375,38 +376,11 @@ public:
     const PlaceDeflections& RHCantDefs();
     int DefDP() const { return fDefDP; }
 
-    // ---- figures the load sheet shares with the member check ----
-    // The least decimals the load sheet prints a result with that the member check of the same
-    // beam prints too (its working asks more digits of it than the sheet's own): one quantity, one
-    // figure wherever the beam's sheet prints it. -1: no floor. `shearAt`: the place whose shear the
-    // check takes (0 the span, 1 the left-hand cantilever's root, 2 the right-hand's or a
-    // cantilever alone's).
-    struct SheetFloors {
-        int shear = -1, shearAt = 0;
-        int spanDef = -1, lhTipDef = -1, rhTipDef = -1;
-        // The factored moments: the span's greatest sagging and hogging, each cantilever's root
-        // (or greatest) moment (a cantilever alone's is the right-hand one).
-        int spanMoment = -1, spanHogging = -1, lhRootMoment = -1, rhRootMoment = -1;
-        // The reactions, by SheetReaction (ReactionFigures.h).
-        std::array<int, 8> reactions{-1, -1, -1, -1, -1, -1, -1, -1};
-        bool operator==(const SheetFloors&) const = default;
-    };
-    const SheetFloors& SheetFigureFloors() const { return fSheetFloors; }
-    // Sets the floors the member check asks (the load table's deflection column follows at once);
-    // where they differ from those the sheet was last written with, the owner's sheet writer (when
-    // given) writes the load sheet again.
-    void SetSheetFigureFloors(const SheetFloors& floors);
-    // What writes the owner's load sheet again from the results as they stand; the floors it wrote
-    // with are noted by SheetWrittenWith.
-    void SetSheetWriter(std::function<void()> writer) { fSheetWriter = std::move(writer); }
-    void SheetWrittenWith(const SheetFloors& floors) { fSheetWrittenWith = floors; }
-    // The least decimals each reaction is printed with because a later item of the project taking
-    // it prints it with so many (by SheetReaction; -1: none): one figure of a reaction on the pages
-    // of the beam and of every item taking it. Set from the project as it stands after each
-    // recalculation (TItemList), never saved.
-    using ReactionFloors = std::array<int, 8>;
-    const ReactionFloors& TakerReactionFloors() const { return fTakerFloors; }
-    void SetTakerReactionFloors(const ReactionFloors& floors) { fTakerFloors = floors; }
+    // ---- the pages the list's results print on ----
+    // What its owner's pages hold beyond the load sheet (BeamFigures.h): the formats of the figures
+    // the pages share follow from it. Set before RedoAll.
+    const BeamPages& Pages() const { return fPages; }
+    void SetPages(const BeamPages& pages) { fPages = pages; }
 
     // ---- loads and positions ----
     double TotLoad(TEquation eq);
@@ -538,9 +512,7 @@ private:
     std::array<int, 6> fFirst{}, fLast{};
     int fPLCount = 0;
     int fDefDP = 3;
-    SheetFloors fSheetFloors, fSheetWrittenWith;
-    ReactionFloors fTakerFloors{-1, -1, -1, -1, -1, -1, -1, -1};
-    std::function<void()> fSheetWriter;
+    BeamPages fPages;
     // Cached results (NaN: not computed since the last change).
     TValPos fSpanMaxBM, fSpanMaxBMUnf, fSFatMaxBM;
     std::array<TValPos, kLiveOnCount> fSpanMaxSF{}, fSpanMaxSFUnf{};

@@ -434,12 +434,6 @@ double ItemListReactionSource::leastFactoredReaction(int item, int reactionNo, R
     return it ? ItemFactoredReaction(*it, reactionNo, kind, true) : std::nan("");
 }
 
-int ItemListReactionSource::printedDecimals(int item, int reactionNo, ReactionKind kind)
-{
-    TBaseItem* it = fItems.ItemId(item);
-    return it ? ItemReactionDecimals(*it, reactionNo, kind) : kSheetReactionDecimals;
-}
-
 namespace
 {
 OtherItemFactoredReaction g_otherFactored = nullptr;
@@ -464,17 +458,6 @@ double ItemReaction(TBaseItem& item, int reactionNo, ReactionKind kind)
     const double v = b->ReactionGiven(reactionNo == 1 ? 1 : 2, which); // recalculates an edited beam
     // A beam that stopped at an input it could not read gives no reactions (as FloatOrMissing).
     return b->InputUnread() ? std::nan("") : v;
-}
-
-int ItemReactionDecimals(TBaseItem& item, int reactionNo, ReactionKind kind)
-{
-    auto* b = dynamic_cast<TCustomBeam*>(&item);
-    if (!b)
-        return kSheetReactionDecimals;
-    const int end = reactionNo == 1 ? 1 : 2;
-    return SheetReactionDecimals(b->Loads(), kind == ReactionKind::Dead   ? DeadReaction(end)
-                                             : kind == ReactionKind::Live ? LiveReaction(end)
-                                                                          : WorstReaction(end));
 }
 
 double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least)

@@ -52,7 +52,6 @@ public:
     double reaction(int item, int reactionNo, ReactionKind kind) override;
     double factoredReaction(int item, int reactionNo, ReactionKind kind) override;
     double leastFactoredReaction(int item, int reactionNo, ReactionKind kind) override;
-    int printedDecimals(int item, int reactionNo, ReactionKind kind) override;
     ReactionItem itemKind(int item) override;
 
 private:

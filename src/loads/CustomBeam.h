@@ -57,6 +57,9 @@ public:
     virtual QString FailMsg() = 0;
     // The steel grade of the steel data (TStlGrade: 0 S275, 1 S355).
     virtual int StlGrade() { return 0; }
+    // What the steel pages print beyond the load sheet, as known before the pages are written: the
+    // load sheet prints the figures it shares with them as they do (BeamFigures.h).
+    virtual BeamPages Pages() { return {}; }
     // The member prefix and the section's name ("No section assigned" without one).
     virtual QString ShortSectName() { return {}; }
     // The catalogue section at idx becomes the chosen section, checked rather than chosen; a

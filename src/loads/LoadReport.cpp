@@ -1,5 +1,4 @@
 #include "loads/LoadReport.h"
-#include "loads/ReactionFigures.h"
 
 #include "core/NumberText.h"
 #include "core/NumberTextFigures.h"
@@ -25,7 +24,7 @@ QString Two(double v)
     return std::isfinite(v) ? FloatToStrDP(2, false, v) : QStringLiteral("?");
 }
 
-// A reaction with the decimals every page of the beam prints it with (SheetReactionDecimals).
+// A reaction with the decimals of its one figure on the beam's pages (BeamFiguresOf).
 QString ReactionText(double v, int decimals)
 {
     if (std::isnan(v))
@@ -45,16 +44,26 @@ const QString kEIUnits = QStringLiteral(" <n>(E in N/mm<2>, I in cm<4>)");
 
 // A place's total deflection lines after their label: where an imposed load acts up, each sense
 // that is real with its name (both where one pushes the place down and the other lifts it);
-// otherwise the one total as always.
+// otherwise the one total as always. A total whose imposed part is not the imposed deflection the
+// sheet prints above it (the imposed load lifting the place governs that, the total takes the loads
+// pushing it down, or the other way round) says what it adds, so that the lines add up: "(dead with
+// live loads pushing down: 57.8 + 17.6)".
 QStringList totalTexts(const PlaceDeflections& d, const std::function<QString(double)>& fmt,
                        const QString& units = kDef8)
 {
     QStringList lines;
-    for (const PrintedTotal& t : PrintedDeflectionTotals(d))
-        lines << fmt(t.value) + units +
-                     (d.liftingSense ? QStringLiteral("<n> (") + TotalDeflectionSenseText(t.pushingDown) +
-                                           QStringLiteral(")")
-                                     : QString());
+    for (const PrintedTotal& t : PrintedDeflectionTotals(d)) {
+        QString sense;
+        if (d.liftingSense) {
+            sense = TotalDeflectionSenseText(t.pushingDown);
+            const double part = t.pushingDown ? d.liveDown : d.liveUp;
+            if (fmt(part) != fmt(d.live()))
+                sense += QStringLiteral(": ") + fmt(d.dead) +
+                         (part < 0.0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + fmt(std::fabs(part));
+            sense = QStringLiteral("<n> (") + sense + QStringLiteral(")");
+        }
+        lines << fmt(t.value) + units + sense;
+    }
     return lines;
 }
 
@@ -76,40 +85,6 @@ QString EquationName(TEquation eq)
         return QStringLiteral("factored");
     }
     return {};
-}
-
-int MeanMagnitudeDecimals(double a, double b)
-{
-    const double m = std::isnan(b) ? std::abs(a) : (std::abs(a) + std::abs(b)) / 2.0;
-    if (std::isnan(m) || m < 0.5)
-        return 3;
-    if (m < 25.0)
-        return 2;
-    if (m < 100.0)
-        return 1;
-    return 0;
-}
-
-int SpanMomentDecimals(double moment, int pairDecimals)
-{
-    return std::max(pairDecimals, DecPlacesForValue(static_cast<float>(moment)));
-}
-
-SpanResultDecimals SpanResultDecimalsOf(TBeamLoadList& loads)
-{
-    const double m = loads.SpanMaxBM().LdValue;
-    double v = loads.SpanMaxSF(loMax).LdValue;
-    if (std::isnan(v))
-        v = 0.0;
-    SpanResultDecimals d;
-    d.shear = MeanMagnitudeDecimals(m, v);
-    d.moment = SpanMomentDecimals(m, d.shear);
-    d.hogging = d.moment;
-    if (loads.SpanHoggingChecked()) {
-        const double h = loads.SpanMaxHogBM().LdValue;
-        d.hogging = SpanMomentDecimals(h, MeanMagnitudeDecimals(h, v));
-    }
-    return d;
 }
 
 CantRootActions CantRoot(TBeamLoadList& loads, bool left)
@@ -180,68 +155,6 @@ std::vector<PrintedTotal> PrintedDeflectionTotals(const PlaceDeflections& d)
     return {{t, !d.hasUpTotal()}};
 }
 
-int OwnDeflectionDecimals(double placeTotal)
-{
-    return DecPlacesForValue(static_cast<float>(placeTotal));
-}
-
-int OwnDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place)
-{
-    return OwnDeflectionDecimals(place == DeflectionPlace::MidSpan ? loads.SpanDefTotal()
-                                 : place == DeflectionPlace::LHTip ? loads.LHCantDefs().total()
-                                                                   : loads.RHCantDefs().total());
-}
-
-int SheetDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place)
-{
-    const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
-    const int floor = place == DeflectionPlace::MidSpan ? f.spanDef
-                      : place == DeflectionPlace::LHTip ? f.lhTipDef
-                                                        : f.rhTipDef;
-    return std::max(OwnDeflectionDecimals(loads, place), floor);
-}
-
-int SheetMomentDecimals(const TBeamLoadList& loads, int own, SheetMoment which)
-{
-    const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
-    const int floor = which == SheetMoment::Sagging   ? f.spanMoment
-                      : which == SheetMoment::Hogging ? f.spanHogging
-                      : which == SheetMoment::LHRoot  ? f.lhRootMoment
-                                                      : f.rhRootMoment;
-    return std::max(own, floor);
-}
-
-int SheetShearDecimals(TBeamLoadList& loads, int own, int at)
-{
-    const TBeamLoadList::SheetFloors& f = loads.SheetFigureFloors();
-    int d = f.shearAt == at ? std::max(own, f.shear) : own;
-    if (const int end = ShearReactionEnd(loads, at))
-        d = std::max(d, SheetReactionDecimals(loads, WorstReaction(end)));
-    return d;
-}
-
-int ShearReactionEnd(TBeamLoadList& loads, int at)
-{
-    if (at != 0 || !loads.IsBeam() || !(loads.Span() > 0.0))
-        return 0;
-    const TValPos v = loads.SpanMaxSF(loMax);
-    if (!std::isfinite(v.LdValue) || !std::isfinite(v.LdPos))
-        return 0;
-    const int end = v.LdPos == 0.0 ? 1 : std::abs(v.LdPos - loads.Span()) < 0.0005 ? 2 : 0;
-    if (end == 0)
-        return 0;
-    return SameMagnitude(v.LdValue, end == 1 ? loads.R1FactMax() : loads.R2FactMax()) ? end : 0;
-}
-
-bool SameMagnitude(double a, double b)
-{
-    if (!std::isfinite(a) || !std::isfinite(b))
-        return false;
-    a = std::fabs(a);
-    b = std::fabs(b);
-    return std::fabs(a - b) <= 1e-9 * std::max({1.0, a, b});
-}
-
 QString StandardPositionText(double x, double span)
 {
     if (x == 0.0)
@@ -276,6 +189,13 @@ void LoadReportWriter::addSpacedLine(const QString& s)
 {
     addLine(QString());
     addLine(s);
+}
+
+const BeamFigureDecimals& LoadReportWriter::figures()
+{
+    if (!figures_)
+        figures_ = BeamFiguresOf(loads_);
+    return *figures_;
 }
 
 QString LoadReportWriter::positionText(double x) const
@@ -449,24 +369,23 @@ void LoadReportWriter::AddLoadTableLines()
     const auto r2Col = [beam](double b, int decimals) {
         return beam ? QStringLiteral("<!>") + ReactionText(b, decimals) : QStringLiteral("<!>");
     };
-    const auto dec = [this](SheetReaction q) { return SheetReactionDecimals(loads_, q); };
+    const BeamFigureDecimals& fig = figures();
     const bool spanDefs = !(loads_.Span() <= 0.0);
 
     {
         const double a = loads_.R1UnfAllDeadLoads();
         const double b = loads_.R2UnfAllDeadLoads();
         addSpacedLine(QStringLiteral("<!>Dead/Permanent (unfactored):<!>") + sumText(a, b) +
-                      QStringLiteral(" kN") + QStringLiteral("<!>") +
-                      ReactionText(a, dec(SheetReaction::R1Dead)) + r2Col(b, dec(SheetReaction::R2Dead)) +
-                      QStringLiteral("<!><->") +
+                      QStringLiteral(" kN") + QStringLiteral("<!>") + ReactionText(a, fig.dead[0]) +
+                      r2Col(b, fig.dead[1]) + QStringLiteral("<!><->") +
                       Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefDead() : loads_.RHCantDefDead()));
     }
     {
         const double a = loads_.R1UnfAllLiveLoads();
         const double b = loads_.R2UnfAllLiveLoads();
         addLine(QStringLiteral("<!>Live/Variable (unfactored):<!>") + sumText(a, b) + QStringLiteral(" kN") +
-                QStringLiteral("<!>") + ReactionText(a, dec(SheetReaction::R1Live)) +
-                r2Col(b, dec(SheetReaction::R2Live)) + QStringLiteral("<!><->") +
+                QStringLiteral("<!>") + ReactionText(a, fig.live[0]) + r2Col(b, fig.live[1]) +
+                QStringLiteral("<!><->") +
                 Fixed(loads_.DefDP(), spanDefs ? loads_.SpanDefLive() : loads_.RHCantDefLive()));
         // Live load on one cantilever (or acting up) lifts a support. An item taking a live reaction
         // takes the part that pushes the support down at 1.6 where that harms and the part that
@@ -492,8 +411,8 @@ void LoadReportWriter::AddLoadTableLines()
     };
     if (!lh && !rh) {
         addLine(QStringLiteral("<!>Total load (factored): <!><e>") + sumText(r1f, r2f) +
-                QStringLiteral(" kN") + QStringLiteral("<!>") +
-                ReactionText(r1f, dec(SheetReaction::R1Worst)) + r2Col(r2f, dec(SheetReaction::R2Worst)));
+                QStringLiteral(" kN") + QStringLiteral("<!>") + ReactionText(r1f, fig.worst[0]) +
+                r2Col(r2f, fig.worst[1]));
         if (!down && beam)
             addLine(QStringLiteral("<c><n>Greatest factored reactions (") + named(1, EnvelopeSide::Max) +
                     QStringLiteral(")"));
@@ -523,8 +442,8 @@ void LoadReportWriter::AddLoadTableLines()
             note = QStringLiteral("<c><n>Factored reaction R1 calculated applying factors of 1.0/0.0 to "
                                   "dead/live loads on RH cantilever");
         }
-        addLine(r1 + ReactionText(loads_.R1FactMax(), dec(SheetReaction::R1Worst)));
-        addLine(r2 + ReactionText(loads_.R2FactMax(), dec(SheetReaction::R2Worst)));
+        addLine(r1 + ReactionText(loads_.R1FactMax(), fig.worst[0]));
+        addLine(r2 + ReactionText(loads_.R2FactMax(), fig.worst[1]));
         addLine(note);
     }
 
@@ -558,12 +477,11 @@ void LoadReportWriter::addUpliftCheck(bool atR1)
     const double v = loads_.ReactionEnvelope(atR1 ? 1 : 2, EnvelopeSide::Min, &least);
     const bool lifts = std::isnan(v) || v <= 0.0;
     uplift_ = uplift_ || lifts;
-    // With the digits that tell it from 0, the edge of the check.
-    const QString value =
-        (v < 0.0 ? QStringLiteral("<e>") : QString()) +
-        (std::isnan(v) ? Two(v)
-                       : EdgeOfZeroText(v, SheetReactionDecimals(loads_, LeastReaction(atR1 ? 1 : 2)))) +
-        QStringLiteral("<!>");
+    // The check's verdict is the reaction's side of 0: a reaction that would print 0 on the other
+    // side of it prints with the digits that tell it from 0.
+    const QString value = (v < 0.0 ? QStringLiteral("<e>") : QString()) +
+                          (std::isnan(v) ? Two(v) : EdgeOfZeroText(v, figures().least[atR1 ? 0 : 1])) +
+                          QStringLiteral("<!>");
     const bool down = AllLoadsActDown(loads_);
     if (atR1) {
         addSpacedLine(QStringLiteral("Check for uplift at R1 with worst case loading"));
@@ -609,8 +527,8 @@ void LoadReportWriter::AddSpanResultLines()
     TValPos v = loads_.SpanMaxSF(loMax);
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
-    const SpanResultDecimals dec = SpanResultDecimalsOf(loads_);
-    const int d = SheetShearDecimals(loads_, dec.shear, 0);
+    const BeamFigureDecimals& fig = figures();
+    const int d = fig.spanShear;
     const bool down = AllLoadsActDown(loads_);
     const auto eqText = [&](TEquation eq, const TLoadPattern& p) {
         return eq == eqFactored && !down ? factoredText(p) : EquationName(eq);
@@ -618,14 +536,12 @@ void LoadReportWriter::AddSpanResultLines()
     if (SpanHasNoSagging(loads_))
         addSpacedLine(NoSaggingLine());
     else
-        addSpacedLine(QStringLiteral("Maximum B.M. = ") +
-                      Fixed(SheetMomentDecimals(loads_, dec.moment, SheetMoment::Sagging), m.LdValue) +
+        addSpacedLine(QStringLiteral("Maximum B.M. = ") + Fixed(fig.spanMoment, m.LdValue) +
                       QStringLiteral(" kNm (") + eqText(m.Eqn, loads_.SpanMaxBMPattern()) +
                       QStringLiteral(")") + positionText(m.LdPos));
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
-        addLine(QStringLiteral("Maximum hogging B.M. = ") +
-                Fixed(SheetMomentDecimals(loads_, dec.hogging, SheetMoment::Hogging), h.LdValue) +
+        addLine(QStringLiteral("Maximum hogging B.M. = ") + Fixed(fig.spanHogging, h.LdValue) +
                 QStringLiteral(" kNm (") + eqText(h.Eqn, loads_.SpanMaxHogPattern()) + QStringLiteral(")") +
                 positionText(h.LdPos));
     }
@@ -636,7 +552,7 @@ void LoadReportWriter::AddSpanResultLines()
         return;
 
     print_ << QString();
-    const int o = SheetDeflectionDecimals(loads_, DeflectionPlace::MidSpan);
+    const int o = fig.deflection[0];
     const auto def = [o](double x) {
         return std::isfinite(x) ? FloatToStrDP(o, true, x) : QStringLiteral("?");
     };
@@ -659,13 +575,12 @@ void LoadReportWriter::AddCantBeamResultLines()
     TValPos v = loads_.SpanMaxSF(loMax);
     if (std::isnan(v.LdValue))
         v.LdValue = 0.0;
-    const SpanResultDecimals dec = SpanResultDecimalsOf(loads_);
-    const int d = SheetShearDecimals(loads_, dec.shear, 0);
+    const BeamFigureDecimals& fig = figures();
+    const int d = fig.spanShear;
     if (SpanHasNoSagging(loads_))
         addLine(QStringLiteral("<e>Span:<-><!>") + NoSaggingLine(QStringLiteral("<!>")));
     else
-        addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") +
-                Fixed(SheetMomentDecimals(loads_, dec.moment, SheetMoment::Sagging), m.LdValue) +
+        addLine(QStringLiteral("<e>Span:<-><!>Maximum B.M. =<!>") + Fixed(fig.spanMoment, m.LdValue) +
                 QStringLiteral(" kNm") + positionText(m.LdPos) + QStringLiteral(" (") + EquationName(m.Eqn) +
                 QStringLiteral(")") +
                 (down ? QStringLiteral("<n> (Cant DLs factored by 1.0, Cant LLs ignored)")
@@ -675,8 +590,7 @@ void LoadReportWriter::AddCantBeamResultLines()
     // (or a load acting up hogs it): that pattern's moment, which the steel check checks too.
     if (loads_.SpanHoggingChecked()) {
         const TValPos h = loads_.SpanMaxHogBM();
-        addLine(QStringLiteral("<!>Hogging B.M. =<!>") +
-                Fixed(SheetMomentDecimals(loads_, dec.hogging, SheetMoment::Hogging), h.LdValue) +
+        addLine(QStringLiteral("<!>Hogging B.M. =<!>") + Fixed(fig.spanHogging, h.LdValue) +
                 QStringLiteral(" kNm") + positionText(h.LdPos) + QStringLiteral(" (") + EquationName(h.Eqn) +
                 QStringLiteral(")") + QStringLiteral("<n> (") +
                 PatternText(loads_, loads_.SpanMaxHogPattern()) + QStringLiteral(")"));
@@ -690,7 +604,7 @@ void LoadReportWriter::AddCantBeamResultLines()
     print_ << QString();
 
     {
-        const int t = SheetDeflectionDecimals(loads_, DeflectionPlace::MidSpan);
+        const int t = fig.deflection[0];
         addLine(QStringLiteral("<!>Mid-span deflections: Dead =<!>") + Fixed(t, loads_.SpanDefDead()) +
                 kDef8 + kEIUnits);
         const QString takes = LiveDeflectionTakesText(loads_.SpanDefs(), DeflectionPlace::MidSpan);
@@ -703,11 +617,9 @@ void LoadReportWriter::AddCantBeamResultLines()
     const auto cantilever = [&](bool left) {
         const CantRootActions root = CantRoot(loads_, left);
         const double mr = root.moment, vr = root.shear;
-        const int dd = root.decimals;
-        // The moment and the shear with the digits the member check prints them with (the shear
-        // where it takes this root's).
-        const int dm = SheetMomentDecimals(loads_, dd, left ? SheetMoment::LHRoot : SheetMoment::RHRoot);
-        const int ds = SheetShearDecimals(loads_, dd, left ? 1 : 2);
+        // The moment and the shear as the one figure of each on the beam's pages.
+        const int dm = fig.rootMoment[left ? 0 : 1];
+        const int ds = fig.rootShear[left ? 0 : 1];
         addLine(QString());
         // Loads acting down: the root's actions. A load acting up may give the greatest moment or
         // shear elsewhere on the cantilever; each names its place and pattern.
@@ -737,18 +649,16 @@ void LoadReportWriter::AddCantBeamResultLines()
         }
         print_ << QString();
         const PlaceDeflections& tip = left ? loads_.LHCantDefs() : loads_.RHCantDefs();
-        const int s = SheetDeflectionDecimals(loads_, left ? DeflectionPlace::LHTip : DeflectionPlace::RHTip);
-        // With both cantilevers the units stand once, in the left's lines, and so does the
-        // live-load note where both tips take the same loads.
+        const int s = fig.deflection[left ? 1 : 2];
+        // With both cantilevers the units stand once, in the left's lines; each tip's imposed
+        // deflection names the loads it takes.
         const QString takes =
             LiveDeflectionTakesText(tip, left ? DeflectionPlace::LHTip : DeflectionPlace::RHTip, lh && rh);
         const bool units = left || !lh;
-        const bool note =
-            units || takes != LiveDeflectionTakesText(loads_.LHCantDefs(), DeflectionPlace::LHTip, lh && rh);
         addLine(QStringLiteral("<!>End deflections: Dead =<!>") + Fixed(s, tip.dead) + kDef8 +
                 (units ? kEIUnits : QString()));
-        addLine(QStringLiteral("<!>Live =<!>") + Fixed(s, tip.live()) + kDef8 +
-                (note ? QStringLiteral("<n> (") + takes + QStringLiteral(")") : QString()));
+        addLine(QStringLiteral("<!>Live =<!>") + Fixed(s, tip.live()) + kDef8 + QStringLiteral("<n> (") +
+                takes + QStringLiteral(")"));
         for (const QString& t : totalTexts(tip, [s](double x) { return Fixed(s, x); }))
             addLine(QStringLiteral("<!>Total =<!>") + t);
     };
@@ -761,9 +671,9 @@ void LoadReportWriter::AddCantBeamResultLines()
 void LoadReportWriter::AddCantResultLines()
 {
     const CantRootActions root = CantRoot(loads_, false);
-    const int d = root.decimals;
-    const int dm = SheetMomentDecimals(loads_, d, SheetMoment::RHRoot);
-    const int ds = SheetShearDecimals(loads_, d, 2);
+    const BeamFigureDecimals& fig = figures();
+    const int dm = fig.rootMoment[1];
+    const int ds = fig.rootShear[1];
     print_ << QString();
     if (AllLoadsActDown(loads_)) {
         const TValPos m = loads_.RHCantMaxBM();
@@ -788,7 +698,7 @@ void LoadReportWriter::AddCantResultLines()
                 factoredText(root.shearPattern) + QStringLiteral(")"));
     }
     addLine(QStringLiteral("!-22,23"));
-    const int f = SheetDeflectionDecimals(loads_, DeflectionPlace::RHTip);
+    const int f = fig.deflection[2];
     const QString e8 = QStringLiteral(" x 1E8/EI");
     addLine(QStringLiteral("End deflections:<!>Dead:<!>") + Fixed(f, loads_.RHCantDefDead()) + e8 + kEIUnits);
     addLine(QStringLiteral("<!>Live:<!>") + Fixed(f, loads_.RHCantDefLive()) + e8);

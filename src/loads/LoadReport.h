@@ -14,6 +14,7 @@
 // guarded on its own: an exception in one is shown once (the standard message box titled with
 // the item) and written at the top of the report, and the other groups still run.
 
+#include "loads/BeamFigures.h"
 #include "loads/BeamLoadList.h"
 #include "loads/NotesScript.h"
 
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vt
@@ -30,27 +32,11 @@ namespace vt
 // "unfactored", "unfactored (all loads applied)", "factored".
 QString EquationName(TEquation eq);
 
-// Decimals for a pair of values printed together (a moment and its shear): of the mean magnitude
-// (|a| alone when b is not a number): 3 below 0.5 (or not a number), 2 below 25, 1 below 100,
-// else 0.
-int MeanMagnitudeDecimals(double a, double b);
-// The decimals of the span's maximum moment on the load sheet: its pair's (MeanMagnitudeDecimals),
-// but never fewer than the steel check prints the same moment with (DecPlacesForValue), so that a
-// short span carrying a large shear reads "32.4 kNm" on both sheets, not "32 kNm" on this one.
-int SpanMomentDecimals(double moment, int pairDecimals);
-
-// The decimals the load sheet prints the span's results with: its greatest moment, its greatest
-// hogging moment (where the span is checked hogging) and its greatest shear. The steel check prints
-// the same values with at least these, so that one value reads alike on both sheets.
-struct SpanResultDecimals {
-    int moment = 0, hogging = 0, shear = 0;
-};
-SpanResultDecimals SpanResultDecimalsOf(TBeamLoadList& loads);
-
 // A cantilever's greatest factored moment and shear (kNm, kN; left: beyond R1, else beyond R2 or a
 // cantilever alone) with where they act and their patterns (at the root for loads acting down),
-// and the decimals the analysis prints them with, so that the steel check prints the same figure
-// of the same moment. The moment hogging negative, the shear as SFat gives it beside the root.
+// and the decimals the load sheet's pair prints them with (the sheet's own format, one of those
+// the one figure of each is taken from: BeamFigures.h). The moment hogging negative, the shear as SFat gives
+// it beside the root.
 struct CantRootActions {
     double moment = 0, shear = 0;
     int decimals = 0;
@@ -83,33 +69,6 @@ struct PrintedTotal {
     bool pushingDown = true;
 };
 std::vector<PrintedTotal> PrintedDeflectionTotals(const PlaceDeflections& d);
-
-// The decimals the load sheet prints a factored moment with: its own, or as many as the member
-// check prints it with where that is more (SheetFloors).
-enum class SheetMoment { Sagging, Hogging, LHRoot, RHRoot };
-int SheetMomentDecimals(const TBeamLoadList& loads, int own, SheetMoment which);
-
-// The decimals the load sheet prints a place's deflections (EI x deflection) with: those of the
-// place's total (DecPlacesForValue), or the member check's floor for the place where it asks more
-// (TBeamLoadList::SheetFigureFloors): the check's working prints the same figures.
-int OwnDeflectionDecimals(double placeTotal);
-int OwnDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place);
-int SheetDeflectionDecimals(TBeamLoadList& loads, DeflectionPlace place);
-// The decimals the load sheet prints a greatest shear with: its own, or the member check's floor
-// where the check takes this place's shear (`at` as SheetFloors::shearAt) and asks more.
-// Where the shear is the support's worst factored reaction (ShearReactionEnd), the reaction's count
-// too: one quantity, one figure.
-int SheetShearDecimals(TBeamLoadList& loads, int own, int at);
-// The support (1 or 2) whose worst factored reaction the greatest shear at place `at` (as
-// SheetFloors::shearAt) is: the span's greatest shear where it acts at a support and equals that
-// support's worst factored reaction (no cantilever beyond the support, no load standing on it
-// between them), which is then printed as that reaction is, with one count of decimals. 0 where
-// the shear is a quantity of its own (a cantilever's root, a load at the support).
-int ShearReactionEnd(TBeamLoadList& loads, int at);
-// True where a and b are one value worked two ways (a shear beside its support and the support's
-// reaction, a diagram's peak and the sheet's figure): alike in magnitude to within the arithmetic's
-// rounding, the sign aside. False where either is not a number.
-bool SameMagnitude(double a, double b);
 
 // What the report needs of the beam item beyond its load list.
 struct LoadReportBeam {
@@ -156,6 +115,8 @@ private:
     QString location() const;
     void addUpliftCheck(bool atR1);
     QString factoredText(const TLoadPattern& pattern) const;
+    // The decimals of the figures the beam's pages share, worked out once per report.
+    const BeamFigureDecimals& figures();
 
     TBeamLoadList& loads_;
     const LoadReportBeam& beam_;
@@ -165,6 +126,7 @@ private:
     int b1_ = 0, b2_ = 0, b3_ = 0;
     QString t_;
     bool uplift_ = false;
+    std::optional<BeamFigureDecimals> figures_;
 };
 
 // The six groups of a beam's recalculation, in the order they run.

@@ -2,7 +2,6 @@
 
 #include "core/MainLink.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "project/BaseItem.h"
 #include "project/ItemTypes.h"
 #include "project/ProjectReader.h"
@@ -128,14 +127,6 @@ double MainWindowReactionSource::leastFactoredReaction(int item, int reactionNo,
     return it ? ItemFactoredReaction(*it, reactionNo, kind, true) : std::nan("");
 }
 
-int MainWindowReactionSource::printedDecimals(int item, int reactionNo, ReactionKind kind)
-{
-    if (!MainLink::current())
-        return kSheetReactionDecimals;
-    TBaseItem* it = ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, item, 0));
-    return it ? ItemReactionDecimals(*it, reactionNo, kind) : kSheetReactionDecimals;
-}
-
 ReactionItem MainWindowReactionSource::itemKind(int item)
 {
     if (!MainLink::current())
@@ -215,7 +206,6 @@ ReactionRefResult ReactionRefValue(QString& text, int ownerId)
     if (std::isfinite(res.value)) {
         res.factored = Reactions().factoredReaction(ref.item, ref.reaction, ref.kind);
         res.factoredLeast = Reactions().leastFactoredReaction(ref.item, ref.reaction, ref.kind);
-        res.decimals = Reactions().printedDecimals(ref.item, ref.reaction, ref.kind);
     }
     if (g_recorder)
         g_recorder->push_back(
@@ -242,48 +232,6 @@ QString ReactionMissingText(const QString& ref, const QString& missing)
     return QStringLiteral("reaction %1 not available: %2").arg(ref.trimmed(), missing);
 }
 
-namespace
-{
-
-// The most decimals a figure of a factored-value working may take: a few more than its result has,
-// so that the figures as printed always give the result to its last digit.
-int FigureDecimalsAllowed(int resultDecimals)
-{
-    return std::max(6, resultDecimals + 4);
-}
-
-// The decimals of the figures of a working "a x b +/- c x d = result" (FormulaFigureDecimals), and
-// then, while the figures as printed work out to a value half-way between two results of its
-// decimals (which reads either way), one more decimal on each figure that takes them.
-std::vector<int> WorkingDecimals(const std::vector<double>& values, const std::vector<int>& decimals,
-                                 const std::function<double(const std::vector<double>&)>& formula,
-                                 double result, int resultDecimals)
-{
-    const int most = FigureDecimalsAllowed(resultDecimals);
-    std::vector<int> dec = FormulaFigureDecimals(values, decimals, formula, result, resultDecimals, most);
-    const double printed = PrintedFigure(result, resultDecimals);
-    const double half = 0.5 * std::pow(10.0, -double(std::clamp(resultDecimals, 0, 18)));
-    for (;;) {
-        std::vector<double> figures(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i)
-            figures[i] = PrintedFigure(values[i], dec[i]);
-        const double worked = formula(figures);
-        if (!std::isfinite(worked) || std::fabs(worked - printed) < half * (1 - 1e-6))
-            break;
-        bool more = false;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (dec[i] >= 0 && dec[i] < most) {
-                ++dec[i];
-                more = true;
-            }
-        if (!more)
-            break;
-    }
-    return dec;
-}
-
-} // namespace
-
 QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals)
 {
     const ReactionRef r = ParseReactionRef(ref);
@@ -295,14 +243,9 @@ QString BroughtForwardFactoredNote(const QString& ref, double given, double fact
         // factored = 1.4 x full + 1.0 x atOne, given = full + atOne.
         const double full = (factored - given) / (kDeadFactorOfItems - 1.0);
         const double atOne = given - full;
-        const double sign = atOne < 0.0 ? -1.0 : 1.0;
-        const std::vector<int> dec = WorkingDecimals(
-            {kDeadFactorOfItems, full, 1.0, std::fabs(atOne)}, {-1, decimals, -1, decimals},
-            [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
-            decimals);
-        return head + QStringLiteral("1.4 x ") + FloatToStrDP(dec[1], false, full) +
-               (sign < 0.0 ? QStringLiteral(" - 1.0 x ") : QStringLiteral(" + 1.0 x ")) +
-               FloatToStrDP(dec[3], false, std::fabs(atOne)) + QStringLiteral(" = ") +
+        return head + QStringLiteral("1.4 x ") + FloatToStrDP(decimals, false, full) +
+               (atOne < 0.0 ? QStringLiteral(" - 1.0 x ") : QStringLiteral(" + 1.0 x ")) +
+               FloatToStrDP(decimals, false, std::fabs(atOne)) + QStringLiteral(" = ") +
                FloatToStrDP(decimals, false, factored) +
                QStringLiteral(" kN: its dead load beyond the other "
                               "support, which lifts this one, at 1.0");
@@ -442,18 +385,14 @@ QString BroughtForwardRangeNote(const QString& ref, const BroughtForwardFactors&
     // load that lifts it, each at its factor on that side.
     const auto side = [decimals](double factored, double fDown, double down, double fUp, double up) {
         const double sign = up < 0.0 ? -1.0 : 1.0;
-        const std::vector<int> dec = WorkingDecimals(
-            {fDown, down, fUp, std::fabs(up)}, {-1, decimals, -1, decimals},
-            [sign](const std::vector<double>& v) { return v[0] * v[1] + sign * v[2] * v[3]; }, factored,
-            decimals);
         QString t;
         if (fDown != 0.0)
-            t = FloatToStrDP(1, false, fDown) + QStringLiteral(" x ") + FloatToStrDP(dec[1], false, down);
+            t = FloatToStrDP(1, false, fDown) + QStringLiteral(" x ") + FloatToStrDP(decimals, false, down);
         if (fUp != 0.0)
             t += (t.isEmpty() ? (sign < 0.0 ? QStringLiteral("-") : QString())
                               : (sign < 0.0 ? QStringLiteral(" - ") : QStringLiteral(" + "))) +
                  FloatToStrDP(1, false, fUp) + QStringLiteral(" x ") +
-                 FloatToStrDP(dec[3], false, std::fabs(up));
+                 FloatToStrDP(decimals, false, std::fabs(up));
         if (t.isEmpty())
             t = QStringLiteral("0");
         return t + QStringLiteral(" = ") + FloatToStrDP(decimals, false, factored) + QStringLiteral(" kN");

@@ -5,7 +5,6 @@
 // asked of a ReactionSource, whose default asks the main window by message number.
 
 #include "core/Msg.h"
-#include "loads/ReactionFigures.h"
 
 #include <QString>
 
@@ -67,15 +66,6 @@ public:
         (void)kind;
         return std::nan("");
     }
-    // The decimals the item prints that reaction with on its own pages (a beam's load sheet's two, or
-    // the more its pages settled on): an item taking it prints it with no fewer, one figure of it.
-    virtual int printedDecimals(int item, int reactionNo, ReactionKind kind)
-    {
-        (void)item;
-        (void)reactionNo;
-        (void)kind;
-        return kSheetReactionDecimals;
-    }
     // What the item number names (no calculation is started). A source that cannot tell answers
     // BeamOrColumn, so a missing reaction reads as one of an item that is not designed.
     virtual ReactionItem itemKind(int item)
@@ -98,7 +88,6 @@ public:
     // The item found by wmGetItem, answered by ItemFactoredReaction.
     double factoredReaction(int item, int reactionNo, ReactionKind kind) override;
     double leastFactoredReaction(int item, int reactionNo, ReactionKind kind) override;
-    int printedDecimals(int item, int reactionNo, ReactionKind kind) override;
     ReactionItem itemKind(int item) override;
 };
 
@@ -111,8 +100,6 @@ class TBaseItem;
 // (SetOtherItemReaction); NaN for an item that gives none.
 double ItemReaction(TBaseItem& item, int reactionNo, ReactionKind kind);
 double ItemFactoredReaction(TBaseItem& item, int reactionNo, ReactionKind kind, bool least = false);
-// The decimals an item prints its reaction with, as ReactionSource::printedDecimals gives them.
-int ItemReactionDecimals(TBaseItem& item, int reactionNo, ReactionKind kind);
 using OtherItemFactoredReaction = double (*)(TBaseItem& item, int reactionNo, ReactionKind kind, bool least);
 // The column code installs its answer when it registers its kind.
 void SetOtherItemFactoredReaction(OtherItemFactoredReaction answer);
@@ -135,8 +122,6 @@ void SetReactions(ReactionSource* source);
 // named gives it.
 struct ReactionRefResult {
     double value = 0.0;
-    // The decimals the item named prints it with (ReactionSource::printedDecimals).
-    int decimals = kSheetReactionDecimals;
     // The factored value the item named counts for it (see ReactionSource::factoredReaction); NaN
     // when it gives none or the value is missing.
     double factored = std::nan("");
@@ -221,8 +206,8 @@ BroughtForwardFactors BroughtForwardFactorsOf(double unfactored, double itemGrea
 // The words under a load table for a load that takes reference `ref` at its item's own factored
 // value: for a dead reaction, the part the item takes at 1.4 and the part at 1.0 ("#1R1D: factored
 // as item 1 takes it = 1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other support,
-// which lifts this one, at 1.0"), the figures with the digits that give the factored value printed
-// with `decimals` (no thousands separators); for another, the factored value alone.
+// which lifts this one, at 1.0"), every figure with `decimals` (no thousands separators); for
+// another, the factored value alone.
 QString BroughtForwardFactoredNote(const QString& ref, double given, double factored, int decimals);
 // The same for a load whose least factored value is the item's own as well (or alone): the
 // greatest and least values the load carries, e.g. "#1R1L: factored as item 1 takes it: 24.00 kN

@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -191,27 +190,6 @@ public:
     // True when this item takes loads or data from item xId.
     virtual bool UsesId(int xId) const { return false; }
     virtual int ValidPrtOps() const { return 0; }
-    // --- reactions printed by the items that take them ---
-    // A reaction of an earlier item as this item's last calculation printed it: the item giving it,
-    // the reaction as the giving kind numbers its printed reactions (a beam's SheetReaction), and
-    // the decimals this item's own working asks of it (the giver's count left aside).
-    struct TakenFigure {
-        int item = 0;
-        int quantity = 0;
-        int decimals = 0;
-    };
-    static constexpr std::size_t kTakenQuantities = 8;
-    using TakenFloors = std::array<int, kTakenQuantities>;
-    virtual std::vector<TakenFigure> TakenFigures() const { return {}; }
-    // The least decimals the items taking this item's reactions ask of each (by quantity; -1:
-    // none), so that the reaction prints as one figure on this item's pages and theirs. True when
-    // that changes what the item holds (it is then to be worked again); kinds whose reactions no
-    // item prints with more decimals than they do answer false.
-    virtual bool SetTakerFloors(const TakenFloors& floors)
-    {
-        (void)floors;
-        return false;
-    }
     virtual void AddQALines(QStringList& ts);
     virtual void AddSaveLines(QStringList& ts);
     virtual void AddSummaryLines(QStringList& ts);
@@ -224,6 +202,10 @@ public:
     virtual void RCDisp(TDispOps TDO) {}
     virtual void ReadUTP(const QString& fn) {}
     virtual void Refresh(int DebugTrack);
+    // The working after a change of the item or of an item it takes from: as Refresh. An item
+    // whose own working changes what it starts from (a designed steel beam's own weight follows
+    // the section chosen) works once more from where it ended, as after a read.
+    virtual void RefreshForChange(int DebugTrack) { Refresh(DebugTrack); }
     virtual void RetagWin(int NewTag);
     virtual void SetLinks() { fLinksSet = true; }
     virtual void StlDisp(TDispOps TDO) {}

@@ -530,12 +530,15 @@ RefreshErrorScope::~RefreshErrorScope()
 // Refresh of one item. An error ends that item's calculation only: no stale or zero results are
 // passed on, the item fails with the error as its reason, its reactions answer as missing, and the
 // items after it are still recalculated (those taking its reactions then fail in turn).
-void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle)
+void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle, bool change)
 {
     const RefreshErrorScope scope;
     QString error;
     try {
-        item.Refresh(track);
+        if (change)
+            item.RefreshForChange(track);
+        else
+            item.Refresh(track);
         return;
     } catch (const std::exception& e) {
         error = ErrorText(e);
@@ -565,7 +568,6 @@ void TItemList::RefreshAll(const ProgressFn& progress)
             if (progress)
                 progress(k + 1, total);
         }
-        SettleTakenFigures();
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Item manager RefreshAll error: ") + ErrorText(e));
     }
@@ -619,59 +621,20 @@ void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress, const QSt
                 RefreshItemCatchingErrors(*item, 0,
                                           k == 0 && !fromErrorTitle.isEmpty()
                                               ? fromErrorTitle
-                                              : QStringLiteral("Item manager NoteLoadChange error: "));
+                                              : QStringLiteral("Item manager NoteLoadChange error: "),
+                                          true);
             }
             if (progress)
                 progress(k + 1, total);
         }
         if (wait)
             Prompts().killFlashMessages();
-        SettleTakenFigures([](TBaseItem& item) {
-            RefreshItemCatchingErrors(item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
-        });
     } catch (const std::exception& e) {
         Prompts().killFlashMessages();
         ShowError(QStringLiteral("Item manager NoteLoadChange error: ") + ErrorText(e));
     }
     if (!ProjectLoading())
         EndReadNotices();
-}
-
-void TItemList::SettleTakenFigures(const std::function<void(TBaseItem&)>& refresh)
-{
-    TBaseItem::TakenFloors none;
-    none.fill(-1);
-    for (int round = 0; round < kTakenFigureRounds; ++round) {
-        // What the takers' own workings ask of each giver's reactions (by giving item number).
-        std::unordered_map<int, TBaseItem::TakenFloors> asked;
-        for (const auto& up : items_)
-            for (const TBaseItem::TakenFigure& f : up->TakenFigures()) {
-                if (f.quantity < 0 || f.quantity >= static_cast<int>(TBaseItem::kTakenQuantities) ||
-                    f.item >= up->Id())
-                    continue; // reactions come only from earlier items
-                const auto at = asked.try_emplace(f.item, none).first;
-                int& d = at->second[static_cast<std::size_t>(f.quantity)];
-                d = std::max(d, f.decimals);
-            }
-        int first = -1;
-        for (int k = 0; k < ItemCount(); ++k) {
-            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
-            const auto at = asked.find(item->Id());
-            if (item->SetTakerFloors(at == asked.end() ? none : at->second) && first < 0)
-                first = k;
-        }
-        if (first < 0)
-            return;
-        for (int k = first; k < ItemCount(); ++k) {
-            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
-            if (item->What() == OLE)
-                continue;
-            if (refresh)
-                refresh(*item);
-            else
-                RefreshItemCatchingErrors(*item, 1635, QStringLiteral("Item manager RefreshAll error: "));
-        }
-    }
 }
 
 void TItemList::RefreshPrtPrjList()

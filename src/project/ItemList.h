@@ -109,16 +109,6 @@ public:
     // Item FromId's number and the numbers of the items taking from it, directly or through
     // others, in list order; empty when there is no such item. Embedded documents take nothing.
     std::vector<int> TakersOf(int FromId);
-    // After the items are worked in list order: each reaction an item gives is printed with the
-    // decimals its most demanding printer asks, the items taking it included. Each giver is told
-    // the counts its takers' own workings ask of its reactions (TBaseItem::SetTakerFloors); where
-    // that changes a giver, it and every item after it are worked again by `refresh` (none: as
-    // RefreshAll works them), until no count changes. A taker's own count does not follow the
-    // giver's, so one round settles; the rounds are capped at kTakenFigureRounds all the same.
-    // A project whose takers ask no more than their givers print does no more than one look at
-    // each item.
-    static constexpr int kTakenFigureRounds = 4;
-    void SettleTakenFigures(const std::function<void(TBaseItem&)>& refresh = {});
     void RefreshPrtPrjList();
     void ShowPrtPrjList();
     // An open "Print Project" list takes the lines of the project as it is now, staying where it

@@ -16,6 +16,12 @@ namespace vt
 inline constexpr FieldDomain kProjectFieldDomain{
     "project", "jt#", "project field", FieldForm::Text, 0, 100, "", "", "", FileTextForm::Field};
 
+// The name of a project field ("Site address"; settings 4273 to 4276): up to 30 characters, written
+// as the label of the field's project line ("jt1 [Site address]=..."), which holds no ";" (it would
+// split the line), "=" (it would end the label) nor the file's stand-in "`".
+inline constexpr FieldDomain kProjectFieldNameDomain{
+    "project", "jt#", "project field name", FieldForm::Text, 0, 30, "", "", "", FileTextForm::Label};
+
 // When and by whom the project was started ("12 Mar 2026 by JB"), written as typed.
 inline constexpr FieldDomain kProjectStartedDomain{"project", "\xE0", "started", FieldForm::Text,  0, 100,
                                                    "",        "",     "",        FileTextForm::Raw};

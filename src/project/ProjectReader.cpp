@@ -472,6 +472,17 @@ QString ProjectReadCheck::Problem() const
                   .arg(refused.size())
                   .arg(refused.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
                   .arg(FirstOfList(refused, 3, QStringLiteral("; ")));
+    // Values refused that leave only a part of their item undesigned.
+    const QString partValues =
+        refusedParts.isEmpty()
+            ? QString()
+            : QStringLiteral("%1 of its values %2 refused, leaving a part of %3 not designed (saved back as "
+                             "the file holds %4; the rest of %3 is designed): %5")
+                  .arg(refusedParts.size())
+                  .arg(refusedParts.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                  .arg(refusedParts.size() == 1 ? QStringLiteral("its item") : QStringLiteral("each item"))
+                  .arg(refusedParts.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+                  .arg(FirstOfList(refusedParts, 3, QStringLiteral("; ")));
     // Texts outside their domain that the design does not read, kept whole.
     const QString kept =
         textsKept.isEmpty()
@@ -486,6 +497,8 @@ QString ProjectReadCheck::Problem() const
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + lacking;
     if (!refusedValues.isEmpty())
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + refusedValues;
+    if (!partValues.isEmpty())
+        lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + partValues;
     if (!kept.isEmpty())
         lines += (lines.isEmpty() ? QString() : QStringLiteral("; ")) + kept;
     if (fromFile && !endSeen)
@@ -782,6 +795,24 @@ bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QStri
     if (state().blockItemId > 0)
         return NoteValueRefusedOnRead(state().blockItemId, key, text, why);
     return false;
+}
+
+bool NotePartValueRefusedOnRead(const QString& key, const QString& text, const QString& why,
+                                const QString& part)
+{
+    ReaderState& s = state();
+    if (!s.loading || !s.check.fromFile || s.blockItemId <= 0)
+        return false;
+    const QString head = QStringLiteral("item %1 \"%2\"").arg(s.blockItemId).arg(ShowControlChars(key));
+    const QString entry = head + QStringLiteral(" \"%1\": %2; %3 is not designed until it is corrected")
+                                     .arg(Shown(ShowControlChars(text)), why, part);
+    for (QString& e : s.check.refusedParts)
+        if (e.startsWith(head + QLatin1Char(' '))) {
+            e = entry;
+            return true;
+        }
+    s.check.refusedParts << entry;
+    return true;
 }
 
 void CheckNoteLineRead(const QString& key, qsizetype lineNo, const QString& text)
@@ -1384,9 +1415,9 @@ void ProcessCommandLines(TItemList& list)
                                         .arg(at->second);
             }
         }
-        if (check.fromFile &&
-            (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
-             !check.missing.isEmpty() || !check.refused.isEmpty() || !check.textsKept.isEmpty())) {
+        if (check.fromFile && (!check.endSeen || !check.layout.isEmpty() || !check.unread.isEmpty() ||
+                               !check.missing.isEmpty() || !check.refused.isEmpty() ||
+                               !check.refusedParts.isEmpty() || !check.textsKept.isEmpty())) {
             // A file cut short, or one that does not hold what it says, reads as what could be read
             // by the items' own numbers: its next save keeps it as read.
             list.ReadWithErrors = true;
@@ -1401,11 +1432,16 @@ void ProcessCommandLines(TItemList& list)
                 details += QStringLiteral("\nThe lines missing:\n") + ListedLines(check.missingTold);
             if (!check.refused.isEmpty())
                 details += QStringLiteral("\nThe values refused:\n") + ListedLines(check.refused);
+            if (!check.refusedParts.isEmpty())
+                details +=
+                    QStringLiteral("\nThe values refused, each leaving a part of its item not designed:\n") +
+                    ListedLines(check.refusedParts);
             if (!check.textsKept.isEmpty())
                 details += QStringLiteral("\nThe texts kept whole:\n") + ListedLines(check.textsKept);
             ShowBox(QStringLiteral("Warning"), check.Problem(), {}, PromptIcon::Warning,
                     check.endSeen || !check.unread.isEmpty() || !check.missingTold.isEmpty() ||
-                            !check.refused.isEmpty() || !check.textsKept.isEmpty()
+                            !check.refused.isEmpty() || !check.refusedParts.isEmpty() ||
+                            !check.textsKept.isEmpty()
                         ? details
                         : QString());
         }

@@ -123,6 +123,11 @@ struct ProjectReadCheck {
     // reason ("item 4 \"bl\" \"\": is empty"): kept as read, the item is not designed until
     // the value is corrected.
     QStringList refused;
+    // Values refused that only a part of their item depends on (a bearing's masonry code), each as
+    // `refused` gives it with the part left undesigned ("...: the R1 masonry code is not valid: ...;
+    // its R1 bearing is not designed until it is corrected"): kept as read, the rest of the item is
+    // designed.
+    QStringList refusedParts;
     // Texts of its lines outside their domain that do not enter the design (a note line longer
     // than a note line may be), each with its item, key, line of the notes, text as read and
     // reason ("item 4 \"b/\" line 2 \"...\": is longer than 255 characters"): kept whole and
@@ -150,6 +155,12 @@ bool NoteLineMissingFromFile(int itemId, const QString& key, const QString& told
 bool NoteValueRefusedOnRead(int itemId, const QString& key, const QString& text, const QString& why);
 // The same for the item whose block is being read.
 bool NoteValueRefusedOnRead(const QString& key, const QString& text, const QString& why);
+// A value refused while a project file is read that only a part of the item depends on: the item
+// is designed, and `part` ("its R1 bearing") alone is not until the value is corrected. Named in the
+// read's warning with its reason and the part (ProjectReadCheck::refusedParts), for the item whose
+// block is being read. True when it was noted.
+bool NotePartValueRefusedOnRead(const QString& key, const QString& text, const QString& why,
+                                const QString& part);
 // A note line read for the item whose block is being read (`key` its line's key, `lineNo` its
 // place in the notes from 1): one outside kNoteLineDomain is named in the read's warning with its
 // reason (ProjectReadCheck::textsKept). The line is kept whole by its reader and saved back as

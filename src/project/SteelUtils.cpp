@@ -13,11 +13,13 @@
 #include <cstdio>
 #include <iterator>
 
-namespace vt {
+namespace vt
+{
 
 const std::array<const char*, 2> StlGradeStr{"S275", "S355"};
 const std::array<const char*, 2> BoltGradeStr{"8.8", "10.9"};
-const std::array<const char*, 6> SectClassStr{"?", "plastic", "compact", "semi-compact", "slender", "non-slender"};
+const std::array<const char*, 6> SectClassStr{"?",       "plastic",    "compact", "semi-compact",
+                                              "slender", "non-slender"};
 const std::array<float, 2> GradeFyNominal{275.0f, 355.0f};
 const std::array<int, 2> GradePbs{460, 550};
 const std::array<float, 2> GradeKe{1.2f, 1.1f};
@@ -25,7 +27,8 @@ const std::array<int, 2> GradeUs{410, 470};
 const std::array<int, 2> BoltPs{375, 400};
 const std::array<int, 2> BoltPt{560, 700};
 
-namespace {
+namespace
+{
 bool gAdvanceNames = false;
 
 struct BoltRow {
@@ -34,7 +37,7 @@ struct BoltRow {
     std::uint8_t washer;
 };
 // Tensile stress areas (BS EN ISO 898-1) and washer diameters (BS EN 7091 / ISO 7091).
-constexpr BoltRow kBolts[] = {{8, 36.6f, 17},  {10, 58.0f, 21},  {12, 84.3f, 24},
+constexpr BoltRow kBolts[] = {{8, 36.6f, 17},   {10, 58.0f, 21},  {12, 84.3f, 24},
                               {16, 157.0f, 30}, {20, 245.0f, 37}, {22, 303.0f, 39},
                               {24, 353.0f, 44}, {27, 459.0f, 50}, {30, 561.0f, 56}};
 
@@ -82,8 +85,14 @@ QString& SecCodes()
     return codes;
 }
 
-bool SteelAdvanceNames() { return gAdvanceNames; }
-void SetSteelAdvanceNames(bool on) { gAdvanceNames = on; }
+bool SteelAdvanceNames()
+{
+    return gAdvanceNames;
+}
+void SetSteelAdvanceNames(bool on)
+{
+    gAdvanceNames = on;
+}
 
 QString SpacedSizeText(const QString& text)
 {
@@ -105,7 +114,10 @@ TStlGrade TextToStlGrade(const QString& text)
 {
     return text == QLatin1String("S355") ? TStlGrade::S355 : TStlGrade::S275;
 }
-TStlGrade StrToStlGrade(const QString& text) { return TextToStlGrade(text); }
+TStlGrade StrToStlGrade(const QString& text)
+{
+    return TextToStlGrade(text);
+}
 
 int RoundUpTo25(int mm)
 {
@@ -179,7 +191,9 @@ QString BoltDiametersText()
     QString text;
     const std::size_t n = std::size(kBolts);
     for (std::size_t i = 0; i < n; ++i)
-        text += (i == 0 ? QString() : i + 1 == n ? QStringLiteral(" or ") : QStringLiteral(", ")) +
+        text += (i == 0       ? QString()
+                 : i + 1 == n ? QStringLiteral(" or ")
+                              : QStringLiteral(", ")) +
                 QString::number(kBolts[i].d);
     return text;
 }
@@ -197,26 +211,46 @@ QString SectionTypeCode(QChar letter)
 {
     const bool adv = SteelAdvanceNames();
     switch (letter.unicode()) {
-    case 'A': return QStringLiteral("BSB");
-    case 'B': return adv ? QStringLiteral("UKB") : QStringLiteral("UB");
-    case 'C': return adv ? QStringLiteral("UKC") : QStringLiteral("UC");
-    case 'D': return QStringLiteral("IPN");
-    case 'E': return QStringLiteral("IPE");
-    case 'F': return QStringLiteral("SFB");
-    case 'G': return QStringLiteral("ASB");
-    case 'H': return QStringLiteral("HE");
-    case 'J': return QStringLiteral("RSJ");
-    case 'N': return QStringLiteral("CH");
-    case 'P': return adv ? QStringLiteral("UKPFC") : QStringLiteral("PFC");
-    case 'R': return QStringLiteral("RHS");
-    case 'S': return QStringLiteral("SHS");
-    case 'T': return QStringLiteral("CHS");
-    case 'U': return QStringLiteral("CF RHS");
-    case 'V': return QStringLiteral("CF SHS");
-    case 'W': return QStringLiteral("CF CHS");
-    case 'Y': return QStringLiteral("RHS*");
-    case 'Z': return QStringLiteral("CF RHS*");
-    default: return QStringLiteral("?") + letter;
+    case 'A':
+        return QStringLiteral("BSB");
+    case 'B':
+        return adv ? QStringLiteral("UKB") : QStringLiteral("UB");
+    case 'C':
+        return adv ? QStringLiteral("UKC") : QStringLiteral("UC");
+    case 'D':
+        return QStringLiteral("IPN");
+    case 'E':
+        return QStringLiteral("IPE");
+    case 'F':
+        return QStringLiteral("SFB");
+    case 'G':
+        return QStringLiteral("ASB");
+    case 'H':
+        return QStringLiteral("HE");
+    case 'J':
+        return QStringLiteral("RSJ");
+    case 'N':
+        return QStringLiteral("CH");
+    case 'P':
+        return adv ? QStringLiteral("UKPFC") : QStringLiteral("PFC");
+    case 'R':
+        return QStringLiteral("RHS");
+    case 'S':
+        return QStringLiteral("SHS");
+    case 'T':
+        return QStringLiteral("CHS");
+    case 'U':
+        return QStringLiteral("CF RHS");
+    case 'V':
+        return QStringLiteral("CF SHS");
+    case 'W':
+        return QStringLiteral("CF CHS");
+    case 'Y':
+        return QStringLiteral("RHS*");
+    case 'Z':
+        return QStringLiteral("CF RHS*");
+    default:
+        return QStringLiteral("?") + letter;
     }
 }
 
@@ -224,28 +258,48 @@ QString SectionTypeName(QChar letter)
 {
     const QString reg = QString(QChar(0x00AE));
     switch (letter.unicode()) {
-    case 'A': return QStringLiteral("British Standard Beam");
-    case 'B': return QStringLiteral("Universal Beam");
-    case 'C': return QStringLiteral("Universal Column");
-    case 'D': return QStringLiteral("Euronorm section");
-    case 'E': return QStringLiteral("Euronorm beam");
-    case 'F': return QStringLiteral("Slimflor fabricated beam");
-    case 'G': return QStringLiteral("Asymmetric beam");
-    case 'H': return QStringLiteral("Euronorm wide flange beam");
-    case 'J': return QStringLiteral("Rolled steel joist");
-    case 'N': return QStringLiteral("Taper flange channel");
-    case 'P': return QStringLiteral("Parallel flange channel");
-    case 'R': return QStringLiteral("Hot-finished rectangular hollow section");
-    case 'S': return QStringLiteral("Hot-finished square hollow section");
-    case 'T': return QStringLiteral("Hot-finished circular hollow section");
-    case 'U': return QStringLiteral("Cold-formed rectangular\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
-    case 'V': return QStringLiteral("Cold-formed square\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
-    case 'W': return QStringLiteral("Cold-formed circular\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
-    case 'Y': return QStringLiteral("Hot-finished rectangular hollow\rsection bent about minor axis");
+    case 'A':
+        return QStringLiteral("British Standard Beam");
+    case 'B':
+        return QStringLiteral("Universal Beam");
+    case 'C':
+        return QStringLiteral("Universal Column");
+    case 'D':
+        return QStringLiteral("Euronorm section");
+    case 'E':
+        return QStringLiteral("Euronorm beam");
+    case 'F':
+        return QStringLiteral("Slimflor fabricated beam");
+    case 'G':
+        return QStringLiteral("Asymmetric beam");
+    case 'H':
+        return QStringLiteral("Euronorm wide flange beam");
+    case 'J':
+        return QStringLiteral("Rolled steel joist");
+    case 'N':
+        return QStringLiteral("Taper flange channel");
+    case 'P':
+        return QStringLiteral("Parallel flange channel");
+    case 'R':
+        return QStringLiteral("Hot-finished rectangular hollow section");
+    case 'S':
+        return QStringLiteral("Hot-finished square hollow section");
+    case 'T':
+        return QStringLiteral("Hot-finished circular hollow section");
+    case 'U':
+        return QStringLiteral("Cold-formed rectangular\rhollow section (Hybox") + reg +
+               QStringLiteral(" 355)");
+    case 'V':
+        return QStringLiteral("Cold-formed square\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
+    case 'W':
+        return QStringLiteral("Cold-formed circular\rhollow section (Hybox") + reg + QStringLiteral(" 355)");
+    case 'Y':
+        return QStringLiteral("Hot-finished rectangular hollow\rsection bent about minor axis");
     case 'Z':
         return QStringLiteral("Cold-formed rectangular hollow\rsection bent about minor axis (Hybox") + reg +
                QStringLiteral(" 355)");
-    default: return SectionTypeCode(letter);
+    default:
+        return SectionTypeCode(letter);
     }
 }
 
@@ -370,13 +424,6 @@ int propDecimals(double v)
 }
 } // namespace
 
-double SteelPropFigure(double v)
-{
-    if (!std::isfinite(v) || v == 0.0)
-        return v;
-    return PrintedFigure(v, propDecimals(v));
-}
-
 QString SteelPropStr(double v)
 {
     if (!std::isfinite(v) || v == 0.0)
@@ -390,6 +437,13 @@ QString SteelPropStr(double v)
             s.chop(1);
     }
     return s;
+}
+
+QString EffectiveModulusStr(double v)
+{
+    const double a = std::fabs(v);
+    const int magnitude = a == 0.0 ? 2 : a < 1.0 ? 3 : a < 10.0 ? 2 : a < 100.0 ? 1 : 0;
+    return SteelFixedStr(v, magnitude);
 }
 
 QString SteelSizeStr(double v)

@@ -16,7 +16,8 @@
 #include <cstdint>
 #include <span>
 
-namespace vt {
+namespace vt
+{
 
 enum class TStlGrade : int { S275 = 0, S355 = 1 };
 enum class TBoltGrade : int { bg88 = 0, bg109 = 1 };
@@ -41,20 +42,26 @@ enum class TC1source : int { c1TakeAs1, c1Auto, c1User };
 enum class TSteelDataFileFormat : int { SDFUnknown, SDF20, SDF23, SDF24 };
 
 inline constexpr int kGradeCount = 2;
-inline int GradeIndex(TStlGrade g) { return static_cast<int>(g); }
+inline int GradeIndex(TStlGrade g)
+{
+    return static_cast<int>(g);
+}
 
 // Material tables of BS 5950-1:2000, indexed by grade or bolt grade.
-extern const std::array<const char*, 2> StlGradeStr;             // "S275", "S355"
-extern const std::array<const char*, 2> BoltGradeStr;            // "8.8", "10.9"
-extern const std::array<const char*, 6> SectClassStr;            // by TSectClass
-extern const std::array<float, 2> GradeFyNominal;                // 275, 355 N/mm2
-extern const std::array<int, 2> GradePbs;                        // bearing strength pbs, Table 32: 460, 550 N/mm2
-extern const std::array<float, 2> GradeKe;                       // effective net area coefficient Ke (3.4.3): 1.2, 1.1
-extern const std::array<int, 2> GradeUs;                         // minimum tensile strength Us (Table 9): 410, 470 N/mm2
-extern const std::array<int, 2> BoltPs;                          // bolt shear strength ps (Table 30): 375, 400 N/mm2
-extern const std::array<int, 2> BoltPt;                          // bolt tension strength pt (Table 34): 560, 700 N/mm2
+extern const std::array<const char*, 2> StlGradeStr;  // "S275", "S355"
+extern const std::array<const char*, 2> BoltGradeStr; // "8.8", "10.9"
+extern const std::array<const char*, 6> SectClassStr; // by TSectClass
+extern const std::array<float, 2> GradeFyNominal;     // 275, 355 N/mm2
+extern const std::array<int, 2> GradePbs;             // bearing strength pbs, Table 32: 460, 550 N/mm2
+extern const std::array<float, 2> GradeKe;            // effective net area coefficient Ke (3.4.3): 1.2, 1.1
+extern const std::array<int, 2> GradeUs;              // minimum tensile strength Us (Table 9): 410, 470 N/mm2
+extern const std::array<int, 2> BoltPs;               // bolt shear strength ps (Table 30): 375, 400 N/mm2
+extern const std::array<int, 2> BoltPt;               // bolt tension strength pt (Table 34): 560, 700 N/mm2
 
-inline const char* StlGradeText(TStlGrade g) { return StlGradeStr[static_cast<std::size_t>(g)]; }
+inline const char* StlGradeText(TStlGrade g)
+{
+    return StlGradeStr[static_cast<std::size_t>(g)];
+}
 
 // The family letters found in the steel data file, in order of first appearance (at most 19).
 QString& SecCodes();
@@ -132,9 +139,10 @@ QString SteelMagnitudeStr(double value);
 // line that states the value and every formula that uses it print it this one way, so that the
 // figures of a formula give its result.
 QString SteelPropStr(double value);
-// The value SteelPropStr prints, as a number (any locale): what a working that prints the property
-// is worked from, so that its figures give its result to the last digit.
-double SteelPropFigure(double value);
+// An effective modulus (Sx,eff, Zx,eff, cm3) as a beam's classification line prints it: no
+// decimals, or where its moment capacity's working prints it in the magnitude format with more,
+// those (one figure of it); no thousands separators.
+QString EffectiveModulusStr(double value);
 // The size format: fixed, 3 decimals when |v| < 0.5, 2 below 25, 1 below 100, none from 100.
 QString SteelSizeStr(double value);
 // One decimal, then trailing zeros and a trailing separator removed; separator ".".

@@ -209,6 +209,13 @@ private:
 };
 
 // The design layer of a section to BS 5950-1:2000. Created only as one of its subclasses.
+// The decimals a caller's sheet prints lambdaLT and pb with on lines of its own (-1: none): the
+// bending strength's working lines print them with no fewer (TStlSection::PbValue).
+struct PbLineFigures {
+    int lambdaLT = -1;
+    int pb = -1;
+};
+
 class TStlSection : public TBaseStlSection
 {
 public:
@@ -261,8 +268,10 @@ public:
     // E = 205000 N/mm2, alphaLT = 7.0; fills pbLines. lambdaLT = 0 gives pyv.
     float Pb(float pyv, float lambdaLT) override;
     // Pb without the working lines when workingLines is false (a section selection's quick
-    // passes); an invalid input then gives 1E-7 without a message.
-    float PbValue(float pyv, float lambdaLT, bool workingLines);
+    // passes); an invalid input then gives 1E-7 without a message. `figures`: the decimals the
+    // caller's sheet prints lambdaLT and pb with elsewhere, the least the lines print them with, so
+    // that each is one figure on the sheet.
+    float PbValue(float pyv, float lambdaLT, bool workingLines, const PbLineFigures& figures = {});
     virtual float GetAEff(TStlGrade grade) = 0;
 
 protected:

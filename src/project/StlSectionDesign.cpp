@@ -4,7 +4,6 @@
 
 #include "core/NumberLocale.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "core/UserPrompts.h"
 
 #include <algorithm>
@@ -437,7 +436,7 @@ float TStlSection::Pb(float pyv, float lambdaLT)
     return PbValue(pyv, lambdaLT, true);
 }
 
-float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
+float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines, const PbLineFigures& figures)
 {
     if (lambdaLT == 0.0f)
         return pyv;
@@ -456,69 +455,47 @@ float TStlSection::PbValue(float pyv, float lambdaLT, bool workingLines)
 
         if (!workingLines)
             return static_cast<float>(pb);
-        // Each line's figures give its result to its last digit: pE, phiLT and pb are stated to one
-        // decimal; a later line that takes one of them up prints it with the digits it needs
-        // (pE and phiLT to two decimals or more, etaLT to as many as pE calls for), and lambdaLT
-        // in the pE line to as many as pE calls for, or as the sheets print it.
-        const auto P1 = [](double v) { return SteelFixedStr(v, 1); };
-        const auto digitsFor = [](double ratio, int least) {
-            return std::clamp(static_cast<int>(std::ceil(std::log10(std::max(ratio, 1.0)))), least, 7);
+        // Each figure by its line's rule (the size rule, SteelSizeStr, or the magnitude rule,
+        // SteelMagnitudeStr), and one figure of each quantity the lines print more than once: the
+        // more exact of its rules, or the decimals the caller's sheet prints lambdaLT and pb with
+        // where more (the same quantities on its own lines).
+        const auto sizeRule = [](double v) {
+            const double a = std::fabs(v);
+            return a < 0.5 ? 3 : a < 25.0 ? 2 : a < 100.0 ? 1 : 0;
         };
-        // Below the limiting slenderness etaLT is 0 and pb = py whatever pE: lambdaLT prints with
-        // no more digits than its single-precision value holds (7), and pE and phiLT are worked
-        // from it as printed; etaLT is the 0.0 the Perry line takes.
-        // lambdaLT as the sheets print it (LambdaLTAsPrinted) prints with the same decimals here:
-        // pE and phiLT are then worked from it exactly.
-        const bool below = etaRaw < 0.0;
-        const bool asPrinted = static_cast<float>(LambdaLTAsPrinted(lam)) == lambdaLT;
-        const int lamDigits = asPrinted ? kLambdaLTDecimals : digitsFor(pE / (0.04 * lam), 2);
-        const int heldDigits = 6 - static_cast<int>(std::floor(std::log10(std::max(lam, 1.0))));
-        const QString lamText = SteelFixedStr(lam, below ? std::min(lamDigits, heldDigits) : lamDigits);
-        const double lamShown = below ? ParseFloatStr(lamText) : lam;
-        const double pEw = below && lamShown > 0.0 ? kPi2E / (lamShown * lamShown) : pE;
-        const double phiw = below ? (py + pEw) / 2.0 : phi;
-        // etaLT and pE in the phiLT line with the digits from which phiLT follows to its last digit
-        // ((355 + (0.3175 + 1) x 354.38)/2 gives 410.948, where phiLT is 410.952); below lambdaL0
-        // etaLT is the exact 0.0.
-        const std::vector<int> phiDigits = FormulaFigureDecimals(
-            {py, below ? 0.0 : eta, pEw}, {-1, below ? -1 : digitsFor(pE / 0.04, 4), 2},
-            [](const std::vector<double>& v) { return (v[0] + (v[1] + 1.0) * v[2]) / 2.0; }, phiw, 1);
-        const QString etaText = below ? SteelFixedStr(0.0, 1) : SteelFixedStr(eta, phiDigits[1]);
-        // pE and phiLT in the last line with the digits from which pb follows to its last digit (the
-        // root of a difference can take up more than the rounding of two decimals: 261.80 x
-        // 275/(317.52 + (317.52^2 - 261.80 x 275)^0.5) gives 147.74, where pb is 147.76); pE the same
-        // in the phiLT line.
-        const std::vector<int> lastDigits = FormulaFigureDecimals(
-            {pEw, py, phiw}, {phiDigits[2], -1, 2},
-            [](const std::vector<double>& v) {
-                return v[0] * v[1] / (v[2] + std::sqrt(v[2] * v[2] - v[0] * v[1]));
-            },
-            pb, 1);
-        const QString pEText = SteelFixedStr(pEw, lastDigits[0]),
-                      phiText = SteelFixedStr(phiw, lastDigits[2]);
+        const auto both = [&sizeRule](double v) {
+            const double a = std::fabs(v);
+            const int magnitude = a == 0.0 ? 2 : a < 1.0 ? 3 : a < 10.0 ? 2 : a < 100.0 ? 1 : 0;
+            return std::max(sizeRule(v), magnitude);
+        };
+        const QString lamText = SteelFixedStr(lam, std::max(both(lam), figures.lambdaLT));
+        const QString pEText = SteelFixedStr(pE, both(pE));
+        const QString lamL0Text = SteelFixedStr(lamL0, both(lamL0));
+        const QString phiText = SteelFixedStr(phi, both(phi));
+        const QString pyText = SteelMagnitudeStr(py);
+        const QString pbText = SteelFixedStr(pb, std::max(sizeRule(pb), figures.pb));
         fPbLines.clear();
         fPbLines
             << QString()
             << QStringLiteral("Bending strength, p<\\>b</> = p<\\>E</>.p<\\>y</>/(<*>f<-><\\>LT</> + "
                               "<`>(<*>f<-><\\>LT</><2> - p<\\>E</>.p<\\>y</>))  (B2.1)")
             << QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x ") + eText() +
-                   "/(" + lamText + "<2>) = " + P1(pEw) + "  (B2.1)"
+                   "/(" + lamText + "<2>) = " + pEText + "  (B2.1)"
             << QStringLiteral("Robertson constant, <*>a<-><\\>LT</> = 7.0  (B2.2)")
             << QStringLiteral(
                    "Limiting equivalent slenderness, <*>l<-><\\>L0</> = 0.4.<`>(<*>p<-><2>.E/p<\\>y</>) =  "
                    "0.4 x <`>(<*>p<-><2> x ") +
-                   eText() + "/" + SteelMagnitudeStr(py) + ") = " + SteelSizeStr(lamL0) + "  (B2.2)"
+                   eText() + "/" + pyText + ") = " + lamL0Text + "  (B2.2)"
             << QStringLiteral("Perry factor, <*>h<-><\\>LT</> = <*>a<-><\\>LT</>(<*>l<-><\\>LT</> - "
                               "<*>l<-><\\>L0</>)/1000 (but >= 0) = ") +
-                   SteelFixedStr(kAlphaLT, 1) + " x (" + lamText + " - " + SteelFixedStr(lamL0, 3) +
-                   ")/1000 = " + SteelFixedStr(etaRaw, 4) +
+                   SteelFixedStr(kAlphaLT, 1) + " x (" + lamText + " - " + lamL0Text +
+                   ")/1000 = " + SteelMagnitudeStr(etaRaw) +
                    (etaRaw < 0.0 ? QStringLiteral(", so 0.0") : QString()) + "  (B2.2)"
             << QStringLiteral("<*>f<-><\\>LT</> = (p<\\>y</> + (<*>h<-><\\>LT</> + 1).p<\\>E</>)/2 = (") +
-                   SteelMagnitudeStr(py) + " + (" + etaText + " + 1) x " + pEText + ")/2 = " + P1(phiw) +
-                   "  (B2.1)"
-            << QStringLiteral("Bending strength, p<\\>b</> = ") + pEText + " x " + SteelMagnitudeStr(py) +
-                   "/(" + phiText + " + <`>(" + phiText + "<2> - " + pEText + " x " + SteelMagnitudeStr(py) +
-                   ")) = " + P1(pb) + " N/mm<2>";
+                   pyText + " + (" + (etaRaw < 0.0 ? SteelFixedStr(0.0, 1) : SteelMagnitudeStr(eta)) +
+                   " + 1) x " + pEText + ")/2 = " + phiText + "  (B2.1)"
+            << QStringLiteral("Bending strength, p<\\>b</> = ") + pEText + " x " + pyText + "/(" + phiText +
+                   " + <`>(" + phiText + "<2> - " + pEText + " x " + pyText + ")) = " + pbText + " N/mm<2>";
         return static_cast<float>(pb);
     } catch (const std::exception& ex) {
         if (!workingLines)
@@ -597,7 +574,7 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
         " (<=%1<*>e<->: Class 3 semi-compact)", " (>%1<*>e<->: Slender)"};
     const float fk = fc == 1 ? kf.k1 : fc == 2 ? kf.k2 : kf.k3;
     ts << QStringLiteral(" (Table ") + (fIsHollow ? QStringLiteral("12") : QStringLiteral("11")) +
-              QStringLiteral(")<!>Flange: <!>b/T = ") + SteelPropStr(bShown) + "/" + fixed1(tShown) + " = " +
+              QStringLiteral(")<!>Flange: <!>b/T = ") + fixed1(bShown) + "/" + fixed1(tShown) + " = " +
               SteelMagnitudeStr(fRatio) + QString::fromLatin1(kFlangeText[fc]).arg(SteelTrimStr(fk));
     // Web.
     const Coeffs kw = webCoeffs();
@@ -614,10 +591,10 @@ void TStlSection::AddBeamClassLines(QStringList& ts, TStlGrade grade)
         ts << QStringLiteral("<!>For design purposes section classification is Class 2, compact");
     else if (worst == 3)
         ts << QStringLiteral("<!>Section classification is Class 3, semi-compact   S<\\>x,eff</> = ") +
-                  SteelPropStr(GetBeamSxxEff(grade)) + " cm<3>";
+                  EffectiveModulusStr(GetBeamSxxEff(grade)) + " cm<3>";
     else
         ts << QStringLiteral("<!>Section classification is Class 4, slender    Z<\\>x,eff</> = ") +
-                  SteelPropStr(GetZxxEff(grade)) + " cm<3>";
+                  EffectiveModulusStr(GetZxxEff(grade)) + " cm<3>";
 }
 
 QString TStlSection::GetDimLine()
@@ -640,14 +617,13 @@ QString TStlSection::GetInfoLine()
     if (!fIsHollow)
         s = QStringLiteral("D=") + fixed1(Depth) + " mm   B=" + fixed1(Width) + " mm   t=" + fixed1(WebT) +
             " mm   T=" + fixed1(FlangeT) + " mm   ";
-    s += QStringLiteral("I<\\>x</>=") + SteelPropStr(IMajor) +
-         " cm<4>   r<\\>y</>=" + SteelFixedStr(RadMinor, 2) + " cm   S<\\>x</>=" + SteelPropStr(SMajor) +
+    s += QStringLiteral("I<\\>x</>=") + SteelMagnitudeStr(IMajor) +
+         " cm<4>   r<\\>y</>=" + SteelFixedStr(RadMinor, 2) + " cm   S<\\>x</>=" + SteelMagnitudeStr(SMajor) +
          " cm<3>   ";
     if (SMajor >= 1.2f * ZMajor)
-        s += QStringLiteral("Z<\\>x</>=") + SteelPropStr(ZMajor) + " cm<3>   ";
+        s += QStringLiteral("Z<\\>x</>=") + SteelMagnitudeStr(ZMajor) + " cm<3>   ";
     if (fIsHollow) {
-        // A as the shear area's figures take it up.
-        s += QStringLiteral("A=") + SteelPropStr(CSA) + " cm<2>";
+        s += QStringLiteral("A=") + SteelMagnitudeStr(CSA) + " cm<2>";
         s.replace(QLatin1String("="), QLatin1String(" = "));
     } else {
         s += QStringLiteral("x=") + SteelMagnitudeStr(TorsIdx);

@@ -17,7 +17,7 @@ float TStlSectionRHS::GetShearArea()
 QString TStlSectionRHS::GetShearAreaXP()
 {
     if (fShearAreaXP.isEmpty())
-        fShearAreaXP = QStringLiteral("(100 x ") + SteelPropStr(CSA) + " x " + SteelMagnitudeStr(Depth) +
+        fShearAreaXP = QStringLiteral("(100 x ") + SteelMagnitudeStr(CSA) + " x " + SteelMagnitudeStr(Depth) +
                        ")/(" + SteelMagnitudeStr(Depth) + "+" + SteelMagnitudeStr(Width) + ")";
     return fShearAreaXP;
 }
@@ -63,7 +63,7 @@ float TStlSectionCHS::GetShearArea()
 QString TStlSectionCHS::GetShearAreaXP()
 {
     if (fShearAreaXP.isEmpty())
-        fShearAreaXP = SteelPropStr(CSA) + QStringLiteral(" x 100 x ") + QStringLiteral("0.6");
+        fShearAreaXP = SteelMagnitudeStr(CSA) + QStringLiteral(" x 100 x ") + QStringLiteral("0.6");
     return fShearAreaXP;
 }
 

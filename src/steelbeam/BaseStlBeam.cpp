@@ -8,10 +8,13 @@
 #include "core/SettingIds.h"
 #include "core/Settings.h"
 #include "core/TextUtils.h"
+#include "loads/BeamFigures.h"
 #include "loads/BeamLoadList.h"
 #include "project/SteelCatalogue.h"
 #include "steelbeam/Bearings.h"
 #include "steelbeam/StlBeam.h"
+
+#include <algorithm>
 
 namespace vt
 {
@@ -25,6 +28,27 @@ TBeamSteelData* TStlBeamSide::SteelData()
 int TStlBeamSide::RestCond()
 {
     return static_cast<int>(calc_.Data->RestCond);
+}
+BeamPages TBaseStlBeam::OwnPages() const
+{
+    BeamPages p;
+    p.steel = true;
+    TStlSection* sec = ThisStl();
+    // A hollow section's buckling lines, and a slim-floor section's whose Iy exceeds Ix, end
+    // before the segment moments.
+    const bool momentLines = !sec || !(sec->IsHollow() || (sec->IsSFB() && sec->IMinor > sec->IMajor));
+    p.spanBuckling = Data->RestCond != srcFull && momentLines;
+    p.segmentTable = p.spanBuckling && Data->RestCond == srcSome &&
+                     std::any_of(Data->RestXP.begin() + 1, Data->RestXP.end(),
+                                 [](const QString& x) { return !x.trimmed().isEmpty(); });
+    if (sec)
+        p.shearCapacity = ShearCapacityOf(*sec, Data->StlGrade, NoOfSecs());
+    return p;
+}
+
+BeamPages TStlBeamSide::Pages()
+{
+    return calc_.OwnPages();
 }
 int TStlBeamSide::NoOfSecs()
 {
@@ -196,11 +220,6 @@ TBaseStlBeam::~TBaseStlBeam()
 }
 
 // ---- properties ------------------------------------------------------------------------------------------
-
-std::vector<TBaseItem::TakenFigure> TBaseStlBeam::TakenFigures() const
-{
-    return fBearings ? fBearings->TakenFigures() : std::vector<TakenFigure>{};
-}
 
 TBearings& TBaseStlBeam::Bearings()
 {

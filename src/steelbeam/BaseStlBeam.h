@@ -20,7 +20,6 @@ namespace vt
 {
 
 class TBaseStlBeam;
-class ReactionFigureBook;
 class TBearings;
 class TBeamLoadList;
 class TStlSection;
@@ -32,6 +31,9 @@ public:
     explicit TStlBeamSide(TBaseStlBeam& calc) : calc_(calc) {}
     TBeamSteelData* SteelData() override;
     int RestCond() override;
+    // A steel check, the span's buckling where not fully restrained, and the shear capacity of the
+    // current section (BeamFigures.h).
+    BeamPages Pages() override;
     int NoOfSecs() override;
     void SetNoOfSecs(int n) override;
     const TBaseStlSection* ThisStl() override;
@@ -109,9 +111,6 @@ public:
     // `why`), and the splice's lines held for it read.
     void readSpliceType(const QString& line, TSpliceType type, const QString& why);
 
-    // The reactions of earlier items its bearings print as additional loads (TBearings::TakenFigures).
-    std::vector<TakenFigure> TakenFigures() const override;
-
     // --- properties ---
     TBearings& Bearings();
     // The splice's type (sptBeamEndPlate or sptBeamFlangePlate), sptNone without a splice.
@@ -124,6 +123,9 @@ public:
     // Null leaves the index as it is.
     void SetThisStl(const TStlSection* sec);
     int NoOfSecs() const { return GetNoOfSecs(); }
+    // The pages this calculation's figures are shared over (BeamFigures.h), from its data and its
+    // current section.
+    BeamPages OwnPages() const;
     // 1 to 3 and different from the present count: stored and the calculation marked edited.
     void SetNoOfSecs(int value);
     TStlGrade Grade() const { return Data->StlGrade; }
@@ -201,7 +203,7 @@ public:
     void EditMessage();
     // The bearings recalculated and their lines appended (Recalc's report pass); `reactions`: where
     // the pass notes the decimals the bearings print each reaction with.
-    void RedoBearings(ReactionFigureBook* reactions = nullptr);
+    void RedoBearings();
     // Notes each additional load of a bearing whose expression cannot be read (marked "?",
     // refused by the evaluator, or a reaction brought forward that is not available), and the
     // masonry code of a padstone or plate that is not valid, as an unread input of this
@@ -215,9 +217,8 @@ public:
     TVTHoleList* Holes(bool create);
     void FreeHoles() { fHoles.reset(); }
     // Recalculates the openings as typed; their failure modes join the member's (an opening the
-    // section cannot take as typed fails it). `trial`: a section search's trial, whose lines
-    // nobody reads (their figures are not settled for printing).
-    void CheckOpenings(bool trial = false);
+    // section cannot take as typed fails it).
+    void CheckOpenings();
     // The steel message ("Member fails: ..." of the steel checks) followed by "Opening n: " and
     // the failure of each failing opening, joined by "; ".
     QString SteelAndOpeningFailMsg();

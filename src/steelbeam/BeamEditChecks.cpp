@@ -621,10 +621,11 @@ PageFieldProblem FirstOpeningFieldProblem(const OpeningPageFields& f, double spa
             return p;
         return intField(f.Typed, key, field, v, 1, hi, mm, source);
     };
-    // On the span, the beam's own bound, in the domain's words.
+    // The whole opening on the span (up to the span less its width, the beam's own bound), in the
+    // domain's words.
     const auto position = [&]() {
         return declaredField(f.Typed, QStringLiteral("X1"), QStringLiteral("Opening position"), f.X1,
-                             ItemBounded(kBeamOpeningPosition, spanM));
+                             OpeningPositionDomain(spanM, f.Len));
     };
     if (PageFieldProblem p = firstOf({
             position(),

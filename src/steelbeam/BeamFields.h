@@ -52,8 +52,9 @@ inline constexpr FieldDomain kBeamMasonryStrength{.kind = "beam",
                                                   .unit = "N/mm2",
                                                   .decimals = 3};
 
-// Web openings: the position of the opening's left edge from R1 (on the span, the beam's own bound
-// where its span is known), and its sizes (an opening of
+// Web openings: the position of the opening's left edge from R1 (the whole opening on the span: up
+// to the span less the opening's width, the beam's own bound where its span is known; see
+// OpeningPositionDomain), and its sizes (an opening of
 // 0 mm is none: refused, never left out of the check). Sizes the section can take are the page's
 // and the check's limit.
 inline constexpr FieldDomain kBeamOpeningPosition{.kind = "beam",
@@ -63,7 +64,7 @@ inline constexpr FieldDomain kBeamOpeningPosition{.kind = "beam",
                                                   .lo = 0,
                                                   .hi = 1000,
                                                   .unit = "m",
-                                                  .itemBound = "the span",
+                                                  .itemBound = "the span less the opening's width",
                                                   .decimals = 2};
 inline constexpr FieldDomain kBeamOpeningLength{
     "beam", "ol", "opening width", FieldForm::WholeNumber, 1, 10000, "mm", "an opening needs a size"};

@@ -8,7 +8,6 @@
 #include "core/TextUtils.h"
 #include "loads/CustomBeam.h"
 #include "loads/LoadMessages.h"
-#include "loads/ReactionFigures.h"
 #include "loads/ReactionSource.h"
 #include "project/BaseItem.h"
 #include "project/ProjectReader.h"
@@ -24,6 +23,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace vt
 {
@@ -69,14 +69,11 @@ void bfLoadError(int ownerId, const QString& xp)
 // and the beam fails naming it until it is corrected or the item named gives its reaction.
 // `factored`: the load factored (1.4 dead, 1.6 live, or the factored value the item named counts
 // for its reaction where that is more).
-// `givenDecimals`: the decimals the item named prints a reaction brought forward with.
-double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double& leastFactored,
-                   int& givenDecimals)
+double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double& leastFactored)
 {
     const double factor = dead ? 1.4 : 1.6, leastFactor = dead ? 1.0 : 0.0;
     factored = 0.0;
     leastFactored = 0.0;
-    givenDecimals = kSheetReactionDecimals;
     if (FirstChar(xp) == QLatin1Char('#')) {
         if (!ReactionDurationProblem(xp, dead).isEmpty())
             return 0.0;
@@ -98,7 +95,6 @@ double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double
         // The reaction as its item worked it: the figure its sheet prints.
         const BroughtForwardFactors f =
             BroughtForwardFactorsOf(r.value, r.factored, r.factoredLeast, factor, leastFactor);
-        givenDecimals = r.decimals;
         factored = f.greatest;
         leastFactored = f.least;
         return f.given; // a reaction that is nothing but a rounding trace is none
@@ -113,19 +109,18 @@ double evalAddLoad(QString& xp, int ownerId, bool dead, double& factored, double
     return v;
 }
 
-// The decimals of an additional load: a reaction brought forward prints with at least those its
-// item prints it with, `given` (20.01 there is not 20.0 here).
-int addLoadDecimals(const QString& xp, double v, int given)
+// An additional load as its lines print it (the report number format).
+QString addLoadText(double v)
 {
-    return FirstChar(xp) == QLatin1Char('#') ? std::max(PropDecimals(v), given) : PropDecimals(v);
+    return DecimalsText(v, PropDecimals(v), true);
 }
 
 // One term of the factored additional load: "-3.00 x 1.0", "2.00 x 0", "12.00 x 1.6", or the
 // value a reaction brought forward carries with where it comes from.
-QString additionalTerm(const QString& xp, bool dead, double given, double factored, int givenDecimals)
+QString additionalTerm(const QString& xp, bool dead, double given, double factored)
 {
     const double full = dead ? 1.4 : 1.6, least = dead ? 1.0 : 0.0;
-    const QString value = DecimalsText(given, addLoadDecimals(xp, given, givenDecimals));
+    const QString value = addLoadText(given);
     if (factored == full * given)
         return value + (dead ? QStringLiteral(" x 1.4") : QStringLiteral(" x 1.6"));
     if (factored == least * given)
@@ -215,72 +210,27 @@ void addSpacedBoth(TBearings& b, const QString& line)
     addBoth(b, line);
 }
 
-using Figures = std::vector<double>;
-
 QString intText(int v)
 {
     return QString::number(v);
 }
 
-// The decimals a figure was printed with (its text without thousands separators).
-int printedDecimals(const QString& figure)
+// A length of a bearing's working (a stiff bearing length, a projection along the beam): one
+// decimal, trimmed.
+QString lengthText(float v)
 {
-    const qsizetype at = figure.indexOf(CurrentNumberLocale().decimalSeparator);
-    return at < 0 ? 0 : static_cast<int>(figure.size() - at - 1);
-}
-
-// "74.0 x 1000/(440 x 215) = 0.78 N/mm<2>": the stress under a bearing, printed with `dec` (those
-// that tell it from the masonry strength it is checked against: strengthDigits), the total load
-// with `totalDec` (as the lines above print it), or more where the stress needs them: `totalDec`
-// is raised to the decimals printed, which the lines above then print it with too.
-QString stressText(float total, int& totalDec, int len, int wid, float stress, int dec)
-{
-    const double area = static_cast<double>(len) * static_cast<double>(wid);
-    const QStringList f = FormulaFigureTexts(
-        {{total, totalDec}}, [area](const Figures& v) { return v[0] * 1000.0 / area; }, stress, dec);
-    totalDec = std::max(totalDec, printedDecimals(f[0]));
-    return f[0] + QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
-           QStringLiteral(") = ") + DecimalsText(stress, dec) + QStringLiteral(" N/mm<2>");
+    return FloatToStrTrim(1, false, v);
 }
 
 // "<`>(3 x 0.78 x 196.6 x 196.6/275) = 18.2 mm": the plate thickness for a stress f under it, a
-// projection c and the plate's design strength p, t = sqrt(3 f c^2 / p) (6 m / p with m = f c^2 / 2).
+// projection c and the plate's design strength p, t = sqrt(3 f c^2 / p) (6 m / p with m = f c^2 / 2);
+// the stress with two decimals, c and t in the report number format.
 QString thicknessText(float f, float c, float p, float t)
 {
-    const int dec = PropDecimals(t);
-    const double pd = p;
-    const QStringList x = FormulaFigureTexts(
-        {{f, StressDecimals(f)}, {c, PropDecimals(c), true}},
-        [pd](const Figures& v) { return std::sqrt(3.0 * v[0] * v[1] * v[1] / pd); }, t, dec);
-    return QStringLiteral("<`>(3 x ") + x[0] + QStringLiteral(" x ") + x[1] + QStringLiteral(" x ") + x[1] +
-           QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") + DecimalsText(t, dec, true) +
-           QStringLiteral(" mm");
-}
-
-// The decimals a masonry strength typed by the engineer reads as itself with: two, or up to four
-// where it was typed with more (2.825).
-int typedStrengthDecimals(float fm)
-{
-    int d = 2;
-    while (d < 4 && std::fabs(PrintedFigure(fm, d) - fm) > 1e-6 * std::max(1.0f, std::fabs(fm)))
-        ++d;
-    return d;
-}
-
-// The decimals of a bearing stress and the masonry strength it is checked against: the same for
-// both (the strength prints with the digits of the stress), at least each one's own, and as many
-// more as tell them apart (up to six at a verdict's edge).
-int strengthDigits(float stress, float strength, int strengthOwn)
-{
-    const VerdictFigureDecimals d =
-        VerdictFiguresUpTo(stress, StressDecimals(stress), strength, strengthOwn, 1, kBeamVerdictDigits);
-    return std::max(d.demand, d.capacity);
-}
-
-// The decimals a stiff bearing length is printed with in its own line (one, trimmed).
-int stiffBearingDecimals(float b1)
-{
-    return FloatToStrTrim(1, false, b1).contains(CurrentNumberLocale().decimalSeparator) ? 1 : 0;
+    const QString cText = DecimalsText(c, PropDecimals(c), true);
+    return QStringLiteral("<`>(3 x ") + DecimalsText(f, 2) + QStringLiteral(" x ") + cText +
+           QStringLiteral(" x ") + cText + QStringLiteral("/") + BearingFixed(0, p) + QStringLiteral(") = ") +
+           DecimalsText(t, PropDecimals(t), true) + QStringLiteral(" mm");
 }
 
 } // namespace
@@ -369,19 +319,6 @@ void TBearings::Redo()
     }
 }
 
-void TBearings::noteTaken(const QString& xp, bool dead, int decimals)
-{
-    if (decimals <= kSheetReactionDecimals || FirstChar(xp) != QLatin1Char('#'))
-        return;
-    const ReactionRef ref = ParseReactionRef(ReferenceOfDuration(xp, dead));
-    if (!ref.valid)
-        return;
-    const SheetReaction q = ref.kind == ReactionKind::Dead   ? DeadReaction(ref.reaction)
-                            : ref.kind == ReactionKind::Live ? LiveReaction(ref.reaction)
-                                                             : WorstReaction(ref.reaction);
-    fTaken.push_back({ref.item, static_cast<int>(q), decimals});
-}
-
 void TBearings::redoStages(int& stage)
 {
     TBearingData& D = Data;
@@ -397,7 +334,6 @@ void TBearings::redoStages(int& stage)
     fNotDesigned = false;
     fEndLifts = false;
     fReinforcementUnchecked = {false, false};
-    fTaken.clear();
     // Every size is taken as typed until the design of its end takes another.
     for (std::size_t i = 0; i < 2; ++i) {
         D.UsedLen[i] = D.BearLen[i];
@@ -440,9 +376,6 @@ void TBearings::redoStages(int& stage)
     std::array<double, 2> factAddLive{}, leastAddDead{}, leastAddLive{};
     // The reactions and additional loads in double precision.
     std::array<double, 2> react{}, addDead{}, addLive{};
-    // The decimals the items giving reactions brought forward as additional loads print them with.
-    std::array<int, 2> addDeadDec{kSheetReactionDecimals, kSheetReactionDecimals},
-        addLiveDec{kSheetReactionDecimals, kSheetReactionDecimals};
     std::array<double, 2> total{};
     std::array<double, 2> leastTotal{};
     std::array<bool, 2> worstGoverns{};
@@ -472,10 +405,8 @@ void TBearings::redoStages(int& stage)
                 D.AddLoadDeadXP[i] = QStringLiteral("0");
             if (D.AddLoadLiveXP[i].isEmpty())
                 D.AddLoadLiveXP[i] = QStringLiteral("0");
-            addDead[i] =
-                evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i], addDeadDec[i]);
-            addLive[i] =
-                evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i], addLiveDec[i]);
+            addDead[i] = evalAddLoad(D.AddLoadDeadXP[i], fId, true, factAddDead[i], leastAddDead[i]);
+            addLive[i] = evalAddLoad(D.AddLoadLiveXP[i], fId, false, factAddLive[i], leastAddLive[i]);
             D.AddLoadDead[i] = addDead[i];
             D.AddLoadLive[i] = addLive[i];
             stage = 3;
@@ -536,11 +467,6 @@ void TBearings::redoStages(int& stage)
     stage = 5;
     auto designed = [&typ](std::size_t i) { return typ[i] == kBearPadstone || typ[i] == kBearPlate; };
     float b1 = 0.0f;
-    // The stiff bearing length's line, remade once the plates' working has said how many digits b1
-    // is printed with there (one value, one print).
-    qsizetype b1LineAt = -1;
-    int b1Dec = stiffBearingDecimals(0.0f);
-    std::function<QString(int)> b1Line;
     if (designed(0) || designed(1)) {
         auto* sec = ResultAsObject<TStlSection>(SendToMain(Msg::wmGetItemSteelSection, fId));
         if (sec) {
@@ -556,19 +482,24 @@ void TBearings::redoStages(int& stage)
             const float s = sec->SBL();
             b1 = n >= 2 ? (sec->IsChannel() ? s * static_cast<float>(n) : s + static_cast<float>(n - 1) * B)
                         : s;
-            b1Dec = stiffBearingDecimals(b1);
-            const float b1Taken = b1;
-            b1Line = [line, s, n, b1Taken](int dec) {
-                const auto text = [dec](float v) {
-                    return dec > stiffBearingDecimals(v) ? DecimalsText(v, dec) : FloatToStrTrim(1, false, v);
-                };
-                QString l = line + (n >= 2 ? FloatToStrTrim(1, false, s) : text(s)) + QStringLiteral(" mm");
-                if (n >= 2)
-                    l += QStringLiteral("; O/A b<\\>1</> taken as ") + text(b1Taken) + QStringLiteral(" mm");
-                return l;
-            };
-            PrintLines << QStringLiteral("<\u00BD>") << b1Line(b1Dec);
-            b1LineAt = PrintLines.size() - 1;
+            line += lengthText(s) + QStringLiteral(" mm");
+            if (n >= 2)
+                line += QStringLiteral("; O/A b<\\>1</> taken as ") + lengthText(b1) + QStringLiteral(" mm");
+            PrintLines << QStringLiteral("<\u00BD>") << line;
+        }
+    }
+
+    // The figures the bearings share with the beam's other pages: each reaction (BeamFiguresOf).
+    std::array<int, 2> worstDec{}, leastDec{};
+    {
+        BeamPages steelPages;
+        steelPages.steel = true;
+        std::optional<BeamFigureDecimals> fig;
+        if (own && !own->InputUnread())
+            fig = BeamFiguresOf(own->Loads());
+        for (std::size_t i = 0; i < 2; ++i) {
+            worstDec[i] = fig ? fig->worst[i] : ReactionFigureDecimals(worst[i], steelPages);
+            leastDec[i] = fig ? fig->least[i] : ReactionFigureDecimals(least[i], steelPages);
         }
     }
 
@@ -581,9 +512,8 @@ void TBearings::redoStages(int& stage)
             continue;
         stage = 6;
         EndLines& e = L[i];
-        // The load on the bearing: each figure printed alike in every line it stands in (the
-        // reaction, the additional load, the total), with the digits its formulas need.
-        // At an end that lifts, an additional load is printed also where it adds to the lift.
+        // The load on the bearing: the reaction, the additional load and the total. At an end that
+        // lifts, an additional load is printed also where it adds to the lift.
         const bool withAdd = D.IncAddLoad[i] && (factAdd[i] > 0.0 || (lifts[i] && factAdd[i] != 0.0));
         const double ad = addDead[i];
         const double al = addLive[i];
@@ -592,81 +522,28 @@ void TBearings::redoStages(int& stage)
         // up that its item factors otherwise than 1.4.
         // At an end that lifts each term is at the factor that lifts it.
         const bool addAsTerms = lifts[i] || factAddLive[i] != 1.6 * al || (addDeadAsItsItem && ad < 0.0);
-        // The reactions as every page of the beam prints them (the load sheet's figures): at least
-        // its two decimals, or the count the pages settled on.
-        const SheetReaction qReact = lifts[i] ? LeastReaction(end) : WorstReaction(end);
-        // The sheet of the figures on the bearing, the additional loads taken from items that give
-        // them with `deadGiven` and `liveGiven` decimals at least.
-        int iDead = -1, iLive = -1, iReact = -1;
-        int iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
-        int iTotal = -1;
-        const auto makeSheet = [&](FigureSheet& sheet, int deadGiven, int liveGiven) {
-            iDead = sheet.add(dead[i], ReactionDecimals(Reactions, DeadReaction(end), 2));
-            iLive = sheet.add(live[i], ReactionDecimals(Reactions, LiveReaction(end), 2));
-            iReact = sheet.add(react[i], ReactionDecimals(Reactions, qReact,
-                                                          DecPlacesForValue(static_cast<float>(react[i]))));
-            if (!worstGoverns[i])
-                sheet.formula(iReact, {iDead, iLive},
-                              [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
-            iAd = -1, iAl = -1, iAddDead = -1, iAdd = -1;
-            iTotal = factAdd[i] == 0.0 ? iReact : -1; // the total as a figure of its own
-            if (withAdd) {
-                iAd = sheet.add(ad, addLoadDecimals(D.AddLoadDeadXP[i], ad, deadGiven));
-                iAl = sheet.add(al, addLoadDecimals(D.AddLoadLiveXP[i], al, liveGiven));
-                iAdd = sheet.add(factAdd[i], 2);
-                if (addAsTerms) {
-                    // Each term prints at 2 decimals (additionalTerm), the sum as worked from them.
-                } else if (addDeadAsItsItem) {
-                    iAddDead = sheet.add(factAddDead[i], 2);
-                    sheet.formula(iAdd, {iAddDead, iAl}, [](const Figures& v) { return v[0] + 1.6 * v[1]; });
-                } else {
-                    sheet.formula(iAdd, {iAd, iAl}, [](const Figures& v) { return 1.4 * v[0] + 1.6 * v[1]; });
-                }
-                iTotal = sheet.add(total[i], DecPlacesForValue(total[i]));
-                sheet.formula(iTotal, {iReact, iAdd}, [](const Figures& v) { return v[0] + v[1]; });
-            }
-            sheet.settle(kBeamVerdictDigits);
-        };
-        FigureSheet sheet;
-        makeSheet(sheet, addDeadDec[i], addLiveDec[i]);
-        // What this working asks of each reaction brought forward as an additional load, the giving
-        // item's count left aside (the same figures worked from the load sheet's two): the project
-        // has the giver print it with as many (TItemList::SettleTakenFigures).
-        if (withAdd) {
-            FigureSheet own;
-            makeSheet(own, kSheetReactionDecimals, kSheetReactionDecimals);
-            noteTaken(D.AddLoadDeadXP[i], true, own.decimals(iAd));
-            noteTaken(D.AddLoadLiveXP[i], false, own.decimals(iAl));
-        }
-        // The decimals the total is printed with below (raised by the lines worked from it).
-        int totalDec = iTotal >= 0 ? sheet.decimals(iTotal) : DecPlacesForValue(total[i]);
-        const auto fig = [&sheet](int k, bool thousands = false) {
-            return DecimalsText(sheet.value(k), sheet.decimals(k), thousands);
-        };
-        // The load lines, once the lines worked from the total have said how it prints.
+        // The reaction as its one figure on the beam's pages; the total, where an additional load
+        // makes it a quantity of its own, by its magnitude (the total of a bearing without one is
+        // the reaction).
+        const int reactDec = lifts[i] ? leastDec[i] : worstDec[i];
+        const int totalDec = factAdd[i] == 0.0 ? reactDec : DecPlacesForValue(static_cast<float>(total[i]));
+        const QString reactText = DecimalsText(react[i], reactDec);
+        const QString factAddText = DecimalsText(factAdd[i], 2);
+        const QString totalText = DecimalsText(total[i], totalDec);
         const auto loadLines = [&]() {
-            if (iTotal >= 0 && totalDec > sheet.decimals(iTotal)) {
-                sheet.atLeast(iTotal, totalDec);
-                sheet.settle(kBeamVerdictDigits);
-            }
-            // The counts the reactions print with here, for the beam's other pages.
-            UseReactionDecimals(Reactions, qReact, sheet.decimals(iReact));
-            if (!worstGoverns[i]) {
-                UseReactionDecimals(Reactions, DeadReaction(end), sheet.decimals(iDead));
-                UseReactionDecimals(Reactions, LiveReaction(end), sheet.decimals(iLive));
-            }
             if (worstGoverns[i])
-                e.E = QStringLiteral("Worst case factored reaction = ") + fig(iReact) + QStringLiteral(" kN");
+                e.E = QStringLiteral("Worst case factored reaction = ") + reactText + QStringLiteral(" kN");
             else
-                e.E = QStringLiteral("Factored reaction = 1.4 x ") + fig(iDead) +
-                      QStringLiteral(" + 1.6 x ") + fig(iLive) + QStringLiteral(" = ") + fig(iReact) +
+                e.E = QStringLiteral("Factored reaction = 1.4 x ") +
+                      DecimalsText(dead[i], kReactionDecimals) + QStringLiteral(" + 1.6 x ") +
+                      DecimalsText(live[i], kReactionDecimals) + QStringLiteral(" = ") + reactText +
                       QStringLiteral(" kN");
             if (!withAdd)
                 return;
             e.A = QStringLiteral("Additional load on bearing: ") + ReportQuoted(D.AddLoadDesc[i]) +
-                  QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) + fig(iAd, true) +
+                  QStringLiteral(": Dead: ") + ExprEqualsPrefix(D.AddLoadDeadXP[i]) + addLoadText(ad) +
                   QStringLiteral(" kN") + QStringLiteral("   Live: ") + ExprEqualsPrefix(D.AddLoadLiveXP[i]) +
-                  fig(iAl, true) + QStringLiteral(" kN");
+                  addLoadText(al) + QStringLiteral(" kN");
             // A reference given without its duration: how it was taken.
             for (const bool isDead : {true, false})
                 if (const QString note =
@@ -677,26 +554,25 @@ void TBearings::redoStages(int& stage)
                 // A load acting up at its least factor (dead 1.0, imposed 0), or a reaction brought
                 // forward as its item factors it: each factored value, and where it comes from.
                 e.B = QStringLiteral("Factored additional load = ") +
-                      additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i], addDeadDec[i]) +
-                      QStringLiteral(" + ") +
-                      additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i], addLiveDec[i]) +
-                      QStringLiteral(" = ") + fig(iAdd) + QStringLiteral(" kN");
+                      additionalTerm(D.AddLoadDeadXP[i], true, ad, factAddDead[i]) + QStringLiteral(" + ") +
+                      additionalTerm(D.AddLoadLiveXP[i], false, al, factAddLive[i]) + QStringLiteral(" = ") +
+                      factAddText + QStringLiteral(" kN");
             } else if (addDeadAsItsItem) {
                 // A dead reaction brought forward as its item factors it: that value, and where it
                 // comes from.
-                e.B = QStringLiteral("Factored additional load = ") + fig(iAddDead) + QStringLiteral(" + ") +
-                      fig(iAl, true) + QStringLiteral(" x 1.6 = ") + fig(iAdd) +
+                e.B = QStringLiteral("Factored additional load = ") + DecimalsText(factAddDead[i], 2) +
+                      QStringLiteral(" + ") + addLoadText(al) + QStringLiteral(" x 1.6 = ") + factAddText +
                       QStringLiteral(" kN  (dead ") +
                       BroughtForwardFactoredNote(ReferenceOfDuration(D.AddLoadDeadXP[i], true), ad,
-                                                 factAddDead[i], sheet.decimals(iAddDead)) +
+                                                 factAddDead[i], 2) +
                       QLatin1Char(')');
             } else {
-                e.B = QStringLiteral("Factored additional load = ") + fig(iAd, true) +
-                      QStringLiteral(" x 1.4 + ") + fig(iAl, true) + QStringLiteral(" x 1.6 = ") + fig(iAdd) +
-                      QStringLiteral(" kN");
+                e.B = QStringLiteral("Factored additional load = ") + addLoadText(ad) +
+                      QStringLiteral(" x 1.4 + ") + addLoadText(al) + QStringLiteral(" x 1.6 = ") +
+                      factAddText + QStringLiteral(" kN");
             }
-            e.C = QStringLiteral("Total factored load on bearing = ") + fig(iReact) + QStringLiteral(" + ") +
-                  fig(iAdd) + QStringLiteral(" = ") + fig(iTotal) + QStringLiteral(" kN");
+            e.C = QStringLiteral("Total factored load on bearing = ") + reactText + QStringLiteral(" + ") +
+                  factAddText + QStringLiteral(" = ") + totalText + QStringLiteral(" kN");
         };
 
         // Masonry: from its code, or the strength as entered.
@@ -720,13 +596,13 @@ void TBearings::redoStages(int& stage)
             e.F = QStringLiteral("Masonry: ") + MasonryDescription(code);
             D.MasonryStress[i] = LocalDesignStrength(code);
         }
-        // The strength line, written once the strength is known with the digits of the stress it is
-        // checked against.
-        const auto strengthLine = [&D, i, &code, fromCode](int decimals) {
+        // The strength line: a code's strength with two decimals, one typed in the report number
+        // format.
+        const auto strengthLine = [&D, i, &code, fromCode]() {
             if (fromCode)
-                return LocalStrengthLine(code, decimals);
+                return LocalStrengthLine(code);
             return QStringLiteral("Local design strength of masonry (factored) = ") +
-                   BearingFixed(decimals, D.MasonryStress[i]) + QStringLiteral(" N/mm<2>") +
+                   BearingProp(D.MasonryStress[i]) + QStringLiteral(" N/mm<2>") +
                    QStringLiteral(" (User-entered value)");
         };
 
@@ -802,8 +678,9 @@ void TBearings::redoStages(int& stage)
                 fNotDesigned = true;
                 return;
             }
-            const int strengthOwn = fromCode ? 2 : typedStrengthDecimals(fm);
-            e.G = strengthLine(strengthOwn);
+            // The decimals the strength prints with, which a stress checked against it is read against.
+            const int strengthDec = fromCode ? 2 : PropDecimals(fm);
+            e.G = strengthLine();
             if (!std::isfinite(total[i])) {
                 e.H = QStringLiteral("Factored load on bearing is not a number - not designed") +
                       BearingVerdict(false);
@@ -813,7 +690,7 @@ void TBearings::redoStages(int& stage)
             // An end that lifts puts no stress on the masonry: the padstone or plate is not checked
             // and keeps its sizes; what holds the end down is not designed here.
             if (total[i] < 0.0f) {
-                e.H = QStringLiteral("Factored load on bearing = ") + DecimalsText(total[i], totalDec) +
+                e.H = QStringLiteral("Factored load on bearing = ") + totalText +
                       QStringLiteral(" kN (upward): <e>the end lifts<-> - bearing not checked; hold-down "
                                      "required (not designed)");
                 return;
@@ -821,22 +698,16 @@ void TBearings::redoStages(int& stage)
             if (leastTotal[i] < 0.0f) {
                 if (leastTotal[i] == least[i]) {
                     // The least reaction as the load sheet's uplift check prints it, with the digits
-                    // that tell it from 0 (the edge of the check).
-                    const int dec = UseReactionDecimals(Reactions, LeastReaction(end),
-                                                        DecPlacesForValue(static_cast<float>(least[i])));
+                    // that tell it from 0 (the check's verdict is its side of 0).
                     e.uplift = QStringLiteral("N.B. Least factored reaction (uplift check) = ") +
-                               EdgeOfZeroText(least[i], dec) + QStringLiteral(" kN");
+                               EdgeOfZeroText(least[i], leastDec[i]) + QStringLiteral(" kN");
                 } else {
-                    const int dec = VerdictDecimalsUpTo(leastTotal[i], 0.0, DecPlacesForValue(leastTotal[i]),
-                                                        kBeamVerdictDigits);
                     const float addLeast = leastTotal[i] - least[i];
-                    const QStringList u = FormulaFigureTexts(
-                        {{least[i], ReactionDecimals(Reactions, LeastReaction(end), 2)}, {addLeast, 2}},
-                        [](const Figures& v) { return v[0] + v[1]; }, leastTotal[i], dec);
-                    UseReactionDecimals(Reactions, LeastReaction(end), printedDecimals(u[0]));
                     e.uplift = QStringLiteral("N.B. Least factored load on bearing (uplift check) = ") +
-                               u[0] + QStringLiteral(" + ") + u[1] + QStringLiteral(" = ") +
-                               EdgeOfZeroText(leastTotal[i], dec, 0) + QStringLiteral(" kN");
+                               DecimalsText(least[i], leastDec[i]) + QStringLiteral(" + ") +
+                               DecimalsText(addLeast, 2) + QStringLiteral(" = ") +
+                               EdgeOfZeroText(leastTotal[i], DecPlacesForValue(leastTotal[i])) +
+                               QStringLiteral(" kN");
                 }
                 e.uplift += QStringLiteral(": <e>the end can lift<-> - hold-down required (not designed)");
             }
@@ -862,16 +733,12 @@ void TBearings::redoStages(int& stage)
             // editor hold it) is no padstone or plate anybody builds: the end fails with the length it
             // would need, and is not designed.
             if (required > kMaxBearingSizeMm) {
-                const double w = wid;
                 // The length with the digits that show it beyond the longest (5000.3 mm, not 5000).
                 const int lenDec =
                     VerdictDecimalsUpTo(lengthNeeded, kMaxBearingSizeMm, 0, kBeamVerdictDigits);
-                const QStringList r = FormulaFigureTexts(
-                    {{total[i], totalDec}, {fm, 2}},
-                    [w](const Figures& v) { return v[0] * 1000.0 / (w * v[1]); }, lengthNeeded, lenDec);
-                totalDec = std::max(totalDec, printedDecimals(r[0]));
-                e.H = QStringLiteral("Required bearing length = ") + r[0] + QStringLiteral(" x 1000/(") +
-                      QString::number(wid) + QStringLiteral(" x ") + r[1] + QStringLiteral(") = ") +
+                e.H = QStringLiteral("Required bearing length = ") + totalText + QStringLiteral(" x 1000/(") +
+                      QString::number(wid) + QStringLiteral(" x ") + DecimalsText(fm, strengthDec) +
+                      QStringLiteral(") = ") +
                       (lenDec == 0 ? beyondRange(lengthNeeded) : DecimalsText(lengthNeeded, lenDec)) +
                       QStringLiteral(" mm") + VerdictTieNote(lengthNeeded, kMaxBearingSizeMm, lenDec) +
                       QStringLiteral(": longer than the longest bearing taken (") +
@@ -896,11 +763,16 @@ void TBearings::redoStages(int& stage)
             const bool ok = stress <= fm;
             if (!ok)
                 fStressExceeded = true;
-            const int stressDec = strengthDigits(stress, fm, strengthOwn);
-            e.G = strengthLine(stressDec);
-            e.H = QStringLiteral("Factored stress under padstone = ") +
-                  stressText(total[i], totalDec, len, wid, stress, stressDec) +
-                  VerdictTieNote(stress, fm, stressDec) + BearingVerdict(ok);
+            // The stress with two decimals, or on its verdict's line the digits that show it against
+            // the strength as printed.
+            const auto stressLine = [&](float f) {
+                const VerdictFigure fig = DemandFigure(f, 2, fm, strengthDec);
+                return totalText + QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") +
+                       intText(wid) + QStringLiteral(") = ") + DecimalsText(f, fig.decimals) +
+                       QStringLiteral(" N/mm<2>") + fig.note;
+            };
+            e.H =
+                QStringLiteral("Factored stress under padstone = ") + stressLine(stress) + BearingVerdict(ok);
             float c = (static_cast<float>(len) - b1) / 2.0f;
             if (c < 0.0f) {
                 len = D.MinLen;
@@ -915,17 +787,19 @@ void TBearings::redoStages(int& stage)
             if (alongGoverns) {
                 c = static_cast<float>(wid) / 2.0f - runOn[i];
                 e.along = QStringLiteral("Projection beyond the beam's end, which runs on ") +
-                          FloatToStrTrim(1, false, runOn[i]) + QStringLiteral("mm past the support = ") +
-                          intText(wid) + QStringLiteral("/2 - ") + FloatToStrTrim(1, false, runOn[i]) +
-                          QStringLiteral(" = ") + FloatToStrTrim(1, false, c) +
-                          QStringLiteral("mm: more than across the beam, (") + intText(len) +
-                          QStringLiteral(" - ") + FloatToStrTrim(1, false, b1) + QStringLiteral(")/2 = ") +
-                          FloatToStrTrim(1, false, across) + QStringLiteral("mm");
+                          lengthText(runOn[i]) + QStringLiteral("mm past the support = ") + intText(wid) +
+                          QStringLiteral("/2 - ") + lengthText(runOn[i]) + QStringLiteral(" = ") +
+                          lengthText(c) + QStringLiteral("mm: more than across the beam, (") + intText(len) +
+                          QStringLiteral(" - ") + lengthText(b1) + QStringLiteral(")/2 = ") +
+                          lengthText(across) + QStringLiteral("mm");
             }
 
             if (typ[i] == kBearPadstone) {
-                // Stage 9: a 45 degree spread through an unreinforced padstone needs a height of c.
+                // Stage 9: a 45 degree spread through an unreinforced padstone needs a height of c,
+                // printed to the whole mm, or as the projection along the beam prints it where that
+                // governs (one figure).
                 stage = 9;
+                const QString cText = e.along.isEmpty() ? BearingFixed(0, c) : lengthText(c);
                 e.I.clear();
                 D.ReqdThk[i] = c;
                 // A height not given (0) is laid out as the length is: the least height, in 25 mm
@@ -952,13 +826,13 @@ void TBearings::redoStages(int& stage)
                         htWhy = c <= 25.0f ? QStringLiteral("the least padstone height taken")
                                            : QStringLiteral("the least that spreads the load at 45 degrees "
                                                             "over the projection (") +
-                                                 BearingFixed(0, c) + QStringLiteral(" mm)");
+                                                 cText + QStringLiteral(" mm)");
                     }
                 } else if (ht > 0 && c > static_cast<float>(ht)) {
                     // A reinforced padstone lower than its projection: its reinforcement is not
                     // designed here, and the beam is flagged for it.
-                    e.I = QStringLiteral("N.B. Padstone height is less than projection (") +
-                          BearingFixed(0, c) + QStringLiteral("mm): reinforcement required - not checked");
+                    e.I = QStringLiteral("N.B. Padstone height is less than projection (") + cText +
+                          QStringLiteral("mm): reinforcement required - not checked");
                     fReinforcementUnchecked[i] = true;
                 }
                 return;
@@ -968,10 +842,7 @@ void TBearings::redoStages(int& stage)
             // f_b = 6 m / T^2 <= p_y, m = f c^2 / 2.
             stage = 10;
             const float f = std::max(stress, 0.0f);
-            const int plateDec = strengthDigits(f, fm, strengthOwn);
-            e.G = strengthLine(plateDec);
-            const QString plateStress =
-                stressText(total[i], totalDec, len, wid, f, plateDec) + VerdictTieNote(f, fm, plateDec);
+            const QString plateStress = stressLine(f);
             const float m = std::max(f * c * c / 2.0f, 0.0f);
             const auto pAt = [](int t) {
                 return static_cast<float>(SteelFy(TStlGrade::S275, static_cast<float>(t)));
@@ -1030,59 +901,28 @@ void TBearings::redoStages(int& stage)
             }
             ht = T;
             const float fb = fbAt(T);
-            // The plate's figures alike in every line: the stress under it (with the digits that tell
-            // it from the strength, and as many more as the lines worked from it need), the stiff
-            // bearing length and the projection c, and the thickness and bending stress worked from
-            // them.
-            const double area = static_cast<double>(len) * static_cast<double>(wid);
-            const double lenD = len, pD = p;
-            const double modulus = static_cast<double>(T) * static_cast<double>(T) / 6.0;
-            FigureSheet ps;
-            const int pTotal = ps.add(total[i], totalDec);
-            const int pF = ps.add(f, plateDec);
-            ps.formula(pF, {pTotal}, [area](const Figures& v) { return v[0] * 1000.0 / area; });
-            const int pB1 = ps.add(b1, stiffBearingDecimals(b1));
-            const int pC = ps.add(c, PropDecimals(c));
-            if (!alongGoverns)
-                ps.formula(pC, {pB1}, [lenD](const Figures& v) { return (lenD - v[0]) / 2.0; });
-            const int pT = ps.add(D.ReqdThk[i], PropDecimals(D.ReqdThk[i]));
-            ps.formula(pT, {pF, pC},
-                       [pD](const Figures& v) { return std::sqrt(3.0 * v[0] * v[1] * v[1] / pD); });
-            const int pFb = ps.add(fb, PropDecimals(fb));
-            ps.formula(pFb, {pF, pC},
-                       [modulus](const Figures& v) { return v[0] * v[1] * (v[1] / 2.0) / modulus; });
-            ps.settle(kBeamVerdictDigits);
-            const auto pfig = [&ps](int k, bool thousands = false) {
-                return DecimalsText(ps.value(k), ps.decimals(k), thousands);
-            };
-            totalDec = std::max(totalDec, ps.decimals(pTotal));
-            b1Dec = std::max(b1Dec, ps.decimals(pB1));
-            const int fDec = ps.decimals(pF);
-            e.G = strengthLine(fDec);
+            // The projection in the report number format wherever the plate's lines print it.
+            const QString cText = DecimalsText(c, PropDecimals(c), true);
             if (alongGoverns)
                 e.J = QStringLiteral("Bearing plate projection beyond the beam's end = ") + intText(wid) +
-                      QStringLiteral("/2 - ") + FloatToStrTrim(1, false, runOn[i]) + QStringLiteral(" = ") +
-                      pfig(pC, true) + QStringLiteral("mm (across the beam (") + intText(len) +
-                      QStringLiteral("-") + pfig(pB1) + QStringLiteral(")/2 = ") +
-                      FloatToStrTrim(1, false, across) + QStringLiteral("mm)");
+                      QStringLiteral("/2 - ") + lengthText(runOn[i]) + QStringLiteral(" = ") + cText +
+                      QStringLiteral("mm (across the beam (") + intText(len) + QStringLiteral("-") +
+                      lengthText(b1) + QStringLiteral(")/2 = ") + lengthText(across) + QStringLiteral("mm)");
             else
                 e.J = QStringLiteral("Bearing plate projection beyond stiff bearing length = (") +
-                      BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + pfig(pB1) +
-                      QStringLiteral(")/2 = ") + pfig(pC, true) + QStringLiteral("mm");
-            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + pfig(pTotal) +
-                  QStringLiteral(" x 1000/(") + intText(len) + QStringLiteral(" x ") + intText(wid) +
-                  QStringLiteral(") = ") + pfig(pF) + QStringLiteral(" N/mm<2>") +
-                  VerdictTieNote(f, fm, fDec) + BearingVerdict(ok);
-            e.K = QStringLiteral("Required plate thickness = <`>(3 x ") + pfig(pF) + QStringLiteral(" x ") +
-                  pfig(pC, true) + QStringLiteral(" x ") + pfig(pC, true) + QStringLiteral("/") +
-                  BearingFixed(0, p) + QStringLiteral(") = ") + pfig(pT, true) + QStringLiteral(" mm");
+                      BearingFixed(0, static_cast<float>(len)) + QStringLiteral("-") + lengthText(b1) +
+                      QStringLiteral(")/2 = ") + cText + QStringLiteral("mm");
+            e.H = bearingTag(3) + QStringLiteral("Factored stress under plate = ") + plateStress +
+                  BearingVerdict(ok);
+            e.K = QStringLiteral("Required plate thickness = ") + thicknessText(f, c, p, D.ReqdThk[i]);
             if (static_cast<float>(T) != D.ReqdThk[i])
                 e.K += QStringLiteral(": use ") + QString::number(T) + QStringLiteral("mm");
-            e.M = QStringLiteral("Factored bending stress in plate = ") + pfig(pF) + QStringLiteral(" x ") +
-                  pfig(pC, true) + QStringLiteral(" x (") + pfig(pC, true) + QStringLiteral("/2)/(") +
+            e.M = QStringLiteral("Factored bending stress in plate = ") + DecimalsText(f, 2) +
+                  QStringLiteral(" x ") + cText + QStringLiteral(" x (") + cText + QStringLiteral("/2)/(") +
                   intText(T) + QStringLiteral(" x ") + intText(T) + QStringLiteral("/6) = ") +
-                  pfig(pFb, true) + QStringLiteral(" N/mm<2>") + QStringLiteral(" (p<\\>y</>=") +
-                  BearingFixed(0, p) + QStringLiteral(" N/mm<2>") + QStringLiteral(")");
+                  DecimalsText(fb, PropDecimals(fb), true) + QStringLiteral(" N/mm<2>") +
+                  QStringLiteral(" (p<\\>y</>=") + BearingFixed(0, p) + QStringLiteral(" N/mm<2>") +
+                  QStringLiteral(")") + VerdictTieNote(fb, p, PropDecimals(fb)) + BearingVerdict(fb <= p);
         };
         design();
         loadLines();
@@ -1105,12 +945,9 @@ void TBearings::redoStages(int& stage)
             taken(QStringLiteral("Length"), typedLen, len, lenWhy);
         if (ht != typedHt && !htWhy.isEmpty())
             taken(typ[i] == kBearPlate ? QStringLiteral("Plate thickness")
-                                          : QStringLiteral("Padstone height"),
+                                       : QStringLiteral("Padstone height"),
                   typedHt, ht, htWhy);
     }
-
-    if (b1LineAt >= 0 && b1Line)
-        PrintLines[b1LineAt] = b1Line(b1Dec);
 
     // Stage 11: the same masonry under both ends is described once.
     stage = 11;

@@ -48,7 +48,6 @@ namespace vt
 {
 
 class TXmlNode;
-class ReactionFigureBook;
 
 class TBearings
 {
@@ -109,21 +108,12 @@ public:
     // (set by Redo); the beam is flagged for it.
     std::array<bool, 2> fReinforcementUnchecked{};
     TBearingData Data;
-    // Where the beam's report pass notes the decimals each reaction is printed with, so that its
-    // pages print one figure of it (none: at least the load sheet's two).
-    ReactionFigureBook* Reactions = nullptr;
     QStringList DispLines;
     QStringList PrintLines;
-
-    // The reactions of earlier items the last Redo printed as additional loads, each with the
-    // decimals the bearing's own working asks of it (only where more than a load sheet's two).
-    const std::vector<TBaseItem::TakenFigure>& TakenFigures() const { return fTaken; }
 
 private:
     struct EndLines;
     void redoStages(int& stage);
-    void noteTaken(const QString& xp, bool dead, int decimals);
-    std::vector<TBaseItem::TakenFigure> fTaken;
 };
 
 } // namespace vt

@@ -1,20 +1,13 @@
 #pragma once
 
-// Number texts of the bearing and web reports.
-//
-// Every formula line of these reports is printed so that its figures, worked out as printed, give
-// its printed result: a figure that has been rounded (a stress, a projection, a reaction) is
-// printed with as many more decimals as the line needs for that (FormulaFigureTexts), and a stress
-// is printed with at least two significant digits (0.0040 N/mm2, not 0.00).
+// Number texts of the bearing and web reports (the formats of their lines; the figures they share
+// with the beam's other pages are in loads/BeamFigures.h).
 
 #include "core/NumberText.h"
+#include "loads/BeamFigures.h"
 #include "project/SteelUtils.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <functional>
-#include <vector>
 
 namespace vt
 {
@@ -44,30 +37,10 @@ inline QString BearingVerdict(bool ok)
     return ok ? QStringLiteral(" OK") : QStringLiteral(" <e>FAIL<->");
 }
 
-// The decimals of the report number format (BearingProp) for v.
-int PropDecimals(double v);
-
-// The decimals of a stress: at least 2, and at least two significant digits (0.78, 0.078, 0.0040);
-// at most 6.
-int StressDecimals(double v);
-
 // v printed with exactly `decimals` decimals, thousands separated when asked.
-QString DecimalsText(double v, int decimals, bool thousands = false);
-
-// One figure of a printed formula: its value, the decimals it is printed with where the line does
-// not need more, and whether it is printed with thousands separators.
-struct FormulaFigure {
-    double value = 0;
-    int decimals = 0;
-    bool thousands = false;
-};
-
-// The texts of a formula's figures such that the formula worked from the figures as printed gives
-// `result` as printed with `resultDecimals`. Figures that their own decimals print exactly stay as
-// they are; the others get one more decimal at a time, together (at most 6 more), until `eval` of
-// the printed values rounds to the printed result (a tie is not taken as one).
-QStringList FormulaFigureTexts(const std::vector<FormulaFigure>& figures,
-                               const std::function<double(const std::vector<double>&)>& eval, double result,
-                               int resultDecimals);
+inline QString DecimalsText(double v, int decimals, bool thousands = false)
+{
+    return FloatToStrDP(decimals, thousands, v);
+}
 
 } // namespace vt

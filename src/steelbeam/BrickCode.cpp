@@ -102,8 +102,12 @@ QString BrickChoiceProblem(const BrickChoice& c)
     const QString shown =
         QStringLiteral("The unit strength \"") + c.Strength.trimmed() + QStringLiteral("\" ");
     static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    if (!kNumber.match(c.Strength.trimmed()).hasMatch())
+    const QString typed = c.Strength.trimmed();
+    if (!kNumber.match(typed).hasMatch())
         return shown + QStringLiteral("is not a number");
+    // As the code's part is read: a unit strength has no sign.
+    if (typed.startsWith(QLatin1Char('+')) || typed.startsWith(QLatin1Char('-')))
+        return shown + QStringLiteral("has a sign (a unit strength is written without one)");
     if (!BrickStrengthFits(c.Strength))
         return shown + QStringLiteral("does not fit a masonry code (0 to 999.9 N/mm2)");
     if (const QString why = MasonryUnitStrengthProblem(c.UnitType, strengthValue(c.Strength)); !why.isEmpty())

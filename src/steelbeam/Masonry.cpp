@@ -1,7 +1,6 @@
 #include "steelbeam/Masonry.h"
 
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
 #include "core/TextUtils.h"
 
 #include <QRegularExpression>
@@ -203,8 +202,9 @@ MasonryCodeParts ReadMasonryCode(const QString& code)
                             .arg(quoted(code.mid(pos - 1, 1)));
             return p;
         }
-    // The unit strength: right-aligned in four characters, a number written with "." (or the
-    // user's ","), within the columns of its Table 2.
+    // The unit strength: a number with no sign, written as a code writes it (the decimals of its
+    // size, right-aligned in the four characters: "2.90", "10.4", " 150"; "," for "." as a
+    // decimal comma locale wrote it), within the columns of its Table 2.
     const QString strengthText = code.mid(6, 4);
     static const QRegularExpression kNumber(QStringLiteral("^ *[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     if (!kNumber.match(strengthText).hasMatch()) {
@@ -212,24 +212,58 @@ MasonryCodeParts ReadMasonryCode(const QString& code)
         return p;
     }
     QString number = strengthText.trimmed();
+    if (number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1Char('-'))) {
+        p.problem = QStringLiteral("its unit strength %1 has a sign (a code writes the strength without one)")
+                        .arg(quoted(strengthText));
+        return p;
+    }
     number.replace(QLatin1Char(','), QLatin1Char('.'));
     const double strength = number.toDouble();
     if (const QString why = MasonryUnitStrengthProblem(p.unitType, strength); !why.isEmpty()) {
         p.problem = QStringLiteral("its unit strength %1 ").arg(quoted(strengthText)) + why;
         return p;
     }
-    p.unitStrength = static_cast<float>(strength);
-    // The thickness of a block: whole millimetres ("000" when not given). Bricks do not use it.
-    const QString thicknessText = code.mid(11, 3);
-    if (p.unitType != 0) {
-        static const QRegularExpression kWhole(QStringLiteral("^ *\\d+$"));
-        if (!kWhole.match(thicknessText).hasMatch()) {
-            p.problem = QStringLiteral("its block thickness %1 is not a whole number of millimetres")
-                            .arg(quoted(thicknessText));
-            return p;
-        }
-        p.thickness = thicknessText.trimmed().toFloat();
+    if (const QString written = MasonryStrengthText(static_cast<float>(strength));
+        QString(strengthText).replace(QLatin1Char(','), QLatin1Char('.')) != written) {
+        p.problem =
+            QStringLiteral("its unit strength %1 is not written as a code writes it: %2 (the decimals "
+                           "of its size, right-aligned in four characters)")
+                .arg(quoted(strengthText), quoted(written));
+        return p;
     }
+    p.unitStrength = static_cast<float>(strength);
+    // The thickness (least horizontal dimension): three digits of whole millimetres, "000" when not
+    // given (a block then takes Table 2b/c). Read for every unit type, in one domain: a block's
+    // height ratio 215 / t within the 4.0 that Tables 2d to 2f reach (at least 54 mm).
+    const QString thicknessText = code.mid(11, 3);
+    static const QRegularExpression kThreeDigits(QStringLiteral("^\\d{3}$"));
+    const QString thicknessName =
+        p.unitType == 0 ? QStringLiteral("thickness") : QStringLiteral("block thickness");
+    if (!kThreeDigits.match(thicknessText).hasMatch()) {
+        p.problem = QStringLiteral("its %1 %2 is not a whole number of millimetres in three digits (\"000\" "
+                                   "when not given)")
+                        .arg(thicknessName, quoted(thicknessText));
+        return p;
+    }
+    const int t = thicknessText.toInt();
+    if (t != 0 && t < kLeastMasonryThickness_mm) {
+        const QString allowed = QStringLiteral(" (allowed: %1 to 999 mm, or \"000\" when not given)")
+                                    .arg(kLeastMasonryThickness_mm);
+        p.problem = p.unitType == 0
+                        ? QStringLiteral("its thickness %1 is less than %2 mm, the least a code holds")
+                                  .arg(quoted(thicknessText))
+                                  .arg(kLeastMasonryThickness_mm) +
+                              allowed
+                        : QStringLiteral("its block thickness %1 gives a height ratio 215/%2 = %3, above the "
+                                         "4.0 that BS 5628-1 Table 2 covers")
+                                  .arg(quoted(thicknessText))
+                                  .arg(t)
+                                  .arg(FloatToStrTrim(2, false, 215.0 / t)) +
+                              allowed;
+        return p;
+    }
+    if (p.unitType != 0)
+        p.thickness = static_cast<float>(t);
     return p;
 }
 
@@ -334,24 +368,15 @@ QString MasonryDescription(const QString& code)
     return line;
 }
 
-QString LocalStrengthLine(const QString& code, int decimals)
+QString LocalStrengthLine(const QString& code)
 {
     if (!MasonryCodeValid(code))
         return {};
-    decimals = std::max(decimals, 0);
     const float fk = MasonryStrength(code);
     const QChar bearing = at(code, 3);
-    const double factor = bearing == QLatin1Char('1') ? 1.25 : bearing == QLatin1Char('2') ? 1.5 : 1.0;
     const float gm = gammaOfCode(code);
-    const double gamma = gm == 3.1f ? 3.1 : gm == 2.8f ? 2.8 : gm == 2.5f ? 2.5 : 3.5;
     const float strength = LocalDesignStrength(code);
-    // fk with the digits from which the strength, printed with `decimals`, follows.
-    const int fkDecimals = FormulaFigureDecimals(
-                               {fk}, {3}, [=](const std::vector<double>& v) { return v[0] * factor / gamma; },
-                               strength, decimals, std::max(6, decimals + 2))
-                               .front();
-    QString line =
-        QStringLiteral("Local design strength (factored) = ") + FloatToStrTrim(fkDecimals, false, fk);
+    QString line = QStringLiteral("Local design strength (factored) = ") + FloatToStrTrim(3, false, fk);
     if (bearing == QLatin1Char('1'))
         line += QStringLiteral(" x 1.25");
     else if (bearing == QLatin1Char('2'))
@@ -360,7 +385,7 @@ QString LocalStrengthLine(const QString& code, int decimals)
             : gm == 2.8f ? QStringLiteral("/2.8")
             : gm == 2.5f ? QStringLiteral("/2.5")
                          : QStringLiteral("/3.5");
-    line += QStringLiteral(" = ") + FloatToStrDP(decimals, false, strength) +
+    line += QStringLiteral(" = ") + FloatToStrDP(2, false, strength) +
             QStringLiteral("N/mm<2> <r>(BS5628-1:2005 Table");
     const float t = blockThickness(code);
     const bool hollow = at(code, 2) == QLatin1Char('1');
@@ -378,6 +403,14 @@ QString LocalStrengthLine(const QString& code, int decimals)
     return line;
 }
 
+QString MasonryStrengthText(float unitStrength)
+{
+    // The report number format, always with ".": 3 decimals below 1, 2 below 10, 1 below 100.
+    const float a = std::fabs(unitStrength);
+    const int dec = unitStrength == 0.0f ? 2 : a < 1.0f ? 3 : a < 10.0f ? 2 : a < 100.0f ? 1 : 0;
+    return PadLeft(FloatToDotStr(dec, false, unitStrength), 4, QLatin1Char(' '));
+}
+
 QString MakeMasonryCode(int mortar, int unitType, int enhancementClass, int construction, int manufacture,
                         float unitStrength, const QString& thickness)
 {
@@ -389,10 +422,7 @@ QString MakeMasonryCode(int mortar, int unitType, int enhancementClass, int cons
     code += digit(construction);
     code += digit(manufacture);
     code += QLatin1Char('_');
-    // The report number format, always with ".": 3 decimals below 1, 2 below 10, 1 below 100.
-    const float a = std::fabs(unitStrength);
-    const int dec = unitStrength == 0.0f ? 2 : a < 1.0f ? 3 : a < 10.0f ? 2 : a < 100.0f ? 1 : 0;
-    code += PadLeft(FloatToDotStr(dec, false, unitStrength), 4, QLatin1Char(' '));
+    code += MasonryStrengthText(unitStrength);
     code += QLatin1Char('_');
     code += thickness;
     return code;

@@ -15,20 +15,27 @@
 //   7-10  unit compressive strength, N/mm2, right-aligned ("7.00", "10.4", " 150"); written with
 //         ".", read with "." or ","
 //   11    "_"
-//   12-14 block thickness (least horizontal dimension), mm ("000" or anything for bricks)
-// An empty code means "no code" (the strength is typed). Any other code is read part by part,
-// each in its own domain (ReadMasonryCode): 14 characters; each designation one of its table's
-// digits; the separators "_"; the unit strength a number within the unit strengths BS 5628-1
-// Table 2 gives for the unit type; a block's thickness a whole number of millimetres ("000" when
-// not given, which takes Table 2b/c). A code any part of which is outside its domain is not valid:
-// strength 0 and no lines, and the reason says which part and why. Every path that takes a code
-// (the calculator, the bearings page, the project-file reader and the bearing calculation) asks
-// ReadMasonryCode; none keeps a rule of its own.
+//   12-14 thickness (least horizontal dimension), three digits of mm ("000" when not given)
+// An empty code means "no code" (the strength is typed). Any other code is read whole (a blank
+// before or after it makes it another length) and part by part, each in its own domain
+// (ReadMasonryCode): 14 characters; each designation one of its table's digits; the separators
+// "_"; the unit strength a number with no sign, written as a code writes it (MasonryStrengthText:
+// " 2.9" or "+2.9" is not), within the unit strengths BS 5628-1 Table 2 gives for the unit type;
+// the thickness three digits of whole millimetres, "000" when not given (a block then takes Table
+// 2b/c), else at least 54 mm: a block's height ratio 215 / t no more than the 4.0 that Tables 2d
+// to 2f cover (a brick's thickness is not used, and is held to the same domain). A code any part of which is
+// outside its domain is not valid: strength 0 and no lines, and the reason says which part and why. Every
+// path that takes a code (the calculator, the bearings page, the project-file reader and the bearing
+// calculation) asks ReadMasonryCode; none keeps a rule of its own.
 
 #include <QString>
 
 namespace vt
 {
+
+// The least thickness a code holds other than "000" (mm): a 215 mm high block of ratio 215 / t at
+// most 4.0, the greatest BS 5628-1 Table 2d to 2f cover.
+inline constexpr int kLeastMasonryThickness_mm = 54;
 
 // The default masonry: mortar (iii), standard format bricks of 7 N/mm2, no enhancement, normal
 // controls.
@@ -92,9 +99,12 @@ float LocalDesignStrength(const QString& code);
 // bearing"; empty for no code or a code that is not valid.
 QString MasonryDescription(const QString& code);
 // "Local design strength (factored) = 2.86/3.5 = 0.82N/mm<2> <r>(BS5628-1:2005 Table 2a)"; empty
-// for no code or a code that is not valid. The strength is printed with `decimals` (those of the
-// stress it is checked against), fk with the digits from which it follows (three, trimmed, or more).
-QString LocalStrengthLine(const QString& code, int decimals = 2);
+// for no code or a code that is not valid. fk with three decimals, trimmed; the strength with two.
+QString LocalStrengthLine(const QString& code);
+
+// The unit strength as a code writes it: with "." and the decimals of its size (3 below 1, 2
+// below 10, 1 below 100, none from 100), right-aligned in four characters ("2.90", "10.4", " 150").
+QString MasonryStrengthText(float unitStrength);
 
 // Writes a code from its parts: mortar 0..3, unit type 0..2, enhancement 0..2, the two control
 // categories 0..1 (each written as its digit), the unit strength in the report number format with

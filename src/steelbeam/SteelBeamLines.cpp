@@ -287,16 +287,21 @@ QString BearingProcess(TBearingData& d, const QString& line, bool& taken)
     case u'l':
         size(d.BearLen[e], kBeamBearingLength);
         break;
-    case u'm':
+    case u'm': {
         // Kept as read (and saved so); a code that is not valid is named in the read's warning, and
-        // the beam is not designed until it is corrected (NoteUnreadBearingLoads: its sheet, its
-        // summary line and its QA lines say so).
-        d.MasRef[e] = v;
-        if (const QString problem = MasonryCodeProblem(v); !problem.isEmpty())
-            NoteValueRefusedOnRead(key, v,
-                                   QStringLiteral("the ") + end + QStringLiteral("masonry code ") +
-                                       QStringLiteral("is not valid: ") + problem);
+        // its bearing alone is not designed until it is corrected (TBearings::Redo: the bearing's
+        // lines, its summary and the beam's verdict say so); the beam's own checks are made. A code
+        // is read whole: a blank before it is part of it, as one after it is.
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString code = eq < 0 ? QString() : line.mid(eq + 1);
+        d.MasRef[e] = code;
+        if (const QString problem = MasonryCodeProblem(code); !problem.isEmpty())
+            NotePartValueRefusedOnRead(key, code,
+                                       QStringLiteral("the ") + end + QStringLiteral("masonry code ") +
+                                           QStringLiteral("is not valid: ") + problem,
+                                       QStringLiteral("its ") + end + QStringLiteral("bearing"));
         break;
+    }
     case u'p':
         size(d.BearHt[e], kBeamBearingHeight);
         break;

@@ -12,6 +12,7 @@
 #include "project/SteelUtils.h"
 #include "steelbeam/SteelBeamText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -73,65 +74,17 @@ bool TStlBeam::Recalc(bool CheckAll)
         return true;
     }
     try {
-        // Pv is one figure wherever the sheet prints it: where a high-shear working needed more of
-        // its digits than its shear check printed, the sheet is written again with those digits
-        // from the start (the values are the same; only the figures' digits change).
-        // So is each factored moment: where one place asked more digits of it than another
-        // printed, the sheet is written again with the most (a few passes settle every count; a
-        // count only rises; a bending check's moment line is held and takes the count its later
-        // places ask in the same pass).
-        fPvDecimalsFloor = -1;
-        fPvDecimalsNeeded = -1;
-        fMomentBook.clear();
-        fPassKeep = {};
-        fReactionBook.clear();
-        // Each reaction with no fewer decimals than the items taking it print it with.
-        fReactionBook.raiseFloors(Loads->TakerReactionFloors());
-        fPassKeep.active = CheckAll;
-        if (!CheckAll)
-            return recalcSteps(false);
-        fDeferNotices = true;
-        bool ok = recalcSteps(true);
-        for (int pass = 0; pass < 6; ++pass) {
-            bool again = false;
-            if (fPvDecimalsNeeded > fPvDecimals && fPvDecimalsFloor < fPvDecimalsNeeded) {
-                fPvDecimalsFloor = fPvDecimalsNeeded;
-                again = true;
-            }
-            bool momentsSettle = false;
-            if (!fMomentBook.settled()) {
-                momentsSettle = true;
-                again = true;
-            }
-            if (!fReactionBook.settled()) {
-                fReactionBook.settle();
-                again = true;
-            }
-            if (!again)
-                break;
-            // A held moment line left with more digits than it was first printed with settles the
-            // book as the pass would have that printed it with fewer first.
-            if (momentsSettle || fMomentBook.raisedThisPass())
-                fMomentBook.settle();
-            ok = recalcSteps(true);
-        }
-        // The load sheet prints the figures this sheet shares with it (the greatest shear, the
-        // moments, the deflections) alike: it is written again where they now ask other digits.
-        fSheetFloors.spanMoment = fMomentBook.printed(MomentFigureBook::Sagging);
-        fSheetFloors.spanHogging = fMomentBook.printed(MomentFigureBook::Hogging);
-        fSheetFloors.lhRootMoment = fMomentBook.printed(MomentFigureBook::LHRoot);
-        fSheetFloors.rhRootMoment = fMomentBook.printed(MomentFigureBook::RHRoot);
-        fSheetFloors.reactions = fReactionBook.printedAll();
-        Loads->SetSheetFigureFloors(fSheetFloors);
-        fPassKeep = {};
-        fDeferNotices = false;
-        showNotices();
-        return ok;
+        return recalcSteps(CheckAll);
     } catch (const std::exception& e) {
-        fPassKeep = {};
-        fDeferNotices = false;
         throw std::runtime_error(std::string("Steel beam calc error: ") + e.what());
     }
+}
+
+BeamPages TStlBeam::figurePages()
+{
+    if (Loads && Loads->Pages().steel)
+        return Loads->Pages();
+    return OwnPages();
 }
 
 void TStlBeam::checkBrittleFracture(const TStlSection& sec)
@@ -165,19 +118,15 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     const TStlGrade grade = Data->StlGrade;
     CBV.ShrArea = static_cast<float>(n) * sec->ShearArea();
     CBV.Z = static_cast<float>(n) * sec->ZMajor;
-    // EI from E and Ix as the sheet prints them (SteelPropStr: the section tables' Ix, to the five
-    // significant figures they give it), in double precision: a deflection of metres worked in
-    // single precision moves its last printed digit away from what its printed figures give.
-    CBV.EI = n * SteelPropFigure(sec->IMajor) * 205000.0 / 100000.0;
+    // EI = n x Ix x E (kNm2, Ix in cm4, E = 205000 N/mm2), in double precision.
+    CBV.EI = n * static_cast<double>(sec->IMajor) * 205000.0 / 100000.0;
     fPv = 0;
     fMaxShear = 0;
     fPlainMc = 0;
     fBendUtil = 0;
+    fReducedChecks.clear();
 
     if (CheckAll) {
-        fSheetFloors = {};
-        fMomentBook.startPass();
-        fReactionBook.startPass();
         PrintLines.clear();
         DispLines.clear();
         DispLines << QString() << QStringLiteral("<e>Use <s>") + ExtSectName();
@@ -185,15 +134,8 @@ bool TStlBeam::recalcSteps(bool CheckAll)
             DispLines << QStringLiteral("<e>No suitable section found");
         PrintLines << halfLine() << sec->InfoLine();
         // A section outside the program's limits is not classified either (GradeRefused below).
-        if (!GradeRefused()) {
-            if (fPassKeep.classSection != sec || fPassKeep.classGrade != grade) {
-                fPassKeep.classLines.clear();
-                sec->AddBeamClassLines(fPassKeep.classLines, grade);
-                fPassKeep.classSection = sec;
-                fPassKeep.classGrade = grade;
-            }
-            PrintLines += fPassKeep.classLines;
-        }
+        if (!GradeRefused())
+            sec->AddBeamClassLines(PrintLines, grade);
     }
     checkBrittleFracture(*sec);
     // A section outside the program's limits (a cold-formed hollow section in a grade it is not
@@ -218,7 +160,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
         // Nothing of the member is checked.
     } else if (L.IsBeam() && !L.IsLHCantBeam() && !L.IsRHCantBeam()) {
         fShearAt = 0;
-        CheckShear(std::fabs(L.SpanMaxSF(loMax).LdValue), SpanResultDecimalsOf(L).shear);
+        CheckShear(std::fabs(L.SpanMaxSF(loMax).LdValue), BeamFiguresOf(L, figurePages()).spanShear);
         if (go())
             CheckSpanLTB();
         if (go())
@@ -229,7 +171,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
             CheckDeflection(Data->SpanMaxDefXP, 0, span, L.SpanDefTotal(), L.SpanDefLive(), &L.SpanDefs());
     } else if (L.IsCantOnly()) {
         fShearAt = 2;
-        CheckShear(std::fabs(L.RHCantMaxSF().LdValue), CantRoot(L, false).decimals);
+        CheckShear(std::fabs(L.RHCantMaxSF().LdValue), BeamFiguresOf(L, figurePages()).rootShear[1]);
         if (go())
             CheckCantLTB(2);
         if (go())
@@ -240,22 +182,15 @@ bool TStlBeam::recalcSteps(bool CheckAll)
             CheckDeflection(Data->CantR2MaxDefXP, 3, static_cast<float>(L.RHCantLen()), L.RHCantDefTotal(),
                             L.RHCantDefLive(), &L.RHCantDefs());
     } else if (L.IsBeam() && L.IsCantBeam()) {
-        // The greatest of the span's shear and each cantilever's, with the digits its own lines of
-        // the load sheet print it with.
-        double fv = std::fabs(L.SpanMaxSF(loMax).LdValue);
-        int dp = SpanResultDecimalsOf(L).shear;
-        fShearAt = 0;
-        for (const bool left : {true, false}) {
-            if (!(left ? L.IsLHCantBeam() : L.IsRHCantBeam()))
-                continue;
-            const double root = std::fabs(left ? L.LHCantMaxSF().LdValue : L.RHCantMaxSF().LdValue);
-            if (root > fv) {
-                fv = root;
-                dp = CantRoot(L, left).decimals;
-                fShearAt = left ? 1 : 2;
-            }
-        }
-        CheckShear(fv, dp);
+        // The greatest of the span's shear and each cantilever's, as one figure of the beam's pages.
+        const BeamFigureDecimals fig = BeamFiguresOf(L, figurePages());
+        fShearAt = static_cast<int>(fig.shearChecked);
+        const double fv = fig.shearChecked == BeamPlace::Span     ? std::fabs(L.SpanMaxSF(loMax).LdValue)
+                          : fig.shearChecked == BeamPlace::LHRoot ? std::fabs(L.LHCantMaxSF().LdValue)
+                                                                  : std::fabs(L.RHCantMaxSF().LdValue);
+        CheckShear(fv, fig.shearChecked == BeamPlace::Span     ? fig.spanShear
+                       : fig.shearChecked == BeamPlace::LHRoot ? fig.rootShear[0]
+                                                               : fig.rootShear[1]);
         if (CheckAll) {
             DispLines << QString();
             PrintLines << halfLine();
@@ -293,14 +228,14 @@ bool TStlBeam::recalcSteps(bool CheckAll)
 
     // The web openings: an opening that fails, or cannot be checked, fails the member; so does one
     // this section cannot take as typed (a selection passes such a section over).
-    CheckOpenings(!CheckAll);
+    CheckOpenings();
     // An open openings window shows the openings after this recalculation.
     if (CheckAll && Holes(false))
         RefreshOpeningsView(*Holes(false));
 
     if (CheckAll) {
         writeHeading(*sec);
-        RedoBearings(&fReactionBook);
+        RedoBearings();
         multiMemberNote();
         if (!Data->Notes.isEmpty())
             PrintLines << QString();
@@ -310,7 +245,7 @@ bool TStlBeam::recalcSteps(bool CheckAll)
     }
     IsNew = false;
     SetEdited(false);
-    if (CheckAll && !fDeferNotices)
+    if (CheckAll)
         showNotices();
     return MemberOK();
 }
@@ -343,11 +278,13 @@ void TStlBeam::CloseWithFailLine()
                                      QStringLiteral("-") + QString::number(Data->MaxW) +
                                      QStringLiteral("mm wide takes the web openings as typed:")
                               << fNoneSuitableWhy;
-            else
-                fClosingLines << QStringLiteral("No suitable section found: no ") + ConsiderSecs() +
-                                     QStringLiteral(" section ") + QString::number(Data->MinW) +
-                                     QStringLiteral("-") + QString::number(Data->MaxW) +
-                                     QStringLiteral("mm wide passes every check;");
+            else {
+                // The types tried, each with why it gives no section.
+                fClosingLines << QStringLiteral(
+                    "No suitable section found: no section of the types allowed passes every check:");
+                for (const QString& why : std::as_const(fNoneSuitableTypes))
+                    fClosingLines << QStringLiteral("  ") + why + QLatin1Char(';');
+            }
             fClosingLines << QStringLiteral("the heaviest allowed, ") + sec->LongName() +
                                  QStringLiteral(", is shown with its checks") + PassMark(false);
         }

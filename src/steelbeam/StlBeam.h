@@ -14,7 +14,6 @@
 
 #include "core/UserPrompts.h"
 #include "loads/BeamLoadList.h"
-#include "loads/ReactionFigures.h"
 #include "steelbeam/BaseStlBeam.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/LtbCheck.h"
@@ -84,24 +83,21 @@ public:
     int SavedRestraintCount() const;
 
     // --- the steps of Recalc ---
-    // 4.2.3 shear against Fv (kN, magnitude); sets the run's Pv.
-    // The shear check against the greatest factored shear Fv (kN); `sheetDecimals`: the digits the
-    // load sheet prints that shear with, the least it prints here with.
-    void CheckShear(double Fv, int sheetDecimals);
+    // 4.2.3 shear against the greatest factored shear Fv (kN, magnitude); sets the run's Pv.
+    // `fvDecimals`: the decimals of Fv's one figure on the beam's pages (BeamFiguresOf).
+    void CheckShear(double Fv, int fvDecimals);
     // 4.4.5: shear buckling resistance of the unstiffened webs of all members, kN.
     float ShearBucklingCap();
     // The webs of one member that carry the shear (2 for a rectangular hollow section, else 1).
     int WebsPerMember();
     // 4.2.5: moment capacity (kNm) for the design moment M with the coexisting shear F (magnitudes).
-    // demandDecimals: the decimals the caller printed M with; where M and the capacity would read
-    // the same, the capacity is printed with more and verdictDecimals (when given) receives the
-    // decimals to print M with again (else -1).
-    float MomCapacity(float F, double M, int demandDecimals = -1, int* verdictDecimals = nullptr);
+    // demandDecimals: the decimals the caller printed M with; where M and the capacity so printed
+    // would read the same or in the wrong order, the capacity line prints the digits that show the
+    // verdict.
+    float MomCapacity(float F, double M, int demandDecimals = -1);
     // 4.2.5.3: moment capacity reduced for the shear F (kNm); lines written when Report is set.
     // `at` places the shear in them ("at R2"); empty: at the position of the greatest moment.
-    // resultDecimals: the decimals the verdict prints the reduced capacity with (its working prints
-    // it alike, with figures that give it to that digit); negative: its own decimals.
-    float HighShearMomCap(bool Report, float Pv, float F, const QString& at = {}, int resultDecimals = -1);
+    float HighShearMomCap(bool Report, float Pv, float F, const QString& at = {});
     // 4.2.5.3 wherever the shear exceeds 0.6Pv, not only where the moment is greatest: at every
     // place of the span and of each cantilever (both sides of each support and load point), the
     // envelope's greatest moment of either sign with the greatest shear beside it (never below any
@@ -123,6 +119,10 @@ public:
 
     // The shear capacity of the present run, kN.
     float Pv() const { return fPv; }
+    // The pages the beam's figures are shared over (BeamFigures.h): as the beam set them on its
+    // load list before its load sheet was written, or, where it did not (a calculation worked on
+    // its own), this calculation's.
+    BeamPages figurePages();
     bool CheckAllRun() const { return fCheckAll; }
     // A message for the engineer: kept until the end of the next report pass, then shown once in
     // the standard message box (a quick pass opens no box).
@@ -195,67 +195,24 @@ private:
     TLtbRun ltbRun();
 
     float fPv = 0;
-    // The decimals the shear capacity Pv prints with, the one figure of it wherever the sheet prints
-    // it (its own check, the high-shear working's rho and the shear that exceeds it).
+    // The decimals the shear capacity Pv prints with: one figure wherever the sheet prints it (its
+    // own check, the high-shear working's rho and the shear that exceeds it).
     int fPvDecimals = 0;
-    // The least decimals Pv prints with on a sheet written again (-1: none), and the most a high-shear
-    // working of this pass took it with (-1: none).
-    int fPvDecimalsFloor = -1;
-    int fPvDecimalsNeeded = -1;
-    // The figures this report pass prints that the load sheet prints too (the greatest shear and
-    // each place's deflections), as the load sheet is to print them; the place whose shear the
-    // shear check takes (as SheetFloors::shearAt).
-    TBeamLoadList::SheetFloors fSheetFloors;
-    // The decimals each factored moment is printed with, one count wherever the sheet prints it.
-    MomentFigureBook fMomentBook;
-    // What a report pass worked that the passes after it (the sheet written again for a figure's
-    // digits) would work again alike from the same section and reactions: kept for the passes of
-    // one report only.
-    struct ReportPassKeep {
-        // Set while the passes of one report run (Recalc); what follows is kept only then.
-        bool active = false;
-        const TStlSection* classSection = nullptr;
-        TStlGrade classGrade{};
-        QStringList classLines;
-        std::optional<WebCheckInput> webInput;
-        WebCheckResult webResult;
-        // The span's segment moments (the loads and restraints do not change between the passes).
-        bool segmentMoments = false;
-        // Each cantilever's bending strength with its working lines.
-        std::vector<TKeptPb> cantPb;
-        // Each deflection check as written (it prints none of the figures the passes change): what
-        // it was worked from and what it wrote and set.
-        struct Deflection {
-            int kind = 0;
-            QString limit;
-            float len = 0;
-            double defTotal = 0, defLive = 0, ei = 0;
-            const PlaceDeflections* senses = nullptr;
-            const TStlSection* section = nullptr;
-            int members = 0, flagIf = 0;
-            QString limitAfter;
-            QStringList printLines, dispLines;
-            std::uint32_t failBits = 0, flagBits = 0;
-            float qaLive = 0, qaTotal = 0;
-            int floor = -1;
-        };
-        std::vector<Deflection> deflections;
-    };
-    ReportPassKeep fPassKeep;
-    // The decimals each reaction is printed with, one count on every page of the beam (the load
-    // sheet, the web check and the bearings).
-    ReactionFigureBook fReactionBook;
     int fShearAt = 0;
-    bool fDeferNotices = false; // the notices are shown once the sheet is written for good
     // What the bending checks of this run found: the greatest shear checked (kN), the moment
     // capacity before any reduction for shear (kNm) and the greatest M/Mc printed.
     double fMaxShear = 0;
     float fPlainMc = 0;
     double fBendUtil = 0;
+    // The moment and the shear (kNm, kN) of each bending check of this run whose capacity was
+    // reduced for high shear: a place with no more of either is checked by it already.
+    std::vector<std::pair<double, double>> fReducedChecks;
     bool fCheckAll = false;
     bool fNoneSuitable = false; // the section reported is the heaviest allowed; none passed
     // Why none passed where web openings stopped the search (each opening named); empty otherwise.
     QStringList fNoneSuitableWhy;
+    // Where none passes its checks: the types tried, each with why it gives no section.
+    QStringList fNoneSuitableTypes;
     bool fRestraintsReady = false; // EvalParams has run
     // The expression fields read once per change of their texts or the span.
     SteelExprProblemsMemo fExprProblems;
@@ -267,6 +224,16 @@ private:
     std::vector<TNotice> fNotices;
     QStringList fClosingLines; // the closing block CloseWithFailLine last wrote
 };
+
+// BS 5950-1 4.2.3 and 4.4.5: the shear capacity Pv (kN) of `members` members of the section, the
+// shear buckling resistance of a web with d/t above 63 epsilon where that is less.
+float ShearCapacityOf(TStlSection& sec, TStlGrade grade, int members);
+// The decimals of Pv's one figure on a steel beam's sheet: the shear check's (FloatToStrMag) and
+// the high-shear working's (DecPlacesForValue), the more exact.
+int ShearCapacityDecimals(double pv);
+// The same of a moment capacity reduced for high shear (its working's DecPlacesForValue and the
+// moment capacity line's FloatToStrMag).
+int ReducedCapacityDecimals(double mv);
 
 // The expression of a deflection limit text ("L" already upper case) for a length Len (m): "L"
 // becomes the length in mm.

@@ -10,7 +10,6 @@
 #include "project/StlSection.h"
 #include "steelbeam/BeamEditChecks.h"
 #include "steelbeam/Bearings.h"
-#include "steelbeam/Masonry.h"
 #include "steelbeam/StlBeam.h"
 #include "steelbeam/WebBearing.h"
 
@@ -35,12 +34,8 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
     TBearingData& d = Bearings().Data;
     for (int end = 1; end <= 2; ++end) {
         const std::size_t i = TBearingData::idx(end);
-        // A masonry code that is not valid (kept as the file holds it) gives no masonry strength:
-        // the beam is not designed until it is corrected, as for any value refused on reading.
-        if (d.BTyp[i] == kBearPadstone || d.BTyp[i] == kBearPlate)
-            if (const QString problem = MasonryCodeProblem(d.MasRef[i]); !problem.isEmpty())
-                NoteUnreadInput(
-                    QStringLiteral("the R%1 masonry code \"%2\" is not valid").arg(end).arg(d.MasRef[i]), problem);
+        // (A masonry code that is not valid gives no masonry strength: only its bearing depends on it,
+        // and that bearing alone is not designed, TBearings::Redo; the beam's own checks are made.)
         if (d.BTyp[i] == kBearNone || !d.IncAddLoad[i])
             continue;
         for (const bool dead : {true, false}) {
@@ -76,13 +71,11 @@ void TBaseStlBeam::NoteUnreadBearingLoads()
     }
 }
 
-void TBaseStlBeam::RedoBearings(ReactionFigureBook* reactions)
+void TBaseStlBeam::RedoBearings()
 {
     TBearings& b = Bearings();
-    b.Reactions = reactions;
     // (A circular hollow section's padstone or plate is worked as the user's: TBearings::WorkedTypes.)
     b.Redo();
-    b.Reactions = nullptr;
     if (!b.PrintLines.isEmpty() || !b.DispLines.isEmpty()) {
         DispLines += b.DispLines;
         PrintLines += b.PrintLines;
@@ -145,13 +138,10 @@ void TStlBeam::WebBearingBuckling()
     in.R2 = Loads->R2FactMax();
     in.R1Least = Loads->R1FactMin();
     in.R2Least = Loads->R2FactMin();
-    // Each reaction with the decimals the beam's pages print it with.
-    const ReactionFigureBook* book = CheckAllRun() ? &fReactionBook : nullptr;
-    for (int end = 1; end <= 2; ++end) {
-        const auto ix = static_cast<std::size_t>(end - 1);
-        in.reactDecimals[ix] = ReactionDecimals(book, WorstReaction(end), kSheetReactionDecimals);
-        in.leastDecimals[ix] = ReactionDecimals(book, LeastReaction(end), kSheetReactionDecimals);
-    }
+    // Each reaction as its one figure on the beam's pages.
+    const BeamFigureDecimals fig = BeamFiguresOf(*Loads, figurePages());
+    in.reactDecimals = fig.worst;
+    in.leastDecimals = fig.least;
     in.members = NoOfSecs();
     in.checkR1 = Data->WebCheckR1;
     in.checkR2 = Data->WebCheckR2;
@@ -173,24 +163,9 @@ void TStlBeam::WebBearingBuckling()
     // stiff bearing; a width the program lays out is made what the web needs (the bearings take b1
     // and that width from here).
     in.bearingProvided = {Bearings().ProvidedBearingWidth(1), Bearings().ProvidedBearingWidth(2)};
-    // (Worked once for the passes of one report: the same input gives the same check.)
-    if (!CheckAllRun())
-        fPassKeep.webInput.reset();
-    else if (fPassKeep.webInput != in) {
-        fPassKeep.webResult = vt::WebBearingBuckling(in, true);
-        fPassKeep.webInput = in;
-    }
-    const WebCheckResult r = CheckAllRun() ? fPassKeep.webResult : vt::WebBearingBuckling(in, false);
+    const WebCheckResult r = vt::WebBearingBuckling(in, CheckAllRun());
     Bearings().Data.WebStiffBearing = r.b1At;
     Bearings().Data.WebBearingWidth = r.widthFor;
-    if (CheckAllRun())
-        for (int end = 1; end <= 2; ++end) {
-            const auto ix = static_cast<std::size_t>(end - 1);
-            if (r.reactPrinted[ix] >= 0)
-                fReactionBook.use(WorstReaction(end), r.reactPrinted[ix]);
-            if (r.leastPrinted[ix] >= 0)
-                fReactionBook.use(LeastReaction(end), r.leastPrinted[ix]);
-        }
     if (r.checked) {
         fQAWebCapR1 = r.qaCapR1;
         fQAWebCapR2 = r.qaCapR2;

@@ -39,7 +39,7 @@ void TStlBeam::EvalSegmentMoments()
 
 TLtbRun TStlBeam::ltbRun()
 {
-    TLtbRun run{*ThisStl(),
+    return TLtbRun{*ThisStl(),
                    Data->StlGrade,
                    NoOfSecs(),
                    *Loads,
@@ -50,21 +50,14 @@ TLtbRun TStlBeam::ltbRun()
                    DispLines,
                    FailModes,
                    FlagModes,
-                   [this](float F, double M, int dd, int* vd) { return MomCapacity(F, M, dd, vd); }};
-    run.Moments = &fMomentBook;
-    if (fCheckAll && fPassKeep.active)
-        run.KeptPbs = &fPassKeep.cantPb;
-    return run;
+                   [this](float F, double M, int dd) { return MomCapacity(F, M, dd); },
+                   figurePages()};
 }
 
 void TStlBeam::CheckSpanLTB()
 {
-    // The segment moments follow the loads as they stand, own weight included; a report pass
-    // written again for a figure's digits has the loads of the pass before it.
-    if (!(fCheckAll && fPassKeep.active && fPassKeep.segmentMoments)) {
-        EvalSegmentMoments();
-        fPassKeep.segmentMoments = fCheckAll && fPassKeep.active;
-    }
+    // The segment moments follow the loads as they stand, own weight included.
+    EvalSegmentMoments();
     TLtbRun run = ltbRun();
     vt::CheckSpanLTB(*this, run);
 }

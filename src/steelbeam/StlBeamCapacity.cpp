@@ -4,7 +4,7 @@
 
 #include "core/MessageBoxes.h"
 #include "core/NumberText.h"
-#include "core/NumberTextFigures.h"
+#include "core/NumberTextFigures.h" // VerdictTieNote
 #include "loads/LoadReport.h"
 #include "project/SteelCatalogue.h"
 #include "project/SteelUtils.h"
@@ -22,18 +22,6 @@ namespace vt
 
 namespace
 {
-
-// The most decimals beyond `base` that a verdict prints a capacity worked in single precision with:
-// those of its sixth significant digit (the digits beyond show the binary rounding of its
-// arithmetic, not the engineering; where the demand and the capacity read the same to them, the
-// tie note says which side the verdict takes).
-int SingleCapacityExtraDecimals(double capacity, int base)
-{
-    int whole = 1;
-    for (double a = std::fabs(capacity); a >= 10.0 && whole < 12; a /= 10.0)
-        ++whole;
-    return std::clamp(6 - whole - base, 0, kBeamVerdictDigits);
-}
 
 QString F0(double x)
 {
@@ -53,101 +41,6 @@ bool compactClass(TSectClass c)
     return c == TSectClass::sePlastic || c == TSectClass::seCompact;
 }
 
-} // namespace
-
-// ---- shear ---------------------------------------------------------------------------------------------
-
-void TStlBeam::CheckShear(double Fv, int sheetDecimals)
-{
-    TStlSection& sec = *ThisStl();
-    const TStlGrade grade = Data->StlGrade;
-    const int n = NoOfSecs();
-    const float py = static_cast<float>(sec.GetPy(grade));
-    const float Av = CBV.ShrArea;
-    const float q = 0.6f * py;
-    const float gross = q * Av / 1000.0f;
-    float pv = gross;
-    // A web with d/t above 63 epsilon (BS 5950-1 4.2.3 asks for it above 70 epsilon in a rolled
-    // section) is checked for shear buckling (4.4.5); the lesser resistance is the capacity.
-    const float eps = std::sqrt(275.0f / py);
-    const float limit = 63.0f * eps;
-    const bool buckling = !(sec.WebSR() <= limit);
-    const float vb = buckling ? ShearBucklingCap() : 0.0f;
-    const bool buckles = buckling && !(vb >= gross);
-    if (buckles)
-        pv = vb;
-    fPv = pv;
-    fMaxShear = Fv;
-    fQAShearCap = pv;
-    const bool ok = std::isfinite(pv) && Fv <= pv;
-    // Where the shear may exceed 0.6Pv somewhere (4.2.5.3), the reduction factor rho is worked from
-    // Pv with one decimal more than its own magnitude prints: Pv is then printed with those digits
-    // here too, one figure wherever the sheet prints it.
-    const bool highShear = Fv >= 0.6 * static_cast<double>(pv) * (1.0 - 1e-6);
-    const int rhoDp = DecPlacesForValue(pv) + 1;
-    fPvDecimals = rhoDp;
-
-    if (fCheckAll) {
-        // Demand and capacity to the digits that tell them apart, from the digits Pv prints with
-        // on this sheet (its own, those rho takes it with, or those a sheet written again needs).
-        const int base = std::max({MagDecimals(pv), highShear ? rhoDp : 0, fPvDecimalsFloor});
-        const int dp = VerdictDecimalsUpTo(Fv, pv, base, kBeamVerdictDigits);
-        const int pvDp = dp;
-        fPvDecimals = pvDp;
-        // The shear itself as the load sheet prints it, or with the capacity's digits where more.
-        int fvDp = std::max(pvDp, sheetDecimals);
-        // A shear that is a support's worst reaction is that reaction: one count for both, on
-        // every page that prints either.
-        if (const int end = ShearReactionEnd(*Loads, fShearAt);
-            end != 0 && SameMagnitude(Fv, end == 1 ? Loads->R1FactMax() : Loads->R2FactMax()))
-            fvDp = fReactionBook.use(WorstReaction(end), fvDp);
-        fSheetFloors.shear = fvDp;
-        fSheetFloors.shearAt = fShearAt;
-        // Alike to the last digit printed: which side the verdict takes.
-        const QString tie = VerdictTieNote(Fv, pv, dp);
-        PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");
-        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(fvDp, Fv) + QStringLiteral(" kN"));
-        const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
-        const QString grossText = sec.ShearAreaDesc() + QStringLiteral(" = 0.6 x ") + F0(py) +
-                                  QStringLiteral(" x ") + m + sec.ShearAreaXP() + QStringLiteral("/1000 = ");
-        PrintLines << QString();
-        if (!buckles) {
-            PrintLines << QStringLiteral("Shear capacity = ") + grossText + FloatToStrFix(pvDp, pv) +
-                              QStringLiteral(" kN") + tie + PassMark(ok);
-            if (buckling) {
-                const TShearBuckling w = shearBucklingWorking(eps, limit, MagDecimals(vb));
-                PrintLines << w.lines;
-                PrintLines << QStringLiteral("Shear buckling resistance = ") + w.formula + w.result +
-                                  QStringLiteral(" kN: not less than the shear capacity above");
-            }
-        } else {
-            PrintLines << QStringLiteral("Shear capacity of the gross web: ") + grossText +
-                              FloatToStrMag(gross) + QStringLiteral(" kN");
-            const TShearBuckling w = shearBucklingWorking(eps, limit, pvDp);
-            PrintLines << w.lines;
-            PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula +
-                              w.result + QStringLiteral(" kN") + tie + PassMark(ok);
-        }
-        DispLines << QString()
-                  << QStringLiteral("Shear capacity = ") + FloatToStrFix(pvDp, pv) + QStringLiteral(" kN") +
-                         tie + PassMark(ok);
-    }
-    if (!ok)
-        AddFailMode(fmShear);
-    else if (fCheckAll && pv > 0 && 100.0 * Fv / pv > static_cast<double>(Data->FlagIf))
-        AddFlagMode(fmShear);
-}
-
-// The walls that carry the shear: both webs of a rectangular or square hollow section, the one web
-// of an I-section or channel (a circular hollow section is taken as one wall of its depth).
-int TStlBeam::WebsPerMember()
-{
-    return ThisStl()->IsRHS() ? 2 : 1;
-}
-
-namespace
-{
-
 struct TWebBuckling {
     float q0, qe, lambdaW, qw;
 };
@@ -164,19 +57,121 @@ TWebBuckling webBuckling(int pyw, float dt)
     return w;
 }
 
+// The walls that carry the shear: both webs of a rectangular or square hollow section, the one web
+// of an I-section or channel (a circular hollow section is taken as one wall of its depth).
+int wallsOf(TStlSection& sec)
+{
+    return sec.IsRHS() ? 2 : 1;
+}
+
+// 4.4.5: the shear buckling resistance of the unstiffened webs of `members` members, kN.
+float bucklingResistance(TStlSection& sec, TStlGrade grade, int members)
+{
+    const TWebBuckling w = webBuckling(sec.GetWebPy(grade), sec.WebSR());
+    return static_cast<float>(members * wallsOf(sec)) * w.qw * sec.DBF * sec.WebT / 1000.0f;
+}
+
+// The limit of d/t above which the web is checked for shear buckling, 63 epsilon.
+float bucklingLimit(float py)
+{
+    return 63.0f * std::sqrt(275.0f / py);
+}
+
 } // namespace
+
+float ShearCapacityOf(TStlSection& sec, TStlGrade grade, int members)
+{
+    const float py = static_cast<float>(sec.GetPy(grade));
+    const float gross = 0.6f * py * (static_cast<float>(members) * sec.ShearArea()) / 1000.0f;
+    // A web with d/t above 63 epsilon (BS 5950-1 4.2.3 asks for it above 70 epsilon in a rolled
+    // section) is checked for shear buckling (4.4.5); the lesser resistance is the capacity.
+    if (sec.WebSR() <= bucklingLimit(py))
+        return gross;
+    const float vb = bucklingResistance(sec, grade, members);
+    return vb >= gross ? gross : vb;
+}
+
+int ShearCapacityDecimals(double pv)
+{
+    return std::max(MagDecimals(pv), DecPlacesForValue(static_cast<float>(pv)));
+}
+
+int ReducedCapacityDecimals(double mv)
+{
+    return std::max(MagDecimals(mv), DecPlacesForValue(static_cast<float>(mv)));
+}
+
+// ---- shear ---------------------------------------------------------------------------------------------
+
+void TStlBeam::CheckShear(double Fv, int fvDecimals)
+{
+    TStlSection& sec = *ThisStl();
+    const TStlGrade grade = Data->StlGrade;
+    const int n = NoOfSecs();
+    const float py = static_cast<float>(sec.GetPy(grade));
+    const float Av = CBV.ShrArea;
+    const float q = 0.6f * py;
+    const float gross = q * Av / 1000.0f;
+    const float eps = std::sqrt(275.0f / py);
+    const float limit = bucklingLimit(py);
+    const bool buckling = !(sec.WebSR() <= limit);
+    const float vb = buckling ? ShearBucklingCap() : 0.0f;
+    const bool buckles = buckling && !(vb >= gross);
+    const float pv = buckles ? vb : gross;
+    fPv = pv;
+    fMaxShear = Fv;
+    fQAShearCap = pv;
+    const bool ok = std::isfinite(pv) && Fv <= pv;
+    // Pv: one figure wherever the sheet prints it.
+    fPvDecimals = ShearCapacityDecimals(pv);
+
+    if (fCheckAll) {
+        // The capacity's figure, or on its verdict's line the digits that show the verdict.
+        const VerdictFigure pvFig = CapacityFigure(Fv, fvDecimals, pv, fPvDecimals);
+        const QString pvText = FloatToStrFix(pvFig.decimals, pv) + QStringLiteral(" kN") + pvFig.note;
+        PrintLines << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Shear");
+        AddSpacedLine(QStringLiteral("Maximum S.F. = ") + FloatToStrFix(fvDecimals, Fv) +
+                      QStringLiteral(" kN"));
+        const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
+        const QString grossText = sec.ShearAreaDesc() + QStringLiteral(" = 0.6 x ") + F0(py) +
+                                  QStringLiteral(" x ") + m + sec.ShearAreaXP() + QStringLiteral("/1000 = ");
+        PrintLines << QString();
+        if (!buckles) {
+            PrintLines << QStringLiteral("Shear capacity = ") + grossText + pvText + PassMark(ok);
+            if (buckling) {
+                const TShearBuckling w = shearBucklingWorking(eps, limit, MagDecimals(vb));
+                PrintLines << w.lines;
+                PrintLines << QStringLiteral("Shear buckling resistance = ") + w.formula + w.result +
+                                  QStringLiteral(" kN: not less than the shear capacity above");
+            }
+        } else {
+            PrintLines << QStringLiteral("Shear capacity of the gross web: ") + grossText +
+                              FloatToStrMag(gross) + QStringLiteral(" kN");
+            const TShearBuckling w = shearBucklingWorking(eps, limit, pvFig.decimals);
+            PrintLines << w.lines;
+            PrintLines << QStringLiteral("Shear capacity") + w.webs + QStringLiteral(" = ") + w.formula +
+                              pvText + PassMark(ok);
+        }
+        DispLines << QString() << QStringLiteral("Shear capacity = ") + pvText + PassMark(ok);
+    }
+    if (!ok)
+        AddFailMode(fmShear);
+    else if (fCheckAll && pv > 0 && 100.0 * Fv / pv > static_cast<double>(Data->FlagIf))
+        AddFlagMode(fmShear);
+}
+
+int TStlBeam::WebsPerMember()
+{
+    return wallsOf(*ThisStl());
+}
 
 float TStlBeam::ShearBucklingCap()
 {
-    TStlSection& sec = *ThisStl();
-    const TWebBuckling w = webBuckling(sec.GetWebPy(Data->StlGrade), sec.WebSR());
-    return static_cast<float>(NoOfSecs() * WebsPerMember()) * w.qw * sec.DBF * sec.WebT / 1000.0f;
+    return bucklingResistance(*ThisStl(), Data->StlGrade, NoOfSecs());
 }
 
-// The working of the shear buckling resistance, each figure with the digits the next line takes
-// it with, so that every line gives its result from its own printed figures (qe and lambda_w from
-// d/t as printed, qw from lambda_w as printed, the resistance from qw as printed); the resistance
-// printed with `resultDecimals` (r.result).
+// The working of the shear buckling resistance, each figure in the format of its kind; the
+// resistance printed with `resultDecimals` (r.result, without its unit).
 TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, int resultDecimals)
 {
     TStlSection& sec = *ThisStl();
@@ -190,53 +185,32 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
     const int members = NoOfSecs(), walls = WebsPerMember();
     const bool reduced = w.lambdaW > 0.9f;
     const float vb = ShearBucklingCap();
-
-    FigureSheet sheet;
-    const double over = ParseFloatStr(CapF1(ratio.over)), under = ParseFloatStr(CapF1(ratio.under));
-    const double depth = ParseFloatStr(CapF1(sec.DBF)), wall = ParseFloatStr(CapF1(sec.WebT));
-    const int iDt = sheet.add(dt, 3);
-    const int iQe = sheet.add(w.qe, 1);
-    const int iLw = sheet.add(w.lambdaW, 4);
-    // qw = 0.6 pyw exactly up to lambda_w = 0.9: printed as it is.
-    const int iQw = sheet.add(w.qw, reduced ? 1 : -1);
-    const int iVb = sheet.add(vb, resultDecimals);
-    sheet.most(iVb, resultDecimals);
-    sheet.formula(iDt, {}, [over, under](const std::vector<double>&) { return over / under; });
-    sheet.formula(iQe, {iDt}, [](const std::vector<double>& v) { return (1000.0 / v[0]) * (1000.0 / v[0]); });
-    const double q0 = 0.6 * pyw;
-    sheet.formula(iLw, {iDt}, [q0](const std::vector<double>& v) { return v[0] * std::sqrt(q0) / 1000.0; });
-    if (reduced)
-        sheet.formula(iQw, {iLw}, [q0](const std::vector<double>& v) { return 0.9 * q0 / v[0]; });
-    const double shares = static_cast<double>(members) * walls;
-    sheet.formula(iVb, {iQw}, [shares, depth, wall](const std::vector<double>& v) {
-        return shares * v[0] * depth * wall / 1000.0;
-    });
-    sheet.settle(kBeamVerdictDigits);
-    const auto fig = [&sheet](int i) { return FloatToStrFix(sheet.decimals(i), sheet.value(i)); };
-    const QString dtText = fig(iDt);
-    const QString lambdaText = fig(iLw);
+    const QString dtText = FloatToStrFix(kRatioDecimals, dt);
+    const QString lambdaText = FloatToStrFix(kFactorDecimals, w.lambdaW);
+    // The ratio against its limit: where the two would read the same or the wrong way round, both
+    // with the digits that show the ratio above it (on this line alone).
+    const int verdictDecimals = CapacityFigure(limit, kRatioDecimals, dt, kRatioDecimals, true).decimals;
 
     TShearBuckling r;
     r.lines << dtName + QStringLiteral(" = ") + CapF1(ratio.over) + QStringLiteral("/") + CapF1(ratio.under) +
-                   QStringLiteral(" = ") + dtText + QStringLiteral(" > 63<*>e<-> = 63 x ") +
-                   FloatToStrFix(4, eps) + QStringLiteral(" = ") + FloatToStrFix(2, limit) +
+                   QStringLiteral(" = ") + FloatToStrFix(verdictDecimals, dt) +
+                   QStringLiteral(" > 63<*>e<-> = 63 x ") + FloatToStrFix(kEpsilonDecimals, eps) +
+                   QStringLiteral(" = ") + FloatToStrFix(verdictDecimals, limit) +
                    QStringLiteral(": check the web for shear buckling <r>[4.4.5]");
     r.lines << QStringLiteral("q<\\>e</> = (1000/(") + dtName + QStringLiteral("))<2> = (1000/") + dtText +
-                   QStringLiteral(")<2> = ") + fig(iQe) + QStringLiteral(" N/mm<2>");
+                   QStringLiteral(")<2> = ") + FloatToStrFix(kWorkingStressDecimals, w.qe) +
+                   QStringLiteral(" N/mm<2>");
     r.lines << QStringLiteral("<*>l<-><\\>w</> = <`>(0.6p<\\>yw</>/q<\\>e</>) = (") + dtName +
                    QStringLiteral(")<`>(0.6p<\\>yw</>)/1000 = ") + dtText + QStringLiteral(" x <`>(0.6 x ") +
                    pywText + QStringLiteral(")/1000 = ") + lambdaText;
-    QString qwText;
-    if (reduced) {
-        qwText = fig(iQw);
+    const QString qwText = FloatToStrFix(kWorkingStressDecimals, w.qw);
+    if (reduced)
         r.lines << QStringLiteral("q<\\>w</> = 0.9 x 0.6p<\\>yw</>/<*>l<-><\\>w</> = 0.9 x 0.6 x ") +
                        pywText + QStringLiteral("/") + lambdaText + QStringLiteral(" = ") + qwText +
                        QStringLiteral(" N/mm<2>  <r>[H.1]");
-    } else {
-        qwText = FloatToStrTrim(1, false, w.qw);
+    else
         r.lines << QStringLiteral("q<\\>w</> = 0.6p<\\>yw</> = 0.6 x ") + pywText + QStringLiteral(" = ") +
                        qwText + QStringLiteral(" N/mm<2>  (<*>l<-><\\>w</> <= 0.9) <r>[H.1]");
-    }
     QString count;
     if (members > 1)
         count += QString::number(members) + QStringLiteral(" x ");
@@ -246,16 +220,14 @@ TStlBeam::TShearBuckling TStlBeam::shearBucklingWorking(float eps, float limit, 
         r.webs = QStringLiteral(" (two webs a member)");
     r.formula = count + QStringLiteral("q<\\>w</>.d.t = ") + count + qwText + QStringLiteral(" x ") +
                 CapF1(sec.DBF) + QStringLiteral(" x ") + CapF1(sec.WebT) + QStringLiteral("/1000 = ");
-    r.result = fig(iVb);
+    r.result = FloatToStrFix(resultDecimals, vb);
     return r;
 }
 
 // ---- moment capacity -----------------------------------------------------------------------------
 
-float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictDecimals)
+float TStlBeam::MomCapacity(float F, double M, int demandDecimals)
 {
-    if (verdictDecimals)
-        *verdictDecimals = -1;
     try {
         TStlSection& sec = *ThisStl();
         const TStlGrade grade = Data->StlGrade;
@@ -274,19 +246,19 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
             } else {
                 Mc = B;
                 T = QStringLiteral("= 1.2.p<\\>y</>.Z<\\>x</> = 1.2 x ") + F0(py) + QStringLiteral(" x ") +
-                    SteelPropStr(sec.ZMajor) + nx + QStringLiteral("/1000");
+                    SteelMagnitudeStr(sec.ZMajor) + nx + QStringLiteral("/1000");
             }
         };
         if (compactClass(cls)) {
             SectionStr = QStringLiteral("compact");
-            compactOr12(py * sec.SMajor * nf / 1000.0f, QStringLiteral("= p<\\>y</>.S<\\>x</> = ") + F0(py) +
-                                                            QStringLiteral(" x ") + SteelPropStr(sec.SMajor) +
-                                                            nx + QStringLiteral("/1000"));
+            compactOr12(py * sec.SMajor * nf / 1000.0f,
+                        QStringLiteral("= p<\\>y</>.S<\\>x</> = ") + F0(py) + QStringLiteral(" x ") +
+                            SteelMagnitudeStr(sec.SMajor) + nx + QStringLiteral("/1000"));
         } else if (cls == TSectClass::seSemiCompact) {
             SectionStr = QStringLiteral("semi-compact");
             const float sxEff = sec.GetBeamSxxEff(grade);
             compactOr12(py * sxEff * nf / 1000.0f, QStringLiteral("= p<\\>y</>.S<\\>x, eff</> = ") + F0(py) +
-                                                       QStringLiteral(" x ") + SteelPropStr(sxEff) + nx +
+                                                       QStringLiteral(" x ") + SteelMagnitudeStr(sxEff) + nx +
                                                        QStringLiteral("/1000"));
         } else if (cls == TSectClass::seSlender) {
             SectionStr = QStringLiteral("slender");
@@ -302,7 +274,7 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
             }
             Mc = py * zxEff * nf / 1000.0f;
             T = QStringLiteral("= p<\\>y</>.Z<\\>x,eff</> = ") + CapF1(py) + QStringLiteral(" x ") +
-                SteelPropStr(zxEff) + nx + QStringLiteral("/1000");
+                SteelMagnitudeStr(zxEff) + nx + QStringLiteral("/1000");
         } else {
             SectionStr = QStringLiteral("unknown");
             if (fCheckAll)
@@ -312,12 +284,11 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
 
         fPlainMc = std::isfinite(Mc) ? Mc : 0.0f;
         // 4.2.5.3: high shear at the position of the design moment.
-        // The reduced capacity's working is printed below, once the verdict has said how many digits
-        // the capacity it takes is printed with.
         const bool highShear = F > 0.6f * fPv;
         bool reduced = false;
         if (highShear) {
-            const float Mv = HighShearMomCap(false, fPv, F);
+            fReducedChecks.emplace_back(M, static_cast<double>(F));
+            const float Mv = HighShearMomCap(fCheckAll, fPv, F);
             if (!(Mc <= Mv)) {
                 Mc = Mv;
                 reduced = true;
@@ -338,22 +309,14 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
         else if (Mc > 0 && std::fabs(100.0f * M / Mc) > static_cast<float>(Data->FlagIf))
             AddFlagMode(fmBending);
         if (fCheckAll) {
-            // Where the moment and the capacity would read the same, both get the digits that tell
-            // them apart (the caller prints the moment again with them).
-            const int base = std::max(MagDecimals(Mc), demandDecimals);
-            const int dp = VerdictDecimalsUpTo(
-                M, Mc, base, reduced ? SingleCapacityExtraDecimals(Mc, base) : kBeamVerdictDigits);
-            const QString mc = dp > base ? FloatToStrFix(dp, Mc) : FloatToStrMag(Mc);
-            if (highShear)
-                HighShearMomCap(true, fPv, F, {}, reduced ? (dp > base ? dp : MagDecimals(Mc)) : -1);
-            if (verdictDecimals && dp > base)
-                *verdictDecimals = dp;
-            const QString tie = VerdictTieNote(M, Mc, dp);
+            const VerdictFigure mc =
+                CapacityFigure(M, demandDecimals >= 0 ? demandDecimals : MagDecimals(M), Mc,
+                               reduced ? ReducedCapacityDecimals(Mc) : MagDecimals(Mc));
+            const QString mcText = FloatToStrFix(mc.decimals, Mc) + QStringLiteral(" kNm") + mc.note;
             PrintLines << QString()
-                       << QStringLiteral("Moment capacity, M<\\>c</> ") + T + QStringLiteral(" = ") + mc +
-                              QStringLiteral(" kNm") + tie + PassMark(ok);
-            DispLines << QStringLiteral("Moment capacity = ") + mc + QStringLiteral(" kNm") + tie +
-                             PassMark(ok);
+                       << QStringLiteral("Moment capacity, M<\\>c</> ") + T + QStringLiteral(" = ") + mcText +
+                              PassMark(ok);
+            DispLines << QStringLiteral("Moment capacity = ") + mcText + PassMark(ok);
         }
         return Mc;
     } catch (const std::exception& e) {
@@ -367,7 +330,7 @@ float TStlBeam::MomCapacity(float F, double M, int demandDecimals, int* verdictD
     }
 }
 
-float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& at, int resultDecimals)
+float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& at)
 {
     const QString place = at.isEmpty() ? QStringLiteral("at position of max B.M.") : at;
     TStlSection& sec = *ThisStl();
@@ -376,19 +339,19 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     const float nf = static_cast<float>(n);
     const float py = static_cast<float>(sec.GetPy(grade));
     const float rho = F > 0.6f * Pv ? std::pow(2.0f * F / Pv - 1.0f, 2.0f) : 0.0f;
+    // Pv as the sheet prints it everywhere; F with the format of its kind (DecPlacesForValue).
+    const QString pvText = FloatToStrFix(fPvDecimals, Pv);
     if (!(F < Pv)) {
         if (Report) {
-            // The shear and the capacity with the digits that tell them apart; where they read the
-            // same to the last digit printed, the words say which side the verdict takes.
-            constexpr int kMost = 6;
-            // Pv as the sheet prints it (fPvDecimals), or more where only more tell the two apart.
-            const VerdictFigureDecimals d = VerdictFiguresUpTo(F, MagDecimals(F), Pv, fPvDecimals, 1, kMost);
-            const int most = std::max(d.demand, d.capacity);
+            // A shear that reads as the capacity to its last digit prints the digits that show the
+            // verdict (this line's comparison).
+            const VerdictFigure f = CapacityFigure(F, DecPlacesForValue(F), Pv, fPvDecimals, true);
             AddSpacedPrintLine(
-                QStringLiteral("Shear ") + place + QStringLiteral(" (") + FloatToStrFix(d.demand, F) +
+                QStringLiteral("Shear ") + place + QStringLiteral(" (") +
+                FloatToStrFix(f.other(DecPlacesForValue(F)), F) +
                 (F > Pv ? QStringLiteral(" kN)  exceeds shear") : QStringLiteral(" kN)  equals shear")) +
-                QStringLiteral(" capacity (") + FloatToStrFix(d.capacity, Pv) + QStringLiteral(" kN)") +
-                (F > Pv ? VerdictTieNote(F, Pv, most) : QString()) + QStringLiteral(": moment capacity = 0"));
+                QStringLiteral(" capacity (") + FloatToStrFix(f.decimals, Pv) + QStringLiteral(" kN)") +
+                QStringLiteral(": moment capacity = 0"));
         }
         return 0;
     }
@@ -434,74 +397,20 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     }
     // Any other class has no reduced capacity (0) and no line of it.
     const bool known = modulus > 0 || !head.isEmpty() || factor != 1.0;
-    // The working's digits are chosen only where it is printed (not for each section a selection
-    // tries).
     if (!Report)
         return std::isfinite(result) ? result : 0.0f;
-    const QString modulusText = SteelPropStr(modulus);
 
-    // rho, Sv and the figures they come from to the digits the reduced capacity needs (F and Pv one
-    // decimal more than their own lines print them), and more where the printed figures would not
-    // give rho, Sv and the capacity (0.081 x 138 would not give the capacity of 0.0812 x 138.1).
-    FigureSheet sheet;
-    // Pv as the sheet prints it everywhere (fPvDecimals), more only where rho and the capacity need
-    // more of it than its shear check printed (the sheet is then written again with them), and never
-    // beyond its sixth significant figure, the most its own working gives.
-    const int iF = sheet.add(F, DecPlacesForValue(Pv) + 1), iPv = sheet.add(Pv, fPvDecimals);
-    sheet.most(iPv, std::max(fPvDecimals, SingleCapacityExtraDecimals(Pv, 0)));
-    // F and 0.6Pv (as the rule below compares them) with the digits that tell them apart where F
-    // would not read the larger; F is one figure in that line and in rho's.
-    const double pv06 = static_cast<double>(0.6f * Pv);
-    const int fDec = DecPlacesForValue(F), pvDec = DecPlacesForValue(static_cast<float>(pv06));
-    const int relationDp = PrintedFigure(F, fDec) > PrintedFigure(pv06, pvDec)
-                               ? -1
-                               : VerdictDecimalsUpTo(F, pv06, std::max(fDec, pvDec), kBeamVerdictDigits);
-    if (relationDp >= 0)
-        sheet.atLeast(iF, relationDp);
-    const int iRho = sheet.add(rho, 3), iSv = sheet.add(Sv, DecPlacesForValue(Sv));
-    const int iAv = sheet.add(av, DecPlacesForValue(av)), iMc = sheet.add(result, DecPlacesForValue(result));
-    const double modulusFigure = ParseFloatStr(modulusText), depthFigure = ParseFloatStr(CapF1(sec.Depth));
-    // An effective modulus (semi-compact Sx,eff, slender Zx,eff) is worked out, not read from the
-    // section tables: a figure of the working, with the digits its result needs.
-    const bool workedModulus = known && !compactClass(cls);
-    const int modulusOwn = [&modulusText]() {
-        const qsizetype dot = modulusText.indexOf(CurrentNumberLocale().decimalSeparator);
-        return dot < 0 ? 0 : static_cast<int>(modulusText.size() - dot - 1);
-    }();
-    const int iMod = workedModulus ? sheet.add(modulus, modulusOwn) : -1;
-    if (iMod >= 0)
-        sheet.most(iMod, SingleFigureDecimals(modulus));
-    sheet.formula(iRho, {iF, iPv},
-                  [](const std::vector<double>& v) { return std::pow(2.0 * v[0] / v[1] - 1.0, 2.0); });
-    if (sec.IsHollow())
-        sheet.formula(iSv, {iAv},
-                      [depthFigure](const std::vector<double>& v) { return v[0] * depthFigure / 4000.0; });
-    const double pyn = factor * py * n, svShare = elasticSv ? 1.5 : 1.0;
-    if (known && iMod >= 0)
-        sheet.formula(iMc, {iRho, iSv, iMod}, [=](const std::vector<double>& v) {
-            return pyn * (v[2] - v[0] * v[1] / svShare) / 1000.0;
-        });
-    else if (known)
-        sheet.formula(iMc, {iRho, iSv}, [=](const std::vector<double>& v) {
-            return pyn * (modulusFigure - v[0] * v[1] / svShare) / 1000.0;
-        });
-    // The capacity as the verdict prints it: the working gives that figure from its own figures.
-    if (resultDecimals >= 0)
-        sheet.atLeast(iMc, resultDecimals);
-    sheet.settle(kBeamVerdictDigits);
-    fPvDecimalsNeeded = std::max(fPvDecimalsNeeded, sheet.decimals(iPv));
-    const QString resultText = FloatToStrFix(sheet.decimals(iMc), result);
-    const QString modulusShown = iMod >= 0 && sheet.decimals(iMod) > modulusOwn
-                                     ? FloatToStrDP(sheet.decimals(iMod), true, modulus)
-                                     : modulusText;
-    const QString fv = FloatToStrFix(sheet.decimals(iF), F), pv = FloatToStrFix(sheet.decimals(iPv), Pv);
-    const QString rhoText = FloatToStrFix(sheet.decimals(iRho), rho);
-    const QString svFigure = FloatToStrFix(sheet.decimals(iSv), Sv);
-    const QString avFigure = FloatToStrFix(sheet.decimals(iAv), av);
+    const QString modulusText = SteelMagnitudeStr(modulus);
+    const QString fv = D(F);
+    const QString rhoText = D(rho);
+    const QString svFigure = D(Sv);
     {
-        // F as rho takes it, beside 0.6Pv with the digits that tell them apart (relationDp).
-        const QString fText = fv;
-        const QString pv06Text = relationDp >= 0 ? FloatToStrFix(relationDp, pv06) : D(pv06);
+        // F beside 0.6Pv: where the two would read the same, the digits that show F the larger.
+        const double pv06 = static_cast<double>(0.6f * Pv);
+        const VerdictFigure rel =
+            CapacityFigure(F, DecPlacesForValue(F), pv06, DecPlacesForValue(pv06), true);
+        const QString fText = FloatToStrFix(rel.other(DecPlacesForValue(F)), F);
+        const QString pv06Text = FloatToStrFix(rel.decimals, pv06);
         // The place before the shear where one is named, so that the shear stands beside its relation.
         const QString shearAt =
             at.isEmpty()
@@ -511,7 +420,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
                            QStringLiteral(" kN), reduce moment capacity as per \u00A74.2.5.3"));
         const QString rhoLine =
             QStringLiteral(" cm<3>    Reduction factor, <*>r<-> = [2(F<\\>v</>/P<\\>v</>)-1]<2>") +
-            QStringLiteral(" = [2(") + fv + QStringLiteral("/") + pv + QStringLiteral(") - 1]<2> = ") +
+            QStringLiteral(" = [2(") + fv + QStringLiteral("/") + pvText + QStringLiteral(") - 1]<2> = ") +
             rhoText + QStringLiteral(" <r>[H3.2]");
         QString svText;
         if (!sec.IsHollow())
@@ -519,7 +428,7 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
                      CapF1(sec.Depth) + QStringLiteral(" x ") + CapF1(sec.Depth) +
                      QStringLiteral("/ 4000 = ") + svFigure;
         else
-            svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") + avFigure + QStringLiteral(" x ") +
+            svText = QStringLiteral("S<\\>v</> = A<\\>v</>.D/4 = ") + D(av) + QStringLiteral(" x ") +
                      CapF1(sec.Depth) + QStringLiteral("/4000 = ") + svFigure;
         AddSpacedPrintLine(svText + rhoLine);
         PrintLines << QString();
@@ -530,16 +439,18 @@ float TStlBeam::HighShearMomCap(bool Report, float Pv, float F, const QString& a
     const QString tail = QStringLiteral(" x ") + svFigure;
     // py and the members, as the head names them.
     const QString pyN = F0(py) + (n > 1 ? QStringLiteral(" x ") + QString::number(n) : QString());
+    // The reduced capacity: one figure here and in the moment capacity's line.
+    const QString resultText = FloatToStrFix(ReducedCapacityDecimals(result), result);
     QString line;
     if (!known)
         line.clear();
     else if (factor != 1.0)
         line = QStringLiteral("M<\\>c</> = ") + members +
                QStringLiteral("1.2p<\\>y</>(Z<\\>x</> - <*>r<->S<\\>v</>/1.5) = 1.2 x ") + pyN +
-               QStringLiteral(" x (") + modulusShown + QStringLiteral(" - ") + rhoText + tail +
+               QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText + tail +
                QStringLiteral("/1.5)/1000 = ") + resultText + QStringLiteral(" kNm");
     else
-        line = H + head + pyN + QStringLiteral(" x (") + modulusShown + QStringLiteral(" - ") + rhoText +
+        line = H + head + pyN + QStringLiteral(" x (") + modulusText + QStringLiteral(" - ") + rhoText +
                tail + (elasticSv ? QStringLiteral("/1.5") : QString()) + QStringLiteral(")/1000 = ") +
                resultText + QStringLiteral(" kNm");
     if (!line.isEmpty())
@@ -576,9 +487,20 @@ void TStlBeam::CheckMomentWithShear()
             return static_cast<double>(fPlainMc);
         return static_cast<double>(std::min(fPlainMc, HighShearMomCap(false, fPv, f)));
     };
-    const auto utilOf = [&mv](double m, double v) {
+    // M/Mv of a place whose shear exceeds 0.6Pv (4.2.5.3); 0 elsewhere, where the capacity is Mc and
+    // the bending checks at the greatest moments stand.
+    const auto utilOf = [this, &mv](double m, double v) {
+        if (!(static_cast<float>(v) > 0.6f * fPv))
+            return 0.0;
         const double cap = mv(v);
         return cap > 0.0 ? m / cap : (m > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
+    };
+    // A place (or a piece of the member) with no more moment and no more shear than a bending check
+    // whose capacity was reduced for its shear is checked by it already.
+    const auto checkedAlready = [this](double m, double v) {
+        return std::any_of(fReducedChecks.begin(), fReducedChecks.end(), [m, v](const auto& c) {
+            return m <= c.first * (1.0 + 1e-9) && v <= c.second * (1.0 + 1e-9);
+        });
     };
     const auto shearBeside = [&L, eps, lo, hi](double x) {
         const double a = x - eps > lo ? std::fabs(L.SFat(x - eps)) : 0.0;
@@ -589,10 +511,14 @@ void TStlBeam::CheckMomentWithShear()
         return std::max(std::fabs(L.EnvelopeBMat(x, EnvelopeSide::Max)),
                         std::fabs(L.EnvelopeBMat(x, EnvelopeSide::Min)));
     };
+    // A place is told where it governs the bending checks, or, where they fail already, wherever it
+    // fails in its own right.
     ShearPlace worst;
-    worst.util = fBendUtil * (1.0 + 1e-9);
+    worst.util = std::min(fBendUtil, 1.0) * (1.0 + 1e-9);
     bool found = false;
     const auto take = [&](double x, double m, double v) {
+        if (checkedAlready(m, v))
+            return;
         const double u = utilOf(m, v);
         if (u > worst.util) {
             worst = {x, m, v, u};
@@ -637,7 +563,7 @@ void TStlBeam::CheckMomentWithShear()
     const auto lessBound = [](const Piece& p, const Piece& q) { return p.util < q.util; };
     std::vector<Piece> heap;
     const auto push = [&](const Piece& p) {
-        if (!(p.util > worst.util))
+        if (!(p.util > worst.util) || checkedAlready(p.m, p.v))
             return;
         heap.push_back(p);
         std::push_heap(heap.begin(), heap.end(), lessBound);
@@ -658,6 +584,8 @@ void TStlBeam::CheckMomentWithShear()
         if (!(p.util > worst.util))
             break;
         if (p.b - p.a <= 0.001) {
+            if (checkedAlready(p.m, p.v))
+                continue;
             take(p.x, p.m, p.v);
             break;
         }
@@ -711,30 +639,26 @@ void TStlBeam::CheckMomentWithShear()
     else
         at = StandardPositionText(worst.x, span).trimmed();
     const auto F = static_cast<float>(worst.v);
-    // The capacity the verdict takes (the lesser of the plain and the reduced), and the digits it is
-    // printed with: the working above it prints it alike.
+    // The capacity the verdict takes (the lesser of the plain and the reduced): the moment and the
+    // capacity on one line, with the digits that show the verdict where their own would not.
     const double cap = mv(worst.v);
-    const int capBase = MagDecimals(cap);
-    const int dp =
-        VerdictDecimalsUpTo(worst.m, cap, capBase,
-                            cap != static_cast<double>(fPlainMc) ? SingleCapacityExtraDecimals(cap, capBase)
-                                                                 : kBeamVerdictDigits);
-    // The moment at the place: one figure in both its lines (its own digits, or the verdict's where
-    // more).
-    const QString mText = FloatToStrFix(std::max(MagDecimals(worst.m), dp), worst.m);
+    const VerdictFigure capFig = CapacityFigure(worst.m, MagDecimals(worst.m), cap, MagDecimals(cap), true);
+    const int mDp = capFig.other(MagDecimals(worst.m));
+    const QString mText = FloatToStrFix(mDp, worst.m);
     PrintLines << QString() << QStringLiteral("<e>Moment with high shear");
     AddSpacedPrintLine(
         QStringLiteral("M = ") + mText + QStringLiteral(" kNm ") + at +
         QStringLiteral(" with the shear beside it, each the greatest of every load pattern there"));
-    if (F < fPv && HighShearMomCap(true, fPv, F, at, dp) > fPlainMc)
-        PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrFix(dp, fPlainMc) +
+    if (F < fPv && HighShearMomCap(true, fPv, F, at) > fPlainMc)
+        PrintLines << QStringLiteral("M<\\>c</> = ") + FloatToStrMag(fPlainMc) +
                           QStringLiteral(" kNm, as above, is the lesser");
     else if (!(F < fPv))
         HighShearMomCap(true, fPv, F, at);
     const QString line = QStringLiteral("Moment ") + at + QStringLiteral(" = ") + mText +
                          (ok ? QStringLiteral(" kNm <= ") : QStringLiteral(" kNm > ")) +
-                         QStringLiteral("M<\\>c</> reduced to allow for shear = ") + FloatToStrFix(dp, cap) +
-                         QStringLiteral(" kNm") + VerdictTieNote(worst.m, cap, dp) + PassMark(ok);
+                         QStringLiteral("M<\\>c</> reduced to allow for shear = ") +
+                         FloatToStrFix(capFig.decimals, cap) + QStringLiteral(" kNm") +
+                         VerdictTieNote(worst.m, cap, mDp) + PassMark(ok);
     PrintLines << QString() << line;
     DispLines << QString() << line;
 }

@@ -27,14 +27,6 @@ namespace
 // would read the same (L/359.8 against a limit of L/360); a deflection larger than the span keeps its
 // ratio with two decimals ("  (L/0.83)") down to L/0.01, and beyond that reads "  (more than 100 L)"
 // (never "L/0"); empty for r <= 0 or 10000 and more.
-// A deflection in mm to a tenth; one of a metre or more (a section far too light for its span) to
-// the whole mm: its tenths mean nothing, and would ask its EI x deflection figure for digits that
-// figure does not hold.
-int DeflectionMmDecimals(double mm)
-{
-    return std::fabs(mm) >= 1000.0 ? 0 : 1;
-}
-
 QString ratioText(double r, double limitRatio = std::nan(""))
 {
     if (r >= 1 && r < 10000)
@@ -120,70 +112,7 @@ std::optional<double> DeflectionLimitMm(QString Limit, float Len)
 void TStlBeam::CheckDeflection(QString& Limit, int Kind, float Len, double DefTotal, double DefLive,
                                const PlaceDeflections* Senses)
 {
-    if (!fCheckAll || !fPassKeep.active) {
-        deflectionCheck(Limit, Kind, Len, DefTotal, DefLive, Senses);
-        return;
-    }
-    // The report written again for a figure's digits (the same section, loads and limits) writes
-    // each deflection check as the pass before it wrote it: none of its figures is one of those.
-    const DeflectionPlace place = Kind <= 1   ? DeflectionPlace::MidSpan
-                                  : Kind == 2 ? DeflectionPlace::LHTip
-                                              : DeflectionPlace::RHTip;
-    int& floor = place == DeflectionPlace::MidSpan ? fSheetFloors.spanDef
-                 : place == DeflectionPlace::LHTip ? fSheetFloors.lhTipDef
-                                                   : fSheetFloors.rhTipDef;
-    float& qaLive = Kind <= 1 ? fQASpanDefLL : Kind == 2 ? fQALHCantDefLL : fQARHCantDefLL;
-    float& qaTotal = Kind <= 1 ? fQASpanDefTL : Kind == 2 ? fQALHCantDefTL : fQARHCantDefTL;
-    using Kept = ReportPassKeep::Deflection;
-    Kept in;
-    in.kind = Kind;
-    in.limit = Limit;
-    in.len = Len;
-    in.defTotal = DefTotal;
-    in.defLive = DefLive;
-    in.ei = CBV.EI;
-    in.senses = Senses;
-    in.section = ThisStl();
-    in.members = NoOfSecs();
-    in.flagIf = Data->FlagIf;
-    const auto same = [&in](const Kept& k) {
-        // Bit for bit: a value that is not a number is never found again.
-        return k.kind == in.kind && k.limit == in.limit && k.len == in.len && k.defTotal == in.defTotal &&
-               k.defLive == in.defLive && k.ei == in.ei && k.senses == in.senses && k.section == in.section &&
-               k.members == in.members && k.flagIf == in.flagIf;
-    };
-    for (const Kept& k : fPassKeep.deflections)
-        if (same(k)) {
-            Limit = k.limitAfter;
-            PrintLines += k.printLines;
-            DispLines += k.dispLines;
-            FailModes = TFailModes::fromBits(FailModes.bits() | k.failBits);
-            FlagModes = TFailModes::fromBits(FlagModes.bits() | k.flagBits);
-            qaLive = k.qaLive;
-            qaTotal = k.qaTotal;
-            floor = k.floor;
-            return;
-        }
-    const qsizetype printAt = PrintLines.size(), dispAt = DispLines.size();
-    // The modes the check sets, apart from those set before it.
-    const TFailModes fail = FailModes, flag = FlagModes;
-    FailModes = {};
-    FlagModes = {};
-    const bool clean = deflectionCheck(Limit, Kind, Len, DefTotal, DefLive, Senses);
-    in.failBits = FailModes.bits();
-    in.flagBits = FlagModes.bits();
-    FailModes = TFailModes::fromBits(fail.bits() | in.failBits);
-    FlagModes = TFailModes::fromBits(flag.bits() | in.flagBits);
-    // A limit in error is told of (and replaced) in every pass, as before.
-    if (!clean)
-        return;
-    in.limitAfter = Limit;
-    in.printLines = PrintLines.mid(printAt);
-    in.dispLines = DispLines.mid(dispAt);
-    in.qaLive = qaLive;
-    in.qaTotal = qaTotal;
-    in.floor = floor;
-    fPassKeep.deflections.push_back(std::move(in));
+    deflectionCheck(Limit, Kind, Len, DefTotal, DefLive, Senses);
 }
 
 bool TStlBeam::deflectionCheck(QString& Limit, int Kind, float Len, double DefTotal, double DefLive,
@@ -232,15 +161,11 @@ bool TStlBeam::deflectionCheck(QString& Limit, int Kind, float Len, double DefTo
         std::isnan(DefTotal) ? std::fabs(DefLive) : (std::fabs(DefLive) + std::fabs(DefTotal)) / 2.0;
     const QString m = n >= 2 ? QString::number(n) + QStringLiteral(" x ") : QString();
     const bool dotLocale = CurrentNumberLocale().decimalSeparator == QLatin1Char('.');
-    // Ix as the section's property line prints it (in a locale whose thousands separator is not
-    // ",", without separators, beside the "205,000" of E).
-    const QString I = dotLocale ? SteelPropStr(sec.IMajor) : FloatToStrDP(0, false, sec.IMajor);
+    // Ix with no decimals, with thousands separators where the locale's decimal separator is "."
+    // (beside the "205,000" of E).
+    const QString I = FloatToStrDP(0, dotLocale, sec.IMajor);
     const QString figures =
         QStringLiteral(" x 1e8/(") + m + QStringLiteral("205,000 x ") + I + QStringLiteral(") = ");
-    // The deflection product with the digits its printed deflection needs. The digits are chosen
-    // for the report only: a section selection's trial pass writes its lines plainly (they are
-    // never printed: the report pass writes them again).
-    const double perProduct = 1e8 / (std::max(n, 1) * 205000.0 * ParseFloatStr(I));
     // The totals printed: in each sense that is real, each named, where an imposed load acts up;
     // else the one total.
     std::vector<PrintedTotal> totals{{DefTotal, true}};
@@ -248,67 +173,34 @@ bool TStlBeam::deflectionCheck(QString& Limit, int Kind, float Len, double DefTo
     if (named)
         totals = PrintedDeflectionTotals(*Senses);
     const auto totalOf = [&](const PrintedTotal& t) { return named ? t.value : DefTotal; };
-    const auto totalText = [&](double def) {
-        const double d = deflection(def);
-        return FloatToStrFix(DeflectionMmDecimals(d), d);
-    };
-    // The place's deflections (EI x deflection) are printed by the load sheet too: every figure of
-    // them, there and here, with the one count of decimals that each product here needs and the
-    // load sheet's own (one quantity, one figure; the sheet is written with them).
-    const DeflectionPlace place = Kind <= 1   ? DeflectionPlace::MidSpan
-                                  : Kind == 2 ? DeflectionPlace::LHTip
-                                              : DeflectionPlace::RHTip;
-    int placeDecimals = -1;
-    const auto product = [&](double def, const QString& result) {
-        return fCheckAll ? FloatToStrDP(placeDecimals, false, def) : FloatToStrMagBy(def, mean);
-    };
+    const auto totalText = [&](double def) { return FloatToStrFix(1, deflection(def)); };
+    // The place's deflections (EI x deflection) are printed by the load sheet too: one figure of
+    // them (their decimals from this check's format and the sheet's, BeamFigures.h).
+    const int placeDecimals = std::max(Senses ? DeflectionDecimals(*Senses, figurePages())
+                                              : DecPlacesForValue(static_cast<float>(DefTotal)),
+                                       MagDecimals(mean));
+    const auto product = [&](double def) { return FloatToStrFix(placeDecimals, def); };
     const bool ok = std::isfinite(dL) && a >= std::fabs(dL);
     const double limitRatio = a > 0 ? span * 1000.0 / a : std::nan("");
-    // The deflection and the limit it is checked against, with the digits that tell them apart, and
-    // the relation between them (an upward deflection is compared by its size); where they read
-    // the same to the last digit printed, which side the verdict takes.
-    const int dd = fCheckAll ? VerdictDecimalsUpTo(std::fabs(dL), a, DeflectionMmDecimals(dL), kBeamVerdictDigits)
-                             : DeflectionMmDecimals(dL);
+    // The deflection and the limit it is checked against, to a tenth of a millimetre, or on this
+    // line the digits that tell them apart (an upward deflection is compared by its size); where
+    // they read the same to the last digit printed, which side the verdict takes.
+    const int dd = fCheckAll ? VerdictDecimalsUpTo(std::fabs(dL), a, 1, kBeamVerdictDigits) : 1;
     const QString tie = fCheckAll ? VerdictTieNote(std::fabs(dL), a, dd) : QString();
     const QString dLText = FloatToStrFix(dd, dL);
     const QString limitText = (Limit.contains(QLatin1Char('L')) ? Limit + QStringLiteral(" = ") : QString()) +
-                              FloatToStrFix(std::max(dd, DeflectionMmDecimals(a)), a) + QStringLiteral(" mm");
+                              FloatToStrFix(dd, a) + QStringLiteral(" mm");
     const QString relation =
         (dL < 0 ? QStringLiteral("; upward ") + FloatToStrFix(dd, -dL) + QStringLiteral(" mm") : QString()) +
         (ok ? QStringLiteral(" <= ") : QStringLiteral(" > ")) + limitText;
     const QString checked = dLText + QStringLiteral(" mm") +
                             ratioText(rL, fCheckAll ? limitRatio : std::nan("")) + relation + tie +
                             PassMark(ok);
-    if (fCheckAll) {
-        // Every product is worked from the one count: a product that follows at fewer decimals
-        // need not at more (38.8 gives 67.7 where 38.81 gives 67.8), so each is asked from the
-        // count as it stands, until none asks more.
-        placeDecimals = std::max(OwnDeflectionDecimals(DefTotal), MagDecimals(mean));
-        for (bool raised = true; raised;) {
-            raised = false;
-            const auto ask = [&](double def, const QString& result) {
-                // A deflection read apart from its limit to four decimals may ask a coefficient of
-                // five ("0.13021 x 1e8/(3 x 205,000 x 7.62) = 2.7785 mm").
-                const int need = ProductDecimals(def, placeDecimals, perProduct, result, 5);
-                if (need > placeDecimals) {
-                    placeDecimals = need;
-                    raised = true;
-                }
-            };
-            ask(DefLive, dLText);
-            for (const PrintedTotal& t : totals)
-                ask(totalOf(t), totalText(totalOf(t)));
-        }
-        int& floor = place == DeflectionPlace::MidSpan ? fSheetFloors.spanDef
-                     : place == DeflectionPlace::LHTip ? fSheetFloors.lhTipDef
-                                                       : fSheetFloors.rhTipDef;
-        floor = placeDecimals;
-    }
 
     PrintLines << QStringLiteral("<\u00BD>")
                << QString(QChar(31)) + QChar(3) + QStringLiteral("<e>Deflection") << QString()
-               << QString(QChar(31)) + QChar(2) + QStringLiteral("LL deflection = ") +
-                      product(DefLive, dLText) + figures + checked;
+               << QString(QChar(31)) + QChar(2) + QStringLiteral("LL deflection = ") + product(DefLive) +
+                      figures + checked;
     if (Kind == 0)
         DispLines << QString();
     const TFailMode mode = Kind <= 1 ? fmDeflection : fmCantDef;
@@ -342,7 +234,7 @@ bool TStlBeam::deflectionCheck(QString& Limit, int Kind, float Len, double DefTo
                                           TotalDeflectionSenseText(t.pushingDown) + QStringLiteral(") = ")
                                     : QStringLiteral("TL deflection = ");
         const QString dText = totalText(def);
-        PrintLines << label + product(def, dText) + figures + dText + QStringLiteral(" mm") + ratioText(r);
+        PrintLines << label + product(def) + figures + dText + QStringLiteral(" mm") + ratioText(r);
         DispLines << label + dText + QStringLiteral(" mm") + ratioText(r);
     }
     return !bad;

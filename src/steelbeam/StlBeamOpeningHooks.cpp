@@ -27,7 +27,7 @@ TVTHoleList* TBaseStlBeam::Holes(bool create)
     return fHoles.get();
 }
 
-void TBaseStlBeam::CheckOpenings(bool trial)
+void TBaseStlBeam::CheckOpenings()
 {
     FailModes = TFailModes::fromBits(FailModes.bits() & ~fOpeningModes.bits());
     fOpeningModes.clear();
@@ -35,9 +35,7 @@ void TBaseStlBeam::CheckOpenings(bool trial)
         return;
     fHoles->fId = OwnerId;
     fHoles->Loads = Loads;
-    fHoles->TrialPass = trial;
     fHoles->RecalcAll();
-    fHoles->TrialPass = false;
     const std::uint32_t own = FailModes.bits();
     const std::uint32_t holes = fHoles->AllFailModes().bits();
     fOpeningModes = TFailModes::fromBits(holes & ~own);

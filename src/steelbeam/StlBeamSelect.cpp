@@ -26,6 +26,7 @@
 #include "loads/BeamData.h"
 #include "loads/BeamLoadList.h"
 #include "project/ProjectReader.h"
+#include "project/SectionTypeStanding.h"
 #include "project/SteelCatalogue.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void TStlBeam::AutoSelect()
     IsNew = false;
     fNoneSuitable = false;
     fNoneSuitableWhy.clear();
+    fNoneSuitableTypes.clear();
     fDesignRefused = false;
     if (auto* list = ResultAsObject<TBeamLoadList>(SendToMain(Msg::wmGetBeamLoadList, OwnerId, 0)))
         Loads = list;
@@ -149,21 +151,37 @@ void TStlBeam::AutoSelect()
     CloseWithFailLine();
 }
 
-bool SectionAllowedFor(const TBeamSteelData& d, int members, const TStlSection& sec)
+namespace
 {
-    if (!d.UseWhat.contains(sec.SecCode()))
-        return false;
-    // Flange widths: one member between MinW and MaxW; n members side by side span at least
-    // B (2n - 1) with their gaps and take B n of the width available.
+
+// Flange widths: one member between MinW and MaxW; n members side by side span at least B (2n - 1)
+// with their gaps and take B n of the width available.
+bool WithinWidths(const TBeamSteelData& d, int members, const TStlSection& sec)
+{
     const int n = members;
     const float b = sec.Width;
-    if (n <= 1) {
-        if (b < static_cast<float>(d.MinW) || b > static_cast<float>(d.MaxW))
-            return false;
-    } else if (b * static_cast<float>(2 * n - 1) < static_cast<float>(d.MinW) ||
-               b * static_cast<float>(n) > static_cast<float>(d.MaxW)) {
+    if (n <= 1)
+        return !(b < static_cast<float>(d.MinW) || b > static_cast<float>(d.MaxW));
+    return !(b * static_cast<float>(2 * n - 1) < static_cast<float>(d.MinW) ||
+             b * static_cast<float>(n) > static_cast<float>(d.MaxW));
+}
+
+// The widths as the reasons name them: " 0-140mm wide" (" ... wide for 2 members side by side").
+QString WidthsText(const TBeamSteelData& d, int members)
+{
+    return QStringLiteral(" ") + QString::number(d.MinW) + QStringLiteral("-") + QString::number(d.MaxW) +
+           QStringLiteral("mm wide") +
+           (members > 1
+                ? QStringLiteral(" for ") + QString::number(members) + QStringLiteral(" members side by side")
+                : QString());
+}
+
+} // namespace
+
+bool SectionAllowedFor(const TBeamSteelData& d, int members, const TStlSection& sec)
+{
+    if (!d.UseWhat.contains(sec.SecCode()) || !WithinWidths(d, members, sec))
         return false;
-    }
     if (sec.IsAdvance() && PRJInfo().UseAdvSteel == uAdvIgnore)
         return false;
     if (sec.NotMadeIn(d.StlGrade))
@@ -193,6 +211,28 @@ bool TStlBeam::selectSection(QString& advNote)
     const TUseAdvSteel adv = PRJInfo().UseAdvSteel;
     // The member count does not change during the search: asked once, not for every section.
     const int members = NoOfSecs();
+    // What each allowed type gives in the grade, asked before any section is tried: where none gives
+    // a section to try, that is said and nothing is tried.
+    const std::vector<SectionTypeStanding> types =
+        SectionTypeStandings(d.UseWhat, d.StlGrade, order, adv,
+                             [&d, members](const TStlSection& s) { return WithinWidths(d, members, s); });
+    if (!AnySectionsToTry(types)) {
+        TaskMessageArgs box;
+        box.title = QStringLiteral("No suitable section found");
+        box.text = NoSectionTypeToTryLine(types, d.StlGrade) + QStringLiteral(" \n") +
+                   SectionTypeReasonLines(types, d.StlGrade, order,
+                                          QStringLiteral("no section") + WidthsText(d, members))
+                       .join(QLatin1Char('\n'));
+        box.footer = QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral(": ") + L.Location();
+        NoteNotice(box);
+        // No section, so no own weight.
+        if (autoOW)
+            L.SetOWkgm(0.0, true);
+        L.RedoOwnWeight();
+        d.SetStlSecIdx(-1);
+        noSectionReport(box.text);
+        return false;
+    }
     const double perZ = 1000.0 / (1.2 * nominalPy(d.StlGrade)) / members; // cm3 per kNm
 
     // Zreq of the span moment without own weight: no section below it can pass.
@@ -338,10 +378,13 @@ bool TStlBeam::selectSection(QString& advNote)
                                                   "openings as typed: \n")) +
                        named.join(QLatin1Char('\n'));
         } else {
-            box.text = QStringLiteral("You might want to consider changing the selection criteria: \n") +
-                       QStringLiteral("Section types: ") + ConsiderSecs() + QStringLiteral("  Widths: ") +
-                       QString::number(d.MinW) + QStringLiteral("-") + QString::number(d.MaxW) +
-                       QStringLiteral("mm");
+            // The types tried, each with why it gives no section.
+            fNoneSuitableTypes = SectionTypeReasonLines(types, d.StlGrade, order,
+                                                        QStringLiteral("no section") + WidthsText(d, members),
+                                                        WidthsText(d, members));
+            box.text = QStringLiteral("No section of the types allowed passes every check: \n") +
+                       fNoneSuitableTypes.join(QLatin1Char('\n')) +
+                       QStringLiteral("\nYou might want to consider changing the selection criteria.");
         }
         box.footer = QStringLiteral("Item ") + QString::number(Id()) + QStringLiteral(": ") + L.Location();
         NoteNotice(box);
@@ -421,8 +464,10 @@ void TStlBeam::noSectionReport(const QString& boxText)
                << QStringLiteral("<I>Beam calculation to BS5950-1:2000") + UsingGradeText()
                << QStringLiteral("<\u00BD>") << kNoSuitable;
     DispLines << QString() << kNoSuitable;
-    for (const QString& line : boxText.split(QLatin1Char('\n')))
-        AddSpacedLine(line.trimmed());
+    // The box's head, then its reasons, one a type.
+    const QStringList lines = boxText.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        i == 0 ? AddSpacedLine(lines.at(i).trimmed()) : AddLine(QStringLiteral("  ") + lines.at(i).trimmed());
     AddFailMode(fmNoSection);
     AddLine(QStringLiteral("<\u00BD>"));
     AddLine(QStringLiteral("<e>") + FailMsg(0));
@@ -455,7 +500,8 @@ bool TStlBeam::stopOnUnreadInputs()
         for (int i = 0; i < holes->Count(); ++i)
             if (const TBaseHole* h = holes->GetHole(i); h && !h->PosData.Refused.Find(QStringLiteral("ox"))) {
                 QString written;
-                if (const QString why = OpeningPositionOnSpanProblem(h->PosData.x1, Loads->Span(), &written);
+                if (const QString why =
+                        OpeningPositionOnSpanProblem(h->PosData.x1, h->PosData.Len, Loads->Span(), &written);
                     !why.isEmpty())
                     NoteUnreadInput(
                         QStringLiteral("the %1 \"%2\"").arg(OpeningPositionFieldName(i + 1), written), why);

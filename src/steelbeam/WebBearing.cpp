@@ -38,36 +38,20 @@ QString prop(float v)
     return SteelMagnitudeStr(v);
 }
 
-using Figures = std::vector<double>;
-
 // v in the report number format, as a figure or result of a formula line.
 QString propText(double v)
 {
     return DecimalsText(v, PropDecimals(v), true);
 }
 
-// The decimals of a printed figure (its text without thousands separators).
-int figureDecimals(const QString& figure)
+// The load per member: "120.00/2 = 60.0 kN" for twin members (the reaction with its sign, as its
+// one figure on the beam's pages, `rDec`), "60.00 kN" for one (the reaction itself).
+QString perMemberText(double R, double F, int n, int rDec)
 {
-    const qsizetype at = figure.indexOf(CurrentNumberLocale().decimalSeparator);
-    return at < 0 ? 0 : static_cast<int>(figure.size() - at - 1);
-}
-
-// The load per member: "120.00/2 = 60.0 kN" for twin members (the reaction with its sign, printed
-// with the beam's count for it, `rDec`, or the more the share needs), "60.00 kN" for one (the
-// reaction itself). `printed`: the decimals the reaction was printed with.
-QString perMemberText(double R, double F, int n, int rDec, int& printed)
-{
-    if (n == 1) {
-        printed = std::max(printed, rDec);
+    if (n == 1)
         return DecimalsText(F, rDec, true) + QStringLiteral(" kN");
-    }
-    const double members = n;
-    const QStringList r = FormulaFigureTexts(
-        {{R, rDec, true}}, [members](const Figures& v) { return v[0] / members; }, F, PropDecimals(F));
-    printed = std::max(printed, figureDecimals(r[0]));
-    return r[0] + QStringLiteral("/") + QString::number(n) + QStringLiteral(" = ") + propText(F) +
-           QStringLiteral(" kN");
+    return DecimalsText(R, rDec, true) + QStringLiteral("/") + QString::number(n) + QStringLiteral(" = ") +
+           propText(F) + QStringLiteral(" kN");
 }
 
 QString failMark()
@@ -303,8 +287,7 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
     QString load;
     const auto loadOf = [&](int end) {
         const auto ix = static_cast<std::size_t>(end - 1);
-        return perMemberText(end == 1 ? in.R1 : in.R2, end == 1 ? F1 : F2, n, in.reactDecimals[ix],
-                             res.reactPrinted[ix]);
+        return perMemberText(end == 1 ? in.R1 : in.R2, end == 1 ? F1 : F2, n, in.reactDecimals[ix]);
     };
     if (oneEnd && F1 == F2) {
         load = QStringLiteral("Check unstiffened web capacity with load of ") + loadOf(1);
@@ -354,14 +337,11 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
             if (n == 1) {
                 leastText = EdgeOfZeroText(least, in.leastDecimals[ix]);
                 loadText = DecimalsText(e.F, in.reactDecimals[ix], true);
-                res.reactPrinted[ix] = std::max(res.reactPrinted[ix], in.reactDecimals[ix]);
             }
             const QString most = least < e.F ? QStringLiteral(" (") + leastText +
                                                    QStringLiteral(" kN with each load at the factor that "
                                                                   "lifts the end)")
                                              : QString();
-            if (n == 1 && least < e.F)
-                res.leastPrinted[ix] = std::max(res.leastPrinted[ix], in.leastDecimals[ix]);
             L << t5 + label + QStringLiteral("Load ") + loadText + QStringLiteral(" kN is upward") + most +
                      QStringLiteral(": <e>the end lifts<-> - web bearing and buckling not checked; hold-down "
                                     "required (not designed)");
@@ -372,27 +352,17 @@ WebCheckResult WebBearingBuckling(const WebCheckInput& in, bool reportLines)
                  FloatToStrTrim(1, false, e.ae) + QStringLiteral("mm; d = ") + FloatToStrDP(1, false, in.d) +
                  QStringLiteral("mm ; K = ") + prop(e.K);
         QString bearing = QStringLiteral("<!>Bearing capacity, P<\\>w</> = C1 + b<\\>1</>.C2 = ");
-        if (e.b1 > 0.0f) {
-            const double b = e.b1;
-            const QStringList x = FormulaFigureTexts(
-                {{e.C1, PropDecimals(e.C1), true}, {res.C2, PropDecimals(res.C2), true}},
-                [b](const Figures& v) { return v[0] + b * v[1]; }, e.Pw, PropDecimals(e.Pw));
-            bearing += x[0] + QStringLiteral(" + ") + FloatToStrDP(0, false, e.b1) + QStringLiteral(" x ") +
-                       x[1] + QStringLiteral(" = ");
-        }
+        if (e.b1 > 0.0f)
+            bearing += propText(e.C1) + QStringLiteral(" + ") + FloatToStrDP(0, false, e.b1) +
+                       QStringLiteral(" x ") + propText(res.C2) + QStringLiteral(" = ");
         bearing += propText(e.Pw) + QStringLiteral(" kN");
         if (e.Px >= e.Pw)
             bearing += QStringLiteral("<*> \u00AC");
         L << bearing;
-        const QStringList x = FormulaFigureTexts(
-            {{e.K, PropDecimals(e.K), true},
-             {res.C4, PropDecimals(res.C4), true},
-             {e.Pw, PropDecimals(e.Pw), true}},
-            [](const Figures& v) { return v[0] * std::sqrt(v[1] * v[2]); }, e.Px, PropDecimals(e.Px));
         QString buckling = QStringLiteral("<!>Buckling capacity, P<\\>x</>  = K") + root +
-                           QStringLiteral("(C4.P<\\>w</>) = ") + x[0] + root + QStringLiteral("(") + x[1] +
-                           QStringLiteral(" x ") + x[2] + QStringLiteral(") = ") + propText(e.Px) +
-                           QStringLiteral(" kN");
+                           QStringLiteral("(C4.P<\\>w</>) = ") + propText(e.K) + root + QStringLiteral("(") +
+                           propText(res.C4) + QStringLiteral(" x ") + propText(e.Pw) +
+                           QStringLiteral(") = ") + propText(e.Px) + QStringLiteral(" kN");
         if (e.Pw > e.Px)
             buckling += QStringLiteral("<*> \u00AC");
         L << buckling;

@@ -36,8 +36,8 @@ struct WebCheckInput {
     double R1 = 0, R2 = 0;
     // Least factored reactions (the uplift patterns), kN: an end that lifts names its greatest lift.
     double R1Least = 0, R2Least = 0;
-    // The decimals the beam's pages print each reaction with (the load sheet's two, or the count
-    // they settled on): R1 and R2's worst, then their least. The lines below print a reaction so.
+    // The decimals of each reaction's one figure on the beam's pages (BeamFiguresOf): R1 and R2's
+    // worst, then their least. The lines below print a reaction so.
     std::array<int, 2> reactDecimals{2, 2}, leastDecimals{2, 2};
     int members = 1; // identical members side by side (1..3)
     bool checkR1 = false, checkR2 = false;
@@ -81,9 +81,6 @@ struct WebCheckResult {
     std::array<float, 2> widthFor{};
     // A bearing provided is shorter than b1, or a reaction is not a number.
     bool fails = false;
-    // The decimals the report lines printed R1 and R2's worst and least reactions with (-1: not
-    // printed), for the beam's other pages.
-    std::array<int, 2> reactPrinted{-1, -1}, leastPrinted{-1, -1};
     // Print lines: the report lines when asked for; the two "not checked" lines in every run.
     QStringList lines;
 };

@@ -184,10 +184,9 @@ public:
 protected:
     friend class TBaseHoleList;
     bool fChecked = false; // Checked holds a check's copy
-    // The decimals the openings sheet printed the governing end's figures with (MakeLines): each
-    // formula's figures give its result as printed, and each demand reads apart from its capacity
-    // (up to six decimals more than its own). The member's report prints them alike. Tees: [0]
-    // upper, [1] lower.
+    // The decimals the openings sheet printed the governing end's figures with (MakeLines): each by
+    // its line's format, one figure of a quantity several lines print. The member's report prints
+    // them alike. Tees: [0] upper, [1] lower.
     struct TPrintedDp {
         bool set = false;
         int Mmax = 0, Shear = 0, lever = 0, Tax = 0, VmActual = 0, VmCapac = 0, t = 0, B = 0, T = 0, py = 0;
@@ -234,9 +233,8 @@ private:
     void loadEnd(const TOpeningEnd& e);
     // The report lines of the governing end and of the other end's failures.
     void addEndLines();
-    // The decimals of the governing end's figures as the sheet prints them (fDp); `settle` false:
-    // each by its own style only (a trial's lines, not printed).
-    TPrintedDp printedDecimals(bool settle) const;
+    // The decimals of the governing end's figures as the sheet prints them (fDp).
+    TPrintedDp printedDecimals() const;
     // The beam's section and grade values used by the steps.
     double D = 0, B = 0, T = 0, t = 0, d = 0, py = 0, eps = 1;
 };
@@ -303,9 +301,6 @@ public:
     int WinNo = 0;
     bool AddIntroNotes = false;
     bool AddDiag = true;
-    // A section search's trial is checking the openings: their lines are not read, so the figures
-    // are not settled for printing (the report pass settles them).
-    bool TrialPass = false;
 
 protected:
     friend class TBaseHole;

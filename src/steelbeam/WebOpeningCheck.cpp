@@ -495,7 +495,7 @@ void TVTHole::checkOpening()
     // An opening (or a hole of several) that does not lie on the span is refused by that first, as
     // no section takes it whatever its size: its lines say so (MakeLines), nothing is worked out at
     // a place of the beam that is not there.
-    if (!OpeningPositionOnSpanProblem(p.x1, loads->Span()).isEmpty() ||
+    if (!OpeningPositionOnSpanProblem(p.x1, p.Len, loads->Span()).isEmpty() ||
         !OpeningSpanProblem(p.x1, p.Len, loads->Span()).isEmpty()) {
         refused();
         MakeLines();

@@ -124,13 +124,29 @@ QString OpeningSpanProblem(double x1, int len, double spanM)
     return {};
 }
 
-QString OpeningPositionOnSpanProblem(float x1, double spanM, QString* written)
+double OpeningPositionLimit(double spanM, int len)
+{
+    return spanM - std::max(len, 0) / 1000.0;
+}
+
+FieldDomain OpeningPositionDomain(double spanM, int len)
+{
+    // A width not read (refused, or none) leaves the span alone to hold the position to.
+    if (len <= 0) {
+        FieldDomain onSpan = kBeamOpeningPosition;
+        onSpan.itemBound = "the span";
+        return ItemBounded(onSpan, spanM);
+    }
+    return ItemBounded(kBeamOpeningPosition, OpeningPositionLimit(spanM, len));
+}
+
+QString OpeningPositionOnSpanProblem(float x1, int len, double spanM, QString* written)
 {
     const QString text = FloatToDotStr(3, false, x1);
     if (written)
         *written = text;
     double v = 0;
-    return FieldFileProblem(ItemBounded(kBeamOpeningPosition, spanM), text, v);
+    return FieldFileProblem(OpeningPositionDomain(spanM, len), text, v);
 }
 
 QString OpeningPositionFieldName(int number)

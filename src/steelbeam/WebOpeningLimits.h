@@ -17,6 +17,8 @@
 // the whole part of its value, so an opening of whole millimetres is within it exactly when it is
 // within the value.
 
+#include "project/FieldDomain.h"
+
 #include <QString>
 
 namespace vt
@@ -57,13 +59,22 @@ QString OpeningPositionProblem(const QString& top, int ht, double above, double 
 // end at R2 ends there); empty when it lies within the span. No section of any beam takes it.
 QString OpeningSpanProblem(double x1, int len, double spanM);
 
+// The domain of the position of an opening `len` mm wide on a span of spanM m: 0 to the span less
+// the opening's width, so that the whole opening lies on the span. One limit on every path: the
+// openings page's position box (its arrows) and its Apply, the project-file reader and the check
+// all ask this ("is outside 0 to 5.55 m, the span less the opening's width"). A width not above 0
+// (one refused on reading) leaves the span ("is outside 0 to 7 m, the span"); an opening no shorter
+// than the span leaves the declared range, and OpeningSpanProblem refuses the opening.
+FieldDomain OpeningPositionDomain(double spanM, int len);
+// The greatest position of that domain on the item (m), as the position box's arrows reach it.
+double OpeningPositionLimit(double spanM, int len);
+
 // Why the position x1 an opening holds (m from R1, in the opening's single precision) does not lie
-// on a span of spanM m: the reason of the opening position's domain on the span
-// (ItemBounded(kBeamOpeningPosition, spanM)) for the position as the project file writes it
-// ("9.000": "is outside 0 to 7 m, the span"), the words the openings page and the project-file
-// reader give; empty when it lies on the span. `written` receives the position as written. Asked
-// before OpeningSpanProblem, which holds the whole opening to the span.
-QString OpeningPositionOnSpanProblem(float x1, double spanM, QString* written = nullptr);
+// in its domain (OpeningPositionDomain) for the position as the project file writes it ("9.000":
+// "is outside 0 to 6.55 m, the span less the opening's width"), the words the openings page and
+// the project-file reader give; empty when it lies in it. `written` receives the position as
+// written. Asked before OpeningSpanProblem, which holds the whole opening to the span.
+QString OpeningPositionOnSpanProblem(float x1, int len, double spanM, QString* written = nullptr);
 
 // The position of opening `number` (from 1) as the read's warning and the beam's sheet name it:
 // "opening 2 position (m from R1)".

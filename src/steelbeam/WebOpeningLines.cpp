@@ -32,12 +32,6 @@ QString Fig3(double x)
 {
     return FloatToStrProp(x);
 }
-// The moment and shear at an opening's end: four figures, as the QA lines and every line that uses
-// them print them.
-QString Fig4(double x)
-{
-    return FloatToStr4Fig(x, true);
-}
 // " OK" when the condition holds or cannot be compared (a NaN), " <e>FAIL<->" otherwise.
 QString OkFail(double lhs, double rhs)
 {
@@ -193,92 +187,35 @@ void TVTHole::refuseMultiMember()
         QStringList{QString(), QStringLiteral("Vantrose does not handle openings in multi-section beams")};
 }
 
-TBaseHole::TPrintedDp TVTHole::printedDecimals(bool settle) const
+TBaseHole::TPrintedDp TVTHole::printedDecimals() const
 {
-    // Each figure's decimals by its style, raised until every formula of the sheet gives its result
-    // as printed from its figures as printed and every demand reads apart from its capacity.
-    FigureSheet fs;
+    // Each figure by its line's format; a quantity that several lines print, in the most exact of
+    // their formats (one figure of it on the sheet).
     TPrintedDp d;
-    const int iMmax = fs.add(Mmax, Fig4Dp(Mmax));
-    const int iShear = fs.add(Shear, Fig4Dp(Shear));
-    const double lever = D - xu.t - xu.b;
-    const int iLever = fs.add(lever, 1);
-    const int iTax = fs.add(Tax, MagDp(Tax));
-    if (lever > 0)
-        fs.formula(iTax, {iMmax, iLever}, [](const std::vector<double>& x) { return x[0] * 1000 / x[1]; });
-    const int it = fs.add(t, 1), iB = fs.add(B, 1), iT = fs.add(T, 1), ipy = fs.add(py, 0);
-    const double TD[2] = {T + dw.t, T + dw.b};
-    const double DW[2] = {dw.t, dw.b};
-    const double VA[2] = {va.t, va.b}, VC[2] = {vc.t, vc.b}, TE[2] = {Te.t, Te.b}, FY[2] = {Fy.t, Fy.b};
-    int iTD[2], idw[2], iva[2], ivc[2], iTe[2], iFy[2];
-    for (int k = 0; k < 2; ++k) {
-        iTD[k] = fs.add(TD[k], 1);
-        idw[k] = fs.add(DW[k], 1);
-        // The upper tee's shear prints in four figures, its capacity by "half", off the axis.
-        const bool upperOff = k == 0 && !Centered;
-        iva[k] = fs.add(VA[k], upperOff ? Fig4Dp(VA[k]) : MagDp(VA[k]));
-        ivc[k] = fs.add(VC[k], upperOff ? HalfDp(VC[k]) : MagDp(VC[k]));
-        const double te = TE[k];
-        iTe[k] = fs.add(te, te == 0              ? 2
-                            : std::abs(te) < 1   ? 3
-                            : std::abs(te) < 10  ? 2
-                            : std::abs(te) < 100 ? 1
-                                                 : 0);
-        iFy[k] = fs.add(FY[k], HalfDp(FY[k]));
-        fs.formula(ivc[k], {it, iTD[k], ipy},
-                   [](const std::vector<double>& x) { return 0.9 * x[0] * x[1] * 0.6 * x[2] / 1000; });
-        if (te > 0 && te < t)
-            fs.formula(iTe[k], {it, iva[k], ivc[k]}, [](const std::vector<double>& x) {
-                const double r = x[1] / x[2];
-                return x[0] * std::sqrt(1 - r * r);
-            });
-        fs.formula(iFy[k], {iB, iT, idw[k], iTe[k], ipy},
-                   [](const std::vector<double>& x) { return (x[0] * x[1] + x[2] * x[3]) * x[4] / 1000; });
-    }
-    const int iVm = fs.add(VmActual, MagDp(VmActual));
-    const int len = Checked.Len;
-    fs.formula(iVm, {iShear}, [len](const std::vector<double>& x) { return x[0] * len / 1000.0; });
-    int vmCap = MagDp(VmCapac);
-    // Demands and capacities apart; then the figures they ask for; twice, for a result whose more
-    // decimals ask more of its figures.
-    constexpr int kMost = 9;
-    for (int pass = 0; settle && pass < 2; ++pass) {
-        fs.settle(kMost);
-        const auto apart = [&](int demand, int cap) {
-            const VerdictFigureDecimals v = VerdictFiguresUpTo(
-                fs.value(demand), fs.decimals(demand), fs.value(cap), fs.decimals(cap), 1, kVerdictMost);
-            fs.atLeast(demand, v.demand);
-            fs.atLeast(cap, v.capacity);
-        };
-        for (int k = 0; k < 2; ++k) {
-            apart(iva[k], ivc[k]);
-            apart(iTax, iFy[k]);
-        }
-        const VerdictFigureDecimals v =
-            VerdictFiguresUpTo(VmActual, fs.decimals(iVm), VmCapac, vmCap, 1, kVerdictMost);
-        fs.atLeast(iVm, v.demand);
-        vmCap = std::max(vmCap, v.capacity);
-    }
-    if (settle)
-        fs.settle(kMost);
     d.set = true;
-    d.Mmax = fs.decimals(iMmax);
-    d.Shear = fs.decimals(iShear);
-    d.lever = fs.decimals(iLever);
-    d.Tax = fs.decimals(iTax);
-    d.VmActual = fs.decimals(iVm);
-    d.VmCapac = vmCap;
-    d.t = fs.decimals(it);
-    d.B = fs.decimals(iB);
-    d.T = fs.decimals(iT);
-    d.py = fs.decimals(ipy);
+    // The moment at the opening's end: magnitude where it is stated, "half" in the axial force's
+    // working.
+    d.Mmax = std::max(MagDp(Mmax), HalfDp(Mmax));
+    d.Shear = MagDp(Shear);
+    d.lever = 1;
+    d.Tax = MagDp(Tax);
+    d.VmActual = MagDp(VmActual);
+    d.VmCapac = MagDp(VmCapac);
+    d.t = 1;
+    d.B = 1;
+    d.T = 1;
+    d.py = 0;
+    const double VA[2] = {va.t, va.b}, VC[2] = {vc.t, vc.b}, TE[2] = {Te.t, Te.b}, FY[2] = {Fy.t, Fy.b};
     for (int k = 0; k < 2; ++k) {
-        d.TD[k] = fs.decimals(iTD[k]);
-        d.dw[k] = fs.decimals(idw[k]);
-        d.va[k] = fs.decimals(iva[k]);
-        d.vc[k] = fs.decimals(ivc[k]);
-        d.Te[k] = fs.decimals(iTe[k]);
-        d.Fy[k] = fs.decimals(iFy[k]);
+        d.TD[k] = 1;
+        d.dw[k] = 1;
+        // The upper tee's shear prints in four figures, its capacity by "half", off the axis; each
+        // also by magnitude in its effective web thickness.
+        const bool upperOff = k == 0 && !Centered;
+        d.va[k] = upperOff ? std::max(Fig4Dp(VA[k]), MagDp(VA[k])) : MagDp(VA[k]);
+        d.vc[k] = upperOff ? std::max(HalfDp(VC[k]), MagDp(VC[k])) : MagDp(VC[k]);
+        d.Te[k] = PropDecimals(TE[k]);
+        d.Fy[k] = HalfDp(FY[k]);
     }
     // Centred, both tees are one: printed alike.
     if (Centered)
@@ -304,7 +241,7 @@ void TVTHole::MakeLines()
     // An opening that does not lie within the span (the Openings page refuses one the same way): its
     // position first, in the words of its domain on the span, then the opening as a whole.
     QString written;
-    if (const QString why = OpeningPositionOnSpanProblem(p.x1, span, &written); !why.isEmpty()) {
+    if (const QString why = OpeningPositionOnSpanProblem(p.x1, p.Len, span, &written); !why.isEmpty()) {
         Lines << QString() << QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")
               << QStringLiteral("Opening falls outside span: position (m from R1) \"") + written +
                      QStringLiteral("\": ") + why;
@@ -322,14 +259,14 @@ void TVTHole::MakeLines()
     else if (p.x1 < 2 * D / 1000 || X2 > span - 2 * D / 1000)
         Lines << QString() << QStringLiteral("<e>WARNING<->: Opening is within 2D of support");
 
-    // Every figure with the decimals the sheet settled (printedDecimals): the same wherever it stands.
-    fDp = printedDecimals(!(Owner && Owner->TrialPass));
+    // Every figure with its decimals (printedDecimals): the same wherever it stands.
+    fDp = printedDecimals();
     const TPrintedDp& dp = fDp;
     const auto fig = [](double x, int decimals, bool thousands = false) {
         return FloatToStrDP(decimals, thousands, x);
     };
-    const QString shearText = fig(Shear, dp.Shear, true);
-    const QString mmaxText = fig(Mmax, dp.Mmax, true);
+    const QString shearText = fig(Shear, dp.Shear);
+    const QString mmaxText = fig(Mmax, dp.Mmax);
     Lines << QString()
           << QStringLiteral("Moment at end of opening nearest R") +
                  (atR1 ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral(" = ") + mmaxText +
@@ -352,12 +289,13 @@ void TVTHole::MakeLines()
     }
     Lines << QString();
     const QString tText = fig(t, dp.t), pyText = fig(py, dp.py);
-    // "0.9 x t x (T + dw) x 0.6 x py/1000 = vc kN" of tee k, and its verdict against va.
+    // "0.9 x t x (T + dw) x 0.6 x py/1000 = vc kN" of tee k, and its verdict against va: where
+    // the two would read the same or in an order that hides it, vc with the digits that show it.
     const auto capacity = [&](int k) {
+        const VerdictFigure vc = CapacityFigure(VA[k], dp.va[k], VC[k], dp.vc[k]);
         return QStringLiteral("0.9 x ") + tText + QStringLiteral(" x ") + fig(TD[k], dp.TD[k]) +
                QStringLiteral(" x 0.6 x ") + pyText + QStringLiteral("/1000") + QStringLiteral(" = ") +
-               fig(VC[k], dp.vc[k]) + QStringLiteral(" kN") + OkFail(VC[k], VA[k]) +
-               VerdictTieNote(VA[k], VC[k], std::max(dp.va[k], dp.vc[k]));
+               fig(VC[k], vc.decimals) + QStringLiteral(" kN") + OkFail(VC[k], VA[k]) + vc.note;
     };
     if (Centered) {
         Lines << tag(5) + QStringLiteral("Shear on upper and lower sections = ") + fig(VA[1], dp.va[1]) +
@@ -376,11 +314,16 @@ void TVTHole::MakeLines()
             const QString v = fig(VA[k], dp.va[k]), c = fig(VC[k], dp.vc[k]);
             if (TE[k] == t)
                 return head + tText + QStringLiteral(" mm (shear less than half the shear capacity)");
-            if (TE[k] <= 0)
-                return head + QStringLiteral("0 mm (shear ") + v +
-                       (VA[k] > VC[k] ? QStringLiteral(" kN > shear capacity ")
-                                      : QStringLiteral(" kN, the same as the shear capacity ")) +
-                       c + QStringLiteral(" kN: the web is not counted)");
+            if (TE[k] <= 0) {
+                // The shear against the capacity on this line: where their figures would read the
+                // same, both with the digits that show the shear the larger (where any do).
+                const VerdictFigure r = CapacityFigure(VA[k], dp.va[k], VC[k], dp.vc[k], true);
+                const bool apart = VA[k] > VC[k] && r.note.isEmpty();
+                return head + QStringLiteral("0 mm (shear ") + fig(VA[k], r.other(dp.va[k])) +
+                       (apart ? QStringLiteral(" kN > shear capacity ")
+                              : QStringLiteral(" kN, the same as the shear capacity ")) +
+                       fig(VC[k], r.decimals) + QStringLiteral(" kN: the web is not counted)");
+            }
             return head + tText + QStringLiteral(" x <`>(1 - (") + v + QLatin1Char('/') + c +
                    QStringLiteral(")<2>) = ") + fig(TE[k], dp.Te[k], true) +
                    QStringLiteral(" mm (shear above half the shear capacity)");
@@ -410,10 +353,10 @@ void TVTHole::MakeLines()
     const QString BT = fig(B, dp.B) + QLatin1Char('x') + fig(T, dp.T);
     // "(B x T + dw x te) x py/1000 = Fy kN" of tee k, and its verdict against T0.
     const auto axial = [&](int k) {
+        const VerdictFigure fy = CapacityFigure(Tax, dp.Tax, FY[k], dp.Fy[k]);
         return BT + QStringLiteral(" + ") + fig(DW[k], dp.dw[k]) + QLatin1Char('x') +
                fig(TE[k], dp.Te[k], true) + QStringLiteral(") x ") + pyText + QStringLiteral("/1000 = ") +
-               fig(FY[k], dp.Fy[k]) + QStringLiteral(" kN") + OkFail(FY[k], Tax) +
-               VerdictTieNote(Tax, FY[k], std::max(dp.Tax, dp.Fy[k]));
+               fig(FY[k], fy.decimals) + QStringLiteral(" kN") + OkFail(FY[k], Tax) + fy.note;
     };
     // A web thinner than t counts only in part, for its shear (the effective thickness lines above).
     const auto reduced = [&](int k) {
@@ -489,9 +432,9 @@ void TVTHole::MakeLines()
         start =
             QStringLiteral("Vierendeel moment capacity, M<\\>v</> = 2 M<\\>et</>(1-T<\\>0</>/F<\\>yt</>) + "
                            "2 M<\\>eb</>(1-T<\\>0</>/F<\\>yb</>) = ");
+    const VerdictFigure vm = CapacityFigure(VmActual, dp.VmActual, VmCapac, dp.VmCapac);
     Lines << QString()
-          << start + fig(VmCapac, dp.VmCapac) + QStringLiteral(" kNm") + OkFail(VmCapac, VmActual) +
-                 VerdictTieNote(VmActual, VmCapac, std::max(dp.VmActual, dp.VmCapac));
+          << start + fig(VmCapac, vm.decimals) + QStringLiteral(" kNm") + OkFail(VmCapac, VmActual) + vm.note;
     addEndLines();
 }
 
@@ -514,27 +457,18 @@ QString ratioText(const TOpeningEnd& e)
     return FloatToStrFix(VerdictDecimalsUpTo(r, 1.0, 3, kVerdictMost), r);
 }
 // The Vierendeel moment and capacity of the end that does not govern, as the line comparing the
-// ends and the member's report print them (four figures, or more to tell them apart); with the
-// digits that give their ratio as printed.
+// ends and the member's report print them (by magnitude, as the governing end's), each the one
+// figure of it; where the two would read the same or hide the verdict, both with the digits that
+// show it (on that line alone).
 struct OtherEndFigures {
     QString moment, capacity;
-    QString tie; // VerdictTieNote of the two as printed
+    QString tie; // the words where the two as printed read the same
 };
 OtherEndFigures otherEndFigures(const TOpeningEnd& e)
 {
-    const VerdictFigureDecimals v =
-        VerdictFiguresUpTo(e.VmActual, Fig4Dp(e.VmActual), e.VmCapac, Fig4Dp(e.VmCapac), 1, kVerdictMost);
-    std::vector<int> dp{v.demand, v.capacity};
-    if (e.VmActual > 0 && e.VmCapac > 0) {
-        const QString ratio = ratioText(e);
-        const qsizetype dot = ratio.indexOf(QLatin1Char('.'));
-        const int ratioDp = dot < 0 ? 0 : static_cast<int>(ratio.size() - dot - 1);
-        dp = FormulaFigureDecimals(
-            {e.VmActual, e.VmCapac}, dp, [](const std::vector<double>& x) { return x[0] / x[1]; },
-            e.VmActual / e.VmCapac, ratioDp, std::max(dp[0], dp[1]) + 4);
-    }
-    return {FloatToStrDP(dp[0], true, e.VmActual), FloatToStrDP(dp[1], true, e.VmCapac),
-            VerdictTieNote(e.VmActual, e.VmCapac, std::max(dp[0], dp[1]))};
+    const int md = MagDp(e.VmActual), cd = MagDp(e.VmCapac);
+    const VerdictFigure c = CapacityFigure(e.VmActual, md, e.VmCapac, cd, true);
+    return {FloatToStrDP(c.other(md), true, e.VmActual), FloatToStrDP(c.decimals, true, e.VmCapac), c.note};
 }
 
 } // namespace
@@ -556,10 +490,10 @@ void TVTHole::addEndLines()
     if (!shear && !axial)
         return;
     Lines << QStringLiteral("At end of opening nearest ") + endName(other.atR1) +
-                 QStringLiteral(": moment = ") + Fig4(other.Mmax) +
+                 QStringLiteral(": moment = ") + FloatToStrDec(other.Mmax) +
                  (other.MHogging ? QStringLiteral(" kNm hogging   Shear = ")
                                  : QStringLiteral(" kNm   Shear = ")) +
-                 Fig4(other.Shear) + QStringLiteral(" kN");
+                 FloatToStrDec(other.Shear) + QStringLiteral(" kN");
     if (shear) {
         if (!(other.va.t <= other.vc.t))
             Lines << FailRelation(QStringLiteral("Shear on upper section"), other.va.t, MagDp(other.va.t),
@@ -635,9 +569,13 @@ QStringList TBaseHole::FailReasonLines() const
         if (e.FailModes.contains(fmVierendeel)) {
             QString moment, capacity, tie;
             if (governing) {
-                moment = FloatToStrDP(fDp.VmActual, false, e.VmActual);
-                capacity = FloatToStrDP(fDp.VmCapac, false, e.VmCapac);
-                tie = VerdictTieNote(e.VmActual, e.VmCapac, std::max(fDp.VmActual, fDp.VmCapac));
+                // Both on this line: where their figures would read the same, both with the digits
+                // that show the verdict.
+                const VerdictFigure c =
+                    CapacityFigure(e.VmActual, fDp.VmActual, e.VmCapac, fDp.VmCapac, true);
+                moment = FloatToStrDP(c.other(fDp.VmActual), false, e.VmActual);
+                capacity = FloatToStrDP(c.decimals, false, e.VmCapac);
+                tie = c.note;
             } else {
                 const OtherEndFigures f = otherEndFigures(e);
                 moment = f.moment;

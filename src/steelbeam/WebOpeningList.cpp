@@ -441,8 +441,14 @@ QStringList TBaseHoleList::CalcLines(bool)
         AddDiag && SendToMain(Msg::wmGetBeamNoOfSecs, fId) < 2 && (!BeamSection || BeamSection().chosen);
     if (drawn)
         ts << QString(QChar(24)) + QString::number(fId);
-    // Bubble passes by position along the beam; the new order is the numbering from now on.
-    bool swapped = true;
+    // Bubble passes by position along the beam; the new order is the numbering from now on. An
+    // opening whose position was refused on reading has no place along the beam to be ordered by:
+    // the openings keep the order read (a look at the beam's sheet or its openings page, which
+    // asks for these lines, never renumbers them or changes what a save writes).
+    const bool placed = std::none_of(fHoles.begin(), fHoles.end(), [](const auto& h) {
+        return h->PosData.Refused.Find(QString::fromLatin1(kBeamOpeningPosition.key)) != nullptr;
+    });
+    bool swapped = placed;
     while (swapped) {
         swapped = false;
         for (int i = 0; i + 1 < Count(); ++i) {
@@ -674,7 +680,7 @@ void TVTHoleList::FileBlockRead(bool currentForm, double spanM)
             continue;
         double v = 0;
         const QString key = QString::fromLatin1(kBeamOpeningPosition.key);
-        if (const QString why = FieldFileProblem(ItemBounded(kBeamOpeningPosition, spanM), *text, v);
+        if (const QString why = FieldFileProblem(OpeningPositionDomain(spanM, p.Len), *text, v);
             !why.isEmpty())
             p.Refused.Set({key, OpeningPositionFieldName(i + 1), *text, why});
         else

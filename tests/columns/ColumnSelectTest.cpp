@@ -2,6 +2,11 @@
 // checks agreeing, the case where nothing passes, and the S275 hollow-section query.
 
 #include "ColumnTestSupport.h"
+#include "SectionTypeSets.h"
+
+#include "columns/ColumnEditModel.h"
+#include "columns/ColumnMessages.h"
+#include "core/PlainText.h"
 
 #include "core/Evaluator.h"
 #include "fakes/FakeClock.h"
@@ -271,6 +276,93 @@ TEST_F(ColumnSelectTest, S275HollowQueryIsThrottled)
     clock.advanceMs(60000);
     c->AutoSelect();
     EXPECT_EQ(queries(), 2);
+}
+
+// Every set of section types a column may be given, in both grades, with a load some section
+// carries and one none carries: the column is only ever shown a section of its own types. Where none
+// of its types gives a section to try in its grade (cold-formed hollow sections are made in S355
+// only; a type the tables do not hold), the sheet says so type by type before any is tried and the
+// column is not designed; where none passes, each type is named with why, above the last tried.
+// Regression: a column of cold-formed types only in S275 ("au=UVW") was shown as "COLUMN DESIGN
+// [152 x 152 x 30 UC S275]", a type it may not take, with no word of why.
+TEST_F(ColumnSelectTest, AColumnIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
+{
+    const auto usable = [](const TStlSection& s) {
+        auto& t = const_cast<TStlSection&>(s);
+        return t.CSA > 0.0f && t.RadMajor > 0.0f && t.RadMinor > 0.0f && t.Zy() > 0.0f;
+    };
+    int notDesigned = 0, noneFound = 0, chosen = 0;
+    for (const QString& set : SectionTypeSetsToSweep(ColumnShowList()))
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355})
+            for (const char* load : {"100", "1000000"}) {
+                SCOPED_TRACE(testing::Message()
+                             << set.toStdString() << " " << StlGradeText(grade) << " " << load);
+                auto c = designed("", load);
+                c->Data->SetUseWhat(set);
+                c->Data->SetStlGrade(grade);
+                c->Loads->SetEffLenXPMajor(QStringLiteral("1.0L"));
+                c->Loads->SetEffLenXPMinor(QStringLiteral("1.0L"));
+                c->AutoSelect();
+                const QStringList lines = MarkupLinesToPlainText(c->PrintLines);
+                const QString all = lines.join(QLatin1Char('\n'));
+                QStringList expected;
+                bool anyToTry = false;
+                for (const QChar l : set) {
+                    expected << QStringLiteral("  ") + ExpectedTypeReason(l, grade, usable, QString());
+                    anyToTry = anyToTry || LastOfType(l, grade, usable);
+                }
+                if (!anyToTry) {
+                    ++notDesigned;
+                    // Said before any section is tried; no section shown anywhere.
+                    EXPECT_TRUE(c->quick.empty());
+                    EXPECT_TRUE(c->full.empty());
+                    EXPECT_TRUE(c->GetCaption().contains(QStringLiteral("[Not designed]")))
+                        << qPrintable(c->GetCaption());
+                    EXPECT_EQ(c->ShownSection(), nullptr);
+                    EXPECT_TRUE(c->FailModes.contains(fmNoSection));
+                    ExpectNoTypeToTry(lines, grade, expected);
+                    EXPECT_FALSE(all.contains(QStringLiteral("Use "))) << qPrintable(all);
+                    QStringList qa, summary;
+                    c->AddQALines(qa);
+                    c->AddSummaryLines(summary);
+                    EXPECT_TRUE(qa.contains(QStringLiteral("%1,Col section,not designed").arg(c->UniqueId())))
+                        << qPrintable(qa.join(QLatin1Char('\n')));
+                    EXPECT_TRUE(
+                        MarkupLinesToPlainText(summary)
+                            .join(QLatin1Char('\n'))
+                            .contains(QStringLiteral("Not designed: None of the section types allowed")))
+                        << qPrintable(summary.join(QLatin1Char('\n')));
+                    // Its loads are not worked out: the item below takes none from it.
+                    double r1 = 0;
+                    EXPECT_FALSE(ColumnReaction(*c, Msg::wmGetItemR1Total, r1));
+                    EXPECT_TRUE(std::isnan(ColumnFactoredReaction(*c, 1, ReactionKind::Total, false)));
+                    continue;
+                }
+                // A section of its own types, tried and shown.
+                TStlSection* s = c->ShownSection();
+                ASSERT_NE(s, nullptr) << qPrintable(all);
+                EXPECT_TRUE(set.contains(s->SecCode())) << qPrintable(s->LongName());
+                for (const int idx : c->quick)
+                    EXPECT_TRUE(set.contains(SectionAt(idx)->SecCode()))
+                        << qPrintable(SectionAt(idx)->LongName());
+                EXPECT_FALSE(c->GetCaption().contains(QStringLiteral("Not designed")));
+                double r1 = 0;
+                EXPECT_TRUE(ColumnReaction(*c, Msg::wmGetItemR1Total, r1));
+                if (!c->FailModes.contains(fmNoSection)) {
+                    ++chosen;
+                    EXPECT_FALSE(all.contains(QStringLiteral("No suitable section found")))
+                        << qPrintable(all);
+                    continue;
+                }
+                ++noneFound;
+                ExpectNonePasses(lines, expected,
+                                 s->LongName() +
+                                     QStringLiteral(", the last tried, is shown with its checks FAIL"));
+            }
+    // The sweep met each outcome.
+    EXPECT_GT(notDesigned, 0);
+    EXPECT_GT(noneFound, 0);
+    EXPECT_GT(chosen, 0);
 }
 
 } // namespace

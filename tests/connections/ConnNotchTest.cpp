@@ -222,7 +222,8 @@ TEST_F(ConnTest, BeamToColumnReportsNotchChecksNotApplicable)
 // was noted once and never printed), and the notch checked is the notch saved. Cleats of a
 // 254x146x31 UB (D 251.4, t 6.0, T + r = 16.2) into the web of a 406x178x54 UB (D 402.6, B
 // 177.7, t 7.7, T 10.9, r 10.2): least length (177.7 - 7.7)/2 + 6 = 91, + 1 - 10 = 82; a top
-// notch kept from T + r = 21.1 up, a smaller one raised to Trunc(21.1 + 2) = 23; no bottom notch
+// notch kept from Trunc(T + r + 2) = Trunc(21.1 + 2) = 23 up, a smaller one raised to it (one
+// figure: a 22 was kept, being above T + r, where a 21 was raised past it to 23); no bottom notch
 // needed (251.4 <= 402.6 - 21.1 = 381.5). A 457x152x52 UB (D 449.8) needs one of
 // Trunc(449.8 - 402.6 + 2 + 21.1) = 70.
 TEST_F(ConnTest, NotchKeptAsTypedOrRaisedWithBothSaid)
@@ -252,7 +253,17 @@ TEST_F(ConnTest, NotchKeptAsTypedOrRaisedWithBothSaid)
          {QStringLiteral("Notch length: 0 mm typed, 82 mm used (") + lengthWhy + QLatin1Char(')'),
           QStringLiteral("Notch depth (top): 0 mm typed, 23 mm used (") + topWhy + QLatin1Char(')')}},
         {"top and bottom as typed, none needed below", false, "254x146x31 UB", 100, 30, 40, 100, 30, 40, {}},
-        {"top 22 >= T + r = 21.1: kept", false, "254x146x31 UB", 100, 22, 0, 100, 22, 0, {}},
+        {"top 23, the least: kept", false, "254x146x31 UB", 100, 23, 0, 100, 23, 0, {}},
+        {"top 22 > T + r = 21.1, below the least: raised to 23",
+         false,
+         "254x146x31 UB",
+         100,
+         22,
+         0,
+         100,
+         23,
+         0,
+         {QStringLiteral("Notch depth (top): 22 mm typed, 23 mm used (") + topWhy + QLatin1Char(')')}},
         {"top 21 < 21.1: raised to 23",
          false,
          "254x146x31 UB",
@@ -494,18 +505,18 @@ TEST_F(ConnTest, LeastNotchesAreWholeMillimetresOfTheDimensionsAsGiven)
         const char* source;
         const char* beam;
         const char* support;
-        int ndt, ndb; // least top (ceil of the larger T + r) and bottom notch, mm
+        int ndt, ndb; // least top (Trunc of the larger T + r + 2) and bottom notch, mm
     } rows[] = {
-        {"203.2 - 209.6 + 2 + 14.2 + 10.2 = 20.0; top ceil(24.4) = 25", "203x133x25 UB", "203x203x60 UC", 25,
-         20},
-        {"453.4 - 469.2 + 2 + 20.6 + 10.2 = 17.0; top ceil(30.8) = 31", "457x191x67 UB", "457x191x106 UB", 31,
-         17},
-        {"412.8 - 417.2 + 2 + 18.2 + 10.2 = 26.0; top ceil(28.4) = 29", "406x178x74 UB", "406x178x85 UB", 29,
-         26},
-        {"449.8 - 402.6 + 2 + 10.9 + 10.2 = 70.3 -> 70; top ceil(21.1) = 22", "457x152x52 UB",
-         "406x178x54 UB", 22, 70},
+        {"203.2 - 209.6 + 2 + 14.2 + 10.2 = 20.0; top Trunc(24.4 + 2) = 26", "203x133x25 UB", "203x203x60 UC",
+         26, 20},
+        {"453.4 - 469.2 + 2 + 20.6 + 10.2 = 17.0; top Trunc(30.8 + 2) = 32", "457x191x67 UB",
+         "457x191x106 UB", 32, 17},
+        {"412.8 - 417.2 + 2 + 18.2 + 10.2 = 26.0; top Trunc(28.4 + 2) = 30", "406x178x74 UB", "406x178x85 UB",
+         30, 26},
+        {"449.8 - 402.6 + 2 + 10.9 + 10.2 = 70.3 -> 70; top Trunc(21.1 + 2) = 23", "457x152x52 UB",
+         "406x178x54 UB", 23, 70},
         {"254x146x31 UB stays above 406x178x54 UB's bottom flange: no bottom notch", "254x146x31 UB",
-         "406x178x54 UB", 22, 0},
+         "406x178x54 UB", 23, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.source);
@@ -515,9 +526,9 @@ TEST_F(ConnTest, LeastNotchesAreWholeMillimetresOfTheDimensionsAsGiven)
         const TNotchLeast least = LeastNotch(*beam, *support, 10);
         EXPECT_EQ(least.NDT, r.ndt);
         EXPECT_EQ(least.NDB, r.ndb);
-        // Checked as typed, raised to the least: none typed takes the bottom notch above; the top
-        // notch trunc(T + r + 2) of the deeper flange and root.
+        // Checked as typed, raised to the least: none typed takes the least notch above.
         const TNotchLeast taken = NotchTaken(*beam, *support, 10, 0, 0, 0);
+        EXPECT_EQ(taken.NDT, r.ndt);
         EXPECT_EQ(taken.NDB, r.ndb);
     }
 }

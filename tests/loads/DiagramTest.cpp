@@ -226,6 +226,30 @@ TEST_F(BalconyDiagrams, MomentAndShearOrdinates)
     EXPECT_EQ(d.R2X - d.R1X, ChartRound(4.0 * d.PixX));
 }
 
+// A column standing over R1 of a loads-only beam (6 m, 5 kN/m dead, 200 kN dead at x = 0): its
+// load goes into the support, and the shear diagram draws the web's shear, stepping up at R1 to
+// 1.4 x 5 x 6/2 = 21.0 kN (the sheet's "Maximum S.F."), never the 301 kN of the reaction.
+TEST_F(BalconyDiagrams, ALoadOverASupportDrawsTheWebsShear)
+{
+    TBeam* col = sample.add(6, "Column over R1");
+    col->Loads().AddLoad(Rec('U', duDead, "Floor", "5"));
+    col->Loads().AddLoad(Rec('P', duDead, "Column", "200", "0"));
+    sample.items.RefreshAll();
+    QImage img(1000, 600, QImage::Format_RGB32);
+    QPainter p(&img);
+    TBMSFDiag d(col->Id(), img.rect(), &p);
+    const TChartList& sf = d.DataList[0];
+    double greatest = 0;
+    for (const auto& [k, pt] : sf.Points())
+        greatest = std::max(greatest, std::abs(pt->Value));
+    EXPECT_NEAR(greatest, 21.0, 1e-6);
+    EXPECT_NEAR(ValueAt(sf, 0.0), 21.0, 1e-6);
+    EXPECT_NEAR(ValueAt(sf, 6.0), -21.0, 1e-6);
+    EXPECT_NEAR(col->Loads().R1FactMax(), 301.0, 1e-9);
+    EXPECT_TRUE(col->DispLines.contains(QStringLiteral("Maximum S.F. = 21.0 kN (factored) at R1")))
+        << qPrintable(col->DispLines.join(QLatin1Char('\n')));
+}
+
 TEST_F(BalconyDiagrams, InvertedMomentsDrawSaggingBelowTheAxis)
 {
     SetSettingFlag(cfgInvertBMDiag, true);

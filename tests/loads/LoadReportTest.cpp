@@ -5,8 +5,8 @@
 #include "loads/LoadReport.h"
 #include "core/NumberText.h"
 #include "fakes/RecordingPrompts.h"
+#include "loads/BeamFigures.h"
 #include "loads/BeamLoadList.h"
-#include "loads/ReactionFigures.h"
 
 #include "BeamTestSupport.h"
 
@@ -239,10 +239,59 @@ TEST(LoadReport, BothCantileversTextsAndChecks)
         "  Unfactored DL on span + LH cant; factored DL+LL on RH cantilever<!><!><!><e>-0.20<!><- N.B."));
     EXPECT_TRUE(all.contains(
         "  Unfactored DL on span + RH cant; factored DL+LL on LH cantilever<!><!><!><!><e>-0.20<!><-N.B."));
-    // The units and the live-load note stand once, in the left cantilever's lines.
-    EXPECT_TRUE(all.contains("<n> (Live loads on cantilevers only)"));
+    // The units stand once, in the left cantilever's lines; each tip's imposed deflection names the
+    // loads it takes (each tip is pushed down by the imposed loads on both cantilevers). Regression:
+    // the right tip's line named none where the left's named the same loads.
+    EXPECT_EQ(r.display.filter(QRegularExpression("^<!>Live =<!>.*<n> \\(Live loads on cantilevers only\\)$"))
+                  .size(),
+              2)
+        << qPrintable(all);
+    EXPECT_EQ(r.display.filter(QRegularExpression("^<!>Live =<!>")).size(),
+              r.display.filter(QRegularExpression("^<!>Live =<!>.*<n> \\(Live loads ")).size())
+        << "every imposed deflection names its loads";
     EXPECT_EQ(all.count("(E in N/mm<2>, I in cm<4>)"), 2); // span and left cantilever
     EXPECT_EQ(r.display.filter("RH cantilever:<-><!>B.M. at root =").size(), 1);
+}
+
+// Mid-span deflections where imposed loads act both ways (wind up, snow down): the imposed deflection
+// printed is the greater sense's, and a total whose imposed part is the other sense's says what it
+// adds, so that the lines add up. Regression: "Dead: 57.8, Live: -39.1, Total: 75.4 (dead with live
+// loads pushing down)" took a pushing part printed nowhere. 5 m span; dead 2.35 kN/m and 14.85 kN at
+// mid-span; imposed +6.75 kN and -15 kN (or -100 kN) at mid-span. By hand (EI x deflection, PL^3/48
+// and 5wL^4/384): dead 14.85 x 125/48 + 5 x 2.35 x 625/384 = 38.672 + 19.124 = 57.796; pushing
+// 6.75 x 125/48 = 17.578; lifting -15 x 125/48 = -39.063 (governs the imposed deflection, the greater
+// in size); totals 57.796 + 17.578 = 75.374 and 57.796 - 39.063 = 18.733, both down: the greater is
+// printed. With -100 kN: lifting -260.417, totals 75.374 and -202.621, both printed.
+TEST(LoadReport, DeflectionTotalsSayWhatTheyAdd)
+{
+    struct Row {
+        const char* up;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {"-15",
+         {"Mid-span deflections: Dead:<<> <>>57.8 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)",
+          "<!>Live:<!>-39.1 x 10<8>/EI",
+          "<!>Total:<!>75.4 x 10<8>/EI<n> (dead with live loads pushing down: 57.8 + 17.6)"}},
+        // (Printed with the decimals of the greater total, none above 100.)
+        {"-100",
+         {"Mid-span deflections: Dead:<<> <>>58 x 10<8>/EI <n>(E in N/mm<2>, I in cm<4>)",
+          "<!>Live:<!>-260 x 10<8>/EI",
+          "<!>Total:<!>75 x 10<8>/EI<n> (dead with live loads pushing down: 58 + 18)",
+          "<!>Total:<!>-203 x 10<8>/EI<n> (dead with live loads lifting)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.up);
+        Report r(5);
+        r.add(Rec('U', duDead, "Own", "2.35"))
+            .add(Rec('P', duDead, "Beam", "14.85", "2.5"))
+            .add(Rec('P', duLive, "Snow", "6.75", "2.5"))
+            .add(Rec('P', duLive, "Wind", QString::fromLatin1(row.up), "2.5"));
+        r.run();
+        const qsizetype at = r.display.indexOf(row.lines.first());
+        ASSERT_GE(at, 0) << qPrintable(r.display.join('\n'));
+        EXPECT_EQ(r.display.mid(at, row.lines.size()), row.lines) << qPrintable(r.display.join('\n'));
+    }
 }
 
 // A left cantilever whose root moment exceeds the span moment: the span unloaded and the cantilever
@@ -316,7 +365,7 @@ TEST(LoadReport, LongCantileverMaximaNamedForWhatTheyAre)
          18.9,
          {"<e>Span:<-><!>Maximum B.M. =<!>10.08 kNm at 1.14 m. from R1 (factored)<n> (Cant DLs factored by "
           "1.0, Cant LLs ignored)",
-          "<!>Hogging B.M. =<!>-23.63 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
+          "<!>Hogging B.M. =<!>-23.6 kNm at R2 (factored)<n> (span DL x1.0, LL x0; RH cant DL x1.4)",
           "<!>Maximum S.F. =<!>-31.22 kN at R2 (factored) <n>", "<!>S.F. at root =<!>18.90 kN (factored)"}},
         // No sagging anywhere: 3.0 m span, dead 4 kN/m over span and a 2.5 m cantilever with 10 kN at
         // its tip. Span loaded (x1.4), cantilever x1.0: R1 = 5.6 x 1.5 - (10 x 1.25 + 10 x 2.5)/3 =
@@ -533,25 +582,60 @@ TEST(LoadReport, MeanMagnitudeDecimalsTable)
         EXPECT_EQ(MeanMagnitudeDecimals(r.a, r.b), r.decimals) << r.a << " " << r.b;
 }
 
-// A short span's maximum moment prints with the digits the steel check prints it with (BS 5950
-// sheets: 1 decimal above 25 kNm), not the fewer its pair with a large shear would give: 1.2 m span,
-// dead point load 150 kN at 0.2 m. By hand, factored 1.4 x 150 = 210 kN: R1 = 210 x 1.0/1.2 = 175 kN,
-// M = 175 x 0.2 = 35.0 kNm under the load; the pair's mean (35 + 175)/2 = 105 gave "35 kNm" here
-// and "35.0 kNm" on the steel sheet. The shear at R1 is R1 itself: 175.00, as the reaction prints.
-TEST(LoadReport, ShortSpanMomentPrintsTheSteelSheetsDigits)
+// One quantity, one figure, on a beam's pages: the load sheet prints a figure it shares with the
+// steel check in the more exact of the two formats, decided from the formats (BeamFiguresOf), and a
+// loads-only beam's sheet in its own. 1.2 m span, dead point load 150 kN at 0.2 m; by hand,
+// factored 1.4 x 150 = 210 kN: R1 = 210 x 1.0/1.2 = 175 kN, M = 175 x 0.2 = 35.0 kNm under the load.
+// The load sheet's pair (35 + 175)/2 = 105 gives no decimals; the bending check's DecPlacesForValue
+// one, and the segment rows' fixed 1 one. The shear at R1 is R1 itself: the reaction's 175.00.
+TEST(LoadReport, ASharedFigurePrintsInTheMoreExactFormatOfItsPages)
 {
-    Report r(1.2);
-    r.add(Rec('P', duDead, "Plant", "150", "0.2"));
-    r.run();
-    EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum B.M. = 35.0 kNm (factored) at 0.20 m. from R1")))
-        << qPrintable(r.display.join('\n'));
-    EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum S.F. = 175.00 kN (factored) at R1")))
-        << qPrintable(r.display.join('\n'));
-    // The rule: never fewer decimals than the steel sheet's, the pair's where those are more.
-    EXPECT_EQ(SpanMomentDecimals(35.0, MeanMagnitudeDecimals(35.0, 175.0)), 1);
-    EXPECT_EQ(SpanMomentDecimals(30.0, MeanMagnitudeDecimals(30.0, 15.0)), 2);
-    EXPECT_EQ(SpanMomentDecimals(150.0, MeanMagnitudeDecimals(150.0, 60.0)), 0);
-    EXPECT_EQ(SpanMomentDecimals(0.3, MeanMagnitudeDecimals(0.3, 400.0)), 2);
+    struct Case {
+        const char* pages;
+        BeamPages given;
+        const char* moment;
+    };
+    BeamPages steel;
+    steel.steel = true;
+    BeamPages buckling = steel;
+    buckling.spanBuckling = true;
+    BeamPages segments = buckling;
+    segments.segmentTable = true;
+    const Case cases[] = {
+        {"the load sheet alone", BeamPages{}, "Maximum B.M. = 35 kNm (factored) at 0.20 m. from R1"},
+        {"a steel check, fully restrained", steel, "Maximum B.M. = 35.0 kNm (factored) at 0.20 m. from R1"},
+        {"a steel check with the span's buckling", buckling,
+         "Maximum B.M. = 35.0 kNm (factored) at 0.20 m. from R1"},
+    };
+    for (const Case& c : cases) {
+        Report r(1.2);
+        r.list.SetPages(c.given);
+        r.add(Rec('P', duDead, "Plant", "150", "0.2"));
+        r.run();
+        EXPECT_TRUE(r.display.contains(QString::fromLatin1(c.moment))) << c.pages << "\n"
+                                                                       << qPrintable(r.display.join('\n'));
+        EXPECT_TRUE(r.display.contains(QStringLiteral("Maximum S.F. = 175.00 kN (factored) at R1")))
+            << c.pages << "\n"
+            << qPrintable(r.display.join('\n'));
+    }
+    // The rule by itself: a moment of 30 kNm beside a shear of 15 kN (the pair's mean 22.5 gives
+    // two decimals), and 150 kNm beside 60 kN (mean 105, none; the bending check's and the buckling
+    // working's none; a table of segments' rows one).
+    const auto moment = [](double span, double w, const BeamPages& pages) {
+        TBeamLoadList l;
+        l.SetSpan(span);
+        l.SetPages(pages);
+        l.AddLoad(Rec('U', duDead, "Dead", QString::number(w / 1.4).toLatin1().constData()));
+        l.RedoAll();
+        return BeamFiguresOf(l).spanMoment;
+    };
+    // M = wL^2/8 and V = wL/2 factored: L = 8 m, w = 3.75 gives 30 and 15; L = 10 m, w = 12 gives
+    // 150 and 60.
+    EXPECT_EQ(moment(8, 3.75, BeamPages{}), 2);
+    EXPECT_EQ(moment(10, 12, BeamPages{}), 0);
+    EXPECT_EQ(moment(10, 12, steel), 0);
+    EXPECT_EQ(moment(10, 12, buckling), 0);
+    EXPECT_EQ(moment(10, 12, segments), 1);
 }
 
 // A failing group is shown once with its group and item; the others still run and the report
@@ -641,7 +725,7 @@ TEST(LoadReport, UpliftAtTheLeftTipByHand)
     for (const char* line : {
              "<e>Span:<-><!>Maximum B.M. =<!>86.4 kNm at 0.49 m. from R1 (factored)<n> (LH cant DL x1.0, "
              "LL x1.6; span DL x1.4)",
-             "<!>Hogging B.M. =<!>-15.75 kNm at R1 (factored)<n> (LH cant DL x1.4, LL x0; span DL x1.0)",
+             "<!>Hogging B.M. =<!>-15.8 kNm at R1 (factored)<n> (LH cant DL x1.4, LL x0; span DL x1.0)",
              "<!>Maximum S.F. =<!>-49.19 kN at R2 (factored) <n>(LH cant DL x1.0, LL x1.6; span DL x1.4)",
              "<e>LH cantilever:<-><!>B.M. at root =<!>84.8 kNm (factored)<n> (LH cant DL x1.0, LL x1.6)",
              "<!>Maximum S.F. =<!>64.0 kN at -1.50 m. from R1 (factored)<n> (LH cant DL x1.0, LL x1.6)",
@@ -699,7 +783,7 @@ TEST(LoadReport, TheGreatestShearAtASupportPrintsAsItsReaction)
         for (const TBeamLoadRec& l : c.loads)
             r.add(l);
         r.run();
-        const int end = ShearReactionEnd(r.list, 0);
+        const int end = ShearReactionEnd(r.list);
         const TValPos v = r.list.SpanMaxSF(loMax);
         const double reaction =
             end == 2 || (end == 0 && v.LdPos > 0.0) ? r.list.R2FactMax() : r.list.R1FactMax();
@@ -717,7 +801,7 @@ TEST(LoadReport, TheGreatestShearAtASupportPrintsAsItsReaction)
         }
         if (end != 0) {
             EXPECT_EQ(QString(printed).remove(QLatin1Char('-')),
-                      FloatToStrDP(SheetReactionDecimals(r.list, WorstReaction(end)), false, reaction))
+                      FloatToStrDP(BeamFiguresOf(r.list).worst[std::size_t(end - 1)], false, reaction))
                 << c.name;
         }
     }

@@ -38,7 +38,7 @@ const char* const k300x300x6_3 =
 TEST(StlSectionClassTest, PlasticUniversalBeam)
 {
     auto s = make(k533x210x92);
-    // b/T = 104.65/15.6 = 6.71 <= 9 (b printed as the data give it, to the figure that divides); d/t =
+    // b/T = 104.65/15.6 = 6.71 <= 9 (b and T printed to one decimal: "104.7/15.6"); d/t =
     // 476.5/10.1 = 47.2 <= 80 (S275, eps = 1)
     EXPECT_EQ(s->FlangeClass(TStlGrade::S275), TSectClass::sePlastic);
     EXPECT_EQ(s->WebClass(TStlGrade::S275, 0.0f, false), TSectClass::sePlastic);
@@ -49,9 +49,9 @@ TEST(StlSectionClassTest, PlasticUniversalBeam)
     QStringList lines;
     s->AddBeamClassLines(lines, TStlGrade::S275);
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(
-        lines[3],
-        QStringLiteral(" (Table 11)<!>Flange: <!>b/T = 104.65/15.6 = 6.71 (<=9<*>e<->: Class 1 plastic)"));
+    EXPECT_EQ(lines[3], QStringLiteral(
+                            " (Table 11)<!>Flange: <!>b/T = 104.7/15.6 = 6.71 (<=9<*>e<->: Class 1 plastic)"))
+        << lines[3].toStdString();
     EXPECT_EQ(lines[5], QStringLiteral("<!>For design purposes section classification is Class 2, compact"));
 }
 
@@ -63,13 +63,15 @@ TEST(StlSectionClassTest, SemiCompactColumnFlange)
     EXPECT_EQ(s->WebClass(TStlGrade::S275, 0.0f, false), TSectClass::sePlastic);
     EXPECT_EQ(s->BeamClass(TStlGrade::S275), TSectClass::seSemiCompact);
     // Annex H.3, flange: Sx,eff = Zx + (Sx - Zx)(15/11.191 - 1)/(15/10 - 1)
-    //                            = 164 + 18 x 0.34034/0.5 = 176.25 cm3 (the web gives more).
+    //                            = 164 + 18 x 0.34034/0.5 = 176.25 cm3 (the web gives more),
+    //                            printed with no decimals.
     EXPECT_NEAR(s->GetBeamSxxEff(TStlGrade::S275), 176.25, 0.02);
     QStringList lines;
     s->AddBeamClassLines(lines, TStlGrade::S275);
     EXPECT_EQ(
         lines.last(),
-        QStringLiteral("<!>Section classification is Class 3, semi-compact   S<\\>x,eff</> = 176.25 cm<3>"));
+        QStringLiteral("<!>Section classification is Class 3, semi-compact   S<\\>x,eff</> = 176 cm<3>"))
+        << lines.last().toStdString();
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("(<=15<*>e<->: Class 3 semi-compact)")))
         << lines[3].toStdString();
 }
@@ -83,12 +85,13 @@ TEST(StlSectionClassTest, SlenderHotFinishedSHS)
     // By hand (cm): c = 30 - (40 x 0.88015 x 0.63 + 3 x 0.63) = 5.9303; A' = 73.6 - 0.63 x 5.9303 = 69.864;
     // y = (30 x 73.6 - 0.63^2 x 5.9303)/(2 x 69.864) = 15.7853; s = 0.7853; e = 14.685;
     // Ieff = 10500 - 5.9303 x 0.63^3/12 - 0.63 x 5.9303 x 14.685^2 - 0.7853^2 x 69.864 = 9651.1;
-    // Zx,eff = 9651.1/15.7853 = 611.4 cm3.
+    // Zx,eff = 9651.1/15.7853 = 611.4 cm3, printed with no decimals.
     EXPECT_NEAR(s->GetZxxEff(TStlGrade::S355), 611.4, 0.2);
     QStringList lines;
     s->AddBeamClassLines(lines, TStlGrade::S355);
     EXPECT_EQ(lines.last(),
-              QStringLiteral("<!>Section classification is Class 4, slender    Z<\\>x,eff</> = 611.4 cm<3>"));
+              QStringLiteral("<!>Section classification is Class 4, slender    Z<\\>x,eff</> = 611 cm<3>"))
+        << lines.last().toStdString();
     // Effective area under axial load: each wall keeps (40 eps + 3) t = 240.70 mm;
     // A - 4 x (300 - 240.70) x 6.3/100 = 73.6 - 14.94 = 58.66 cm2.
     EXPECT_NEAR(s->AEff(TStlGrade::S355), 58.66, 0.02);
@@ -220,13 +223,15 @@ TEST(StlSectionPbTest, WorkingLinesAndEdgeCases)
     test::RecordingPrompts prompts;
     auto s = make(k533x210x92);
     // lambdaLT = 100, py = 275: pE = 202.33, lambdaL0 = 34.31, etaLT = 0.4598, phiLT = 285.18,
-    // pb = 55641/(285.18 + 160.27) = 124.9 (Table 16: 125).
+    // pb = 55641/(285.18 + 160.27) = 124.9 (Table 16: 125). The pE line prints lambdaLT and pE in the size
+    // format (none from 100).
     const float pb = s->Pb(275.0f, 100.0f);
     EXPECT_NEAR(pb, 124.9, 0.05);
     const QStringList lines = s->pbLines();
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[2], QStringLiteral("p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x "
-                                       "205,000/(100.00<2>) = 202.3  (B2.1)"));
+                                       "205,000/(100<2>) = 202  (B2.1)"))
+        << lines[2].toStdString();
     EXPECT_TRUE(lines[7].endsWith(QStringLiteral(" N/mm<2>")));
     // Below the limiting slenderness the Perry factor is negative and taken as 0.
     s->Pb(275.0f, 20.0f);

@@ -21,6 +21,7 @@
 #include "steelbeam/BearingsEditPage.h"
 #include "steelbeam/OpeningsEditPage.h"
 #include "steelbeam/StlBeam.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,9 @@ const std::vector<std::pair<DeclaredField, BeamFieldOnPage>>& BeamFieldLines()
            "R2 plate thickness"),
         at(kBeamMasonryStrength, 6, "bb2s [masonry strength]=0.700", "bb2s", BeamPage::Bearings, "R2.Masonry",
            "R2 masonry strength"),
+        // (Its bound: the 7 m span less the opening's 400 mm.)
         at(kBeamOpeningPosition, 11, "ox [xpos]=2.500", "ox", BeamPage::Openings, "X1", "Opening position",
-           7.0),
+           6.6),
         at(kBeamOpeningLength, 11, "ol [length]=400", "ol", BeamPage::Openings, "Len", "Opening width"),
         at(kBeamOpeningDepth, 11, "od [depth]=180", "od", BeamPage::Openings, "Ht", "Opening height"),
     };
@@ -91,9 +93,8 @@ const BeamFieldOnPage& PageFieldOf(const DeclaredField& f)
 // A text typed into the field's box of the beam editor, checked as Apply checks its page (the
 // page's own refusal of the field; one of a rule between fields, such as a pair of widths no
 // section fits, is that rule's). An opening is checked in the domain the reader reads it in, its
-// position on the beam's span: the sizes the section at hand allows, and the whole opening lying
-// within the span (an opening at 7 m on a 7 m span runs past R2), are the page's and the check's,
-// asked after it (AnOpeningPositionIsHeldToTheSpanOnEveryPath).
+// position up to the beam's span less its width (AnOpeningPositionIsHeldToTheSpanLessItsWidthOn-
+// EveryPath): the sizes the section at hand allows are the page's and the check's, asked after it.
 QString TypedOnBeamPage(TItemList&, const DeclaredField& f, const QString& typed)
 {
     const BeamFieldOnPage& on = PageFieldOf(f);
@@ -130,9 +131,7 @@ QString TypedOnBeamPage(TItemList&, const DeclaredField& f, const QString& typed
             return QStringLiteral("(openings page not read)");
         model.Openings().Typed[on.pageKey] = typed;
         model.Openings().HasLimits = false;
-        p = FirstOpeningFieldProblem(model.Openings(), std::isfinite(f.bound) ? f.bound : 0.0);
-        if (p.key == QLatin1String("X1") && p.reason.startsWith(QLatin1String("the opening ")))
-            return {}; // the whole opening past R2: the page's rule after the domain
+        p = FirstOpeningFieldProblem(model.Openings(), model.Openings().SpanMax);
         break;
     }
     return p.Refused() && p.key == on.pageKey && p.field == on.name ? p.Message() : QString();
@@ -561,8 +560,10 @@ TEST_F(FieldDomainsBeam, ThePagesNameARefusalInTheReadersWords)
         {4, "b?", "101", "Flag percentage \"101\": is outside 0 to 100 %"},
         {4, "bó", "12.5", "Maximum section width \"12.5\": is not a whole number (allowed: 0 to 10000 mm)"},
         {11, "ol", "0", "Opening width \"0\": is 0: an opening needs a size (allowed: 1 to 10000 mm)"},
-        {11, "ox", "", "Opening position \"\": is empty (allowed: 0 to 7 m, the span)"},
-        {11, "ox", "7.001", "Opening position \"7.001\": is outside 0 to 7 m, the span"},
+        {11, "ox", "",
+         "Opening position \"\": is empty (allowed: 0 to 6.6 m, the span less the opening's width)"},
+        {11, "ox", "6.601",
+         "Opening position \"6.601\": is outside 0 to 6.6 m, the span less the opening's width"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -586,16 +587,17 @@ QString SteelSheet(TItemList& items, int n)
     return plain.join(QLatin1Char('\n'));
 }
 
-// An opening's position lies on the span, one rule on every path: the project file's reader (which
-// reads the "ox" line before it may know the span, and holds the position to it once the beam's
-// block is read), the openings page's Apply (on the span the beam holds, in single precision as
-// the editor applied it) and the beam's sheet, each in the words of the domain on the span ("is
-// outside 0 to 6.1 m, the span"); a position refused is saved back as read and the beam is not
-// designed. Swept about each end of spans the float cannot hold exactly (6.1 m) and can (7 m,
-// 8.25 m), on the sample's beam 11 (two openings: 400 mm at 2.5 m, 500 mm at 5.6 m). A position at
-// the span itself is on it, but the opening from there runs past R2: the page refuses it by that
-// rule, and the sheet fails it by the same rule ("it runs past R2").
-TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
+// An opening lies on the span, one limit on every path: its position up to the span less its
+// width, in the project file's reader (which reads the "ox" line before it may know the span and
+// the width, and holds the position to them once the beam's block is read), the openings page's
+// Apply (on the span the beam holds, in single precision as the editor applied it) and the beam's
+// sheet, each in the words of the domain ("is outside 0 to 5.7 m, the span less the opening's
+// width"); a position refused is saved back as read and the beam is not designed. Swept about
+// each end on spans the float cannot hold exactly (6.1 m) and can (7 m, 8.25 m), on the sample's
+// beam 11 (two openings: 400 mm at 2.5 m, 500 mm at 5.6 m). Fault pinned: the page's position
+// arrows ran to the span where Apply took up to the span less the opening's width, and the reader
+// took a position past it (the sheet then failed the opening).
+TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanLessItsWidthOnEveryPath)
 {
     const QString sample = ReadShippedSample();
     ASSERT_FALSE(sample.isEmpty());
@@ -603,24 +605,25 @@ TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
                            QStringLiteral("ox")};
     for (const char* spanText : {"6.100", "7.000", "8.250"}) {
         const double span = QString::fromLatin1(spanText).toDouble();
-        const QString spanNamed = QString::number(span);
-        const QString outside =
-            QStringLiteral("is outside 0 to ") + spanNamed + QStringLiteral(" m, the span");
+        const double bound = std::round((span - 0.4) * 1000.0) / 1000.0; // opening 1 is 400 mm wide
+        const QString outside = QStringLiteral("is outside 0 to ") + QString::number(bound) +
+                                QStringLiteral(" m, the span less the opening's width");
         const QString withSpan =
             WithItemLine(sample, 11, QStringLiteral("\r\nL: [span]=7.000\r\n"),
                          QStringLiteral("\r\nL: [span]=") + QLatin1String(spanText) + QStringLiteral("\r\n"));
         ASSERT_FALSE(withSpan.isEmpty());
-        const QStringList probes = ItemBoundProbes(span) + QStringList{QStringLiteral("3")};
-        // By hand: before 0, just past the span and far past it are outside; 0, 3 m and the span on it.
-        const QStringList refused{QStringLiteral("-0.001"), ItemBoundProbes(span).at(3),
-                                  ItemBoundProbes(span).at(4)};
+        const QStringList probes =
+            ItemBoundProbes(bound) + QStringList{QStringLiteral("3"), QString::number(span)};
+        // By hand: before 0, just past the bound, at the span and far past it are outside; 0, 3 m
+        // and the bound (the opening ending at R2) on it.
+        const QStringList refused{QStringLiteral("-0.001"), ItemBoundProbes(bound).at(3),
+                                  ItemBoundProbes(bound).at(4), QString::number(span)};
         for (const QString& probe : probes) {
             SCOPED_TRACE((QStringLiteral("span ") + QLatin1String(spanText) + QStringLiteral(", ox ") + probe)
                              .toStdString());
             const bool off = refused.contains(probe);
-            const bool atSpan = probe == spanNamed;
             double v = 0;
-            EXPECT_EQ(FieldFileProblem(ItemBounded(kBeamOpeningPosition, span), probe, v),
+            EXPECT_EQ(FieldFileProblem(OpeningPositionDomain(span, 400), probe, v),
                       off ? outside : QString());
 
             // The page: typed into the first opening of the beam as read with the span.
@@ -634,16 +637,10 @@ TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
                 model.Openings().Typed[QStringLiteral("X1")] = probe;
                 model.Openings().X1 = probe.toDouble();
                 prompts.shown.clear();
-                const bool applied = model.HoleScatter();
-                EXPECT_EQ(applied, !off && !atSpan);
+                EXPECT_EQ(model.HoleScatter(), !off);
                 if (off) {
                     EXPECT_EQ(shownHolding(QStringLiteral("Opening position \"") + probe +
                                            QStringLiteral("\": ") + outside),
-                              1);
-                }
-                if (atSpan) {
-                    EXPECT_EQ(shownHolding(QStringLiteral("Opening position \"") + probe +
-                                           QStringLiteral("\": the opening runs past R2")),
                               1);
                 }
             }
@@ -666,12 +663,10 @@ TEST_F(FieldDomainsBeam, AnOpeningPositionIsHeldToTheSpanOnEveryPath)
                     << qPrintable(sheet);
                 EXPECT_TRUE(sheet.contains(QStringLiteral("Not designed"))) << qPrintable(sheet);
                 EXPECT_FALSE(ItemDesigned(items, ox));
-            } else if (atSpan) {
-                EXPECT_TRUE(sheet.contains(QStringLiteral("it runs past R2"))) << qPrintable(sheet);
-                EXPECT_FALSE(ItemDesigned(items, ox));
             } else {
                 // Checked at its place (a beam of 8.25 m may fail it: its section is fixed).
                 EXPECT_FALSE(sheet.contains(QStringLiteral("Not designed"))) << qPrintable(sheet);
+                EXPECT_FALSE(sheet.contains(QStringLiteral("it runs past R2"))) << qPrintable(sheet);
                 EXPECT_TRUE(sheet.contains(QStringLiteral("Moment capacity"))) << qPrintable(sheet);
             }
             // Saved back as read (a position taken in the writer's form).
@@ -694,15 +689,15 @@ TEST_F(FieldDomainsBeam, AnOpeningLeftPastAShorterSpanIsNamedAndKept)
     const DeclaredField ox{&kBeamOpeningPosition, 11, QStringLiteral("ox [xpos]=5.600"),
                            QStringLiteral("ox")};
     ASSERT_TRUE(ItemDesigned(items, ox));
-    // Opening 2 lies from 5.6 m: on a span of 5.6 m its position is on the span (the opening runs
-    // past R2); on 5.599 m and 5 m it is not.
+    // Opening 2, 500 mm wide, lies from 5.6 m: on a span of 6.1 m it ends at R2; on 6.099 m and
+    // 5.6 m it runs past it.
     const struct {
         float span;
-        const char* reason; // nullptr: the position is on the span
+        const char* reason; // nullptr: the opening is on the span
     } cases[] = {
-        {5.0f, "is outside 0 to 5 m, the span"},
-        {5.599f, "is outside 0 to 5.599 m, the span"},
-        {5.6f, nullptr},
+        {5.6f, "is outside 0 to 5.1 m, the span less the opening's width"},
+        {6.099f, "is outside 0 to 5.599 m, the span less the opening's width"},
+        {6.1f, nullptr},
         {7.0f, nullptr},
     };
     for (const auto& c : cases) {
@@ -714,7 +709,7 @@ TEST_F(FieldDomainsBeam, AnOpeningLeftPastAShorterSpanIsNamedAndKept)
         const QString named = QStringLiteral("the opening 2 position (m from R1) \"5.600\": ");
         EXPECT_EQ(sheet.contains(named), c.reason != nullptr) << qPrintable(sheet);
         if (!c.reason) {
-            EXPECT_EQ(ItemDesigned(items, ox), c.span == 7.0f) << qPrintable(sheet);
+            EXPECT_TRUE(ItemDesigned(items, ox)) << qPrintable(sheet);
             continue;
         }
         EXPECT_TRUE(sheet.contains(named + QString::fromLatin1(c.reason))) << qPrintable(sheet);

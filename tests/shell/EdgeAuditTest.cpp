@@ -400,23 +400,28 @@ struct Finding {
     QString where, line, detail;
 };
 
-// The figures of a formula give its printed result to its last digit: within half a unit of it
+// The figures of a formula give its printed result within their rounding: each figure anywhere
+// within half a unit of its last digit reaches the result to within half a unit of its last digit
 // (and a millionth of the result for the float arithmetic behind it).
 bool GivesItsResult(const PrintedFormula& f)
 {
     return f.readable && std::fabs(f.value - f.resultValue()) <=
-                             0.5 * f.lastDigit() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
+                             f.allowance() * (1 + 1e-6) + 1e-6 * std::fabs(f.resultValue());
 }
 
 // Whether a verdict follows from the demand and capacity printed for it: OK where the capacity reads
 // above the demand, FAIL where below; where they read the same, the line's tie note says which side
 // it takes and the verdict agrees. `strict`: a steel beam's own verdict read a little way from its
 // edge, where demand and capacity differ by many single-precision steps: they read apart (up to six
-// more digits tell them apart), with no tie note. Otherwise equal figures pass.
+// more digits tell them apart), with no tie note; with `tiesTold`, or, where no digits of the capacity
+// tell it from a demand printed on a line of its own, reading the same with the note that says which
+// side the verdict takes. Otherwise equal figures pass.
 // `tiePasses`: the side the line's note says the verdict takes, where it has one.
 bool VerdictFollows(double demand, double capacity, bool ok, std::optional<bool> tiePasses, bool equal,
-                    bool strict)
+                    bool strict, bool tiesTold)
 {
+    if (strict && tiesTold && tiePasses)
+        return capacity == demand && ok == *tiePasses;
     if (strict)
         return !tiePasses && capacity != demand && ok == (capacity > demand);
     if (tiePasses)
@@ -458,14 +463,13 @@ std::optional<bool> TieAfterVerdict(const QString& line, int ordinal)
 
 // Every fault of one report's printed working.
 // The indices of the lines whose verdict was judged are added to `judged`. `strict`: the report is of a
-// steel beam's own verdicts, read nearer their edge (VerdictFollows). `withinRounding`: a column's
-// report, whose formulas give their results within the rounding of their figures
-// (PrintedFormula::followsFromFigures), not to the last digit.
+// steel beam's own verdicts, read nearer their edge; `tiesTold`: where the figures cannot read apart,
+// the tie note may say which side (VerdictFollows).
 void AuditReport(const QStringList& lines, const QString& where, std::vector<Finding>& findings,
                  std::map<QString, std::map<bool, std::set<QString>>>& directions, std::set<int>& judged,
-                 bool strict = false, bool withinRounding = false)
+                 bool strict = false, bool tiesTold = false)
 {
-    bool splice = false; // within a splice's sheet: its results follow within their figures' rounding
+    bool splice = false; // within a splice's sheet (its figures read in its marks)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // A demand and capacity alike to the last digit printed: equal figures, the verdict the note's.
         std::optional<bool> tiePasses;
@@ -473,12 +477,12 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
         splice = splice || line.startsWith(QLatin1String("End plate splice calculation")) ||
                  line.startsWith(QLatin1String("Flange plate splice calculation"));
         for (const PrintedFormula& f : PrintedFormulas(line, splice))
-            if ((withinRounding || splice) ? !f.followsFromFigures() : !GivesItsResult(f))
+            if (!GivesItsResult(f))
                 findings.push_back({where, line, QStringLiteral("figures give %1").arg(f.value, 0, 'g', 10)});
         if (const std::optional<PrintedRelation> r = PrintedRelationOf(line); r && r->readable) {
             // (Figures that read the same to the last digit printed stand in either relation where the
             // line says which side the verdict takes.)
-            if (strict && tiePasses)
+            if (strict && !tiesTold && tiePasses)
                 findings.push_back(
                     {where, line, QStringLiteral("demand and capacity read the same near the edge")});
             if (!r->holds() && !(tiePasses && r->left == r->right))
@@ -517,7 +521,7 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                         w.captured(2) == QLatin1String("=")
                             ? std::optional<bool>(w.captured(4).contains(QLatin1String("so it passes")))
                             : std::nullopt;
-                    if (!VerdictFollows(demand, capacity, ok, alike, d.equal, strict))
+                    if (!VerdictFollows(demand, capacity, ok, alike, d.equal, strict, tiesTold))
                         findings.push_back(
                             {where, line, QStringLiteral("verdict against the words that show it")});
                     continue;
@@ -535,7 +539,7 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
                     if (!verdictWord.match(whole.left(whole.indexOf(kTieNote))).hasMatch())
                         tie = tiePasses;
                 }
-                const bool follows = VerdictFollows(demand, capacity, ok, tie, d.equal, strict);
+                const bool follows = VerdictFollows(demand, capacity, ok, tie, d.equal, strict, tiesTold);
                 if (!follows)
                     findings.push_back(
                         {where, line,
@@ -574,7 +578,7 @@ void AuditReport(const QStringList& lines, const QString& where, std::vector<Fin
             std::optional<bool> tiePasses;
             WithoutTieNote(tie, tiePasses);
             if (!VerdictFollows(std::fabs(m.captured(2).toDouble()), m.captured(3).toDouble(),
-                                m.captured(4) == QLatin1String("OK"), tiePasses, false, strict))
+                                m.captured(4) == QLatin1String("OK"), tiePasses, false, strict, tiesTold))
                 findings.push_back(
                     {where, lines[i].simplified(), QStringLiteral("segment verdict against its figures")});
         }
@@ -820,7 +824,7 @@ TEST_F(EdgeAudit, EveryVerdictOfBeamsAndSplicesFollowsFromItsFiguresAtItsEdge)
                          {std::pair{&loReport, below}, std::pair{&hiReport, above}}) {
                         std::set<int> judged;
                         const QString side = where + QStringLiteral(" at %1").arg(at, 0, 'g', 10);
-                        AuditReport(*report, side, findings, directions, judged, beam, anySign);
+                        AuditReport(*report, side, findings, directions, judged, beam, beam);
                         // The verdict whose edge this is follows from figures printed for it.
                         const int line = VerdictLines(*report, anySign).at(key).second;
                         if (!judged.count(line))

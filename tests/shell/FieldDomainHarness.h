@@ -18,6 +18,8 @@
 #include "project/FieldDomain.h"
 #include "project/ItemList.h"
 #include "project/ProjectReader.h"
+#include "steelbeam/BeamFields.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -626,9 +628,22 @@ inline void SweepFieldsThroughReportTool(const FieldKindUnderTest& k)
                              .toStdString());
             double v = 0;
             const QString fileOnly = FileOnlyReason(k, *field, probe);
+            // An opening's position is held to the span less its width as read in the same copy
+            // (the span alone where the width is refused): the sample's beam 11 spans 7 m, its
+            // first opening 400 mm wide.
+            FieldDomain asked = field->asked();
+            if (field->domain == &kBeamOpeningPosition) {
+                int len = 400;
+                for (const auto& [other, otherProbe] : put)
+                    if (other->item == field->item && other->domain == &kBeamOpeningLength) {
+                        double w = 0;
+                        len = FieldFileProblem(kBeamOpeningLength, otherProbe, w).isEmpty() ? int(w) : 0;
+                    }
+                asked = OpeningPositionDomain(7.0, len);
+            }
             const QString why = probe.contains(QLatin1Char(';')) ? QStringLiteral(";")
                                 : !fileOnly.isEmpty()            ? fileOnly
-                                                                 : FieldFileProblem(field->asked(), probe, v);
+                                                                 : FieldFileProblem(asked, probe, v);
             const QString head = QStringLiteral("item %1 \"%2\" ").arg(field->item).arg(field->fileKey);
             const qsizetype at = err.indexOf(head);
             const QString told = at < 0 ? QString() : err.mid(at, err.indexOf(QLatin1Char('\n'), at) - at);

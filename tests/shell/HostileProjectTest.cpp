@@ -506,9 +506,9 @@ const BearingCase kBearings[] = {
     // = 209,587 mm of length.
     {"45,000 kN on the span",
      {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=9000")}},
-     // (31543 x 1000/150.5 would give 209588: the load is printed with the decimal the length needs,
-     // and with the two the load sheet prints the reaction with.)
-     {"Required bearing length = 31542.80 x 1000/(215 x 0.70) = 209587 mm: longer than the longest bearing "
+     // (The reaction with the two decimals the load sheet prints it with, the strength typed as the
+     // bearing's line prints it.)
+     {"Required bearing length = 31542.80 x 1000/(215 x 0.700) = 209587 mm: longer than the longest bearing "
       "taken (5000 mm) - not designed FAIL"}},
     {"the most the reader takes, 1,000,000 kN/m",
      {{QStringLiteral("ld2w1 [load]="), QStringLiteral("ld2w1 [load]=1000000")}},

@@ -240,13 +240,17 @@ private:
     // Half a unit of the last digit of a figure as printed, or 0 for a figure taken as exact: an
     // exponent ("1e8"), a power of ten ("1000"), a whole number of one or two digits ("2", "15") or a figure
     // of one decimal place and at most two significant digits ("0.6", "1.4", "5.7"); but never the figure
-    // that multiplies an exponent ("7 x 1e8": a computed deflection coefficient).
+    // that multiplies an exponent ("7 x 1e8": a computed deflection coefficient), nor the second moment
+    // of area E multiplies in a deflection ("205,000 x 8": a section's Ix to whole cm4). `start`: where
+    // the figure begins.
     double HalfUnitOf(const QString& digits, qsizetype start) const
     {
         if (digits.contains(QLatin1Char('e')))
             return 0;
         static const QRegularExpression timesExponent(QStringLiteral("^\\s*x\\s*\\d+e\\d"));
-        const bool coefficient = timesExponent.match(s_.mid(i_)).hasMatch();
+        static const QRegularExpression afterModulus(QStringLiteral("205,000\\s*x\\s*$"));
+        const bool coefficient =
+            timesExponent.match(s_.mid(i_)).hasMatch() || afterModulus.match(s_.left(start)).hasMatch();
         const qsizetype dot = digits.indexOf(QLatin1Char('.'));
         QString significant = QString(digits).remove(QLatin1Char('.'));
         while (significant.startsWith(QLatin1Char('0')))

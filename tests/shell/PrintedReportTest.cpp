@@ -131,12 +131,9 @@ TEST(PrintedFormula, ReadsTheArithmeticAsPrinted)
 
 // ---- every report ---------------------------------------------------------------------------------
 
-// Every printed formula of the sample's and the test projects' reports gives its printed result
-// from its printed figures, within the last digit printed (a column's within the rounding of its
-// figures, as its formats print them). Each value used by more than one line is
-// printed the same in each (a section's Sx in its property line and in py.Sx, pb in its own line
-// and in pb.Sx), so a figure rounded for one line does not spoil another. A connection's sheet
-// prints each figure in its style: its results follow from its figures within their rounding.
+// Every printed formula of the sample's and the test projects' reports follows from its printed
+// figures within their rounding: worked from each figure anywhere within half a unit of its last
+// digit, it reaches the printed result to within half a unit of the result's last digit.
 TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
 {
     int formulas = 0;
@@ -144,17 +141,11 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
     for (const char* p : kProjects) {
         const QStringList report = ReportOf(ProjectPath(p));
         ASSERT_GT(report.size(), 3) << p;
-        // A column's and a connection's sheets print each figure in its format, as does a splice's
-        // sheet from its heading to the next item: their results follow from their figures within
-        // their rounding.
-        bool withinRounding = false;
+        // A splice's sheet runs from its heading to the next item (its figures read in its marks).
         bool splice = false;
         for (const QString& line : report) {
-            if (line.startsWith(QLatin1String("=== Item "))) {
-                withinRounding = line.contains(QLatin1String(": COLUMN ")) ||
-                                 line.contains(QLatin1String("CONNECTION"));
+            if (line.startsWith(QLatin1String("=== Item ")))
                 splice = false;
-            }
             if (line.startsWith(QLatin1String("End plate splice calculation")) ||
                 line.startsWith(QLatin1String("Flange plate splice calculation")))
                 splice = true;
@@ -162,9 +153,11 @@ TEST(PrintedReports, EveryFormulaFollowsFromItsFigures)
                 ++formulas;
                 if (!f.readable)
                     unreadable << QString::fromLatin1(p) + QStringLiteral(": ") + line;
-                else if ((withinRounding || splice) ? !f.followsFromFigures() : !f.agrees())
+                else if (!f.followsFromFigures())
                     wrong << QString::fromLatin1(p) + QStringLiteral(": ") + line +
-                                 QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
+                                 QStringLiteral("   [figures give %1, allowed %2]")
+                                     .arg(f.value, 0, 'g', 8)
+                                     .arg(f.allowance(), 0, 'g', 3);
             }
         }
     }
@@ -208,12 +201,12 @@ TEST(PrintedReports, ALoadsRowPrintsItsReactionsAsTheTotalsDo)
                 return l.simplified();
         return QString();
     };
-    EXPECT_EQ(line("U L Floor live"), QStringLiteral("U L Floor live 4.001 0 L 20.01 20.01 520.96"))
+    EXPECT_EQ(line("U L Floor live"), QStringLiteral("U L Floor live 4.001 0 L 20.01 20.01 521"))
         << qPrintable(beam.join('\n'));
     EXPECT_EQ(line("Total load (unfactored)"),
-              QStringLiteral("Total load (unfactored): 40.0 kN 20.01 20.01 520.96"));
+              QStringLiteral("Total load (unfactored): 40.0 kN 20.01 20.01 521"));
     EXPECT_EQ(line("Live/Variable (unfactored)"),
-              QStringLiteral("Live/Variable (unfactored): 40.0 kN 20.01 20.01 520.96"));
+              QStringLiteral("Live/Variable (unfactored): 40.0 kN 20.01 20.01 521"));
     EXPECT_TRUE(beam.filter(QStringLiteral("20.00")).isEmpty()) << qPrintable(beam.join('\n'));
 }
 
@@ -358,10 +351,10 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "FAIL$"},
         {2, "Brittle fracture",
          "^Flange T = 77 mm > 50 mm: S275 limit for brittle fracture \\(BS 5950-1 2\\.4\\.4\\)"},
-        {3, "Bending", "^Moment capacity, Mc = py\\.Sx = 275 x 257\\.73/1000 = 70\\.9 kNm FAIL$"},
+        {3, "Bending", "^Moment capacity, Mc = py\\.Sx = 275 x 258/1000 = 70\\.9 kNm FAIL$"},
         {3, "deflection", "^LL deflection = .* mm  \\(L/\\d+\\) > L/\\d+ = [0-9.]+ mm FAIL$"},
         {4, "Shear",
-         "^Shear capacity = 0\\.6 py\\.t\\.D = 0\\.6 x 275 x 5\\.7 x 203\\.2/1000 = 191\\.1 kN FAIL$"},
+         "^Shear capacity = 0\\.6 py\\.t\\.D = 0\\.6 x 275 x 5\\.7 x 203\\.2/1000 = 191 kN FAIL$"},
         {4, "combined bending and shear",
          "^Moment capacity, Mc \\(reduced to allow for shear at max B\\.M\\.\\) = "
          "[0-9.]+ kNm FAIL$"},
@@ -372,11 +365,10 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {8, "Web capacity inadequate",
          "^Stiff bearing provided at R1 = 215mm < b1 = 288mm: web capacity "
          "inadequate FAIL$"},
-        // A masonry code that is not valid leaves the beam undesigned, as a value refused on reading.
-        {9, "The R1 masonry code \"99999_10\\.4_140\" is not valid",
-         "^Input cannot be read: the R1 masonry code \"99999_10\\.4_140\" is not valid: its mortar "
-         "designation "
-         "\"9\" is not one of 0 to 3 for \\(i\\) to \\(iv\\)$"},
+        // A masonry code that is not valid leaves its bearing alone undesigned; the beam is checked.
+        {9, "Bearing not designed",
+         "^Masonry code 99999_10\\.4_140 is not valid: its mortar designation \"9\" is not one of 0 to 3 for "
+         "\\(i\\) to \\(iv\\) - not designed FAIL$"},
         // 406x178x60 UB, 7 m, w = 1.4 x 12 + 1.6 x 10 = 32.8 kN/m. Opening 1, 800 x 280 at 2.5 m: at
         // its end nearer R1 V = 32.8 kN, Vm = 26.24 kNm; tees 50.4 + 12.8 deep, Fy = 735.70 kN, T0 =
         // 184.5e3/384.19 = 480.23 kN; stiffened on both sides to the width limit 65 x 8 (8.5 x 8 =
@@ -393,7 +385,9 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
          "may differ by a factor of two at most FAIL$"},
         {11, "Slenderness", "^Slenderness 206 > 180 \\[§4\\.7\\.3\\.2\\]$"},
         {11, "no suitable section found",
-         "^No suitable section found: no section of the types allowed passes every check;$"},
+         "^No suitable section found: no section of the types allowed passes every check:$"},
+        {11, "no suitable section found",
+         "^UC: every section tried, up to 356 x 406 x 1299 UC \\(the heaviest\\), fails;$"},
         {11, "no suitable section found",
          "^356 x 406 x 1299 UC, the last tried, is shown with its checks FAIL$"},
         {12, "splice moment resistance inadequate",
@@ -402,7 +396,10 @@ TEST(PrintedReports, EachFailureShowsItsWorking)
         {14, "Combined compression and bending",
          "Sum of stress ratios +\\[1\\] \\+ \\[2\\] \\+ \\[3\\] = 1\\.[0-9]+ +FAIL$"},
         {15, "no suitable section found",
-         "^No suitable section found: no UB, UC section 0-140mm wide passes every check;$"},
+         "^No suitable section found: no section of the types allowed passes every check:$"},
+        {15, "no suitable section found",
+         "^UB: every section 0-140mm wide tried, up to .* UB \\(the heaviest\\), fails;$"},
+        {15, "no suitable section found", "^UC: no section 0-140mm wide;$"},
         {15, "no suitable section found", "^the heaviest allowed, .* UB, is shown with its checks FAIL$"},
         {16, "Outside program limits", "^Cold-formed hollow sections are made in S355 only"},
         // A stand-alone splice whose detailing fails says so instead of "Member fails".
@@ -619,7 +616,7 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {2, "Maximum hogging B.M. = -10.50 kNm (factored: span DL x1.0, LL x1.6) at 2.00 m. from R1"},
         {2, "Maximum B.M. = 10.50 kNm hogging (span DL x1.0, LL x1.6)"},
         {2, "N.B. Least factored reaction (uplift check) = -5.25 kN"},
-        {2, "LL deflection = -20.00 x 1e8/(205,000 x 2,340.2) = -4.2 mm (L/959); upward 4.2 mm"},
+        {2, "LL deflection = -20.00 x 1e8/(205,000 x 2,340) = -4.2 mm (L/959); upward 4.2 mm"},
         {2, "Splice 1: the moment reverses: sagging 9.45 kNm (checked above), hogging -5.25 kNm"},
         {5, "least factored reaction -5.25 kN, greatest 9.45 kN"},
         {3, "P D Carrier R1 6.75 [B/F] 1 5.06 1.69"},
@@ -634,15 +631,15 @@ TEST(PrintedReports, UpliftIsCarriedFromItemToItem)
         {4, "1 D Second carrier R1 [B/F] 5.06 7.09 100 1.25"},
         {4, "Least axial load (each load at the factor that lowers it) = 5.06 - 9.00 = -3.94 kN: "
             "tension"},
-        // R1 = 1.4 x 4 + 1.0 x (-0.25 - 3.375) + 1.6 x 3.75 = 7.975, printed as the plate's stress
-        // 7.975 x 1000/(300 x 215) = 0.1236 needs it (7.98 would give 0.1237).
-        {6, "R1: span DL x1.4; RH cant DL x1.0, LL x1.6 7.975"},
-        {6, "Factored stress under plate = 7.975 x 1000/(300 x 215) = 0.1236 N/mm² OK"},
+        // R1 = 1.4 x 4 + 1.0 x (-0.25 - 3.375) + 1.6 x 3.75 = 7.975, two decimals as every reaction,
+        // and the plate's stress from it: 7.98 x 1000/(300 x 215) = 0.12.
+        {6, "R1: span DL x1.4; RH cant DL x1.0, LL x1.6 7.98"},
+        {6, "Factored stress under plate = 7.98 x 1000/(300 x 215) = 0.12 N/mm² OK"},
         {6, "span DL x1.0; RH cant DL x1.4, LL x0 -1.08 <- N.B."},
         {6, "span DL x1.0; RH cant DL x1.0, LL x1.6 -6.88 <-N.B."},
         {6, "RH cantilever: B.M. at root = -20.30 kNm"},
         {6, "Maximum B.M. = 11.36 kNm at 2.85 m. from R1"},
-        {6, "LL deflection = -25.00 x 1e8/(205,000 x 2,340.2) = -5.2 mm (L/192); upward 5.2 mm"},
+        {6, "LL deflection = -25.00 x 1e8/(205,000 x 2,340) = -5.2 mm (L/192); upward 5.2 mm"},
         {7, "#1R2: no D or L given, taken as #1R2L, the live reaction of item 1"},
         {7, "P L Canopy R2 -15.00 [B/F] -1 -18.75 3.75"},
         {7, "LH cant DL x1.0, LL x1.6; span DL x1.0 -6.88 <- N.B."},

@@ -528,11 +528,19 @@ private:
         }
         ReplaceRun(b, QStringLiteral("{bearings}"), QStringLiteral("{steel notes}"), bearings);
 
-        // Openings where the template has them, placed within the span.
+        // Openings where the template has them, placed within the span: the whole opening on it (its
+        // width from the "ol" line after its "ox"), as the openings page and the reader take it.
         int opening = 0;
-        for (QString& l : b)
-            if (l.startsWith(QLatin1String("ox [")))
-                l = QStringLiteral("ox [xpos]=") + QString::number(L * (opening++ == 0 ? 0.3 : 0.75), 'f', 3);
+        for (qsizetype i = 0; i < b.size(); ++i)
+            if (b.at(i).startsWith(QLatin1String("ox ["))) {
+                int len = 0;
+                for (qsizetype k = i + 1; k < b.size() && !b.at(k).startsWith(QLatin1String("ox [")); ++k)
+                    if (b.at(k).startsWith(QLatin1String("ol [")))
+                        len = b.at(k).section(QLatin1Char('='), 1).toInt();
+                const double x = std::min(L * (opening++ == 0 ? 0.3 : 0.75),
+                                          std::floor((L - len / 1000.0) * 1000.0) / 1000.0);
+                b[i] = QStringLiteral("ox [xpos]=") + QString::number(std::max(x, 0.0), 'f', 3);
+            }
         // A splice where the template has one: positions in the span, sizes from the section.
         if (from == 16) {
             SetKeyValue(b, QStringLiteral("cx1"), QString::number(L * 0.3, 'f', 3));

@@ -45,7 +45,8 @@ protected:
         TBaseItem* it = items.GetItem(n - 1);
         QStringList lines = QStringList{it->GetCaption()} + it->DispLines + it->PrintLines;
         if (auto* b = dynamic_cast<TBeam*>(it); b && b->StlBeam())
-            lines += QStringList{b->StlBeam()->GetCaption()} + b->StlBeam()->DispLines + b->StlBeam()->PrintLines;
+            lines +=
+                QStringList{b->StlBeam()->GetCaption()} + b->StlBeam()->DispLines + b->StlBeam()->PrintLines;
         return MarkupLinesToPlainText(lines).join(QLatin1Char('\n'));
     }
     // What is wrong with item n's QA lines for an item that is not designed: a result (a capacity,
@@ -59,11 +60,12 @@ protected:
         items.GetItem(n - 1)->AddQALines(ts);
         // (A loads-only beam's results are its analysis; a designed kind's, its design, with a steel
         // beam's analysis.)
-        const bool loadsOnly = ts.contains(QStringLiteral("%1,ItemType,Loads only beam").arg(items.GetItem(n - 1)->UniqueId()));
-        static const QRegularExpression design(
-            QStringLiteral("^[0-9]+,(Stl .*(cap|def|segLen|buckCap)|Col (comp resist|.* ratio|sumStress)|Conn "
-                           "VRd[0-9]+|Splice (moment|shear) cap|Beam (R[12] |.*(max BM|max SF|deflection),)|"
-                           "Cant (max|.*deflection))[0-9]*,"));
+        const bool loadsOnly =
+            ts.contains(QStringLiteral("%1,ItemType,Loads only beam").arg(items.GetItem(n - 1)->UniqueId()));
+        static const QRegularExpression design(QStringLiteral(
+            "^[0-9]+,(Stl .*(cap|def|segLen|buckCap)|Col (comp resist|.* ratio|sumStress)|Conn "
+            "VRd[0-9]+|Splice (moment|shear) cap|Beam (R[12] |.*(max BM|max SF|deflection),)|"
+            "Cant (max|.*deflection))[0-9]*,"));
         static const QRegularExpression analysis(
             QStringLiteral("^[0-9]+,(Beam (R[12] |.*(max BM|max SF|deflection),)|Cant (max|.*deflection))"));
         const QRegularExpression& result = loadsOnly ? analysis : design;
@@ -83,11 +85,12 @@ protected:
 // Every valued line of every item of the sample (each key of each item once; a load's lines once a
 // beam, own weight included) given a value its reader refuses ("nan", or beyond any range): the
 // read names the item, and the item's summary starts "Not designed", its sheet says nothing is
-// checked and its QA lines give no result as a figure, whatever its kind (loads-only and steel beams with their bearings, openings and splice, columns, each
-// connection kind, each splice kind). Before, a steel beam, a connection and a stand-alone splice
-// holding a refused value were summed up with their section, plates or capacities as designed, and
-// a column whose axial load's offset was refused ("alo=nan") was designed on its sheet as well;
-// a steel beam whose masonry code was refused was given as designed in the summary and the QA file.
+// checked and its QA lines give no result as a figure, whatever its kind (loads-only and steel beams with
+// their bearings, openings and splice, columns, each connection kind, each splice kind). Before, a steel
+// beam, a connection and a stand-alone splice holding a refused value were summed up with their section,
+// plates or capacities as designed, and a column whose axial load's offset was refused ("alo=nan") was
+// designed on its sheet as well. (A bearing's masonry code, which only its bearing depends on, leaves that
+// bearing alone not designed: the read names it apart, and MasonryCodeFileTest holds the beam designed.)
 TEST_F(RefusedInSummary, EveryItemHoldingARefusedValueIsNotDesignedInTheSummary)
 {
     QElapsedTimer timer;
@@ -146,9 +149,10 @@ TEST_F(RefusedInSummary, EveryItemHoldingARefusedValueIsNotDesignedInTheSummary)
                 // The summary's own line for an item not designed (never a bearing's or another
                 // part's "not designed" beside a design given), the sheet's, and the QA lines'.
                 const QStringList summaryLines = summary.split(QLatin1Char('\n'));
-                const bool summed = std::any_of(summaryLines.cbegin(), summaryLines.cend(), [](const QString& s) {
-                    return s.trimmed().startsWith(QStringLiteral("Not designed"));
-                });
+                const bool summed =
+                    std::any_of(summaryLines.cbegin(), summaryLines.cend(), [](const QString& s) {
+                        return s.trimmed().startsWith(QStringLiteral("Not designed"));
+                    });
                 const QString sheet = sheetOf(n);
                 // ("Not designed: no capacity is checked ...", "Item 1 is not designed: ...", a
                 // column's "[Not designed]", "Not analysed: no reaction ...".)
@@ -166,14 +170,16 @@ TEST_F(RefusedInSummary, EveryItemHoldingARefusedValueIsNotDesignedInTheSummary)
                                   .arg(copy[i])
                                   .arg(item)
                                   .arg(summed ? QString() : QStringLiteral("summary "),
-                                       told ? QString() : QStringLiteral("sheet "), qa.isEmpty() ? QString() : qa + QLatin1Char(' '))
+                                       told ? QString() : QStringLiteral("sheet "),
+                                       qa.isEmpty() ? QString() : qa + QLatin1Char(' '))
                                   .arg(summary.simplified().left(300));
             }
             // An item taking the reactions of a refused beam that gives none (it is not designed)
             // gives no figure either: it is not designed in its turn.
             for (const int n : refused) {
                 TBaseItem* given = items.GetItem(n - 1);
-                if (!dynamic_cast<TBeam*>(given) || std::isfinite(ItemReaction(*given, 1, ReactionKind::Total)))
+                if (!dynamic_cast<TBeam*>(given) ||
+                    std::isfinite(ItemReaction(*given, 1, ReactionKind::Total)))
                     continue;
                 for (int m = 1; m <= items.ItemCount(); ++m) {
                     TBaseItem* taker = items.GetItem(m - 1);

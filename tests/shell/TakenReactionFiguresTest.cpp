@@ -15,8 +15,6 @@
 
 #include <QRegularExpression>
 
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 namespace vt::test
@@ -112,63 +110,6 @@ TEST_F(TakenReactionFigures, TheGiverAndTheConnectionTakingItEachPrintTheReactio
         EXPECT_EQ(f.headFv, QStringLiteral("107")) << endCl;
         EXPECT_EQ(f.beamR2, QStringLiteral("107.03")) << endCl;
     }
-}
-
-// A bearing's additional load taking a reaction: the sample's trimmer (item 3) with beam 1's R2
-// placed at 1.66748333 m, so that its R2 = 30 x 1.66748333/5 = 10.0049 kN dead and 5.00245 kN
-// imposed, taken by beam 6's bearing at R1. Its working "10.005 x 1.4 + 5.00 x 1.6 = 22.01" asks
-// three decimals of the dead part (10.00 x 1.4 + 5.00 x 1.6 = 22.00 would not give 22.01): the
-// trimmer prints its dead R2 as 10.005 too; the sample as it is prints 12.00 on both.
-TEST_F(TakenReactionFigures, ABearingsAdditionalLoadIsTheGiversFigure)
-{
-    static const QRegularExpression deadRow(
-        QStringLiteral("Dead/Permanent \\(unfactored\\):\\s+\\S+ kN\\s+\\S+\\s+(\\S+)"));
-    static const QRegularExpression added(
-        QStringLiteral("Additional load on bearing: Beam 3 R2: Dead: (\\S+) kN"));
-    for (const auto& [at, figure] : {std::pair{"2", "12.00"}, std::pair{"1.66748333", "10.005"}}) {
-        QString text = ReadShippedSample();
-        const qsizetype item = text.indexOf(QStringLiteral("Item 3="));
-        for (const char* key : {"ld1x1 [start pos]=2\r\n", "ld2x1 [start pos]=2\r\n"}) {
-            const qsizetype k = text.indexOf(QLatin1String(key), item);
-            ASSERT_GE(k, 0);
-            text.replace(k, qsizetype(std::strlen(key)),
-                         QString::fromLatin1(key).replace(QStringLiteral("=2"), QStringLiteral("=") + at));
-        }
-        ASSERT_FALSE(readText(text).isEmpty());
-        const QRegularExpressionMatch row = deadRow.match(PrintedText(*items.ItemId(3)));
-        const QRegularExpressionMatch bearing = added.match(PrintedText(*items.ItemId(6)));
-        ASSERT_TRUE(row.hasMatch() && bearing.hasMatch()) << at;
-        EXPECT_EQ(row.captured(1), QLatin1String(figure)) << at;
-        EXPECT_EQ(bearing.captured(1), QLatin1String(figure)) << at;
-        items.ZapItems();
-    }
-}
-
-// The settling works nothing again where no taker asks more than its beam prints: the sample, and the
-// project whose end plate takes beam 4's R2 (a connection asks its beam for no digits).
-TEST_F(TakenReactionFigures, NothingIsWorkedAgainForAConnectionsFigures)
-{
-    int worked = 0;
-    const auto count = [&worked](TBaseItem& item) {
-        ++worked;
-        item.Refresh(0);
-    };
-    ASSERT_FALSE(readText(ReadShippedSample()).isEmpty());
-    items.SettleTakenFigures(count);
-    EXPECT_EQ(worked, 0) << "the sample's takers ask no more than their beams print";
-
-    const QString path = dir.filePath(QStringLiteral("taken.vt7"));
-    ASSERT_TRUE(WriteProjectText(path, TakenFigureProject(10)));
-    items.ZapItems();
-    ASSERT_TRUE(readFile(path));
-    for (int i = 0; i < items.ItemCount(); ++i)
-        items.GetItem(i)->Refresh(0);
-    worked = 0;
-    items.SettleTakenFigures(count);
-    EXPECT_EQ(worked, 0) << "the end plate asks its beam for no digits";
-    const TakenFigures f = FiguresIn(PrintedText(*items.ItemId(4)), PrintedText(*items.ItemId(10)));
-    EXPECT_EQ(f.beamR2, QStringLiteral("107.03"));
-    EXPECT_EQ(f.headFv, QStringLiteral("107"));
 }
 
 // The report tool (Print Project's lines, read afresh) prints the same figures.

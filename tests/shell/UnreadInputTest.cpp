@@ -428,12 +428,14 @@ TEST_F(UnreadInput, OpeningValueThatCannotBeReadFailsTheBeam)
         // An exponent is no number of the file's own form (it was read as 1,000,000,000 m).
         {"ox [xpos]=2.500", "ox [xpos]=1e9",
          "opening 1 position (m from R1) \"1e9\": is not a number (an exponent form such as 1e3 is not "
-         "read: write the number out) (allowed: 0 to 7 m, the span)"},
+         "read: write the number out) (allowed: 0 to 6.6 m, the span less the opening's width)"},
         {"ox [xpos]=2.500", "ox [xpos]=1001",
-         "opening 1 position (m from R1) \"1001\": is outside 0 to 7 m, the span"},
-        // Past the span: refused as the openings page refuses it, never checked where no beam is.
-        {"ox [xpos]=2.500", "ox [xpos]=7.001",
-         "opening 1 position (m from R1) \"7.001\": is outside 0 to 7 m, the span"},
+         "opening 1 position (m from R1) \"1001\": is outside 0 to 6.6 m, the span less the opening's width"},
+        // Running past R2 (the 400 mm opening from 6.601 m): refused as the openings page refuses
+        // it, never checked where no beam is.
+        {"ox [xpos]=2.500", "ox [xpos]=6.601",
+         "opening 1 position (m from R1) \"6.601\": is outside 0 to 6.6 m, the span less the opening's "
+         "width"},
     };
     for (const auto& r : rows) {
         ASSERT_TRUE(readSampleWith(11, r.from, r.to)) << r.to;

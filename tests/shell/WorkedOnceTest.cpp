@@ -69,17 +69,33 @@ protected:
             w.push_back(counter.of(const_cast<TBeam*>(beam)->StlBeam()));
         return w;
     }
-    // Every item's workings are `expected(n)` (once or not at all) for the calculating kinds, none
-    // for text pages and embedded documents.
-    void expectWorkings(const std::function<bool(int)>& worked, const char* when)
+    // Every item's workings are once where `worked(n)`, else none, for the calculating kinds; none
+    // for text pages and embedded documents. A designed steel beam whose own weight `moved(n)` (its
+    // section changed for one of another weight) is worked once more from the section chosen, as
+    // after a read.
+    void expectWorkings(const std::function<bool(int)>& worked, const char* when,
+                        const std::function<bool(int)>& moved = {})
     {
         SCOPED_TRACE(when);
         for (int n = 1; n <= items.ItemCount(); ++n) {
             const TItemTypes kind = items.ItemId(n)->What();
-            const int once = kind == UTP || kind == PTP || kind == OLE || !worked(n) ? 0 : 1;
+            const int once = kind == UTP || kind == PTP || kind == OLE || !worked(n) ? 0
+                             : moved && moved(n)                                     ? 2
+                                                                                     : 1;
             for (int w : workings(n))
                 EXPECT_EQ(w, once) << "item " << n;
         }
+    }
+    // Each steel beam's own weight, by item number.
+    std::map<int, double> ownWeights()
+    {
+        std::map<int, double> out;
+        for (int n = 1; n <= items.ItemCount(); ++n)
+            if (auto* beam = dynamic_cast<TBeam*>(items.ItemId(n)); beam && beam->What() == whStlBeam)
+                for (int k = 0; k < beam->Loads().Count(); ++k)
+                    if (TCustomBeamLoad* load = beam->Loads().Load(k); load && load->GetIsOWLoad())
+                        out[n] = load->Ld1Val();
+        return out;
     }
     // What every item prints and shows.
     QStringList everyReport() const
@@ -147,11 +163,13 @@ TEST_F(WorkedOnce, AChangeWorksTheItemAndItsTakersOnce)
         if (dynamic_cast<TBeam*>(items.ItemId(changed)))
             changeBeam(changed);
         counter.counts.clear();
+        const std::map<int, double> before = ownWeights();
         SendToMain(Msg::wmItemChanged, changed);
+        const std::map<int, double> after = ownWeights();
         const bool beam = (changed - 1) % 10 < 5;
         expectWorkings(
             [&](int n) { return n == changed || (beam && n > changed && TakesFromBeamFrom(n, changed)); },
-            "changed");
+            "changed", [&](int n) { return before.count(n) && before.at(n) != after.at(n); });
         // Nothing was left stale: a refresh of every item gives what the change left.
         const QStringList afterChange = everyReport();
         items.RefreshAll();

@@ -374,7 +374,12 @@ const FieldCase kCheckCases[] = {
      2, "", ""},
     {"additional load empty: none", [](S&, B& b, O&, P&) { b.End[0].AddLive.clear(); }, 2, "", ""},
     // Openings page.
-    {"opening beyond the span", [](S&, B&, O& o, P&) { o.X1 = 6.5; }, 3, "X1", "is outside 0 to 6 m, the span"},
+    {"opening beyond the span", [](S&, B&, O& o, P&) { o.X1 = 6.5; }, 3, "X1",
+     "is outside 0 to 5.7 m, the span less the opening's width"},
+    // The 300 mm opening ends at R2 from 5.7 m: one limit, the page's box, Apply and the reader's.
+    {"opening running past R2", [](S&, B&, O& o, P&) { o.X1 = 5.71; }, 3, "X1",
+     "is outside 0 to 5.7 m, the span less the opening's width"},
+    {"opening ending at R2 taken", [](S&, B&, O& o, P&) { o.X1 = 5.7; }, 3, "", ""},
     {"opening width beyond 10 m", [](S&, B&, O& o, P&) { o.Len = 12000; }, 3, "Len", "10000 mm"},
     // The section's limits, shown on the page, hold the sizes and are named.
     {"opening width beyond the section's",
@@ -539,12 +544,12 @@ struct NumberField {
     QString name;  // the field as the message names it (a part)
     // Its declared domain (BeamFields.h, SpliceFields.h), whose reason a value outside it is
     // refused with, in the words of the project file's reader; on the 6 m beam where the domain is
-    // bounded by the span (a position).
+    // bounded by the item (a position: on the span, an opening's up to the span less its 300 mm).
     const FieldDomain* domain = nullptr;
 
     QString declared(const QString& text) const
     {
-        return domain ? FieldTypedProblem(ItemBounded(*domain, 6.0), text) : QString();
+        return domain ? FieldTypedProblem(ItemBounded(*domain, hi), text) : QString();
     }
 };
 
@@ -554,7 +559,7 @@ std::vector<NumberField> numberFields()
         {1, QStringLiteral("MinW"), 0, 10000, true, QStringLiteral("Minimum section width"), &kBeamMinWidth},
         {1, QStringLiteral("MaxW"), 0, 10000, true, QStringLiteral("Maximum section width"), &kBeamMaxWidth},
         {1, QStringLiteral("FlagIf"), 0, 100, true, QStringLiteral("Flag percentage"), &kBeamFlagPercent},
-        {3, QStringLiteral("X1"), 0, 6, false, QStringLiteral("Opening position"), &kBeamOpeningPosition},
+        {3, QStringLiteral("X1"), 0, 5.7, false, QStringLiteral("Opening position"), &kBeamOpeningPosition},
         {3, QStringLiteral("Len"), 1, 10000, true, QStringLiteral("Opening width"), &kBeamOpeningLength},
         {3, QStringLiteral("Ht"), 1, 10000, true, QStringLiteral("Opening height"), &kBeamOpeningDepth},
         {4, QStringLiteral("Pos1"), 0, 6, false, QStringLiteral("Splice position 1"), &kSplicePos1},

@@ -108,7 +108,9 @@ TEST_F(BeamEditRefusal, OpeningsPageWritesNothing)
     model.HoleEdited();
     expectRefused(
         bpOpenings, "X1",
-        QStringLiteral("Invalid value entered. Opening position \"8\": is outside 0 to 7 m, the span"));
+        QStringLiteral(
+            "Invalid value entered. Opening position \"8\": is outside 0 to 6.6 m, the span less the "
+            "opening's width"));
     EXPECT_EQ(lines(11, "ox"), before);
     // Clicking another opening does not write or drop the edits either: the shown one stays.
     model.HoleSelect(1);

@@ -44,10 +44,9 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
     //   required 59000/(100 x 2.8255) = 208.8 -> 209 mm -> 225 mm; stress 59000/(225 x 100) = 2.62 OK;
     //   c = (225 - 46.72)/2 = 89.14 mm; m = 2.622 x 89.14^2/2 = 10418; t = sqrt(6m/275) = 15.08 -> 20 mm,
     //   p_y(20 mm) = 265: t = sqrt(6m/265) = 15.36, 20 mm kept; fb = 6m/400 = 156.3 <= 265.
-    //   The projection and the thickness lines carry the digits their results need, each figure
-    //   printed alike in every line: sqrt(3 x 2.62 x 89.1^2/265) = 15.33 would not give 15.4, sqrt(3 x
-    //   2.62 x 89.14^2/265) = 15.352 does, so c is 89.14 in all three lines, and b1 46.72 in its own
-    //   line as in (225 - 46.72)/2 = 89.14 (46.7 would give 89.15).
+    //   b1 prints with one decimal (46.7) and c in the report number format (89.1) alike in all
+    //   three lines; sqrt(3 x 2.62 x 89.1^2/265) = 15.33 reaches the printed 15.4 within the rounding
+    //   of 2.62 and 89.1 (2.625 and 89.15 give 15.37).
     d.MasRef = {QStringLiteral("20000_7.00_000"), QStringLiteral("12101_10.4_140")};
     bearings.Redo();
 
@@ -70,12 +69,12 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
     const QString h2 =
         tag(3) + QStringLiteral("Factored stress under plate = 59.00 x 1000/(225 x 100) = 2.62 N/mm<2> OK");
     const QString j2 =
-        QStringLiteral("Bearing plate projection beyond stiff bearing length = (225-46.72)/2 = 89.14mm");
+        QStringLiteral("Bearing plate projection beyond stiff bearing length = (225-46.7)/2 = 89.1mm");
     const QString k2 =
-        QStringLiteral("Required plate thickness = <`>(3 x 2.62 x 89.14 x 89.14/265) = 15.4 mm: use 20mm");
+        QStringLiteral("Required plate thickness = <`>(3 x 2.62 x 89.1 x 89.1/265) = 15.4 mm: use 20mm");
     const QString m2 =
-        QStringLiteral("Factored bending stress in plate = 2.62 x 89.14 x (89.14/2)/(20 x 20/6) = 156 "
-                       "N/mm<2> (p<\\>y</>=265 N/mm<2>)");
+        QStringLiteral("Factored bending stress in plate = 2.62 x 89.1 x (89.1/2)/(20 x 20/6) = 156 "
+                       "N/mm<2> (p<\\>y</>=265 N/mm<2>) OK");
     const QString head1 = t5 + QStringLiteral("<e>R1: 440 x 215 x 150 mm Padstone ");
     const QString head2 = tag(8) + QStringLiteral("<e>R2: 225 x 100 x 20 mm S275 bearing plate");
     // R2's sizes taken otherwise than typed, said under its head.
@@ -87,7 +86,7 @@ TEST_F(BearingsReportTest, PadstoneAtR1PlateAtR2Under356UB)
         half,
         t5 + QStringLiteral("<h>Bearings"),
         half,
-        QStringLiteral("356 x 171 x 51 UB stiff bearing length, b<\\>1</> = t + 1.6r + 2T = 46.72 mm"),
+        QStringLiteral("356 x 171 x 51 UB stiff bearing length, b<\\>1</> = t + 1.6r + 2T = 46.7 mm"),
         half,
         head1,
         QString(),

@@ -74,9 +74,9 @@ TEST_F(BearingsTest, PadstoneSizedForTheMasonry)
     EXPECT_TRUE(printHas(
         QStringLiteral("Factored stress under padstone = 60.00 x 1000/(900 x 100) = 0.67 N/mm<2> OK")));
     EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 20.00 + 1.6 x 20.00 = 60.00 kN")));
-    // The strength with the digits of the stress it is checked against.
+    // The strength typed, in the report number format.
     EXPECT_TRUE(printHas(
-        QStringLiteral("Local design strength of masonry (factored) = 0.70 N/mm<2> (User-entered value)")));
+        QStringLiteral("Local design strength of masonry (factored) = 0.700 N/mm<2> (User-entered value)")));
     EXPECT_TRUE(printHas(
         QStringLiteral("305 x 165 x 40 UB stiff bearing length, b<\\>1</> = t + 1.6r + 2T = 40.6 mm")));
     EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<e>R1: 900 x 100 x 450 mm Padstone ")));
@@ -114,20 +114,19 @@ TEST_F(BearingsTest, PlateSizedForTheMasonryAndBending)
                            QStringLiteral("Plate thickness: typed 0 mm, 15 mm used: the least standard "
                                           "thickness that carries the plate's bending")}));
     EXPECT_TRUE(prompts.shown.empty());
-    // The stress and the projection printed alike in every line, with the digits the thickness and
-    // bending lines need: 0.797 and 154.7 ((350 - 40.6)/2 = 154.7).
+    // The stress (two decimals) and the projection (the report number format) printed alike in
+    // every line; the thickness and the bending stress worked from their exact values, following from
+    // the figures printed within their rounding (0.80 x 155 x 77.5/37.5 = 256.3 against 254).
     EXPECT_TRUE(printHas(
-        tag(3) + QStringLiteral("Factored stress under plate = 60.00 x 1000/(350 x 215) = 0.797 N/mm<2> OK")))
+        tag(3) + QStringLiteral("Factored stress under plate = 60.00 x 1000/(350 x 215) = 0.80 N/mm<2> OK")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     EXPECT_TRUE(printHas(
-        QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 154.7mm")));
-    // The stress and the projection as the lines above print them would give 14.5 mm and 256 N/mm2
-    // (0.80 x 155 x 77.5/37.5 = 256.3): these lines print them with the digits their results need.
+        QStringLiteral("Bearing plate projection beyond stiff bearing length = (350-40.6)/2 = 155mm")));
     EXPECT_TRUE(printHas(
-        QStringLiteral("Required plate thickness = <`>(3 x 0.797 x 154.7 x 154.7/275) = 14.4 mm: use 15mm")));
-    EXPECT_TRUE(printHas(
-        QStringLiteral("Factored bending stress in plate = 0.797 x 154.7 x (154.7/2)/(15 x 15/6) = 254 "
-                       "N/mm<2> (p<\\>y</>=275 N/mm<2>)")));
+        QStringLiteral("Required plate thickness = <`>(3 x 0.80 x 155 x 155/275) = 14.4 mm: use 15mm")));
+    EXPECT_TRUE(
+        printHas(QStringLiteral("Factored bending stress in plate = 0.80 x 155 x (155/2)/(15 x 15/6) = 254 "
+                                "N/mm<2> (p<\\>y</>=275 N/mm<2>) OK")));
     EXPECT_EQ(bearings.SummaryLine(1), QStringLiteral("15 mm m.s. bearing plate, size 350 x 215 mm"));
     EXPECT_EQ(bearings.BearDesc(1), QStringLiteral("350 x 215 x 15 mm S275 bearing plate"));
 }
@@ -149,7 +148,8 @@ TEST_F(BearingsTest, PlateThicknessEnteredTooThinIsReplaced)
 }
 
 // The stress under a bearing against the masonry strength at its edge: a stress a hair below the
-// strength passes with the digits that tell them apart (both printed alike); a length typed that
+// strength passes with the digits that tell it from the strength as printed (the strength as typed,
+// in the report number format; the stress with two decimals elsewhere); a length typed that
 // leaves the stress a hair above the strength is not kept failing but raised to the next step the
 // masonry takes, and the sheet says so. By hand: the stress is the load x 1000/(200 x 100); the
 // length needed is the load x 1000/(100 x strength): 14.008 kN on 0.7 N/mm2 needs 200.11 mm ->
@@ -162,16 +162,17 @@ TEST_F(BearingsTest, StressVerdictAtTheStrength)
         const char* stress;   // the stress line
         const char* typed;    // the strength as printed
     } const cases[] = {
-        // 13992/20000 = 0.6996 < 0.7 (13.99 x 1000/20000 would give 0.6995).
-        {13.992f, 0.7f, 200, "13.992 x 1000/(200 x 100) = 0.6996 N/mm<2> OK", "0.7000"},
+        // 13992/20000 = 0.6996 < 0.7: "0.70" would read as the strength's "0.700", so the stress
+        // takes the digits that show it below.
+        {13.992f, 0.7f, 200, "13.99 x 1000/(200 x 100) = 0.6996 N/mm<2> OK", "0.700"},
         // 14008/20000 = 0.7004 > 0.7: the length is raised; 14.008/22.5 = 0.6226.
-        {14.008f, 0.7f, 225, "14.01 x 1000/(225 x 100) = 0.62 N/mm<2> OK", "0.70"},
+        {14.008f, 0.7f, 225, "14.01 x 1000/(225 x 100) = 0.62 N/mm<2> OK", "0.700"},
         // 14028/20000 = 0.7014 > 0.7: raised; 14.028/22.5 = 0.6235.
-        {14.028f, 0.7f, 225, "14.03 x 1000/(225 x 100) = 0.62 N/mm<2> OK", "0.70"},
-        // A strength typed to three decimals: 0.7014 < 0.702, printed to three as typed.
-        {14.028f, 0.702f, 200, "14.028 x 1000/(200 x 100) = 0.701 N/mm<2> OK", "0.702"},
-        // 0.7014 against 0.701: raised; 0.6235 with the strength's three decimals.
-        {14.028f, 0.701f, 225, "14.028 x 1000/(225 x 100) = 0.623 N/mm<2> OK", "0.701"},
+        {14.028f, 0.7f, 225, "14.03 x 1000/(225 x 100) = 0.62 N/mm<2> OK", "0.700"},
+        // A strength typed to three decimals: 0.7014 < 0.702, "0.70" reads below "0.702".
+        {14.028f, 0.702f, 200, "14.03 x 1000/(200 x 100) = 0.70 N/mm<2> OK", "0.702"},
+        // 0.7014 against 0.701: raised; 0.6235.
+        {14.028f, 0.701f, 225, "14.03 x 1000/(225 x 100) = 0.62 N/mm<2> OK", "0.701"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stress);
@@ -230,17 +231,17 @@ TEST_F(BearingsTest, WorstFactoredReactionIsTheForceOnTheBearing)
 
     // Above the formula's by 0.004 kN: the formula does not give it (31.4666 + 0.004 = 31.4706), so
     // the worst case's (before, "1.4 x 13.33 + 1.6 x 8.00 = 31.5" was printed within 0.005 kN of it),
-    // to the digits its stress line needs.
+    // as the reaction's figure on the beam's pages (two decimals).
     beam.worst1 = 1.4f * 13.3333f + 1.6f * 8.0f + 0.004f;
     bearings.Redo();
     EXPECT_TRUE(printHas(QStringLiteral("Worst case factored reaction = 31.47 kN")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
     EXPECT_FALSE(printHas(QStringLiteral("Factored reaction = 1.4 x 13.33 + 1.6 x 8.00 = 31.5 kN")));
-    // The formula's own: the split form (to the digits the stress worked from it needs, as the
-    // stress line prints it: 1.4 x 13.333 + 1.6 x 8.00 = 31.466 -> 31.47).
+    // The formula's own: the split form, the reactions with two decimals, the factored reaction as
+    // its figure on the beam's pages (1.4 x 13.3333 + 1.6 x 8.00 = 31.4666 -> 31.47).
     beam.worst1 = 1.4f * 13.3333f + 1.6f * 8.0f;
     bearings.Redo();
-    EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 13.333 + 1.6 x 8.00 = 31.47 kN")))
+    EXPECT_TRUE(printHas(QStringLiteral("Factored reaction = 1.4 x 13.33 + 1.6 x 8.00 = 31.47 kN")))
         << qPrintable(bearings.PrintLines.join(QLatin1Char('\n')));
 }
 
@@ -257,12 +258,12 @@ TEST_F(BearingsTest, AdditionalLoads)
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 50.0f);
     EXPECT_EQ(bearings.Data.AddLoadLiveXP[0], QStringLiteral("0"));
     // A reference without its duration takes the dead reaction in a dead load, and says so. The
-    // reaction prints as its beam prints it, to two decimals.
+    // reaction prints as this sheet prints an additional load (the report number format).
     EXPECT_TRUE(
-        printHas(QStringLiteral("Additional load on bearing: Wall: Dead: 50.00 kN   Live: 0.00 kN  (#3R1: "
+        printHas(QStringLiteral("Additional load on bearing: Wall: Dead: 50.0 kN   Live: 0.00 kN  (#3R1: "
                                 "no D or L given, taken as #3R1D, the dead reaction of item 3 (the "
                                 "load's duration))")));
-    EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.00 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
+    EXPECT_TRUE(printHas(QStringLiteral("Factored additional load = 50.0 x 1.4 + 0.00 x 1.6 = 70.00 kN")));
     // The reaction as its own line prints it ("... = 60.00 kN", as the load sheet prints it): one value, one
     // print.
     EXPECT_TRUE(printHas(QStringLiteral("Total factored load on bearing = 60.00 + 70.00 = 130 kN")))
@@ -360,7 +361,7 @@ TEST_F(BearingsTest, AdditionalDeadReactionAsItsBeamFactorsIt)
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadDead[0], 2.0f);
     EXPECT_FLOAT_EQ(bearings.Data.AddLoadLive[0], 10.0f);
     EXPECT_TRUE(printHas(QStringLiteral(
-        "Factored additional load = 6.80 + 10.00 x 1.6 = 22.80 kN  (dead #3R1D: factored as item 3 takes it "
+        "Factored additional load = 6.80 + 10.0 x 1.6 = 22.80 kN  (dead #3R1D: factored as item 3 takes it "
         "= "
         "1.4 x 12.00 - 1.0 x 10.00 = 6.80 kN: its dead load beyond the other support, which lifts this one, "
         "at 1.0)")))
@@ -460,7 +461,7 @@ TEST_F(BearingsTest, StrengthBelowTheLeastIsNotReplaced)
     const QString sheet = bearings.DispLines.join(QLatin1Char('\n'));
     EXPECT_FALSE(sheet.contains(QStringLiteral("below the least taken"))) << qPrintable(sheet);
     EXPECT_TRUE(sheet.contains(
-        QStringLiteral("Required bearing length = 60.00 x 1000/(100 x 0.01) = 60000 mm: longer than")))
+        QStringLiteral("Required bearing length = 60.00 x 1000/(100 x 0.010) = 60000 mm: longer than")))
         << qPrintable(sheet);
 }
 
@@ -754,7 +755,7 @@ TEST_F(BearingsTest, NoLengthWithinTheLimitIsNotALayout)
     EXPECT_EQ(bearings.BearDesc(2), QStringLiteral("S275 bearing plate - not designed"));
     EXPECT_TRUE(printHas(tag(5) + QStringLiteral("<e>R1: Padstone - not designed")));
     EXPECT_TRUE(
-        printHas(QStringLiteral("Required bearing length = 150.00 x 1000/(25 x 0.70) = 8571 mm: longer "
+        printHas(QStringLiteral("Required bearing length = 150.00 x 1000/(25 x 0.700) = 8571 mm: longer "
                                 "than the longest bearing taken (5000 mm) - not designed <e>FAIL<->")))
         << qPrintable(bearings.PrintLines.join(u'\n'));
     EXPECT_TRUE(bearings.Data.SizeNotes[0].isEmpty());
@@ -829,7 +830,7 @@ TEST_F(BearingsTest, TheLimitLineSaysWhichSideOfTheLimit)
     bearings.Data.MasonryStress[0] = 0.7f;
     bearings.Redo();
     EXPECT_FALSE(bearings.fOK);
-    EXPECT_TRUE(printHas(QStringLiteral("Required bearing length = 350.02 x 1000/(100 x 0.70) = 5000.3 mm: "
+    EXPECT_TRUE(printHas(QStringLiteral("Required bearing length = 350.02 x 1000/(100 x 0.700) = 5000.3 mm: "
                                         "longer than the longest bearing taken (5000 mm) - not designed "
                                         "<e>FAIL<->")))
         << qPrintable(bearings.PrintLines.join(u'\n'));

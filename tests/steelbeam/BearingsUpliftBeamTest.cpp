@@ -110,7 +110,7 @@ TEST_F(BearingsUpliftBeam, TheEndThatLiftsIsToldInTheWebCheckTheBearingsAndTheSu
         for (const QString& line : lines)
             for (const PrintedFormula& f : PrintedFormulas(line)) {
                 EXPECT_TRUE(f.readable) << qPrintable(line);
-                EXPECT_TRUE(f.agrees()) << qPrintable(line);
+                EXPECT_TRUE(f.followsFromFigures()) << qPrintable(line);
             }
 
         QStringList summary;

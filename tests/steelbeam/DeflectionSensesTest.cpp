@@ -257,10 +257,37 @@ TEST(DeflectionSenses, TotalWithTheSnowNotTheWindUpByHand)
     EXPECT_NEAR(b.calc->fQASpanDefTL, 8.33, 0.005);
 }
 
+// "LL deflection = c x 1e8/(205,000 x I) = d mm ...": d follows from c and I as printed within
+// their rounding (each figure anywhere within half a unit of its last digit reaches d to within
+// half a unit of its last digit). I prints with no decimals, so a section of a few cm4 allows a
+// wide range.
+void ExpectDeflectionFollowsWithinRounding(const QString& line)
+{
+    static const QRegularExpression figures(
+        QStringLiteral("= (-?[0-9.,]+) x 1e8/\\(205,000 x ([0-9.,]+)\\) = "
+                       "(-?[0-9.,]+) mm"));
+    const QRegularExpressionMatch m = figures.match(line);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
+    const auto value = [&m](int i) { return QString(m.captured(i)).remove(QLatin1Char(',')).toDouble(); };
+    const auto half = [&m](int i) {
+        const QString t = m.captured(i);
+        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+        return 0.5 * (dot < 0 ? 1.0 : std::pow(10.0, -double(t.size() - dot - 1)));
+    };
+    const double c = std::fabs(value(1)), I = value(2), d = std::fabs(value(3));
+    const double lo = (c - half(1)) * 1e8 / (205000.0 * (I + half(2)));
+    const double hi = (c + half(1)) * 1e8 / (205000.0 * (I - half(2)));
+    EXPECT_LE(lo, d + half(3) * (1 + 1e-9)) << qPrintable(line);
+    EXPECT_GE(hi, d - half(3) * (1 + 1e-9)) << qPrintable(line);
+    // The coefficient holds no more than eight figures (single precision printed "31582.7969").
+    QString digits = m.captured(1);
+    digits.remove(QLatin1Char(',')).remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    EXPECT_LE(digits.size(), 8) << qPrintable(line);
+}
+
 // A deflection of metres (a 42.4x3.2 CHS over 14 m under 400 kN): the coefficient and the result
-// are rounded once from the double-precision EI x deflection, and print no digits beyond those of
-// the working (single precision printed "31582.7969" for such a coefficient). 400 x 14^3/48 =
-// 22,866.7 kN m3 from the point load at mid-span alone.
+// are rounded once from the double-precision EI x deflection, and print no digits beyond their
+// formats. 400 x 14^3/48 = 22,866.7 kN m3 from the point load at mid-span alone.
 TEST(DeflectionSenses, AHugeDeflectionPrintsNoSinglePrecisionDigits)
 {
     test::ShippedCatalogueBeam b("42.4x3.2 CHS", 14);
@@ -268,28 +295,15 @@ TEST(DeflectionSenses, AHugeDeflectionPrintsNoSinglePrecisionDigits)
     b.loads.RedoAll();
     b.calc->AutoSelect();
     EXPECT_NEAR(b.loads.SpanDefLive(), 400.0 * 14 * 14 * 14 / 48, 1.0);
-    const QString ll = b.lineStarting(QStringLiteral("LL deflection"));
-    static const QRegularExpression figures(QStringLiteral("= ([0-9.,]+) x 1e8/\\(205,000 x ([0-9.,]+)\\) = "
-                                                           "([0-9.,]+) mm"));
-    const QRegularExpressionMatch m = figures.match(ll);
-    ASSERT_TRUE(m.hasMatch()) << qPrintable(ll);
-    QString digits = m.captured(1);
-    digits.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
-    EXPECT_LE(digits.size(), 8) << qPrintable(ll);
-    const double I = QString(m.captured(2)).remove(QLatin1Char(',')).toDouble();
-    const double worked = QString(m.captured(1)).remove(QLatin1Char(',')).toDouble() * 1e8 / (205000.0 * I);
-    const double result = QString(m.captured(3)).remove(QLatin1Char(',')).toDouble();
-    // The result follows from its figures to within the rounding of Ix as printed (five digits).
-    EXPECT_NEAR(worked, result, 0.05 + result * 0.5e-4) << qPrintable(ll);
+    ExpectDeflectionFollowsWithinRounding(b.lineStarting(QStringLiteral("LL deflection")));
 }
 
 // A section far too light for its span truly deflects metres: the figure stands (it is what was
-// asked), printed sanely to the whole mm (tenths would ask the coefficient for nine figures,
-// "17922.7455"), and it fails. By hand: 42.4x3.2 CHS, Ix = 7.62 cm4, so 1e8/EI = 1e8/(205,000 x
-// 7.62) = 64.0164 mm per kNm3; 14 m under imposed 5 kN/m: 5 x 5 x 14^4/384 = 2501.0417 kNm3,
-// 160,107.7 mm = L/0.087 against L/360 = 38.9 mm; with dead 30 kN/m the total is 17,507.2917 kNm3,
-// 1,120,753.6 mm = L/0.012.
-TEST(DeflectionSenses, AMetreScaleDeflectionPrintsToTheWholeMillimetreAndFails)
+// asked), printed to one decimal as every deflection, and it fails. By hand: 42.4x3.2 CHS, Ix =
+// 7.62 cm4, so 1e8/EI = 1e8/(205,000 x 7.62) = 64.0164 mm per kNm3; 14 m under imposed 5 kN/m:
+// 5 x 5 x 14^4/384 = 2501.0417 kNm3, 160,107.7 mm = L/0.087 against L/360 = 38.9 mm; with dead
+// 30 kN/m the total is 17,507.2917 kNm3, 1,120,753.6 mm = L/0.012.
+TEST(DeflectionSenses, AMetreScaleDeflectionPrintsItsFigureAndFails)
 {
     test::ShippedCatalogueBeam b("42.4x3.2 CHS", 14);
     b.calc->Data->RestCond = srcFull;
@@ -303,21 +317,11 @@ TEST(DeflectionSenses, AMetreScaleDeflectionPrintsToTheWholeMillimetreAndFails)
     EXPECT_TRUE(b.calc->FailModes.contains(fmDeflection));
     const QString ll = b.lineStarting(QStringLiteral("LL deflection"));
     const QString tl = b.lineStarting(QStringLiteral("TL deflection"));
-    EXPECT_TRUE(ll.endsWith(QStringLiteral(" = 160108 mm (L/0.09) > L/360 = 38.9 mm FAIL"))) << qPrintable(ll);
-    EXPECT_TRUE(tl.endsWith(QStringLiteral(" = 1120754 mm (L/0.01)"))) << qPrintable(tl);
-    static const QRegularExpression figures(QStringLiteral("= ([0-9.,]+) x 1e8/\\(205,000 x ([0-9.,]+)\\) = "
-                                                           "([0-9.,]+) mm"));
-    for (const QString& line : {ll, tl}) {
-        const QRegularExpressionMatch m = figures.match(line);
-        ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
-        // The result follows from its printed figures to the whole mm it is printed to, and the
-        // coefficient holds no more than eight figures.
-        const double worked = QString(m.captured(1)).remove(QLatin1Char(',')).toDouble() * 1e8 / (205000.0 * 7.62);
-        EXPECT_NEAR(worked, QString(m.captured(3)).remove(QLatin1Char(',')).toDouble(), 0.5) << qPrintable(line);
-        QString digits = m.captured(1);
-        digits.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
-        EXPECT_LE(digits.size(), 8) << qPrintable(line);
-    }
+    EXPECT_TRUE(ll.endsWith(QStringLiteral(" = 160107.7 mm (L/0.09) > L/360 = 38.9 mm FAIL")))
+        << qPrintable(ll);
+    EXPECT_TRUE(tl.endsWith(QStringLiteral(" = 1120753.6 mm (L/0.01)"))) << qPrintable(tl);
+    for (const QString& line : {ll, tl})
+        ExpectDeflectionFollowsWithinRounding(line);
 }
 
 // The canopy's own tip: dead 2 kN/m, snow +40 kN and wind -80 kN at the tip (span 4 m, overhang 2 m):

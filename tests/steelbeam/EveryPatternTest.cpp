@@ -280,12 +280,49 @@ TEST(EveryPatternTest, MomentWithHighShearAwayFromTheGreatestMomentFails)
         EXPECT_TRUE(b.calc->FailModes.contains(fmBendShear));
         EXPECT_EQ(b.lineStarting(QStringLiteral("Moment at")), QString::fromLatin1(r.line))
             << qPrintable(b.plain().join('\n'));
-        // rho from the shear by hand (to the digits the line prints it with).
+        // rho from the shear by hand, both figures in the line's format (whole kN above 100).
         const QString rho =
-            QStringLiteral("[2(") + QString::number(r.v, 'f', 1) + QStringLiteral("/300.4) - 1]");
+            QStringLiteral("[2(") + QString::number(r.v, 'f', 0) + QStringLiteral("/300) - 1]");
         EXPECT_TRUE(b.plain().join('\n').contains(rho)) << qPrintable(rho);
         EXPECT_GT(bruteMomentShear(b.loads, everyLoadPattern(b.loads), s, 275, {0.6, 7.4, 7.6, 8, 9.5}), 1.1);
     }
+}
+
+// Where bending already fails, a place whose shear exceeds 0.6Pv and whose moment exceeds the
+// reduced capacity Mv there fails in its own right: its "Moment with high shear" block is printed and
+// "Member fails" names it, though its M/Mv is below the failing M/Mc. (Regression: only a place worse
+// than the bending check was told, so such a place was neither printed nor named.)
+// 6 m 254x102x25 UB S275, full restraint, dead 10 kN/m and a dead 100 kN point load at 0.5 m. All at
+// x1.4: R1 = 140 x 5.5/6 + 14 x 3 = 170.33 kN; just left of the load V = 170.33 - 14 x 0.5 = 163.33 kN
+// > 0.6Pv = 0.6 x 254.63 = 152.78 kN (Pv = 0.6 x 275 x 6.0 x 257.2/1000), M = 170.33 x 0.5 - 14 x
+// 0.5^2/2 = 83.42 kNm; rho = (2 x 163.33/254.63 - 1)^2 = 0.0800, Sv = 6.0 x 257.2^2/4000 = 99.23 cm3,
+// Mv = 275 x (305.53 - 0.0800 x 99.23)/1000 = 81.84 kNm < 83.42: fails (1.02). The greatest moment,
+// 83.42 + 23.33^2/(2 x 14) = 102.86 kNm at 2.17 m where the shear is 0, exceeds Mc = 275 x
+// 305.53/1000 = 84.02 kNm (1.22).
+TEST(EveryPatternTest, AFailingPlaceWithHighShearIsToldWhereBendingFailsAlready)
+{
+    using test::LoadRec;
+    test::ShippedCatalogueBeam b("254x102x25 UB", 6);
+    b.loads.AddLoad(LoadRec('U', duDead, "10"));
+    b.loads.AddLoad(LoadRec('P', duDead, "100", "0.5"));
+    b.loads.RedoAll();
+    b.calc->Data->RestCond = srcFull;
+    b.calc->AutoSelect();
+    TStlSection& s = *b.calc->ThisStl();
+    EXPECT_NEAR(b.calc->Pv(), 254.63, 0.01);
+    EXPECT_NEAR(b.loads.SpanMaxBM().LdValue, 102.86, 0.01);
+    EXPECT_NEAR(bruteMv(s, 275, 163.33), 81.84, 0.01);
+    EXPECT_TRUE(b.calc->FailModes.contains(fmBending));
+    EXPECT_TRUE(b.calc->FailModes.contains(fmBendShear));
+    const QStringList lines = b.plain();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Moment with high shear"))) << qPrintable(lines.join('\n'));
+    EXPECT_EQ(b.lineStarting(QStringLiteral("Moment at")),
+              QStringLiteral(
+                  "Moment at 0.50 m. from R1 = 83.4 kNm > Mc reduced to allow for shear = 81.8 kNm FAIL"))
+        << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(
+        b.calc->FailMsg(0).contains(QStringLiteral("combined bending and shear"), Qt::CaseInsensitive))
+        << qPrintable(b.calc->FailMsg(0));
 }
 
 // The deflection under imposed load where imposed loads act both ways (Table 8 limits it whichever

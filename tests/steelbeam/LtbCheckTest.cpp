@@ -2,10 +2,12 @@
 // checked against hand calculations from the clauses (section properties from the SCI section
 // tables) and against the worked example of the Steel Designers' Manual under the 2000 code.
 
+#include "../shell/PrintedFormula.h"
 #include "SteelTestSupport.h"
 
 #include "core/Evaluator.h"
 #include "core/NumberText.h"
+#include "core/PlainText.h"
 #include "project/StlSectionI.h"
 #include "steelbeam/SteelBeamText.h"
 
@@ -111,14 +113,14 @@ TEST(SpanBucklingTest, ReportLinesOfASingleSegment)
     EXPECT_TRUE(h.printed(QStringLiteral("Maximum B.M. = 137 kNm <n>")));
     EXPECT_TRUE(h.printed(QStringLiteral("Beam is laterally restrained at supports only")));
     EXPECT_TRUE(h.printed(QStringLiteral("Effective length = 1.0L = 6.00 m.<r> [Table 13]")));
-    // pb from lambdaLT as printed: Annex B at 110.60 gives 108.149 (at the unrounded 110.597, 108.151
-    // printed "108.2", which 110.60 does not give).
-    EXPECT_TRUE(h.printed(QStringLiteral("Bending strength, p<\\>b</> = 108.1 N/mm<2>")));
+    // pb from the exact lambdaLT (Annex B at 110.597: 108.151), by its size; with one segment no
+    // table prints the moment to one decimal.
+    EXPECT_TRUE(h.printed(QStringLiteral("Bending strength, p<\\>b</> = 108 N/mm<2>")));
     EXPECT_TRUE(h.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 137 kNm")));
     EXPECT_TRUE(
         h.printedStarting(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925")).size() > 0);
     const QString mb = h.printedStarting(
-        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = 108.1 x "));
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x</> = 108 x "));
     EXPECT_TRUE(mb.endsWith(QStringLiteral("/1000 = 159 kNm OK"))) << mb.toStdString();
     EXPECT_TRUE(h.disp.contains(QStringLiteral("Buckling resistance moment = 159 kNm OK")));
     EXPECT_FALSE(h.fail.contains(fmBuckling));
@@ -135,7 +137,7 @@ TEST(SpanBucklingTest, SemiCompactAndTwinMembers)
     EXPECT_NEAR(h.seg.Mb[k1], 2 * 38.37, 0.1);
     const QString mb = h.printedStarting(
         QStringLiteral("Buckling resistance moment, M<\\>b</> = p<\\>b</>.S<\\>x,eff</> = "));
-    EXPECT_TRUE(mb.contains(QStringLiteral(" x 2 x 176.25/1000 = "))) << mb.toStdString();
+    EXPECT_TRUE(mb.contains(QStringLiteral(" x 2 x 176/1000 = "))) << mb.toStdString();
 }
 
 TEST(SpanBucklingTest, FullRestraintChecksBendingOnly)
@@ -171,14 +173,18 @@ TEST(SpanBucklingTest, ThreeSegmentsWithFullWorking)
     EXPECT_TRUE(
         h.printed(QStringLiteral("Segment 0 - 2.00m    L<\\>E</> = (0.7L + L)/2 = 1.70m <r>[Table 13]")));
     EXPECT_TRUE(h.printed(QStringLiteral("Segment 4.00m - L    L<\\>E</> = (1.0L + L)/2 = 2.00m")));
-    // Each row's u, v, lambda and betaW with the digits from which its lambdaLT follows, Mb and mLT
-    // those from which Mb/mLT follows, and pb those from which Mb follows with the section's Sx:
-    // 0.872 x 0.9857 x 41.262 = 35.466, 400.34/0.6906 = 579.70, 272.34 x 1,470/1000 = 400.34 (pb to
-    // one decimal, 272.3 x 1,470/1000 = 400.28, did not give the Mb beside it); pb is Annex B's at
-    // 35.47 as printed, 272.338 (once 272.35, from the unrounded 35.466).
+    // Each row in the table's formats (Mx, pb, Mb and Mb/mLT to one decimal, the others to two),
+    // the critical segment's figures in the more exact of those and its working's (u, v and betaW
+    // to three decimals, the same u and betaW in every row): the moment 136.8 alike in the bending
+    // line, the table and the working; pb from the exact lambdaLT 41.497 (Annex B: 258.3).
+    EXPECT_TRUE(h.printed(QStringLiteral("Maximum B.M. = 136.8 kNm <n>")));
     EXPECT_TRUE(
-        h.printed(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.872<!>0.9857<!>41.262<!>1.00<!>35.47<!>272.34<!>"
-                                 "400.34<!>0.6906<!>579.7<!> OK")));
+        h.printed(QStringLiteral("<!>0.00-2.00<!>121.6<!>0.872<!>0.99<!>41.26<!>1.000<!>35.47<!>272.3<!>"
+                                 "400.3<!>0.69<!>579.7<!> OK")));
+    EXPECT_TRUE(
+        h.printed(QStringLiteral("<!>2.00-4.00<!>136.8<!>0.872<!>0.980<!>48.54<!>1.000<!>41.50<!>258.3<!>"
+                                 "379.7<!>0.992<!>382.9<!> OK")));
+    EXPECT_TRUE(h.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 136.8 kNm")));
     EXPECT_FALSE(h.printedStarting(QStringLiteral("Slenderness factor, v = ")).isEmpty());
     EXPECT_FALSE(
         h.printedStarting(QStringLiteral("Equivalent slenderness, <*>l<-><\\>LT</> = u.v.")).isEmpty());
@@ -187,10 +193,10 @@ TEST(SpanBucklingTest, ThreeSegmentsWithFullWorking)
 }
 
 // Every row of a segment table gives lambdaLT = u.v.lambda.sqrt(betaW) (4.3.6.7) and Mb/mLT from its
-// own printed figures to the last digit of each, and its verdict from its Mx and Mb/mLT as printed,
-// for sections of each class, spans and restraints (u and v printed to two decimals missed lambdaLT
-// by up to 1 %: 0.87 x 0.99 x 41.26 = 35.54 against 35.47).
-TEST(SpanBucklingTest, EveryRowWorksFromItsOwnFigures)
+// own printed figures within their rounding (each figure anywhere within half a unit of its last
+// digit reaches the printed result to within half a unit of its last digit), and its verdict from
+// its Mx and Mb/mLT as printed, for sections of each class, spans and restraints.
+TEST(SpanBucklingTest, EveryRowFollowsFromItsFiguresWithinTheirRounding)
 {
     struct Case {
         const char* section;
@@ -228,11 +234,15 @@ TEST(SpanBucklingTest, EveryRowWorksFromItsOwnFigures)
                 cell[1].startsWith(QLatin1Char('S')))
                 continue;
             ++rows;
-            const double lambdaLT =
-                number(cell[3]) * number(cell[4]) * number(cell[5]) * std::sqrt(number(cell[6]));
-            EXPECT_LE(std::fabs(lambdaLT - number(cell[7])), half(cell[7]) * (1 + 1e-9)) << qPrintable(line);
-            const double ratio = number(cell[9]) / number(cell[10]);
-            EXPECT_LE(std::fabs(ratio - number(cell[11])), half(cell[11]) * (1 + 1e-9)) << qPrintable(line);
+            const auto lo = [&](int i) { return number(cell[i]) - half(cell[i]); };
+            const auto hi = [&](int i) { return number(cell[i]) + half(cell[i]); };
+            const auto reaches = [&](double least, double most, int i) {
+                return least <= hi(i) * (1 + 1e-9) && most >= lo(i) * (1 - 1e-9);
+            };
+            EXPECT_TRUE(reaches(lo(3) * lo(4) * lo(5) * std::sqrt(lo(6)),
+                                hi(3) * hi(4) * hi(5) * std::sqrt(hi(6)), 7))
+                << qPrintable(line);
+            EXPECT_TRUE(reaches(lo(9) / hi(10), hi(9) / lo(10), 11)) << qPrintable(line);
             const double mx = std::fabs(number(cell[2])), mbm = number(cell[11]);
             ASSERT_NE(mx, mbm) << qPrintable(line);
             EXPECT_EQ(cell[12] == QStringLiteral(" OK"), mx < mbm) << qPrintable(line);
@@ -260,12 +270,6 @@ double HalfUnitOf(const QString& t)
 {
     const qsizetype dot = t.indexOf(QLatin1Char('.'));
     return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(t.size() - dot - 1));
-}
-
-int DecimalsOf(const QString& t)
-{
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    return dot < 0 ? 0 : int(t.size() - dot - 1);
 }
 
 // The modulus Mb is worked with by class (4.3.6.4): Sx, Sx,eff or Zx,eff; 0 for an unknown class.
@@ -299,122 +303,96 @@ std::vector<std::string> CatalogueRolledSections()
     return out;
 }
 
-// pb is worked from lambdaLT as printed (two decimals): every segment row's pb follows from its
-// printed lambdaLT by Annex B to the row's last digit of pb, and Mb (so the verdict, mLT.Mx against
-// Mb) is N.pb.modulus/1000 with that pb. Rows once printed "54.46 226.998" where Annex B at 54.46
-// gives 227.011: pb was worked from the unrounded lambdaLT, and at the edge a row read FAIL where its
-// printed lambdaLT gave OK. Swept over every UB, UC and PFC of the catalogue in S275 and S355, at
-// spans of 3, 7.5 and 13.5 m in turn, restrained at the third points, with and without the full
-// working (whose lambdaLT and Annex B lines print the same lambdaLT). Rounding moves lambdaLT by
-// at most 0.005, and pb and Mb by less than 8e-5 of themselves (where Annex B is steepest, near
-// lambdaLT = 83 in S355, 0.005 moves pb by 7.9e-5 of itself); the sweep measures the largest move
-// either way.
-TEST(SpanBucklingTest, PbIsWorkedFromTheLambdaLTPrinted)
+// pb is worked from the exact lambdaLT (u.v.lambda.sqrt(betaW) of the check's own figures, never the
+// one rounded to its printed digits), and Mb (so the verdict, mLT.Mx against Mb) is N.pb.modulus/1000
+// with that pb; each row's printed pb follows from its printed lambdaLT by Annex B within the
+// rounding of both (Annex B falls as lambdaLT grows: lambdaLT within half a unit of its last digit
+// either way gives pb between the ends, which must reach the printed pb within half a unit of its
+// last digit). Swept over every UB, UC and PFC of the catalogue in S275 and S355, at spans of 3, 7.5
+// and 13.5 m in turn, restrained at the third points, with and without the full working (whose
+// lambdaLT and Annex B lines print one figure of lambdaLT, and whose last line gives pb from its
+// own figures within their rounding).
+TEST(SpanBucklingTest, PbIsWorkedFromTheExactLambdaLT)
 {
     const std::vector<std::string> sections = CatalogueRolledSections();
     ASSERT_GT(sections.size(), 150u);
     static const QRegularExpression fullLT(
         QStringLiteral("^Equivalent slenderness, <\\*>l<-><\\\\>LT</> = u\\.v\\..* = ([0-9.]+)   \\("));
     static const QRegularExpression pELine(QStringLiteral("^p<\\\\>E</> = .*/\\(([0-9.]+)<2>\\) = "));
-    // The last line of the Annex B working: "pb = pE x py/(phiLT + (phiLT^2 - pE x py)^0.5) = pb".
-    static const QRegularExpression pbLine(QStringLiteral(
-        "^Bending strength, p<\\\\>b</> = ([0-9.]+) x ([0-9]+)/\\(([0-9.]+) \\+ <`>\\(([0-9.]+)<2> - "
-        "([0-9.]+) x ([0-9]+)\\)\\) = ([0-9.]+) N/mm<2>$"));
-    double largestUp = 0, largestDown = 0;
-    int rows = 0, moved = 0, working = 0;
+    static const QRegularExpression pbLine(QStringLiteral("^Bending strength, p<\\\\>b</> = [0-9]"));
+    int working = 0;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355}) {
-            {
-                // Each section at one span in each grade, the spans in turn down the catalogue.
-                const double spans[] = {3.0, 7.5, 13.5};
-                const double span = spans[(i + (grade == TStlGrade::S355 ? 1 : 0)) % 3];
-                SCOPED_TRACE(sections[i] + " span " + std::to_string(span));
-                LtbHarness h(sections[i].c_str(), grade);
-                h.printFullPbCalc = (i / 3) % 2 == 0;
-                test::UdlSpan(h.loads, span, 2, 3);
-                TRestraintInput in = Unrestrained(1, 5);
-                in.RestCond = srcSome;
-                in.RestXP[1] = QString::number(span / 3, 'f', 2);
-                in.RestXP[2] = QString::number(2 * span / 3, 'f', 2);
-                h.prepare(in);
-                h.span(true);
-                const double py = h.sec->GetPy(grade);
-                const double modulus = MbModulus(*h.sec, grade);
-                if (!(modulus > 0))
+            // Each section at one span in each grade, the spans in turn down the catalogue.
+            const double spans[] = {3.0, 7.5, 13.5};
+            const double span = spans[(i + (grade == TStlGrade::S355 ? 1 : 0)) % 3];
+            SCOPED_TRACE(sections[i] + " span " + std::to_string(span));
+            LtbHarness h(sections[i].c_str(), grade);
+            h.printFullPbCalc = (i / 3) % 2 == 0;
+            test::UdlSpan(h.loads, span, 2, 3);
+            TRestraintInput in = Unrestrained(1, 5);
+            in.RestCond = srcSome;
+            in.RestXP[1] = QString::number(span / 3, 'f', 2);
+            in.RestXP[2] = QString::number(2 * span / 3, 'f', 2);
+            h.prepare(in);
+            h.span(true);
+            const double py = h.sec->GetPy(grade);
+            const double modulus = MbModulus(*h.sec, grade);
+            if (!(modulus > 0))
+                continue;
+            int row = 0;
+            for (const QString& line : h.print) {
+                const QStringList cell = line.split(QStringLiteral("<!>"));
+                // "", segment, Mx, u, v, lambda, betaW, lambdaLT, pb, Mb, mLT, Mb/mLT, verdict
+                if (cell.size() != 13 || !cell[1].contains(QLatin1Char('-')) ||
+                    cell[1].startsWith(QLatin1Char('S')))
                     continue;
-                int row = 0;
-                for (const QString& line : h.print) {
-                    const QStringList cell = line.split(QStringLiteral("<!>"));
-                    // "", segment, Mx, u, v, lambda, betaW, lambdaLT, pb, Mb, mLT, Mb/mLT, verdict
-                    if (cell.size() != 13 || !cell[1].contains(QLatin1Char('-')) ||
-                        cell[1].startsWith(QLatin1Char('S')))
-                        continue;
-                    const auto k = static_cast<std::size_t>(++row);
-                    ++rows;
-                    EXPECT_EQ(DecimalsOf(cell[7]), 2) << qPrintable(line);
-                    const double lambdaLT = ParseFloatStr(cell[7]);
-                    const double pb = AnnexBRolledPb(py, lambdaLT);
-                    // pb to its last digit (and single precision's few units in the seventh digit).
-                    EXPECT_LE(std::fabs(pb - ParseFloatStr(cell[8])), HalfUnitOf(cell[8]) * (1 + 1e-9) + 2e-5)
-                        << qPrintable(line) << " Annex B gives " << pb;
-                    // The check's own pb and Mb, so its verdict, are those of the printed lambdaLT.
-                    EXPECT_NEAR(h.seg.BmPb[k], pb, 2e-5 * pb) << qPrintable(line);
-                    const double mb = h.members * double(float(modulus)) * pb / 1000.0;
-                    EXPECT_NEAR(h.seg.Mb[k], mb, 2e-6 * mb + 1e-6) << qPrintable(line);
-                    // What rounding lambdaLT moved Mb by: pb of the unrounded u.v.lambda.sqrt(betaW).
-                    const double unrounded = double(h.sec->BuckP) * double(h.seg.v[k]) *
-                                             double(h.seg.LeRy[k]) * std::sqrt(double(h.seg.Bw[k]));
-                    const double shift = pb / AnnexBRolledPb(py, unrounded) - 1.0;
-                    largestUp = std::max(largestUp, shift);
-                    largestDown = std::min(largestDown, shift);
-                    moved += shift != 0.0 ? 1 : 0;
-                }
-                EXPECT_EQ(row, 3);
-                if (!h.printFullPbCalc)
-                    continue;
-                // The full working of the critical segment: the same lambdaLT in its own line and in
-                // the pE line of Annex B, and the pb that line gives.
-                const auto kc = static_cast<std::size_t>(h.seg.CritSeg);
-                const QString lt = QString::number(double(h.seg.gammaLT[kc]), 'f', 2);
-                bool sawLT = false, sawPE = false, sawPb = false;
-                for (const QString& line : h.print) {
-                    if (const auto m = fullLT.match(line); m.hasMatch()) {
-                        sawLT = true;
-                        EXPECT_EQ(m.captured(1), lt) << qPrintable(line);
-                    }
-                    // pE and phiLT in the last line with the digits from which pb follows to its
-                    // last digit (261.80 x 275/(317.52 + (317.52^2 - 261.80 x 275)^0.5) = 147.74
-                    // was printed "147.8").
-                    if (const auto m = pbLine.match(line); m.hasMatch()) {
-                        sawPb = true;
-                        const double pE = ParseFloatStr(m.captured(1)), pyv = ParseFloatStr(m.captured(2));
-                        const double phi = ParseFloatStr(m.captured(3));
-                        const double worked = pE * pyv / (phi + std::sqrt(phi * phi - pE * pyv));
-                        EXPECT_LE(std::fabs(worked - ParseFloatStr(m.captured(7))),
-                                  HalfUnitOf(m.captured(7)) * (1 + 1e-9))
-                            << qPrintable(line) << " gives " << worked;
-                    }
-                    if (const auto m = pELine.match(line); m.hasMatch()) {
-                        sawPE = true;
-                        EXPECT_DOUBLE_EQ(ParseFloatStr(m.captured(1)), ParseFloatStr(lt)) << qPrintable(line);
-                    }
-                }
-                working += sawLT && sawPE && sawPb ? 1 : 0;
-                EXPECT_TRUE(sawLT);
+                const auto k = static_cast<std::size_t>(++row);
+                // The check's own pb and Mb are those of the exact lambdaLT.
+                const double exact = double(h.sec->BuckP) * double(h.seg.v[k]) * double(h.seg.LeRy[k]) *
+                                     std::sqrt(double(h.seg.Bw[k]));
+                const double pb = AnnexBRolledPb(py, exact);
+                EXPECT_NEAR(h.seg.BmPb[k], pb, 2e-5 * pb) << qPrintable(line);
+                const double mb = h.members * double(float(modulus)) * double(h.seg.BmPb[k]) / 1000.0;
+                EXPECT_NEAR(h.seg.Mb[k], mb, 2e-6 * mb + 1e-6) << qPrintable(line);
+                // The printed pb from the printed lambdaLT, within the rounding of both.
+                const double lt = ParseFloatStr(cell[7]), ltHalf = HalfUnitOf(cell[7]);
+                const double most = AnnexBRolledPb(py, lt - ltHalf), least = AnnexBRolledPb(py, lt + ltHalf);
+                const double printedPb = ParseFloatStr(cell[8]), pbHalf = HalfUnitOf(cell[8]);
+                EXPECT_LE(least, printedPb + pbHalf * (1 + 1e-9) + 2e-5) << qPrintable(line);
+                EXPECT_GE(most, printedPb - pbHalf * (1 + 1e-9) - 2e-5) << qPrintable(line);
             }
+            EXPECT_EQ(row, 3);
+            if (!h.printFullPbCalc)
+                continue;
+            // The full working of the critical segment: one figure of lambdaLT in its own line and in
+            // the pE line of Annex B, and the pb of the last line from its figures.
+            QString lt;
+            bool sawPE = false, sawPb = false;
+            for (const QString& line : h.print) {
+                if (const auto m = fullLT.match(line); m.hasMatch())
+                    lt = m.captured(1);
+                if (const auto m = pELine.match(line); m.hasMatch()) {
+                    sawPE = true;
+                    EXPECT_EQ(m.captured(1), lt) << qPrintable(line);
+                }
+                if (pbLine.match(line).hasMatch()) {
+                    sawPb = true;
+                    for (const test::PrintedFormula& f : test::PrintedFormulas(MarkupToPlainText(line)))
+                        EXPECT_TRUE(f.followsFromFigures()) << qPrintable(line) << " gives " << f.value;
+                }
+            }
+            EXPECT_FALSE(lt.isEmpty());
+            working += sawPE && sawPb ? 1 : 0;
         }
     }
-    std::cout << rows << " rows; pb moved by rounding lambdaLT in " << moved << ": at most +" << largestUp
-              << " and " << largestDown << " of itself\n";
     EXPECT_GT(working, 0);
-    EXPECT_LT(largestUp, 8e-5);
-    EXPECT_GT(largestDown, -8e-5);
 }
 
-// At a bisected edge: a segment whose mLT.Mx lies between the Mb of the unrounded lambdaLT and the
-// Mb of the lambdaLT printed takes the verdict of the printed one (its row's pb, Mb and Mb/mLT),
-// in the row, the member's fail modes and the critical segment's resistance line, on both sides.
-TEST(SpanBucklingTest, AVerdictBetweenThePbOfTheRoundedAndUnroundedLambdaLTFollowsThePrintedOne)
+// At a bisected edge: a segment whose mLT.Mx lies between the Mb of the exact lambdaLT and the Mb of
+// the lambdaLT rounded to its printed digits takes the verdict of the exact one, in the member's
+// fail modes and the critical segment's resistance line, on both sides.
+TEST(SpanBucklingTest, AVerdictBetweenThePbOfTheRoundedAndExactLambdaLTFollowsTheExactOne)
 {
     int edges = 0;
     for (const double span : {7.0, 7.1, 7.2, 7.3, 7.4, 7.5, 7.6, 7.7}) {
@@ -435,8 +413,8 @@ TEST(SpanBucklingTest, AVerdictBetweenThePbOfTheRoundedAndUnroundedLambdaLTFollo
         const float mLT = h.seg.mLT[k];
         // mLT.Mx half-way between the two resistances.
         const float mx = float((mbPrinted + mbUnrounded) / 2 / double(mLT));
-        const bool holds = double(mLT) * double(mx) <= mbPrinted;
-        EXPECT_EQ(holds, mbPrinted > mbUnrounded);
+        const bool holds = double(mLT) * double(mx) <= mbUnrounded;
+        EXPECT_EQ(holds, mbUnrounded > mbPrinted);
         h.seg.SegMaxBM[k] = mx;
         h.seg.SegMaxBMd[k] = mx;
         h.print.clear();
@@ -591,18 +569,31 @@ TEST(SpanBucklingTest, EqualRatiosTheFirstSegmentIsCritical)
     EXPECT_EQ(h.seg.CritSeg, 1);
 }
 
-// One value prints alike: 0.85L of a 3.5 m span (Table 13, both ends code 4) is 2.975 m, which its
-// slenderness needs (297.5/4.12 = 72.2; 2.97 would give 72.1): the Table 13 line printed 2.97 m and
-// the slenderness working 2.975 m on one sheet.
+// One value prints alike: 0.85L of a 3.5 m span (Table 13, both ends code 4) is 2.975 m, printed to
+// two decimals in the Table 13 line and in the working (the Table 13 line once printed 2.97 m and
+// the slenderness working 2.975 m on one sheet); the slenderness follows from it within its
+// rounding (297.5/4.12 = 72.2; 2.97 and 2.98 give 72.1 and 72.3).
 TEST(SpanBucklingTest, TheEffectiveLengthPrintsAlikeInEveryLine)
 {
     LtbHarness h(test::k457x191x67);
+    h.printFullPbCalc = true;
     test::UdlSpan(h.loads, 3.5, 8, 12);
     h.prepare(Unrestrained(4, 4));
     h.span(true);
-    EXPECT_TRUE(h.printed(QStringLiteral("Effective length = 0.85L = 2.975 m.<r> [Table 13]")));
-    // Nowhere 2.97 m: every line that prints it prints 2.975.
-    EXPECT_TRUE(h.printedStarting(QStringLiteral("Effective length = 0.85L = 2.97 m")).isEmpty());
+    const QString table = h.printedStarting(QStringLiteral("Effective length = 0.85L = "));
+    static const QRegularExpression figure(QStringLiteral("= (2\\.9[0-9]+) m\\.<r> \\[Table 13\\]$"));
+    const QRegularExpressionMatch m = figure.match(table);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(table);
+    const QString le = m.captured(1);
+    EXPECT_EQ(le.size(), 4) << qPrintable(le);
+    const QString working = h.printedStarting(QStringLiteral("Effective length, L<\\>E</> = "));
+    EXPECT_TRUE(
+        working.startsWith(QStringLiteral("Effective length, L<\\>E</> = ") + le + QStringLiteral("m")))
+        << qPrintable(working);
+    EXPECT_TRUE(working.contains(QStringLiteral(" = ") + le + QStringLiteral(" x 100/")))
+        << qPrintable(working);
+    for (const test::PrintedFormula& f : test::PrintedFormulas(MarkupToPlainText(working)))
+        EXPECT_TRUE(f.followsFromFigures()) << qPrintable(working);
 }
 
 TEST(SpanBucklingTest, DestabilisingEndSegmentsReadFactorPlus1_2L)
@@ -666,10 +657,11 @@ TEST(SpanBucklingTest, HollowSectionAgainstTable15)
         h.span(true);
         EXPECT_EQ(h.fail.contains(fmBuckling), c.fails) << c.span;
         if (c.fails) {
-            // 1100/4.14 = 265.7
+            // 1100/4.14 = 265.7, by its size, against the limit as the line below it prints it.
             EXPECT_TRUE(h.printed(
-                QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 265.7 is "
-                               "not below the limit of 263.4 (Table 15) <e>FAIL<->")));
+                QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 266 is "
+                               "not below the limit of 263 (Table 15) <e>FAIL<->")))
+                << qPrintable(h.print.join(QLatin1Char('\n')));
         } else {
             EXPECT_TRUE(h.printed(QStringLiteral("Check for lateral torsional buckling not required when "
                                                  "L<\\>E</>/r<\\>y</> <= 263 (Table 15)")));
@@ -877,18 +869,22 @@ TEST(CantileverBucklingTest, TipLoadOn305UB)
     h.printFullPbCalc = true;
     h.print.clear();
     h.cant(2, true);
-    // The equivalent slenderness with the two decimals pb is worked from (Annex B at 98.44: 127.624),
-    // and the slenderness and v to the digits from which it follows as printed: 0.889 x 0.8548 x
-    // 129.534 = 98.437 (with 129.5 and 0.855, 98.43 would not give 98.44).
-    EXPECT_TRUE(h.printed(
-        QStringLiteral("Effective length (L<\\>E</>) = 2.5L = 5.00m<!>Slenderness (L<\\>E</>/r<\\>y</>) "
-                       "= 129.534")));
-    EXPECT_FALSE(h.printedStarting(
-                      QStringLiteral("Buckling parameter (u) = 0.889<!>Slenderness factor (v) = 0.8548 ("))
-                     .isEmpty());
-    EXPECT_TRUE(h.printed(QStringLiteral("Equivalent slenderness = 98.44<!><*>b<-><\\>w</> = 1.000")));
+    // Each figure in its line's format: the slenderness and lambdaLT by their size (130, 98.4), u and
+    // v to three decimals; pb is worked from the exact lambdaLT (Annex B at 98.437: 127.63), and the
+    // pE line follows from the printed 98.4 within its rounding (208.8, printed 209).
     EXPECT_TRUE(h.printed(QStringLiteral(
-        "p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x 205,000/(98.44<2>) = 208.8  (B2.1)")));
+        "Effective length (L<\\>E</>) = 2.5L = 5.00m<!>Slenderness (L<\\>E</>/r<\\>y</>) = 130")))
+        << qPrintable(h.print.join(QLatin1Char('\n')));
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("Buckling parameter (u) = 0.889<!>Slenderness factor (v) = 0.855 ("))
+            .isEmpty());
+    EXPECT_TRUE(h.printed(QStringLiteral("Equivalent slenderness = 98.4<!><*>b<-><\\>w</> = 1.000")));
+    EXPECT_TRUE(h.printed(QStringLiteral(
+        "p<\\>E</> =  <*>p<-><2>E/<*>l<-><\\>LT</><2> = <*>p<-><2> x 205,000/(98.4<2>) = 209  (B2.1)")))
+        << qPrintable(h.print.join(QLatin1Char('\n')));
+    for (const QString& line : h.print)
+        for (const test::PrintedFormula& f : test::PrintedFormulas(MarkupToPlainText(line)))
+            EXPECT_TRUE(f.followsFromFigures()) << qPrintable(line);
 }
 
 TEST(CantileverBucklingTest, FullRestraintAndCapitals)
@@ -946,10 +942,11 @@ TEST(CantileverBucklingTest, ClassThreeTakesBetaWAndSxEff)
     h.loads.RedoAll();
     h.printFullPbCalc = true;
     h.cant(2, true);
-    EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 58.21<!><*>b<-><\\>w</> = 0.968"))
-                     .isEmpty());
+    EXPECT_FALSE(h.printedStarting(QStringLiteral("Equivalent slenderness = 58.2<!><*>b<-><\\>w</> = 0.968"))
+                     .isEmpty())
+        << qPrintable(h.print.join(QLatin1Char('\n')));
     const QString mb = h.printedStarting(
-        QStringLiteral("Buckling resistance moment, M<\\>b</> = 176.25 x 217.7/1000 = 38.4 kNm"));
+        QStringLiteral("Buckling resistance moment, M<\\>b</> = 176 x 217.7/1000 = 38.4 kNm"));
     EXPECT_FALSE(mb.isEmpty());
 }
 
@@ -988,9 +985,10 @@ TEST(CantileverBucklingTest, HollowCantileverBeyondItsLimitFails)
     h.fail.clear();
     h.cant(2, true);
     EXPECT_TRUE(h.fail.contains(fmBuckling));
-    EXPECT_FALSE(h.printedStarting(
-                      QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 266.7"))
-                     .isEmpty());
+    EXPECT_FALSE(
+        h.printedStarting(QStringLiteral("Lateral torsional buckling not checked: L<\\>E</>/r<\\>y</> = 267"))
+            .isEmpty())
+        << qPrintable(h.print.join(QLatin1Char('\n')));
     // Within the limit nothing fails, and the buckling part says why no check is needed (with the
     // slenderness it rests on), with or without the full working.
     LtbHarness ok(test::k200x100x6_3RHS, TStlGrade::S355);
@@ -1004,135 +1002,6 @@ TEST(CantileverBucklingTest, HollowCantileverBeyondItsLimitFails)
         ok.print.last(),
         QStringLiteral("<n>Check for lateral torsional buckling not required when L<\\>E</>/r<\\>y</> <= 263 "
                        "(Table 15)"));
-}
-
-// The bending strength as a figure of "Mb = pb x n x Sx/1000 = Mb": one decimal where that gives
-// the printed Mb to its last digit, more where a small pb times a large modulus would miss it
-// (43.2 x 1471/1000 = 63.55 against 63.6 printed from pb 43.23).
-TEST(ProductFigure, BendingStrengthWithTheDigitsItsMomentNeeds)
-{
-    const NumberLocale saved = CurrentNumberLocale();
-    SetNumberLocale(NumberLocale::english());
-    struct Case {
-        double pb;
-        double factor; // n x Sx/1000 as printed
-        const char* mb;
-        const char* figure;
-    } const cases[] = {
-        {231.2, 257.73 / 1000, "59.6", "231.2"},      // the sample's beam: one decimal gives it
-        {43.23, 1471.0 / 1000, "63.6", "43.23"},      // 43.2 gives 63.55
-        {77.15, 3 * 1471.0 / 1000, "340", "77.15"},   // three members: 77.2 gives 340.7
-        {124.94, 2 * 1831.3 / 1000, "458", "124.94"}, // 124.9 gives 457.45
-        {58.8249, 393.06 / 1000, "23.12", "58.82"},   // a result to two decimals
-        {100.0 / 3, 1e6, "33333333", "33.3333"},      // never more than four decimals
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ProductFigure(c.pb, 1, c.factor, QString::fromLatin1(c.mb)), QString::fromLatin1(c.figure))
-            << c.mb;
-    SetNumberLocale(saved);
-}
-
-// One count of decimals per moment on a sheet, in one pass where it can be: a held line (a bending
-// check's "Maximum B.M.", printed before its verdict and the segments) keeps the most its moment is
-// asked in the pass, every place prints at least what the places before it printed, and the sheet
-// is written again only where a place printed fewer digits than a later one asked. Swept over the
-// held line's own count, a verdict asking more or none, the counts the moment's later places ask (up
-// to three, in every order) and another moment's places around them: every place ends with the count
-// the sheet written again from the most prints, the most asked of its moment.
-TEST(MomentFigureBook, AHeldLineKeepsTheMostItsMomentIsAskedInThePass)
-{
-    const MomentFigureBook::Quantity a = MomentFigureBook::Sagging, b = MomentFigureBook::LHRoot;
-    struct Printed {
-        int held = -1, heldFirst = -1, bBefore = -1, bAfter = -1;
-        std::vector<int> later; // a's places after the held line
-    };
-    const auto pass = [&](MomentFigureBook& book, int own, int verdict, const std::vector<int>& later,
-                          std::pair<int, int> bAsks) {
-        Printed p;
-        book.startPass();
-        p.bBefore = book.use(b, bAsks.first);
-        p.heldFirst = book.hold(a, own);
-        if (verdict >= 0)
-            book.hold(a, verdict);
-        for (const int d : later)
-            p.later.push_back(book.use(a, d));
-        p.bAfter = book.use(b, bAsks.second);
-        p.held = book.release(a, p.heldFirst);
-        return p;
-    };
-    int cases = 0, written = 0;
-    for (int own = 0; own <= 2; ++own)
-        for (const int verdict : {-1, own + 1, own + 2})
-            for (int n = 0; n <= 3; ++n)
-                for (int code = 0; code < (1 << (2 * n)); ++code)
-                    for (const std::pair<int, int>& bAsks :
-                         {std::pair{0, 2}, std::pair{3, 1}, std::pair{1, 1}}) {
-                        std::vector<int> later;
-                        for (int i = 0; i < n; ++i)
-                            later.push_back((code >> (2 * i)) & 3);
-                        int mostA = std::max(own, verdict);
-                        for (const int d : later)
-                            mostA = std::max(mostA, d);
-                        const int mostB = std::max(bAsks.first, bAsks.second);
-                        const std::string name = "own " + std::to_string(own) + ", verdict " +
-                                                 std::to_string(verdict) + ", later places " +
-                                                 std::to_string(n) + "/" + std::to_string(code) + ", b " +
-                                                 std::to_string(bAsks.first) + std::to_string(bAsks.second);
-                        ++cases;
-                        MomentFigureBook book;
-                        book.clear();
-                        Printed p = pass(book, own, verdict, later, bAsks);
-                        // The held line is left with the most its moment was asked, first printed with
-                        // its own count.
-                        EXPECT_EQ(p.heldFirst, own) << name;
-                        EXPECT_EQ(p.held, mostA) << name;
-                        EXPECT_EQ(book.raisedThisPass(), mostA > own) << name;
-                        // A later place prints at least every count asked before it.
-                        int before = std::max(own, verdict);
-                        for (std::size_t i = 0; i < later.size(); ++i) {
-                            before = std::max(before, later[i]);
-                            EXPECT_EQ(p.later[i], before) << name << ", place " << i;
-                        }
-                        // Written again only where a place printed fewer digits than its moment's
-                        // most; then every place prints the most, and that pass settles.
-                        const bool aOne =
-                            std::all_of(p.later.begin(), p.later.end(), [&](int d) { return d == mostA; });
-                        const bool bOne = p.bBefore == p.bAfter;
-                        EXPECT_EQ(book.settled(), aOne && bOne) << name;
-                        if (!book.settled()) {
-                            ++written;
-                            book.settle();
-                            p = pass(book, own, verdict, later, bAsks);
-                            EXPECT_TRUE(book.settled()) << name;
-                            EXPECT_FALSE(book.raisedThisPass()) << name;
-                        }
-                        EXPECT_EQ(p.held, mostA) << name;
-                        for (const int d : p.later)
-                            EXPECT_EQ(d, mostA) << name;
-                        EXPECT_EQ(p.bBefore, mostB) << name;
-                        EXPECT_EQ(p.bAfter, mostB) << name;
-                        EXPECT_EQ(book.printed(a), mostA) << name;
-                        EXPECT_EQ(book.printed(b), mostB) << name;
-                    }
-    // (Both kinds of sheet are in the sweep: written once, and written again.)
-    EXPECT_GT(written, 0);
-    EXPECT_LT(written, cases);
-}
-
-// A deflection coefficient read against a deflection printed to four decimals: one more decimal
-// than the default's four where the four miss it (0.1302 x 1e8/(3 x 205,000 x 7.62) = 2.7783, not
-// the 2.7785 printed from 0.130212), and no more than it is allowed.
-TEST(ProductFigure, DeflectionCoefficientTakesTheDecimalsItsDeflectionNeeds)
-{
-    const NumberLocale saved = CurrentNumberLocale();
-    SetNumberLocale(NumberLocale::english());
-    const double perProduct = 1e8 / (3 * 205000.0 * 7.62);
-    EXPECT_EQ(ProductDecimals(0.130212, 2, perProduct, QStringLiteral("2.7785")), 4);
-    EXPECT_EQ(ProductDecimals(0.130212, 2, perProduct, QStringLiteral("2.7785"), 5), 5);
-    // Asked from more decimals than a product needs, the count stands.
-    EXPECT_EQ(ProductDecimals(38.8065, 2, 1e8 / (205000.0 * 279.43), QStringLiteral("67.7")), 3);
-    EXPECT_EQ(ProductDecimals(38.8065, 1, 1e8 / (205000.0 * 279.43), QStringLiteral("67.7")), 1);
-    SetNumberLocale(saved);
 }
 
 } // namespace

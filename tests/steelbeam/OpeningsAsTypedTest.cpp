@@ -137,7 +137,7 @@ TEST_F(OpeningsAsTyped, SampleBeamByWeightTwinAndSingleKeepsTheTypedOpenings)
     EXPECT_TRUE(drawn(sheet));
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("Web opening 2: 500mm x 250mm deep")))
         << sheet.join(u'\n').toStdString();
-    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.88 x 500/1000")));
+    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.9 x 500/1000")));
     EXPECT_FALSE(anyLine(sheet, QStringLiteral("reduced")));
     EXPECT_TRUE(warnings().empty()) << "a trial section's reduction is never told";
     const QByteArray byWeight = savedProjectBytes();
@@ -249,7 +249,7 @@ TEST_F(OpeningsAsTyped, ThePassedOverSectionFailsWithTheTypedOpening)
     EXPECT_TRUE(s->FailModes.contains(fmVierendeel)) << s->FailMsg(0).toStdString();
     const QStringList sheet = beam(11)->GetPrintLines(16);
     EXPECT_FALSE(anyLine(sheet, QStringLiteral("reduced")));
-    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.88 x 500/1000")));
+    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 68.9 x 500/1000")));
 }
 
 // Openings a fixed section cannot take as typed (opening 2 of the sample beam given each size and
@@ -382,10 +382,11 @@ TEST_F(OpeningsAsTyped, DesignedByDepthPassesOverSectionsThatCannotTakeTheTypedO
 
 // A beam choosing its section that finds none because of an opening names the opening, not the
 // selection criteria ("You might want to consider changing the selection criteria"): in the notice,
-// and above the member's verdict. Opening 1 of beam 11 (7.0 m span) given 400 mm from 6.8 m, as a
-// file may hold it, runs past R2 whatever the section; given 400 x 450 mm at 2.5 m, deeper than any
-// I-section no wider than 180 mm takes (stiffened at most the smaller of d - 50 and 0.7D, checked
-// below from each one's D and d), stops every section that carries the loads.
+// and above the member's verdict. Opening 1 of beam 11 (7.0 m span) given 8000 mm from 0 m runs past
+// R2 whatever the section; given 400 x 450 mm at 2.5 m, deeper than any I-section no wider than 180
+// mm takes (stiffened at most the smaller of d - 50 and 0.7D, checked below from each one's D and
+// d), stops every section that carries the loads. Given 400 mm from 6.8 m, as a file may hold it,
+// its position lies beyond the span less its width: the beam is not designed, naming it.
 TEST_F(OpeningsAsTyped, ChoosingBeamWithAnImpossibleOpeningNamesIt)
 {
     BeamEditModel model;
@@ -399,6 +400,15 @@ TEST_F(OpeningsAsTyped, ChoosingBeamWithAnImpossibleOpeningNamesIt)
     p->x1 = 6.8f;
     prompts.shown.clear();
     SendToMain(Msg::wmItemChanged, 11);
+    EXPECT_TRUE(
+        anyLine(beam(11)->GetPrintLines(4),
+                QStringLiteral("Input cannot be read: the opening 1 position (m from R1) \"6.800\": is "
+                               "outside 0 to 6.6 m, the span less the opening's width")))
+        << beam(11)->GetPrintLines(4).join(u'\n').toStdString();
+    p->x1 = 0.0f;
+    p->Len = 8000;
+    prompts.shown.clear();
+    SendToMain(Msg::wmItemChanged, 11);
     const auto box = [this]() -> const Shown* {
         for (const Shown& sh : prompts.shown)
             if (sh.title == QStringLiteral("No suitable section found"))
@@ -408,8 +418,9 @@ TEST_F(OpeningsAsTyped, ChoosingBeamWithAnImpossibleOpeningNamesIt)
     ASSERT_NE(box(), nullptr);
     EXPECT_FALSE(box()->text.contains(QStringLiteral("selection criteria"))) << qPrintable(box()->text);
     // Named by its size and place.
-    const QString past = QStringLiteral("Web opening 400 x 180mm at 6.800m. from R1: it runs past R2: 400mm "
-                                        "from 6.80m ends 7.200m from R1, on a span of 7.00m");
+    const QString past =
+        QStringLiteral("Web opening 8000 x 180mm at 0.000m. from R1: it runs past R2: 8000mm "
+                       "from 0.00m ends 8.000m from R1, on a span of 7.00m");
     EXPECT_TRUE(box()->text.contains(past)) << qPrintable(box()->text);
     const QStringList report = beam(11)->GetPrintLines(4);
     EXPECT_TRUE(anyLine(report, QStringLiteral("mm wide takes the web openings as typed:")))
@@ -418,6 +429,7 @@ TEST_F(OpeningsAsTyped, ChoosingBeamWithAnImpossibleOpeningNamesIt)
 
     // Within the span, but deeper than any section allowed takes.
     p->x1 = 2.5f;
+    p->Len = 400;
     for (int i = 0; i < SectionCount(); ++i) {
         TStlSection* sec = SectionAt(i);
         if (sec && sec->IsIBeam() && sec->Width <= 180.0f) {

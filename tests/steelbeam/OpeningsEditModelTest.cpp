@@ -229,8 +229,7 @@ TEST_F(OpeningsEditModelTest, PageRefusesWhatTheBeamCanNeverTake)
     prompts.shown.clear();
     EXPECT_FALSE(model.Apply());
     refusedWith(QStringLiteral("Opening position"),
-                QStringLiteral("the opening runs past R2: 400mm from 6.80m ends 7.200m from R1, on a span of "
-                               "7.00m (allowed for this width: 0 to 6.60 m)"));
+                QStringLiteral("is outside 0 to 6.6 m, the span less the opening's width"));
     f.X1 = 6.6;
     f.VPos = QStringLiteral("50");
     model.HoleEdited();

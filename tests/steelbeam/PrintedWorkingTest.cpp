@@ -50,8 +50,10 @@ protected:
         QStringList wrong;
         for (const QString& line : plain(s->PrintLines))
             for (const PrintedFormula& f : PrintedFormulas(line))
-                if (!f.agrees())
-                    wrong << line + QStringLiteral("   [figures give %1]").arg(f.value, 0, 'g', 8);
+                if (!f.followsFromFigures())
+                    wrong << line + QStringLiteral("   [figures give %1, allowed %2]")
+                                        .arg(f.value, 0, 'g', 8)
+                                        .arg(f.allowance(), 0, 'g', 3);
         return wrong;
     }
     static QString failLine(TStlBeam* s)
@@ -130,9 +132,9 @@ TEST_F(PrintedWorking, MultiMemberHighShearNamesTheMembersAmongTheFigures)
         const char* figures;
     } const cases[] = {
         {2, "300", "140", 179.1,
-         "Mc = 2 x py(Sx - \u03C1Sv) = 355 x 2 x (257.73 - 0.093 x 58.8)/1000 = 179 kNm"},
+         "Mc = 2 x py(Sx - \u03C1Sv) = 355 x 2 x (258 - 0.093 x 58.8)/1000 = 179 kNm"},
         {3, "450", "210", 268.7,
-         "Mc = 3 x py(Sx - \u03C1Sv) = 355 x 3 x (257.73 - 0.093 x 58.8)/1000 = 269 kNm"},
+         "Mc = 3 x py(Sx - \u03C1Sv) = 355 x 3 x (258 - 0.093 x 58.8)/1000 = 269 kNm"},
     };
     for (const Case& c : cases) {
         TStlBeam* s = beam(1.0, "203x133x25 UB", TStlGrade::S355, c.members,
@@ -163,17 +165,15 @@ TEST_F(PrintedWorking, SlenderWebsPrintTheirShearBucklingAndHollowSectionsCountB
         const char* capacityLine;
     } const cases[] = {
         {"406x140x39 UB", 1, 491.3,
-         "d/t = 360.4/6.4 = 56.313 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling "
-         "[4.4.5]",
-         "Shear capacity = qw.d.t = 213 x 360.4 x 6.4/1000 = 491 kN OK"},
+         "d/t = 360.4/6.4 = 56.3 > 63\u03B5 = 63 x 0.88 = 55.4: check the web for shear buckling [4.4.5]",
+         "Shear capacity = qw.d.t = 213.0 x 360.4 x 6.4/1000 = 491 kN OK"},
         {"300x200x5 RHS", 1, 607.1,
-         "d/t = 285.0/5.0 = 57.000 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling "
-         "[4.4.5]",
-         "Shear capacity (two webs a member) = 2 x qw.d.t = 2 x 213 x 285.0 x 5.0/1000 = 607 kN OK"},
+         "d/t = 285.0/5.0 = 57.0 > 63\u03B5 = 63 x 0.88 = 55.4: check the web for shear buckling [4.4.5]",
+         "Shear capacity (two webs a member) = 2 x qw.d.t = 2 x 213.0 x 285.0 x 5.0/1000 = 607 kN OK"},
         {"500x200x8 RHS", 2, 3244.4,
-         "d/t = 476.0/8.0 = 59.500 > 63\u03B5 = 63 x 0.8801 = 55.45: check the web for shear buckling "
-         "[4.4.5]",
-         "Shear capacity (two webs a member) = 2 x 2 x qw.d.t = 2 x 2 x 213 x 476.0 x 8.0/1000 = 3244 kN OK"},
+         "d/t = 476.0/8.0 = 59.5 > 63\u03B5 = 63 x 0.88 = 55.4: check the web for shear buckling [4.4.5]",
+         "Shear capacity (two webs a member) = 2 x 2 x qw.d.t = 2 x 2 x 213.0 x 476.0 x 8.0/1000 = 3244 kN "
+         "OK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
@@ -184,7 +184,7 @@ TEST_F(PrintedWorking, SlenderWebsPrintTheirShearBucklingAndHollowSectionsCountB
         EXPECT_TRUE(lines.contains(QString::fromUtf8(c.dtLine))) << qPrintable(lines.join(QLatin1Char('\n')));
         EXPECT_TRUE(lines.contains(QString::fromUtf8(c.capacityLine)))
             << qPrintable(lines.join(QLatin1Char('\n')));
-        EXPECT_NE(printLine(s, QStringLiteral("qw = 0.6pyw = 0.6 x 355 = 213 N/mm\u00B2")), QString());
+        EXPECT_NE(printLine(s, QStringLiteral("qw = 0.6pyw = 0.6 x 355 = 213.0 N/mm\u00B2")), QString());
         EXPECT_TRUE(wrongFormulas(s).isEmpty()) << qPrintable(wrongFormulas(s).join(QLatin1Char('\n')));
     }
     // S275: d/t = 56.31 < 63, no buckling working; the gross capacity 0.6 x 275 x 6.4 x 398/1000.
@@ -207,7 +207,7 @@ TEST_F(PrintedWorking, HollowCantileverFailsOnlyForChecksItPrints)
     EXPECT_FALSE(s->FailModes.contains(fmBuckling));
     EXPECT_EQ(failLine(s), QStringLiteral("Member fails: Bending and deflection (cantilever)"));
     EXPECT_NE(printLine(s, QStringLiteral("Effective length (LE) = 2.5L = 5.00m")), QString());
-    EXPECT_NE(printLine(s, QStringLiteral("Slenderness (LE/ry) = 5.00 x 100/4.1372 = 121")), QString());
+    EXPECT_NE(printLine(s, QStringLiteral("Slenderness (LE/ry) = 5.00 x 100/4.14 = 121")), QString());
     EXPECT_NE(
         printLine(s, QStringLiteral("Check for lateral torsional buckling not required when LE/ry <= ")),
         QString());
@@ -243,9 +243,10 @@ TEST_F(PrintedWorking, HollowCantileverFailsOnlyForChecksItPrints)
     }
 }
 
-// A capacity that would print as its demand gets one more digit on both lines, and the figures of
-// its formula give the longer result. The loads are set from a first run so that the demand falls
-// 0.02 kNm below the capacity (the moment is proportional to the load).
+// A capacity that would print as its demand, printed on a line of its own, gets on its verdict's
+// line the digit that shows it above the demand as printed (the demand keeps its figure), and the
+// figures of its formula give it within their rounding. The loads are set from a first run so
+// that the demand falls 0.02 kNm below the capacity (the moment is proportional to the load).
 TEST_F(PrintedWorking, BorderlineChecksPrintTheDigitsThatTellDemandFromCapacity)
 {
     const auto number = [](const QString& line, const QString& after) {
@@ -267,8 +268,8 @@ TEST_F(PrintedWorking, BorderlineChecksPrintTheDigitsThatTellDemandFromCapacity)
         const QString capacity =
             number(printLine(s, QStringLiteral("Buckling resistance moment")), QStringLiteral("/1000 ="));
         EXPECT_NE(demand, capacity);
-        EXPECT_EQ(demand.section(QLatin1Char('.'), 1).size(), 2) << qPrintable(demand); // 71.7 -> 71.70
-        EXPECT_EQ(capacity.section(QLatin1Char('.'), 1).size(), 2) << qPrintable(capacity);
+        EXPECT_EQ(demand.section(QLatin1Char('.'), 1).size(), 1) << qPrintable(demand);     // 71.7
+        EXPECT_EQ(capacity.section(QLatin1Char('.'), 1).size(), 2) << qPrintable(capacity); // 71.72
         EXPECT_LT(demand.toDouble(), capacity.toDouble());
         EXPECT_TRUE(s->MemberOK());
         EXPECT_TRUE(wrongFormulas(s).isEmpty()) << qPrintable(wrongFormulas(s).join(QLatin1Char('\n')));
@@ -281,18 +282,17 @@ TEST_F(PrintedWorking, BorderlineChecksPrintTheDigitsThatTellDemandFromCapacity)
         const QString w = QString::number(10.0 * (first->fQAMomCap - 0.3) / m, 'f', 6);
         TStlBeam* s = beam(6.0, "305x165x40 UB", TStlGrade::S355, 1,
                            {{'U', duDead, w.toLatin1().constData(), nullptr, nullptr}});
-        EXPECT_EQ(printLine(s, QStringLiteral("Maximum B.M. = ")),
-                  QStringLiteral("Maximum B.M. = 220.9 kNm "));
+        EXPECT_EQ(printLine(s, QStringLiteral("Maximum B.M. = ")), QStringLiteral("Maximum B.M. = 221 kNm "));
         EXPECT_EQ(printLine(s, QStringLiteral("Moment capacity, Mc")),
-                  QStringLiteral("Moment capacity, Mc = py.Sx = 355 x 623.08/1000 = 221.2 kNm OK"));
+                  QStringLiteral("Moment capacity, Mc = py.Sx = 355 x 623/1000 = 221.2 kNm OK"));
     }
 }
 
-// A formula's text names what its figures do, and its figures carry the digits its result needs:
-// the slender hollow section's reduced capacity divides rho.Sv by 1.5 in its text as in its figures
-// (the text once lacked it); a short cantilever's effective length carries the digits its
-// slenderness needs (2.5 x 1.235 = 3.0875 m, whose 3.09 would give 3.09 x 100/4.1372 = 74.7, not
-// the 74.6 of 3.0875); the equivalent uniform moment's factor and moment give its product.
+// A formula's text names what its figures do, and its figures give its result within their
+// rounding: the slender hollow section's reduced capacity divides rho.Sv by 1.5 in its text as in
+// its figures (the text once lacked it); a short cantilever's effective length 2.5 x 1.235 = 3.0875
+// m prints to two decimals and its slenderness follows from it (3.09 x 100/4.14 = 74.6, with 3.085
+// and 4.145 giving 74.4); the equivalent uniform moment's factor and moment give its product.
 //   300x200x5 RHS S355, Zx,eff = 411.16 cm3, Sv = Av.D/4 with both webs; 200x100x6.3 RHS S355,
 //   ry = 4.1372 cm.
 TEST_F(PrintedWorking, FormulaTextsAndFiguresMatchTheirResults)
@@ -305,12 +305,12 @@ TEST_F(PrintedWorking, FormulaTextsAndFiguresMatchTheirResults)
         {"slender RHS in high shear",
          beam(1.5, "300x200x5 RHS", TStlGrade::S355, 1,
               {{'P', duDead, "225", "0.4", nullptr}, {'P', duLive, "135", "0.4", nullptr}}),
-         "Mc = py(Zx,eff - \u03C1Sv/1.5) = 355 x (411.16 - "},
+         "Mc = py(Zx,eff - \u03C1Sv/1.5) = 355 x (411 - "},
         {"short hollow cantilever",
          beam(4.0, "200x100x6.3 RHS", TStlGrade::S355, 1,
               {{'U', duDead, "2", "0", "5.235"}, {'P', duDead, "20", "5.235", nullptr}}),
-         "Slenderness (LE/ry) = 3.088 x 100/4.1372 = 74.6"},
-        {"short hollow cantilever's length", nullptr, "Effective length (LE) = 2.5L = 3.088m"},
+         "Slenderness (LE/ry) = 3.09 x 100/4.14 = 74.6"},
+        {"short hollow cantilever's length", nullptr, "Effective length (LE) = 2.5L = 3.09m"},
     };
     TStlBeam* last = nullptr;
     for (const Case& c : cases) {
@@ -349,7 +349,7 @@ TEST_F(PrintedWorking, UpliftAtACantileverTipTakesEachLoadWhereItDoesHarm)
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(lines.join('\n'));
     // The span's check stands on the greater moment, printed last above its capacity.
     const int mc = static_cast<int>(
-        lines.indexOf(QStringLiteral("Moment capacity, Mc = py.Sx = 275 x 393.06/1000 = 108 kNm OK")));
+        lines.indexOf(QStringLiteral("Moment capacity, Mc = py.Sx = 275 x 393/1000 = 108 kNm OK")));
     ASSERT_GT(mc, 0);
     EXPECT_GT(mc, static_cast<int>(lines.indexOf(
                       QStringLiteral("Maximum B.M. = 86.4 kNm (LH cant DL x1.0, LL x1.6; span DL x1.4)"))));
@@ -360,9 +360,11 @@ TEST_F(PrintedWorking, UpliftAtACantileverTipTakesEachLoadWhereItDoesHarm)
 // rolled I-section alone and in twins, a column section, a compact and a slender hollow section):
 // a dead point load at a from R1 puts the greatest moment M = F.a beside the shear F = P(L - a)/L,
 // with 0.6Pv < F < Pv at the edge (a = 0.9Mc/(0.8Pv)); the load is halved in on the edge where M
-// meets Mv = py(Sx - rho.Sv), each side of it checked. The working of Mv prints the capacity as the
-// verdict that takes it prints it (never 154 above a verdict of 153.8462), its figures give it to
-// that digit, and the demand and the capacity as printed give the verdict printed.
+// meets Mv = py(Sx - rho.Sv), each side of it checked. The working of Mv prints the capacity in its
+// format and the verdict that takes it the same value (the same figure, or on the verdict's line
+// alone the digits that show it against the demand: never 154 above a verdict of 153.8462 that is
+// not 153.8462 rounded), its figures give it within their rounding, and the demand and the capacity
+// as printed give the verdict printed.
 TEST_F(PrintedWorking, ReducedMomentCapacityWorkingGivesTheVerdictsFigure)
 {
     const TStlGrade S275 = TStlGrade::S275, S355 = TStlGrade::S355;
@@ -420,7 +422,14 @@ TEST_F(PrintedWorking, ReducedMomentCapacityWorkingGivesTheVerdictsFigure)
                 } else if (const QRegularExpressionMatch v = verdict.match(line);
                            v.hasMatch() && !result.isEmpty()) {
                     ++pairs;
-                    EXPECT_EQ(result, v.captured(1)) << qPrintable(lines.join(QLatin1Char('\n')));
+                    const auto halfUnit = [](const QString& t) {
+                        const qsizetype dot = t.indexOf(QLatin1Char('.'));
+                        return 0.5 * (dot < 0 ? 1.0 : std::pow(10.0, -double(t.size() - dot - 1)));
+                    };
+                    EXPECT_LE(std::fabs(number(result) - number(v.captured(1))),
+                              (halfUnit(result) + halfUnit(v.captured(1))) * (1 + 1e-9))
+                        << qPrintable(lines.join(QLatin1Char('\n')));
+                    EXPECT_GE(v.captured(1).size(), result.size()) << qPrintable(line);
                     // The verdict as its printed figures give it (where they read the same to the
                     // last digit the capacity carries, the words say which side it takes).
                     const bool ok = v.captured(2) == QLatin1String("OK");

@@ -43,7 +43,7 @@ TEST_F(SectionCapacity, MomentAndShearCapacityByClass)
          "plastic: 275 x 1470/1000; Pv 0.6 x 275 x 8.5 x 453.4/1000"},
         {"457x191x67 UB", TStlGrade::S355, 1, 521.85, 820.9, "= py.Sx = 355 x 1,470/1000",
          "plastic: 355 x 1470/1000; Pv 0.6 x 355 x 8.5 x 453.4/1000"},
-        {"152x152x23 UC", TStlGrade::S275, 1, 48.47, 145.85, "= py.Sx, eff = 275 x 176.25/1000",
+        {"152x152x23 UC", TStlGrade::S275, 1, 48.47, 145.85, "= py.Sx, eff = 275 x 176/1000",
          "semi-compact (b/T 11.2 > 10): 275 x Sx,eff 176.25/1000; Pv 0.6 x 275 x 5.8 x 152.4/1000"},
         {"305x165x40 UB", TStlGrade::S275, 2, 342.65, 600.7, "= py.Sx = 275 x 623 x 2/1000",
          "twin: 2 x 275 x 623/1000; Pv 2 x 0.6 x 275 x 6.0 x 303.4/1000"},
@@ -77,7 +77,7 @@ TEST_F(SectionCapacity, SlenderWebUsesShearBucklingResistance)
     TStlBeam* s = checked(QStringLiteral("406x140x39 UB"), TStlGrade::S355);
     EXPECT_NEAR(s->fQAShearCap, 491.3, 0.05);
     // The capacity line shows the buckling resistance's own figures (the gross figures give 543).
-    EXPECT_NE(printLine(s, QStringLiteral("Shear capacity = qw.d.t = 213 x 360.4 x 6.4/1000 = 491 kN OK")),
+    EXPECT_NE(printLine(s, QStringLiteral("Shear capacity = qw.d.t = 213.0 x 360.4 x 6.4/1000 = 491 kN OK")),
               QString());
     // S275: 56.31 < 63, Pv = 0.6 x 275 x 6.4 x 398/1000.
     TStlBeam* s275 = checked(QStringLiteral("406x140x39 UB"), TStlGrade::S275);
@@ -98,9 +98,9 @@ TEST_F(SectionCapacity, ShearBucklingWorkingTakesTheRatioFromItsOwnFigures)
         const char* lambdaLine;
         double Pv_kN;
     } const rows[] = {
-        {"406x140x39 UB", "d/t = 360.4/6.4 = 56.31", "(d/t)\u221A(0.6pyw)/1000 = 56.31", 491.3},
-        {"273x4 CF CHS", "D/t = 273.0/4.0 = 68.250 > 63\u03B5 = 63 x 0.8801 = 55.45",
-         "(D/t)\u221A(0.6pyw)/1000 = 68.250 x \u221A(0.6 x 355)/1000 = 0.9961", 204.0},
+        {"406x140x39 UB", "d/t = 360.4/6.4 = 56.3", "(d/t)\u221A(0.6pyw)/1000 = 56.3", 491.3},
+        {"273x4 CF CHS", "D/t = 273.0/4.0 = 68.3 > 63\u03B5 = 63 x 0.88 = 55.4",
+         "(D/t)\u221A(0.6pyw)/1000 = 68.3 x \u221A(0.6 x 355)/1000 = 0.996", 204.0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.section);
@@ -179,8 +179,10 @@ TEST_F(SectionCapacity, ShearAtOrAbovePvLeavesNoMomentCapacity)
 }
 
 // A shear at the edge of its verdict: a single-precision step either side of Pv (248.886 kN, as
-// above) prints with the digits that tell it from Pv, and the verdict follows from them; a shear
-// equal to Pv reads the same to the last digit and says that it passes (BS 5950-1 4.2.3: Fv <= Pv).
+// above), the shear printed on its own line (whole kN here): where digits of Pv show the verdict
+// against it Pv prints them, and the verdict follows from the figures; where none can (a shear
+// just below or equal to Pv, both reading 249) Pv keeps its figure and the words say that it passes
+// (BS 5950-1 4.2.3: Fv <= Pv).
 TEST_F(SectionCapacity, ShearAtItsCapacityReadsApartOrSaysWhichSideItTakes)
 {
     TStlBeam* s = checked(QStringLiteral("254x146x31 UB"), TStlGrade::S275);
@@ -193,7 +195,8 @@ TEST_F(SectionCapacity, ShearAtItsCapacityReadsApartOrSaysWhichSideItTakes)
         bool ok;
         const char* note;
     } const cases[] = {
-        {std::nextafter(pv, 0.0f), true, ""},
+        {std::nextafter(pv, 0.0f), true,
+         " (the same to the last digit printed; the demand is not the larger, so it passes)"},
         {pv, true, " (the same to the last digit printed; the demand is not the larger, so it passes)"},
         {std::nextafter(pv, 1e9f), false, ""},
     };
@@ -216,9 +219,8 @@ TEST_F(SectionCapacity, ShearAtItsCapacityReadsApartOrSaysWhichSideItTakes)
         EXPECT_EQ(verdict, c.ok ? QStringLiteral("OK") : QStringLiteral("FAIL")) << c.fv;
         EXPECT_EQ(note, QString::fromLatin1(c.note)) << c.fv;
         EXPECT_EQ(s->FailModes.contains(fmShear), !c.ok) << c.fv;
-        // Read apart where they differ, each digit of the demand's figure the capacity's too.
-        EXPECT_EQ(demand.size(), capacity.size()) << demand.toStdString() << " " << capacity.toStdString();
-        if (c.fv != pv)
+        EXPECT_EQ(demand, QStringLiteral("249"));
+        if (note.isEmpty())
             EXPECT_EQ(demand.toDouble() < capacity.toDouble(), c.ok)
                 << demand.toStdString() << " " << capacity.toStdString();
         else
@@ -258,9 +260,10 @@ TEST_F(SectionCapacity, HighShearBeamReport)
     EXPECT_NEAR(s->fQAShearCap, 248.9, 0.05);
     EXPECT_NEAR(s->fQAMomCap, 91.05, 0.05);
     EXPECT_NE(printLine(s, QString::fromUtf8("Sv = 6.0 x 251.4 x 251.4/ 4000 = 94.8 cm\u00B3")), QString());
-    EXPECT_NE(printLine(s, QString::fromUtf8("= [2(225.0/248.9) - 1]\u00B2 = 0.653 [H3.2]")), QString());
+    EXPECT_NE(printLine(s, QString::fromUtf8("= [2(225/249) - 1]\u00B2 = 0.65 [H3.2]")), QString())
+        << qPrintable(plain(s->PrintLines).join(QLatin1Char('\n')));
     EXPECT_NE(
-        printLine(s, QString::fromUtf8("Mc = py(Sx - \u03C1Sv) = 275 x (393 - 0.653 x 94.8)/1000 = 91.")),
+        printLine(s, QString::fromUtf8("Mc = py(Sx - \u03C1Sv) = 275 x (393 - 0.65 x 94.8)/1000 = 91.")),
         QString());
     EXPECT_NE(
         printLine(s, QStringLiteral("Moment capacity, Mc (reduced to allow for shear at max B.M.) = 91.")),
@@ -287,8 +290,9 @@ TEST_F(SectionCapacity, ShearFailsAndFlags)
     b->Loads().AddLoad(SteelRec('U', duDead, QStringLiteral("120"))); // Fv = 84 kN > 83.82
     TStlBeam* s = run(b);
     EXPECT_TRUE(s->FailModes.contains(fmShear));
-    // Printed with the digits the high-shear working takes Pv with (Fv > 0.6Pv): 83.82.
-    EXPECT_NE(printLine(s, QStringLiteral("= 83.82 kN FAIL")), QString());
+    // Pv in its format, 83.8, below the shear as printed.
+    EXPECT_NE(printLine(s, QStringLiteral("= 83.8 kN FAIL")), QString())
+        << qPrintable(plain(s->PrintLines).join(QLatin1Char('\n')));
     // 99.5 % of Pv: flagged in the report pass only.
     TBeam* c = addBeam(1.0, QStringLiteral("127x76x13 UB"));
     c->Loads().AddLoad(SteelRec('U', duDead, QString::number(0.995 * 83.82 * 2 / 1.4, 'f', 4)));

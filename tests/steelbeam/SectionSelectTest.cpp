@@ -3,7 +3,12 @@
 // Mc = py Sx <= 1.2 py Zx (BS 5950-1 4.2.5.2; py 275 N/mm2 for T <= 16 mm, Table 9), the lightest
 // (or, in depth order, the shallowest) section of the allowed types and widths with Mc >= M.
 
+#include "SectionTypeSets.h"
 #include "SteelBeamTestSupport.h"
+
+#include "steelbeam/SteelEditPage.h"
+
+#include <QRegularExpression>
 
 #include "fakes/FakeClock.h"
 
@@ -280,7 +285,9 @@ TEST_F(SectionSelect, NothingAdequateReportsTheHeaviestAllowed)
     EXPECT_EQ(boxes(QStringLiteral("No suitable section found")), 1);
     for (const auto& sh : prompts.shown) {
         if (sh.title == QStringLiteral("No suitable section found")) {
-            EXPECT_TRUE(sh.text.contains(QStringLiteral("Widths: 0-200mm")));
+            EXPECT_TRUE(sh.text.contains(QStringLiteral(
+                "UB: every section 0-200mm wide tried, up to 457 x 191 x 161 UB (the heaviest), fails")))
+                << qPrintable(sh.text);
             EXPECT_TRUE(sh.footer.startsWith(QStringLiteral("Item 1: ")));
         }
     }
@@ -302,6 +309,64 @@ TEST_F(SectionSelect, NoSectionAllowedLeavesTheBeamWithout)
     ASSERT_NE(s->ThisStl(), nullptr);
     EXPECT_TRUE(s->ThisStl()->IsCFHollow());
     EXPECT_TRUE(s->MemberOK());
+}
+
+// Every set of section types a beam may be given, in both grades, with a load some section carries
+// and one none carries: the beam is only ever shown a section of its own types. Where none of its
+// types gives a section to try (cold-formed hollow sections in S275, a type the tables do not hold),
+// that is said type by type before any is tried and no section is shown; where none passes, each type
+// is named with why above the heaviest allowed, shown failing.
+TEST_F(SectionSelect, ABeamIsShownOnlyItsOwnTypesAndToldWhyNonePasses)
+{
+    const auto within = [](const TStlSection& s) { return s.Width <= 500.0f; };
+    const QString wide = QStringLiteral(" 0-500mm wide");
+    int notDesigned = 0, noneFound = 0, chosenOne = 0;
+    for (const QString& set : test::SectionTypeSetsToSweep(SteelPageShowList()))
+        for (const TStlGrade grade : {TStlGrade::S275, TStlGrade::S355})
+            for (const double w : {1.0, 5000.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << set.toStdString() << " " << StlGradeText(grade) << " " << w);
+                items.ZapItems();
+                prompts.shown.clear();
+                TBeam* b = design(4, w, w, set);
+                TStlBeam* s = steel(b);
+                s->Data->StlGrade = grade;
+                s->Data->MinW = 0;
+                s->Data->MaxW = 500;
+                s->AutoSelect();
+                const QStringList lines = plain(s->PrintLines);
+                const QString all = lines.join(QLatin1Char('\n'));
+                QStringList expected;
+                bool anyToTry = false;
+                for (const QChar l : set) {
+                    expected << QStringLiteral("  ") +
+                                    test::ExpectedTypeReason(l, grade, within,
+                                                             QStringLiteral("no section") + wide, wide);
+                    anyToTry = anyToTry || test::LastOfType(l, grade, within);
+                }
+                if (!anyToTry) {
+                    ++notDesigned;
+                    EXPECT_EQ(s->ThisStl(), nullptr);
+                    EXPECT_TRUE(s->GetCaption().contains(QStringLiteral("[SECTION NOT FOUND]")));
+                    EXPECT_TRUE(s->FailModes.contains(fmNoSection));
+                    test::ExpectNoTypeToTry(lines, grade, expected);
+                    continue;
+                }
+                TStlSection* sec = s->ThisStl();
+                ASSERT_NE(sec, nullptr) << qPrintable(all);
+                EXPECT_TRUE(set.contains(sec->SecCode())) << qPrintable(sec->LongName());
+                if (!s->FailModes.contains(fmNoSection)) {
+                    ++chosenOne;
+                    continue;
+                }
+                ++noneFound;
+                test::ExpectNonePasses(lines, expected,
+                                       QStringLiteral("the heaviest allowed, ") + sec->LongName() +
+                                           QStringLiteral(", is shown with its checks FAIL"));
+            }
+    EXPECT_GT(notDesigned, 0);
+    EXPECT_GT(noneFound, 0);
+    EXPECT_GT(chosenOne, 0);
 }
 
 // Every cold-formed hollow section of the catalogue (circular, square, rectangular) checked as named:

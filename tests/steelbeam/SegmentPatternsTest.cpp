@@ -56,9 +56,8 @@ TEST(SegmentPatternsTest, SegmentNextToACantileverFailsUnderTheHoggingPattern)
     EXPECT_TRUE(b.calc->FailModes.contains(fmBuckling));
     // The row is the governing pattern's, and the pattern is named under the table.
     EXPECT_NEAR(b.calc->Mb[s], 60.0, 0.05);
-    EXPECT_EQ(
-        b.lineStarting(QStringLiteral("5.00-10.00")),
-        QStringLiteral("5.00-10.00 -130.7 0.858 0.8794 174.05 1.00 131.33 82.9 60.0 0.5235 114.6 FAIL"));
+    EXPECT_EQ(b.lineStarting(QStringLiteral("5.00-10.00")),
+              QStringLiteral("5.00-10.00 -130.7 0.86 0.88 174.05 1.00 131.33 82.9 60.0 0.524 114.6 FAIL"));
     EXPECT_EQ(b.lineStarting(QStringLiteral("Segment 5.00-10.00:")),
               QStringLiteral("Segment 5.00-10.00: Mx hogging with span DL x1.0; RH cant DL x1.4, LL x1.6"));
 }

@@ -83,16 +83,15 @@ struct LtbHarness {
                        disp,
                        fail,
                        flag,
-                       [this](float F, double M, int, int* verdictDecimals) {
-                           if (verdictDecimals)
-                               *verdictDecimals = -1;
+                       [this](float F, double M, int) {
                            shearAsked = F;
                            momentAsked = static_cast<float>(M);
                            // 4.2.5.2, class 1 and 2: Mc = py Sx <= 1.2 py Zx, N members.
                            const float py = static_cast<float>(sec->GetPy(grade));
                            return static_cast<float>(members) *
                                   std::min(py * sec->SMajor, 1.2f * py * sec->ZMajor) / 1000.0f;
-                       }};
+                       },
+                       BeamPages{}};
     }
     // The restraints of the span as entered, tidied, then the segment moments.
     void prepare(const TRestraintInput& in)

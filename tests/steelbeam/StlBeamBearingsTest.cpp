@@ -352,10 +352,11 @@ TEST_F(StlBeamBearingsTest, BearingBeyondAShortCantileversEndIsWorkedFromItsProj
     }
 }
 
-// A masonry code that is not valid gives no masonry strength: the beam is not designed until it is
-// corrected, naming the code and why, at either end and under either kind of bearing that takes
-// one; a user-defined bearing or none takes no code, and the beam is designed as it stands.
-TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesTheBeamUndesigned)
+// A masonry code that is not valid gives no masonry strength: only the bearing that takes it depends
+// on it, and that bearing alone is not designed, at either end and under either kind of bearing that
+// takes one; the beam's own checks are made and its verdict names the bearing. A user-defined
+// bearing or none takes no code, and the beam is designed as it stands.
+TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesItsBearingAloneNotDesigned)
 {
     const QString code = QStringLiteral("99999_10.4_140");
     for (const std::uint8_t type : {kBearNone, kBearUser, kBearPadstone, kBearPlate})
@@ -374,13 +375,20 @@ TEST_F(StlBeamBearingsTest, AMasonryCodeNotValidLeavesTheBeamUndesigned)
                 b.Data.DetailLines(end) << QStringLiteral("On a steel bracket");
             calc.Recalc(true);
             const bool takesCode = type == kBearPadstone || type == kBearPlate;
-            EXPECT_EQ(calc.FailModes.contains(fmUnreadInput), takesCode);
-            EXPECT_EQ(calc.FailMsg(0).startsWith(QStringLiteral("Member fails: The R%1 masonry code \"%2\" is not "
-                                                                 "valid: its mortar designation \"9\"")
-                                                      .arg(end)
-                                                      .arg(code)),
+            EXPECT_FALSE(calc.FailModes.contains(fmUnreadInput));
+            EXPECT_EQ(b.Data.NotDesigned[i], takesCode);
+            EXPECT_EQ(calc.FailModes.contains(fmBearingNotDesigned), takesCode)
+                << qPrintable(calc.FailMsg(0));
+            EXPECT_EQ(calc.FailMsg(0).contains(QStringLiteral("bearing not designed"), Qt::CaseInsensitive),
                       takesCode)
                 << qPrintable(calc.FailMsg(0));
+            const QString all = calc.PrintLines.join(QLatin1Char('\n'));
+            EXPECT_TRUE(all.contains(QStringLiteral("Moment capacity"))) << qPrintable(all);
+            EXPECT_EQ(all.contains(QStringLiteral("Masonry code ") + code +
+                                   QStringLiteral(" is not valid: its mortar "
+                                                  "designation \"9\"")),
+                      takesCode)
+                << qPrintable(all);
         }
 }
 
@@ -456,10 +464,11 @@ TEST_F(StlBeamBearingsTest, ForceOnTheBearingIsTheWorstFactoredReaction)
     // the worst case above takes the span's alone).
     EXPECT_NEAR(b.Data.UFReact[0], 21.33f, 0.01f);
     EXPECT_TRUE(calc.PrintLines.contains(QStringLiteral("Worst case factored reaction = 33.73 kN")));
-    // The reaction with the digits the stress worked from it needs (62.9 x 1000/(440 x 215) = 0.66,
-    // 62.93 gives 0.67), in its own line as in the stress: 1.4 x 26.667 + 1.6 x 16.00 = 62.93.
+    // The reaction as the beam's pages print it (two decimals, as the load sheet), in its own line as
+    // in the stress; its parts to two decimals: 1.4 x 26.67 + 1.6 x 16.00 = 62.94, within the
+    // rounding of 26.67 of the 62.93 worked from 26.6667.
     EXPECT_TRUE(
-        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 26.667 + 1.6 x 16.00 = 62.93 kN")))
+        calc.PrintLines.contains(QStringLiteral("Factored reaction = 1.4 x 26.67 + 1.6 x 16.00 = 62.93 kN")))
         << qPrintable(calc.PrintLines.join(QLatin1Char('\n')));
 }
 

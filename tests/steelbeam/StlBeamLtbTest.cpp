@@ -39,13 +39,13 @@ TEST(StlBeamLtbTest, SegmentMomentsFollowTheOwnWeight)
     // > 158.99.
     EXPECT_NEAR(b.calc->SegMaxBM[1], 175.41, 0.01);
     EXPECT_TRUE(b.calc->FailModes.contains(fmBuckling));
-    // Quarter points of a UDL: M2 = M4 = 0.75 x 175.4 = 131.6. Table 18 from the figures printed:
-    // 0.2 + (0.15 x 131.6 x 2 + 0.5 x 175.4)/175.4 = 0.925, where to whole kNm (132, 175) it would
-    // give 0.926: the moments print with a decimal.
-    EXPECT_TRUE(b.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 175.4 kNm")));
-    EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925   (M<\\>2</> = "
-                                         "131.6, M<\\>3</> = 175.4, M<\\>4</> = 131.6)")));
-    EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment = 0.925 x 175.4 = 162 kNm")));
+    // Quarter points of a UDL: M2 = M4 = 0.75 x 175.4 = 131.6; Table 18: 0.2 + (0.15 x 131.6 x 2 +
+    // 0.5 x 175.4)/175.4 = 0.925. Each moment in its line's format (whole kNm above 100).
+    EXPECT_TRUE(b.printed(QStringLiteral("Maximum moment within segment, M<\\>x</> = 175 kNm")));
+    EXPECT_TRUE(
+        b.printed(QStringLiteral("Equivalent uniform moment factor, m<\\>LT</> = 0.925   (M<\\>2</> = "
+                                 "132, M<\\>3</> = 175, M<\\>4</> = 132)")));
+    EXPECT_TRUE(b.printed(QStringLiteral("Equivalent uniform moment = 0.925 x 175 = 162 kNm")));
     EXPECT_FALSE(b.calc->Recalc(false));
 }
 
@@ -127,16 +127,18 @@ TEST(StlBeamLtbTest, GoldenBeamWithBothCantilevers)
     b.loads.RedoAll();
     b.calc->AutoSelect();
     EXPECT_NEAR(b.calc->Mcx, 171.3, 0.05); // the last cantilever's: 275 x 623/1000
-    // pb to one decimal, the same in the formula and beside it: 623 x 169.0/1000 = 105.3.
-    EXPECT_TRUE(b.printed(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x 169.0/1000 = 105 kNm "
-                                         "(p<\\>b</> = 169.0) OK")));
+    // pb to one decimal, trimmed (169.0 is 169), the same in the formula and beside it: 623 x 169/1000
+    // = 105.3.
+    EXPECT_TRUE(b.printed(QStringLiteral("Buckling resistance moment, M<\\>b</> = 623 x 169/1000 = 105 kNm "
+                                         "(p<\\>b</> = 169) OK")));
     ExpectGolden(b, "both-cantilevers-report.txt");
 }
 
-// The span's greatest moment is printed by the bending check before the segment table asks it more
-// digits (631.5 kNm where the load sheet's count gives 631): the check's line is written with the
-// row's digits in the same pass, so the moment reads alike in every place of the sheet.
-TEST(StlBeamLtbTest, TheBendingLineTakesTheDigitsTheSegmentTableAsksOfItsMoment)
+// The span's greatest moment prints in the bending check before the segment table prints it to one
+// decimal (631.5 kNm where the load sheet's own format gives 631): one quantity, one figure, the
+// more exact of the formats of the pages that print it, chosen before any line is written, so the
+// moment reads alike in every place of the sheet.
+TEST(StlBeamLtbTest, TheSpanMomentPrintsOneFigureWhereverTheSheetPrintsIt)
 {
     test::ShippedCatalogueBeam b("533x210x101 UB", 7.0);
     b.loads.SetAutoOW(true);

@@ -161,21 +161,22 @@ TEST_F(StlBeamRecalc, CantileverAloneReport)
         QStringLiteral("TL deflection = 26.7 x 1e8/(205,000 x 29,400) = 0.4 mm  (L/4520)"),
     };
     EXPECT_EQ(plain(s->PrintLines), expected);
-    EXPECT_EQ(plain(s->DispLines),
-              (QStringList{
-                  QString(), QStringLiteral("Use ") + name, QString(), QStringLiteral("Maximum S.F. = 16.00 kN"),
-                  QString(), QStringLiteral("Shear capacity = 636 kN OK"),
-                  QStringLiteral("Root moment = 32.00 kNm"), QStringLiteral("Moment capacity = 404 kNm OK"),
-                  QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
-                  QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
+    EXPECT_EQ(
+        plain(s->DispLines),
+        (QStringList{QString(), QStringLiteral("Use ") + name, QString(),
+                     QStringLiteral("Maximum S.F. = 16.00 kN"), QString(),
+                     QStringLiteral("Shear capacity = 636 kN OK"), QStringLiteral("Root moment = 32.00 kNm"),
+                     QStringLiteral("Moment capacity = 404 kNm OK"),
+                     QStringLiteral("LL deflection = 0.4 mm  (L/4520) <= L/180 = 11.1 mm OK"),
+                     QStringLiteral("TL deflection = 0.4 mm  (L/4520)")}));
     EXPECT_NEAR(s->fQARHCantDefLL, 1000.0 * 10.0 * 8.0 / 3.0 / 60270.0, 0.001);
     EXPECT_TRUE(s->MemberOK());
 }
 
 TEST_F(StlBeamRecalc, PartsNotFullyRestrainedAreCheckedForBuckling)
 {
-    // 457x191x67 UB, 6 m E/E: lambdaLT 110.60, pb 108.149 (Annex B.2), Mb = 108.149 x 1470/1000 =
-    // 159 kNm (4.3.6). Q 15 kN/m:
+    // 457x191x67 UB, 6 m E/E: lambdaLT 110.60, pb 108.15 (Annex B.2), Mb = 108.15 x 1470/1000 =
+    // 159 kNm (4.3.6), pb printed by its size (108). Q 15 kN/m:
     // mLT M = 0.925 x 108 = 100 kNm passes; Q 30 kN/m: 0.925 x 216 = 200 kNm fails.
     for (const char* q : {"15", "30"}) {
         TBeam* b = addBeam(6, QStringLiteral("457x191x67 UB"));
@@ -189,10 +190,10 @@ TEST_F(StlBeamRecalc, PartsNotFullyRestrainedAreCheckedForBuckling)
         EXPECT_GT(indexOf(p, QStringLiteral("Lateral-torsional buckling")),
                   indexOf(p, QStringLiteral("Moment capacity, Mc")))
             << q;
-        EXPECT_GE(indexOf(p, QStringLiteral(
-                                 "Buckling resistance moment, Mb = pb.Sx = 108.1 x 1,470/1000 = 159 kNm") +
-                                 (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
-                  0)
+        EXPECT_GE(
+            indexOf(p, QStringLiteral("Buckling resistance moment, Mb = pb.Sx = 108 x 1,470/1000 = 159 kNm") +
+                           (fails ? QStringLiteral(" FAIL") : QStringLiteral(" OK"))),
+            0)
             << q;
     }
 }

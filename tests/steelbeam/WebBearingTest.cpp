@@ -46,26 +46,23 @@ protected:
     void SetUp() override { SetNumberLocale(NumberLocale::english()); }
 };
 
-// The load checked and printed is the beam's reaction as it worked it, printed as the loads sheet
-// prints it (two decimals, or the count the beam's pages settled on): 20.05 kN prints 20.05, where
-// its single-precision copy (20.0499992...) would round to 20.0 at one decimal; twin members share
-// 40.1 kN: 40.10/2 = 20.05, 20.1 kN each. The decimals each reaction was printed with are told
-// back for the beam's other pages (the per-member share is not the reaction).
+// The load checked and printed is the beam's reaction as it worked it, printed as its one figure
+// on the beam's pages (the decimals the beam gives, reactDecimals): 20.05 kN prints 20.05, where its
+// single-precision copy (20.0499992...) would round to 20.0 at one decimal; twin members share 40.1
+// kN: the reaction 40.10 and each member's share in the report number format, 40.10/2 = 20.1 kN.
 TEST_F(WebBearingTest, TheLoadIsTheReactionAsWorked)
 {
     const struct {
         double R;
         int members;
-        int decimals; // the count the beam's pages print the reaction with
+        int decimals; // the reaction's figure on the beam's pages
         const char* line;
-        int printed; // the count told back (-1: the reaction is not printed)
     } rows[] = {
-        {20.05, 1, 2, "Check unstiffened web capacity with load of 20.05 kN", 2},
-        {-20.05, 1, 2, "Load -20.05 kN is upward", 2},
-        {40.1, 2, 2, "Check unstiffened web capacity with load of 40.10/2 = 20.1 kN", 2},
-        {20.0525, 1, 3, "Check unstiffened web capacity with load of 20.053 kN", 3},
-        // 40.1234/2 = 20.0617 needs no more than 40.123 to give 20.1.
-        {40.1234, 2, 3, "Check unstiffened web capacity with load of 40.123/2 = 20.1 kN", 3},
+        {20.05, 1, 2, "Check unstiffened web capacity with load of 20.05 kN"},
+        {-20.05, 1, 2, "Load -20.05 kN is upward"},
+        {40.1, 2, 2, "Check unstiffened web capacity with load of 40.10/2 = 20.1 kN"},
+        {0.8, 1, 3, "Check unstiffened web capacity with load of 0.800 kN"},
+        {40.1234, 2, 2, "Check unstiffened web capacity with load of 40.12/2 = 20.1 kN"},
     };
     for (const auto& row : rows) {
         WebCheckInput in = input(k457x191x67, 0.0f, 0.0f);
@@ -75,8 +72,6 @@ TEST_F(WebBearingTest, TheLoadIsTheReactionAsWorked)
         const WebCheckResult r = WebBearingBuckling(in, true);
         EXPECT_TRUE(r.lines.join(QLatin1Char('\n')).contains(QString::fromLatin1(row.line)))
             << qPrintable(r.lines.join(QLatin1Char('\n')));
-        EXPECT_EQ(r.reactPrinted[0], row.printed) << row.line;
-        EXPECT_EQ(r.reactPrinted[1], -1) << row.line; // R1 stands for both ends
     }
 }
 

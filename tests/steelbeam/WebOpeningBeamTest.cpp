@@ -204,8 +204,8 @@ TEST_F(OpeningBeamLines, OpeningsWindowShownRefreshedAndClosed)
         if (tag == b->WinNo() + 5)
             refilled = &lines;
     ASSERT_NE(refilled, nullptr);
-    EXPECT_TRUE(refilled->contains(
-        QStringLiteral("Moment at end of opening nearest R1 = 364.5 kNm   Shear = 64.80 kN")))
+    EXPECT_TRUE(
+        refilled->contains(QStringLiteral("Moment at end of opening nearest R1 = 365 kNm   Shear = 64.8 kN")))
         << qPrintable(refilled->join(QLatin1Char('\n')));
 
     // Deleting the last opening closes the window.

@@ -424,7 +424,7 @@ TEST_F(OpeningsProject, GoldenLinesCentred)
         QString(),
         tagged(5, "<e>Web opening 1<->: <e>400mm x 180mm deep<-> at 2.50m from R1 central about N.A."),
         QString(),
-        QStringLiteral("Moment at end of opening nearest R1 = 184.5 kNm   Shear = 32.80 kN"),
+        QStringLiteral("Moment at end of opening nearest R1 = 185 kNm   Shear = 32.8 kN"),
         QString(),
         QStringLiteral("Upper and lower web depths = 100.4/113.2 mm excluding/including flange"),
         QString(),
@@ -434,14 +434,14 @@ TEST_F(OpeningsProject, GoldenLinesCentred)
         QStringLiteral("!52"),
         tagged(5, "Upper and lower section centroids from o/s of flanges<!>= 21.0 mm<<>"),
         QStringLiteral("Distance between centroids of sections<!>= 364.4 mm"),
-        QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 184.5 x 1000/364.4 = 506 kN"),
+        QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 185 x 1000/364.4 = 506 kN"),
         QString(),
         QStringLiteral("!18"),
         tagged(2, "Axial capacities: <!>Upper section, F<\\>yt</> = (177.9x12.8 + 100.4x7.90) x 275/1000 = "
                   "844 kN OK"),
         QStringLiteral("<!>Lower section, F<\\>yb</> = (177.9x12.8 + 100.4x7.90) x 275/1000 = 844 kN OK"),
         QString(),
-        tagged(5, "Vierendeel moment = 32.80 x 400/1000 = 13.12 kNm"),
+        tagged(5, "Vierendeel moment = 32.8 x 400/1000 = 13.12 kNm"),
         QString(),
         QStringLiteral("Stiffeners are not required"),
         QStringLiteral("Unstiffened upper and lower sections are compact"),
@@ -457,7 +457,7 @@ TEST_F(OpeningsProject, GoldenLinesCentred)
         // 13.12/32.52 = 0.403 governs; at 2.9 m 7.87/30.38 = 0.259.
         QStringLiteral(
             "End of opening nearest R1 governs: Vierendeel moment/capacity = 0.403; at end nearest "
-            "R2 = 7.872/30.38 kNm = 0.259"),
+            "R2 = 7.87/30.4 kNm = 0.259"),
     };
     EXPECT_EQ(h->Lines, expected);
 }
@@ -549,7 +549,7 @@ TEST_F(OpeningsProject, GoldenLinesOffCentre)
         QString(),
         tagged(5, "<e>Web opening 1<->: <e>300mm x 150mm deep<-> at 2.50m from R1 "),
         QString(),
-        QStringLiteral("Moment at end of opening nearest R1 = 184.5 kNm   Shear = 32.80 kN"),
+        QStringLiteral("Moment at end of opening nearest R1 = 185 kNm   Shear = 32.8 kN"),
         QString(),
         QStringLiteral("Top of opening is 100mm below top of beam"),
         tagged(2, "Upper web depth = 87.2/100.0 mm excluding/including flange"),
@@ -564,14 +564,14 @@ TEST_F(OpeningsProject, GoldenLinesOffCentre)
         tagged(5, "Upper section centroid from o/s of flange<!>= 18.0 mm<<>"),
         QStringLiteral("Lower section do.<!>= 32.4 mm"),
         QStringLiteral("Distance between centroids of sections<!>= 356.0 mm"),
-        QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 184.5 x 1000/356 = 518 kN"),
+        QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 185 x 1000/356 = 518 kN"),
         QString(),
         QStringLiteral("!18"),
         tagged(2, "Axial capacities: <!>Upper section, F<\\>yt</> = (177.9x12.8 + 87.2x7.90) x 275/1000 = "
                   "816 kN OK"),
         QStringLiteral("<!>Lower section, F<\\>yb</> = (177.9x12.8 + 143.6x7.90) x 275/1000 = 938 kN OK"),
         QString(),
-        tagged(5, "Vierendeel moment = 32.80 x 300/1000 = 9.84 kNm"),
+        tagged(5, "Vierendeel moment = 32.8 x 300/1000 = 9.84 kNm"),
         QString(),
         QStringLiteral("Stiffeners are not required"),
         QStringLiteral("Unstiffened upper and lower sections are compact"),
@@ -587,7 +587,7 @@ TEST_F(OpeningsProject, GoldenLinesOffCentre)
         // 9.84/44.51 = 0.221 governs; at 2.8 m 6.888/42.43 = 0.162.
         QStringLiteral(
             "End of opening nearest R1 governs: Vierendeel moment/capacity = 0.221; at end nearest "
-            "R2 = 6.888/42.43 kNm = 0.162"),
+            "R2 = 6.89/42.4 kNm = 0.162"),
     };
     EXPECT_EQ(h->Lines, expected);
 }
@@ -612,11 +612,10 @@ TEST_F(OpeningsProject, ReportGivesTheGoverningEndsLines)
     h->Recalc();
     const QStringList& l = h->Lines;
     // M(1.5) = 70 x 1.5 = 105 kNm, V = 70 kN; T0 = 105e3/379.14 = 277 kN.
-    EXPECT_TRUE(
-        l.contains(QStringLiteral("Moment at end of opening nearest R2 = 105.0 kNm   Shear = 70.00 kN")))
+    EXPECT_TRUE(l.contains(QStringLiteral("Moment at end of opening nearest R2 = 105 kNm   Shear = 70.0 kN")))
         << qPrintable(l.join(QLatin1Char('\n')));
     EXPECT_TRUE(l.contains(
-        QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 105.0 x 1000/379.1 = 277 kN")));
+        QStringLiteral("Axial force, T<\\>0</>, in upper and lower sections = 105 x 1000/379.1 = 277 kN")));
     EXPECT_TRUE(l.contains(QStringLiteral(
         "<@>Use 1no 50mm x 8mm stiffener top and bottom with 6mm fillet welds extending 150mm beyond ends of "
         "opening  (overall stiffener length 800mm). Inner faces of stiffeners assumed to be 8mm from edges "
@@ -628,7 +627,7 @@ TEST_F(OpeningsProject, ReportGivesTheGoverningEndsLines)
     // 35.0/35.33 = 0.991 at R2; 35.0/41.97 = 0.834 at R1.
     EXPECT_EQ(l.last(),
               QStringLiteral("End of opening nearest R2 governs: Vierendeel moment/capacity = 0.991; at "
-                             "end nearest R1 = 35.00/41.97 kNm = 0.834"));
+                             "end nearest R1 = 35.0/42.0 kNm = 0.834"));
 }
 
 // An opening whose worst moment and worst shear come from different load patterns, the hogging
@@ -661,13 +660,13 @@ TEST_F(OpeningsProject, TheHoggingSideReachesTheOpeningWithItsName)
     const QString all = l.join(QLatin1Char('\n'));
     const bool r2 = !h->atR1;
     EXPECT_TRUE(
-        l.contains(r2 ? QStringLiteral("Moment at end of opening nearest R2 = 116.6 kNm hogging   Shear = "
-                                       "78.50 kN")
-                      : QStringLiteral("Moment at end of opening nearest R1 = 77.50 kNm hogging   Shear = "
-                                       "78.00 kN")))
+        l.contains(r2 ? QStringLiteral("Moment at end of opening nearest R2 = 117 kNm hogging   Shear = "
+                                       "78.5 kN")
+                      : QStringLiteral("Moment at end of opening nearest R1 = 77.5 kNm hogging   Shear = "
+                                       "78.0 kN")))
         << qPrintable(all);
-    EXPECT_TRUE(all.contains(r2 ? QStringLiteral("in upper and lower sections = 116.6 x 1000/")
-                                : QStringLiteral("in upper and lower sections = 77.50 x 1000/")))
+    EXPECT_TRUE(all.contains(r2 ? QStringLiteral("in upper and lower sections = 117 x 1000/")
+                                : QStringLiteral("in upper and lower sections = 77.5 x 1000/")))
         << qPrintable(all);
 }
 
@@ -706,9 +705,8 @@ TEST_F(OpeningsProject, FailureAtTheOtherEndFailsTheOpeningAndIsReported)
             head + "R1:",
             "  Shear on upper section = 96.0 kN > shear capacity = 95.0 kN" + fail,
             "  Shear on lower section = 96.0 kN > shear capacity = 95.0 kN" + fail,
-            // Four figures, the capacity to one more so that the line comparing the ends gives its
-            // ratio from them: 76.80/3.881 = 19.788 would not give the 19.790 printed (76.8/3.8808).
-            "  Vierendeel moment = 76.80 kNm > Vierendeel capacity, M<\\>v</> = 3.8808 kNm" + fail,
+            // Each figure by its size, as the line comparing the ends prints it.
+            "  Vierendeel moment = 76.8 kNm > Vierendeel capacity, M<\\>v</> = 3.88 kNm" + fail,
             head + "R2:",
             "  Axial force, T<\\>0</> = 807 kN > upper section axial capacity, F<\\>yt</> = 724 kN" + fail,
             "  Axial force, T<\\>0</> = 807 kN > lower section axial capacity, F<\\>yb</> = 724 kN" + fail,
@@ -719,10 +717,10 @@ TEST_F(OpeningsProject, FailureAtTheOtherEndFailsTheOpeningAndIsReported)
     EXPECT_TRUE(l.at(l.size() - 4)
                     .startsWith(QStringLiteral(
                         "End of opening nearest R2 governs: Vierendeel moment/capacity = no capacity; at end "
-                        "nearest R1 = 76.80/")))
+                        "nearest R1 = 76.8/3.88 kNm = ")))
         << qPrintable(l.join(QLatin1Char('\n')));
     EXPECT_EQ(l.at(l.size() - 3),
-              QStringLiteral("At end of opening nearest R1: moment = 204.8 kNm   Shear = 192.0 kN"));
+              QStringLiteral("At end of opening nearest R1: moment = 205 kNm   Shear = 192 kN"));
     EXPECT_EQ(l.at(l.size() - 2),
               QStringLiteral("Shear on upper section = 96.0 kN > shear capacity = 95.0 kN <e>FAIL<->"));
     EXPECT_EQ(l.last(),

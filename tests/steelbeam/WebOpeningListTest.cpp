@@ -377,8 +377,9 @@ TEST_F(OpeningList, UncheckedOpeningsFailAsOutsideProgramLimits)
     h->Recalc();
     EXPECT_TRUE(h->FaiLModes.contains(fmCannotHandle));
     EXPECT_TRUE(h->Lines.contains(QStringLiteral("<e>WARNING<->: Opening falls outside span !!!")));
-    const QString why = QStringLiteral("Opening falls outside span: it runs past R2: 400mm from 6.80m ends "
-                                       "7.200m from R1, on a span of 7.00m");
+    const QString why =
+        QStringLiteral("Opening falls outside span: position (m from R1) \"6.800\": is outside 0 "
+                       "to 6.6 m, the span less the opening's width");
     EXPECT_EQ(h->Lines.last(), why);
     // The openings page's line names what the sheet names.
     EXPECT_EQ(list.FailMsg(0), QStringLiteral("Member fails: outside program limits (") + why + u')');

@@ -91,7 +91,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,17 +296,13 @@ QStringList ScriptFileLines(const QByteArray& bytes)
 // Every item recalculates in list order, then the script runs for item `itemNo` (0: the first beam).
 int RunScript(vt::TItemList& list, int itemNo, const QStringList& script, QTextStream& out)
 {
-    const auto refresh = [&list](vt::TBaseItem& item) {
+    for (int i = 0; i < list.ItemCount(); ++i) {
         try {
-            item.Refresh(0);
+            list.GetItem(i)->Refresh(0);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "vantrose-report: item %d: %s\n", list.IndexOf(&item) + 1, e.what());
+            std::fprintf(stderr, "vantrose-report: item %d: %s\n", i + 1, e.what());
         }
-    };
-    for (int i = 0; i < list.ItemCount(); ++i)
-        refresh(*list.GetItem(i));
-    // Each reaction printed with the count its most demanding printer asks, later items included.
-    list.SettleTakenFigures(refresh);
+    }
     if (itemNo != 0 && !list.ItemId(itemNo))
         return Refuse(QStringLiteral("the project has no item %1").arg(itemNo));
     try {
@@ -459,27 +454,17 @@ int Run(const QStringList& args)
     out.setEncoding(QStringConverter::Utf8);
     if (!scriptFile.isEmpty())
         return RunScript(list, onlyItem, script, out);
-    // Every item recalculates in list order (later items take reactions from earlier ones); then
-    // each reaction is printed with the count its most demanding printer asks, the items taking it
-    // included (the givers and the items after them worked again where that changes a count).
-    std::map<const vt::TBaseItem*, QString> failures;
-    const auto refresh = [&failures](vt::TBaseItem& item) {
-        QString& failure = failures[&item];
-        failure.clear();
+    for (int i = 0; i < list.ItemCount(); ++i) {
+        vt::TBaseItem* item = list.GetItem(i);
+        // Every item recalculates in list order (later items take reactions from earlier ones).
+        QString failure;
         try {
-            item.Refresh(0);
+            item->Refresh(0);
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {
             failure = QStringLiteral("unknown error");
         }
-    };
-    for (int i = 0; i < list.ItemCount(); ++i)
-        refresh(*list.GetItem(i));
-    list.SettleTakenFigures(refresh);
-    for (int i = 0; i < list.ItemCount(); ++i) {
-        vt::TBaseItem* item = list.GetItem(i);
-        QString failure = failures[item];
         if (onlyItem != 0 && onlyItem != i + 1)
             continue;
         out << "=== Item " << (i + 1) << ": " << vt::PrintCaption(*item) << "\n";

@@ -52,7 +52,7 @@ QImage TColumnSectionForm::Picture() const
     img.fill(Qt::white);
     const auto* column = dynamic_cast<const TBaseStanchion*>(
         ResultAsObject<TBaseItem>(SendToMain(Msg::wmGetItem, fColumnNo, 0)));
-    if (const TStlSection* sec = column ? column->GetSection() : nullptr) {
+    if (const TStlSection* sec = column ? column->ShownSection() : nullptr) {
         QPainter p(&img);
         DrawStanchSection(*sec, p, img.rect());
     }

@@ -723,9 +723,7 @@ void TConnEditDlg::UpdateDataLabels()
                                 QStringLiteral(": ") + s->LongName() + QStringLiteral("  (web thickness = ") +
                                 FloatToStrDP(1, false, s->WebT) + QStringLiteral("mm) connects"));
         // The beam's own flange zone (D - d)/2, up to a whole and then an even millimetre.
-        m1_ = static_cast<int>(std::ceil(s->FlangeRad() - 1e-4f));
-        if (m1_ % 2 != 0)
-            ++m1_;
+        m1_ = NotchBeamZone(*s);
     } else {
         lSupportedName->clear();
     }
@@ -741,22 +739,19 @@ void TConnEditDlg::UpdateDataLabels()
             (flange ? QStringLiteral("flange thickness = ") + FloatToStrDP(1, false, s->FlangeT)
                     : QStringLiteral("web thickness = ") + FloatToStrDP(1, false, s->WebT)) +
             QStringLiteral("mm)"));
-        // The support's clearance depth below its flange at the beam end: (D - d)/2 less the part
-        // of the root radius r the end clearance leaves free.
-        const double r = s->RootRad;
-        const double c = std::max(r - aseEndCl->wholeNumber().value_or(0), 0.0);
-        m2_ = static_cast<int>(std::ceil(s->FlangeRad() - std::sqrt(std::max(r * r - c * c, 0.0)) - 1e-6));
+        // The support's clearance depth below its flange at the beam end.
+        m2_ = NotchSupportZone(*s, aseEndCl->wholeNumber().value_or(0));
     } else {
         lSupportName->clear();
     }
     if (beamWeb) {
-        // The least notch the check keeps as typed (a smaller one it raises): the editor takes no
-        // less, naming where the limit comes from.
+        // The least notch the check keeps as typed (a smaller one, read or left from other members,
+        // it raises to this least): the editor takes no less, naming where the limit comes from.
         TNotchLeast taken;
         if (TBaseStlSection* b = SectionOfRow(lbSupported))
             if (TBaseStlSection* sup = SectionOfRow(lbSupport))
                 taken = LeastNotch(*b, *sup, aseEndCl->wholeNumber().value_or(0));
-        const int least = std::max({m1_, m2_, taken.NDT});
+        const int least = taken.NDT;
         aseNDT->setMinimum(least, QStringLiteral("the least notch depth for these members"));
         aseNDT->setToolTip(QStringLiteral("Min required notch depth = ") + QString::number(least) +
                            QStringLiteral("mm"));

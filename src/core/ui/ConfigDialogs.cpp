@@ -7,6 +7,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/TypedChoices.h"
+#include "core/ui/TypedText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +83,8 @@ int EditCopyAllocations()
     for (int n = 1; n <= 8; ++n) {
         auto* e = new QLineEdit(GetSettingStr(CopyAllocId(n)));
         ui::HoldTypedLength(e, 20, QStringLiteral("Copy %1").arg(n));
+        // Kept in the settings file, not in a project file.
+        e->setProperty(ui::kAnyTextProperty, true);
         edits[static_cast<std::size_t>(n - 1)] = e;
         auto* label = new QLabel(QStringLiteral("&%1:").arg(n));
         label->setBuddy(e);
@@ -114,6 +117,9 @@ void AskUserInitials(QString& initials, int& status)
     ui::HoldTypedLength(edit, 4, QStringLiteral("Initials"));
     edit->setAlignment(Qt::AlignCenter);
     edit->setPlaceholderText(QStringLiteral("Initials"));
+    // The initials sign the project's started and saved lines ("by JB"), written as typed.
+    ui::SetFileTextForm(edit, FileTextForm::Raw);
+    ui::KeepProjectTexts(edit);
     edit->setText(QString(initials).remove(QLatin1Char('?')).left(4));
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
         const QString filtered = FilterInitials(text);

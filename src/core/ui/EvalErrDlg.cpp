@@ -2,6 +2,7 @@
 
 #include "core/UserPrompts.h"
 #include "core/ui/DialogGlyphs.h"
+#include "core/ui/TypedText.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -66,6 +67,8 @@ TEvalErrDlg::TEvalErrDlg(QWidget* parent)
     ExprLine_->setMinimumWidth(std::max(ExprLine_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32,
                                         QFontMetrics(title).horizontalAdvance(windowTitle()) * 5 / 4 + 80));
     lbMessage_->setBuddy(ExprLine_);
+    // The expression corrected goes back into its field of the project file.
+    ui::KeepProjectTexts(ExprLine_);
 
     lbCount_ = new QLabel(this);
     lbCount_->setObjectName(QStringLiteral("lbCount"));

@@ -4,22 +4,63 @@
 #include "core/MainLink.h"
 #include "core/MessageBoxes.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
 
 #include <algorithm>
 
 namespace vt::ui
 {
 
+namespace
+{
+
+// A control that takes a click or a key for itself: a text, number or choice box, a list or grid,
+// a button or check box. (The main window's menu, tool and status bars are not fields.)
+bool IsField(const QWidget* w)
+{
+    if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QAbstractSpinBox*>(w) &&
+        !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w) &&
+        !qobject_cast<const QComboBox*>(w) && !qobject_cast<const QAbstractItemView*>(w) &&
+        !qobject_cast<const QAbstractButton*>(w))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QToolBar*>(p) || qobject_cast<const QMenuBar*>(p) ||
+            qobject_cast<const QStatusBar*>(p))
+            return false;
+    return true;
+}
+
+bool Covers(const QRect& r, const QList<QRect>& fields)
+{
+    return std::any_of(fields.begin(), fields.end(), [&r](const QRect& f) { return r.intersects(f); });
+}
+
+} // namespace
+
 FlashMessage::FlashMessage(QWidget* owner)
-    : QWidget(owner,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                         Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
 {
     setObjectName(QStringLiteral("FlashMessage"));
+    // No click and no key: a click where it shows goes to the window under it.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
     QFont f(QStringLiteral("Tahoma"), 8);
     f.setBold(true);
     setFont(f);
@@ -34,6 +75,8 @@ FlashMessage::FlashMessage(QWidget* owner)
     connect(&tickTimer_, &QTimer::timeout, this, &FlashMessage::tick);
     closeTimer_.setSingleShot(true);
     connect(&closeTimer_, &QTimer::timeout, this, &FlashMessage::finishClose);
+    placeTimer_.setSingleShot(true);
+    connect(&placeTimer_, &QTimer::timeout, this, &FlashMessage::keepOffFields);
 }
 
 void FlashMessage::showMessage(const QString& line1, const QString& line2, int durationMs, Colour from,
@@ -49,6 +92,8 @@ void FlashMessage::showMessage(const QString& line1, const QString& line2, int d
     pal.setColor(QPalette::WindowText, textColour());
     line1_->setPalette(pal);
     line2_->setPalette(pal);
+    if (!showing_)
+        qApp->installEventFilter(this); // windows opening or moving under it
     showing_ = true;
     startMs_ = CurrentClock().monotonicMs();
     layoutMessage();
@@ -88,16 +133,66 @@ void FlashMessage::layoutMessage()
     // Down: above the splash window's top, kept on the screen.
     int top = SplashTop() - height * 6 / 5;
     QScreen* screen = owner ? owner->screen() : this->screen();
+    QRect avail;
     if (screen) {
-        const QRect avail = screen->availableGeometry();
+        avail = screen->availableGeometry();
         top = std::clamp(top, avail.top(), std::max(avail.top(), avail.bottom() - height));
     }
-    move(centreX - width / 2, top);
+    // Off every field: the nearest place up or down the screen that covers none (where none does
+    // not, it stays, and a click there still goes through it).
+    const QList<QRect> fields = fieldsOnScreen();
+    const int left = centreX - width / 2;
+    QPoint at(left, top);
+    if (Covers(QRect(at, QSize(width, height)), fields) && avail.isValid()) {
+        constexpr int kStep = 4;
+        bool found = false;
+        for (int d = kStep; !found && d < avail.height(); d += kStep)
+            for (const int y : {top - d, top + d})
+                if (!found && y >= avail.top() && y + height - 1 <= avail.bottom() &&
+                    !Covers(QRect(QPoint(left, y), QSize(width, height)), fields)) {
+                    at.setY(y);
+                    found = true;
+                }
+    }
+    move(at);
     update();
+}
+
+QList<QRect> FlashMessage::fieldsOnScreen() const
+{
+    QList<QRect> out;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == this || !top->isVisible() || top->isMinimized() || top->windowType() == Qt::ToolTip)
+            continue;
+        QList<QWidget*> all = top->findChildren<QWidget*>();
+        all.prepend(top);
+        for (const QWidget* w : all)
+            if (w->isVisible() && w->isEnabled() && IsField(w))
+                out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return out;
+}
+
+void FlashMessage::keepOffFields()
+{
+    if (showing_ && isVisible() && Covers(frameGeometry(), fieldsOnScreen()))
+        layoutMessage();
+}
+
+bool FlashMessage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window shown, moved or resized while the flash shows: its fields are looked at once the
+    // events of the moment have run (one look for all of them).
+    const QEvent::Type t = event->type();
+    if (showing_ && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) && watched != this)
+        if (const auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !placeTimer_.isActive())
+            placeTimer_.start(0);
+    return QWidget::eventFilter(watched, event);
 }
 
 void FlashMessage::tick()
 {
+    keepOffFields(); // a page shown under it since
     --ticksLeft_;
     if (ticksLeft_ <= 0) {
         tickTimer_.stop();
@@ -124,8 +219,10 @@ void FlashMessage::finishClose()
     }
     closeTimer_.stop();
     tickTimer_.stop();
+    placeTimer_.stop();
     hide();
     if (showing_) {
+        qApp->removeEventFilter(this);
         showing_ = false;
         emit flashClosed();
     }

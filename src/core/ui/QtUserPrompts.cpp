@@ -8,6 +8,7 @@
 #include "core/ui/FlashMessage.h"
 #include "core/ui/ItemEditors.h"
 #include "core/ui/TaskDialog.h"
+#include "core/ui/TypedText.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -144,6 +145,8 @@ bool QtUserPrompts::inputQuery(const QString& caption, const QString& prompt, QS
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextValue(value);
+    // A script's answer goes into the text it writes, an item's notes: held to what they hold.
+    ui::KeepProjectTexts(dialog);
     const int result = runModal(*dialog);
     if (!dialog)
         return false; // went with its owner

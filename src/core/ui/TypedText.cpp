@@ -17,10 +17,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument> // Qt::mightBeRichText
@@ -81,9 +81,16 @@ protected:
     }
 };
 
+// An input whose text is stored elsewhere (kAnyTextProperty), asked as each text comes in: an
+// editor that edits a user text page's own file one moment and a project text the next follows.
+bool AnyText(const QWidget* w)
+{
+    return w->property(kAnyTextProperty).toBool();
+}
+
 bool Guarded(QWidget* w)
 {
-    if (w->property(kAnyTextProperty).toBool() || w->property(kGuardedProperty).toBool())
+    if (AnyText(w) || w->property(kGuardedProperty).toBool())
         return true;
     w->setProperty(kGuardedProperty, true);
     return false;
@@ -219,7 +226,7 @@ protected:
             return drop(w, at, static_cast<QDropEvent*>(event));
         if (at != w || (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod))
             return false;
-        if (ReadOnlyInput(w))
+        if (ReadOnlyInput(w) || AnyText(w))
             return false;
         const FileTextForm form = FormOf(w);
         QString text;
@@ -252,7 +259,8 @@ private:
         // (An editable drop-down's line leaves its menu to the drop-down, which shows the line's
         // own menu past every filter of the line: it is shown from here instead.)
         const bool dropDownLine = at != w && qobject_cast<QComboBox*>(at);
-        if ((w->contextMenuPolicy() != Qt::DefaultContextMenu && !dropDownLine) || ReadOnlyInput(w))
+        if ((w->contextMenuPolicy() != Qt::DefaultContextMenu && !dropDownLine) || ReadOnlyInput(w) ||
+            AnyText(w))
             return false;
         // (`at`: the input, its viewport, or the drop-down holding it.)
         const QPoint pos = at->isAncestorOf(w) ? w->mapFrom(at, event->pos()) : at->mapTo(w, event->pos());
@@ -278,7 +286,7 @@ private:
     bool drop(QWidget* w, QWidget* at, QDropEvent* event)
     {
         const QMimeData* mime = event->mimeData();
-        if (ReadOnlyInput(w) || !mime || !mime->hasText())
+        if (ReadOnlyInput(w) || AnyText(w) || !mime || !mime->hasText())
             return false;
         const FileTextForm form = FormOf(w);
         const QString text = mime->text();
@@ -302,7 +310,7 @@ private:
 template <class Edit> void GuardDocument(Edit* e)
 {
     QObject::connect(e, &Edit::textChanged, e, [e] {
-        if (e->isReadOnly() || e->property("vtRemovingRefused").toBool())
+        if (e->isReadOnly() || AnyText(e) || e->property("vtRemovingRefused").toBool())
             return;
         QTextDocument* doc = e->document();
         const QString text = doc->toPlainText();
@@ -350,6 +358,8 @@ void KeepProjectTexts(QWidget* root)
             box->installEventFilter(new RefuseKeys(e, box));
         // textEdited: what the user typed or pasted, not what the program set.
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
+            if (AnyText(e))
+                return;
             const FileTextForm form = FormOf(e);
             const QList<char32_t> bad = CharsFileCannotHold(text, form);
             if (bad.isEmpty())
@@ -397,8 +407,20 @@ void SetFileTextForm(QWidget* input, FileTextForm form)
         input->setProperty(kFormProperty, static_cast<int>(form));
 }
 
+FileTextForm FileTextFormOf(const QWidget* input)
+{
+    return input ? FormOf(input) : FileTextForm::Free;
+}
+
+bool KeepsProjectText(const QWidget* input)
+{
+    return input && !AnyText(input) && input->property(kGuardedProperty).toBool();
+}
+
 QString KeptOfTyped(const QWidget* input, const QString& text)
 {
+    if (input && AnyText(input))
+        return text;
     const FileTextForm form = input ? FormOf(input) : FileTextForm::Free;
     const QList<char32_t> bad = CharsFileCannotHold(text, form);
     if (bad.isEmpty())

@@ -37,6 +37,10 @@ inline constexpr const char* kAnyTextProperty = "vtAnyText";
 void KeepProjectTexts(QWidget* root);
 // The form the input's text takes in the project file (free text when not set).
 void SetFileTextForm(QWidget* input, FileTextForm form);
+FileTextForm FileTextFormOf(const QWidget* input);
+// True while the input refuses what the project file cannot hold (KeepProjectTexts guards it, and
+// its text is not marked as stored elsewhere).
+bool KeepsProjectText(const QWidget* input);
 // What an input keeps of a text typed or pasted into it: the text without the characters the
 // project file cannot hold, those named in the same notice a key typed into the input gives. For
 // a text the program puts in on a key's behalf (a grid cell opened by the key typed on it), so

@@ -8,6 +8,7 @@
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TypedChoices.h"
+#include "core/ui/TypedText.h"
 #include "loads/LoadGrid.h"
 #include "project/ItemTypes.h"
 #include "project/ui/SectionPicker.h"
@@ -157,6 +158,8 @@ TBFBeamDialog::TBFBeamDialog(QWidget* parent) : QDialog(parent)
     aeFrom_->setFixedWidth(56);
     aeFrom_->setToolTip(QStringLiteral("Position where load acts on supporting member "));
     aeFrom_->installEventFilter(this);
+    // The position goes into the load it brings forward, in the project file.
+    ui::KeepProjectTexts(aeFrom_);
     lbAt_ = new QLabel(QStringLiteral("&at"), this);
     lbAt_->setBuddy(aeFrom_);
     btUp_ = new QToolButton(this);

@@ -1,6 +1,7 @@
 #include "notes/ui/ScriptMemo.h"
 
 #include "core/MessageBoxes.h"
+#include "core/ui/TypedText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -339,6 +340,10 @@ TScriptFindDialog::TScriptFindDialog(TScriptMemo* memo, QWidget* parent) : QDial
     edFind_->setObjectName(QStringLiteral("edFind"));
     edReplace_ = new QLineEdit(this);
     edReplace_->setObjectName(QStringLiteral("edReplace"));
+    // What is searched for is no stored text; a replacement put into the script is held by the
+    // script's own box.
+    edFind_->setProperty(ui::kAnyTextProperty, true);
+    edReplace_->setProperty(ui::kAnyTextProperty, true);
     cbCase_ = new QCheckBox(QStringLiteral("Match case"), this);
     cbWord_ = new QCheckBox(QStringLiteral("Whole words only"), this);
     cbUp_ = new QCheckBox(QStringLiteral("Search up"), this);

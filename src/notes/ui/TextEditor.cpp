@@ -12,6 +12,7 @@
 #include "core/ui/TypedText.h"
 #include "notes/NotesLibraryView.h"
 #include "platform/Cp1252.h"
+#include "project/FieldDomain.h"
 #include "project/MsgCalls.h"
 
 #include <QCheckBox>
@@ -375,6 +376,15 @@ void TTextEditor::applyClicked()
         accept();
 }
 
+void TTextEditor::SetProjectFileText(bool value)
+{
+    projectFileText_ = value;
+    ui::SetFileTextForm(memo_, FileTextForm::Lines);
+    memo_->setProperty(ui::kAnyTextProperty, !value);
+    if (value)
+        ui::KeepProjectTexts(memo_);
+}
+
 void TTextEditor::StartModal(const QString& caption, const QString& text)
 {
     modal_ = true;
@@ -387,10 +397,10 @@ void TTextEditor::StartModal(const QString& caption, const QString& text)
     if (!caption.isEmpty())
         setWindowTitle(QStringLiteral("Editing ") + caption);
     SetItemId(-1);
-    // An item's notes go into its lines of the project file: what the file cannot hold is refused
-    // where it is typed, as in the item's own notes box.
-    memo_->setProperty(ui::kAnyTextProperty, false);
-    ui::KeepProjectTexts(memo_);
+    // An item's notes go into its lines of the project file as free text (";" written as "`"):
+    // what the file cannot hold is refused where it is typed, as in the item's own notes box.
+    SetProjectFileText(true);
+    ui::SetFileTextForm(memo_, kNoteLineDomain.textForm);
 }
 
 // ---- showing and closing -----------------------------------------------------------------------------

@@ -53,8 +53,11 @@ public:
     // character the file cannot hold is refused, naming it, with the first such character selected:
     // nothing is applied and false is the answer. A user text page's own file holds any character.
     bool Apply();
-    // The text edited is stored in the project file (project text, notes), not in a file of its own.
-    void SetProjectFileText(bool value) { projectFileText_ = value; }
+    // The text edited is stored in the project file (project text, notes), not in a file of its own:
+    // a character the file cannot hold is then refused where it is typed or pasted, as in every
+    // other text box (a project text page's lines are written whole, in quotes, and hold any
+    // Windows-1252 character); a user text page's own file takes any.
+    void SetProjectFileText(bool value);
     // Undo: the memo reloaded from the edited list.
     void Reload();
     // The memo's lines.

@@ -84,6 +84,7 @@ bool AskInsertFile(QWidget* parent, const QString& title, QString& file, bool& l
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(file, &dlg);
     edit->setMinimumWidth(360);
+    edit->setProperty(ui::kAnyTextProperty, true); // a file name: the disk's
     auto* browse = new QPushButton(QStringLiteral("Browse..."), &dlg);
     row->addWidget(edit, 1);
     row->addWidget(browse);

@@ -6,6 +6,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/HintList.h"
 #include "core/ui/ThemeStyles.h"
+#include "core/ui/TypedText.h"
 
 #include <QButtonGroup>
 #include <QFontDatabase>
@@ -61,6 +62,7 @@ TCalculator::TCalculator(QWidget* mainWindow) : QDialog(mainWindow), corrector_(
 
     edExpression_ = new QLineEdit(this);
     edExpression_->setObjectName(QStringLiteral("edExpression"));
+    edExpression_->setProperty(ui::kAnyTextProperty, true); // worked out here, stored nowhere
     layout->addWidget(edExpression_);
 
     // The decimal places of results: exactly one of " F", "0".."5" is down.

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/ViewerCore.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/TypedText.h"
 #include "platform/Cp1252.h"
 #include "printing/ui/Printing.h"
 #include "project/Catalogue.h"
@@ -61,6 +62,9 @@ TCatalogueDlg::TCatalogueDlg(const QString& mask, const QString& searchText, QWi
     lbMask->setBuddy(edMask_);
     edSearchText_ = new QLineEdit(searchText);
     edSearchText_->setObjectName(QStringLiteral("edSearchText"));
+    // Files and texts searched for: no stored text.
+    edMask_->setProperty(ui::kAnyTextProperty, true);
+    edSearchText_->setProperty(ui::kAnyTextProperty, true);
     auto* lbSearch = new QLabel(QStringLiteral("containing the text:"));
     lbSearch->setBuddy(edSearchText_);
     auto* note = new QLabel(QStringLiteral("leave blank to list all files matching mask"));
@@ -166,6 +170,7 @@ TCatViewer::TCatViewer(QWidget* parent) : QMdiSubWindow(parent)
     bar->addWidget(new QLabel(QStringLiteral(" Find: ")));
     aeFind_ = new QLineEdit;
     aeFind_->setObjectName(QStringLiteral("aeFind"));
+    aeFind_->setProperty(ui::kAnyTextProperty, true); // a text searched for
     aeFind_->setMaximumWidth(160);
     bar->addWidget(aeFind_);
     bar->addSeparator();

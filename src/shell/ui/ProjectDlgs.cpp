@@ -180,13 +180,14 @@ TPRJDetailsDlg::TPRJDetailsDlg(const TPRJInfo& info, const QStringList& notes, c
         stFileName_->setText(fileName);
     }
     ui::ShowLabelsAsTyped(this); // the field names and the file name as typed
-    // What the project file cannot give back as typed is refused where it is typed: the fields
-    // are written with ";" as "¬", the started text as typed (a ";" would split its line), the
-    // notes as Windows-1252 lines. The folder and file name are the disk's, not the file's.
+    // What the project file cannot give back as typed is refused where it is typed, in the form
+    // each text's declaration says the file writes it: the fields with ";" as "¬", the started text
+    // as typed (a ";" would split its line), the notes as free text (";" written as "`"). The
+    // folder and file name are the disk's, not the file's.
     for (QLineEdit* e : fields_)
-        ui::SetFileTextForm(e, FileTextForm::Field);
-    ui::SetFileTextForm(started_, FileTextForm::Raw);
-    ui::SetFileTextForm(notes_, FileTextForm::Lines);
+        ui::SetFileTextForm(e, kProjectFieldDomain.textForm);
+    ui::SetFileTextForm(started_, kProjectStartedDomain.textForm);
+    ui::SetFileTextForm(notes_, kNoteLineDomain.textForm);
     folder_->setProperty(ui::kAnyTextProperty, true);
     name_->setProperty(ui::kAnyTextProperty, true);
     ui::KeepProjectTexts(this);
@@ -269,14 +270,16 @@ TPRJFieldDlg::TPRJFieldDlg(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     for (int i = 0; i < 4; ++i) {
         auto* e = new QLineEdit(GetSettingStr(kFieldLabelIds[i]));
-        ui::HoldTypedLength(e, 30, QStringLiteral("Field %1 name").arg(i + 1));
+        ui::HoldTypedLength(e, static_cast<int>(kProjectFieldNameDomain.hi),
+                            QStringLiteral("Field %1 name").arg(i + 1));
         form->addRow(QStringLiteral("Field %1 name:").arg(i + 1), e);
         edits_[static_cast<std::size_t>(i)] = e;
-        // A field's name is written inside its project line as typed: a ";" would split it.
-        ui::SetFileTextForm(e, FileTextForm::Raw);
+        // A field's name is written as the label of its project line.
+        ui::SetFileTextForm(e, kProjectFieldNameDomain.textForm);
     }
-    ui::KeepProjectTexts(this);
+    // (Once the edits are the dialog's: before, they were not yet, and none was held.)
     top->addLayout(form);
+    ui::KeepProjectTexts(this);
     auto* buttons = new QDialogButtonBox;
     SetButtonGlyph(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), DlgGlyph::Help);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] { ShowHelp(100044); });

@@ -16,6 +16,7 @@
 #include "core/ui/DialogGlyphs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TypedChoices.h"
+#include "core/ui/TypedText.h"
 #include "printing/Headings.h"
 #include "project/MsgCalls.h"
 #include "project/SteelUtils.h"
@@ -201,6 +202,7 @@ void TSetupDlg::buildPreferences(QWidget* page)
     coTileCount_ = new QComboBox(tileGroup);
     coTileCount_->setObjectName(QStringLiteral("coTileCount"));
     coTileCount_->setEditable(true);
+    coTileCount_->lineEdit()->setProperty(ui::kAnyTextProperty, true); // the settings file's
     ui::KeepTypedChoice(coTileCount_);
     coTileCount_->addItems(SetupTileCountItems());
     coTileCount_->setMaxVisibleItems(13);
@@ -301,6 +303,7 @@ QLineEdit* TSetupDlg::addFileRow(QWidget* page, QGridLayout* grid, int row, Setu
 {
     auto* edit = new QLineEdit(page);
     edit->setMinimumWidth(360);
+    edit->setProperty(ui::kAnyTextProperty, true); // a folder or file: the disk's
     labels_[idx(f)] = label;
     grid->addWidget(new QLabel(label, page), row, 0);
     grid->addWidget(edit, row, 1);
@@ -339,6 +342,7 @@ void TSetupDlg::buildFiles(QWidget* page)
 
     edPRJextn_ = new QLineEdit(page);
     edPRJextn_->setObjectName(QStringLiteral("edPRJextn"));
+    edPRJextn_->setProperty(ui::kAnyTextProperty, true); // file name extensions: the disk's
     edPRJextn_->setToolTip(QStringLiteral("Separate extensions with semi-colons;\ndefault extension first"));
     btRegister_ = new QPushButton(QStringLiteral("Register extension(s)"), page);
     btRegister_->setAutoDefault(false);

@@ -266,6 +266,8 @@ private:
     void readHoleControls();
     void updateHoleButtons();
     void drawHolePicture();
+    // The position box ends at the span less the width typed.
+    void boundHolePosition();
     void holeEdited();
     // Splices page (BeamEditSplices.cpp).
     QWidget* buildSplicesPage();

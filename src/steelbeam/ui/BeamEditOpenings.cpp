@@ -163,6 +163,8 @@ QWidget* TVTBeamEditDlg::buildOpeningsPage()
     });
     for (NumberBox* s : {enHoleX1_, enHoleWidth_, enHoleHeight_})
         connect(s, &NumberBox::valueChanged, this, [this] { holeEdited(); });
+    // The position's arrows follow the width typed: the whole opening stays on the span.
+    connect(enHoleWidth_, &NumberBox::valueChanged, this, [this] { boundHolePosition(); });
     connect(edHoleVPos_, &QLineEdit::textEdited, this, [this] { holeEdited(); });
     for (QCheckBox* c : {cbStiffBothSides_, cbOpenPrintNotes_, cbOpenPrintDiag_})
         connect(c, &QCheckBox::toggled, this, [this] { holeEdited(); });
@@ -183,7 +185,6 @@ void TVTBeamEditDlg::fillHoleControls()
     // allows where it gives limits (the declared range where not).
     const bool limits = f.HasLimits && f.WidthMax > 0 && f.HeightMax > 0;
     const double none = std::numeric_limits<double>::quiet_NaN();
-    SetBoxItemBound(enHoleX1_, f.SpanMax > 0 ? f.SpanMax : none);
     SetBoxItemBound(enHoleWidth_, limits ? f.WidthMax : none);
     SetBoxItemBound(enHoleHeight_, limits ? f.HeightMax : none);
     if (f.NotDesigned) {
@@ -211,6 +212,7 @@ void TVTBeamEditDlg::fillHoleControls()
         cbStiffBothSides_->setChecked(f.Both);
         rgHoleWeldSize_->button(f.Weld)->setChecked(true);
     }
+    boundHolePosition();
     cbOpenPrintNotes_->setChecked(f.PrintNotes);
     cbOpenPrintDiag_->setChecked(f.PrintDiag);
     stHoleFailMsg_->setText(f.FailMsg);
@@ -263,6 +265,17 @@ void TVTBeamEditDlg::drawHolePicture()
         DrawOpenings(*ResultAsObject<TBaseHoleList>(r), p, QRect(QPoint(0, 0), size), false);
     }
     imgHoles_->setPixmap(pix);
+}
+
+void TVTBeamEditDlg::boundHolePosition()
+{
+    // Up to the span less the opening's width, as Apply and the reader take it (the width as typed
+    // where it is a whole number, else as held).
+    const OpeningPageFields& f = model_.Openings();
+    const std::optional<int> typed = enHoleWidth_->wholeNumber();
+    const int len = typed && *typed > 0 ? *typed : f.Len;
+    SetBoxItemBound(enHoleX1_, f.SpanMax > 0 ? OpeningPositionLimit(f.SpanMax, len)
+                                             : std::numeric_limits<double>::quiet_NaN());
 }
 
 void TVTBeamEditDlg::holeEdited()

@@ -7,6 +7,7 @@
 #include "core/UserPrompts.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/TypedChoices.h"
+#include "core/ui/TypedText.h"
 #include "project/ui/SectionPicker.h"
 #include "steelbeam/Masonry.h"
 
@@ -72,6 +73,8 @@ TBrickDialog::TBrickDialog(QWidget* parent) : QDialog(parent)
     coUnitStrength_->setEditable(true);
     // "10" typed is 10 N/mm2, never completed into "10.4".
     ui::KeepTypedChoice(coUnitStrength_);
+    // The strength becomes part of the masonry code in the project file.
+    ui::KeepProjectTexts(coUnitStrength_);
     gm->addWidget(new QLabel(QStringLiteral("Unit strength (N/mm\u00B2)"), gbMasonry), 4, 0);
     gm->addWidget(coUnitStrength_, 4, 1);
     top->addWidget(gbMasonry);

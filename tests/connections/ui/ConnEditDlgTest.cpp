@@ -676,19 +676,92 @@ TEST_F(ConnEditor, UntouchedValuesStayAndTheNotchLimitComesFromTheMembers)
     EXPECT_TRUE(d->Apply());
     EXPECT_EQ(a->Data.TopCl, -20);
     EXPECT_EQ(a->Data.EndCl, 12);
-    // The least depth the check keeps: the supporting beam's T + r = 21.1, up to 22 mm
-    // (BeamWebSupportSetsTheNotchLimitAndMaximumLength).
-    d->NotchDepthTop()->setText(QStringLiteral("21"));
+    // The least depth the check keeps: Trunc(21.1 + 2) = 23 mm, the supporting beam's flange and
+    // root (BeamWebSupportSetsTheNotchLimitAndMaximumLength).
+    d->NotchDepthTop()->setText(QStringLiteral("22"));
     EXPECT_FALSE(d->Apply());
     EXPECT_EQ(prompts.shown.back().text,
               QStringLiteral(
-                  "Invalid value entered. Notch depth (top) \"21\": less than 22 mm (allowed: 22 to 999 mm, "
+                  "Invalid value entered. Notch depth (top) \"22\": less than 23 mm (allowed: 23 to 999 mm, "
                   "the least notch depth for these members)"));
-    EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("21"));
+    EXPECT_EQ(d->NotchDepthTop()->text(), QStringLiteral("22"));
     EXPECT_EQ(d->Pages()->currentIndex(), 1);
-    d->NotchDepthTop()->setText(QStringLiteral("22"));
+    d->NotchDepthTop()->setText(QStringLiteral("23"));
     EXPECT_TRUE(d->Apply());
-    EXPECT_EQ(a->Data.NDT, 22); // kept as typed, never raised by the check
+    EXPECT_EQ(a->Data.NDT, 23); // kept as typed, never raised by the check
+}
+
+// One least notch on every path, for every supporting section of the catalogue and each end
+// clearance: the least the editor's boxes take (their arrows and Apply) is the figure the check
+// raises a smaller notch to, the one a project file's notch is read with. Fault pinned: with T + r
+// = 28.3 mm the editor took 29 mm while a 28 read from a file was raised to 30.
+TEST_F(ConnEditor, TheLeastNotchIsOneFigureInTheBoxesAtApplyAndForANotchRead)
+{
+    a->Data.ConnTo = cnBeamWeb;
+    a->Data.SupportSecName = QStringLiteral("406 x 178 x 54 UB");
+    // (Gathered deeper than any least swept: a field left as gathered is kept, not asked.)
+    a->Data.NL = 300;
+    a->Data.NDT = 150;
+    a->Check();
+    TConnEditDlg* d = Edit(a);
+    ASSERT_NE(d, nullptr);
+    d->Pages()->setCurrentIndex(1);
+    QStringList faults;
+    int swept = 0;
+    for (int i = 0; i < SectionCount(); ++i) {
+        TStlSection* s = SectionAt(i);
+        if (!s || !s->IsIBeam() || s->Depth < 254.0f)
+            continue;
+        for (const int endCl : {0, 10, 25}) {
+            ++swept;
+            const QString name = s->Name();
+            d->SupportList()->item(0)->setText(name);
+            d->SupportList()->setCurrentRow(0);
+            d->EndClearance()->setText(QString::number(endCl));
+            d->UpdateDataLabels();
+            const int boxLeast = static_cast<int>(d->NotchDepthTop()->minimum());
+            const int lengthLeast = static_cast<int>(d->NotchLength()->minimum());
+            const int bottomLeast = static_cast<int>(d->NotchDepthBottom()->minimum());
+            // Apply refuses one below and takes the least.
+            d->NotchLength()->setText(QString::number(lengthLeast));
+            d->NotchDepthBottom()->setText(QString::number(bottomLeast));
+            d->NotchDepthTop()->setText(QString::number(boxLeast - 1));
+            if (d->FirstFieldProblem().isEmpty())
+                faults << name + QStringLiteral(": Apply took %1").arg(boxLeast - 1);
+            d->NotchDepthTop()->setText(QString::number(boxLeast));
+            if (const QString why = d->FirstFieldProblem(); !why.isEmpty())
+                faults << name + QStringLiteral(": Apply refused the least %1: ").arg(boxLeast) + why;
+            // A notch read below it is raised to it; one at it is kept.
+            TConnData& data = a->Data;
+            data.SupportSecName = name;
+            data.EndCl = endCl;
+            data.NotchAsTyped = {};
+            for (const int read : {boxLeast - 1, boxLeast}) {
+                data.NL = lengthLeast > 0 ? lengthLeast - 1 : 0;
+                data.NDT = read;
+                data.NDB = bottomLeast > 0 ? bottomLeast - 1 : 0;
+                data.NotchAsTyped = {};
+                a->Check();
+                if (data.NDT != boxLeast || data.NL != lengthLeast || data.NDB != bottomLeast)
+                    faults << name +
+                                  QStringLiteral(" (end clearance %1): read %2 x %3 (bottom %4), checked "
+                                                 "%5 x %6 (bottom %7); the boxes' least %8 x %9 (bottom %10)")
+                                      .arg(endCl)
+                                      .arg(data.NotchAsTyped.set ? data.NotchAsTyped.NL : data.NL)
+                                      .arg(read)
+                                      .arg(data.NotchAsTyped.set ? data.NotchAsTyped.NDB : data.NDB)
+                                      .arg(data.NL)
+                                      .arg(data.NDT)
+                                      .arg(data.NDB)
+                                      .arg(lengthLeast)
+                                      .arg(boxLeast)
+                                      .arg(bottomLeast);
+            }
+        }
+    }
+    EXPECT_GT(swept, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << qPrintable(faults.mid(0, 20).join(QLatin1Char('\n')));
 }
 
 // Escape is Close: with nothing unapplied it closes at once; with changes it asks, and Cancel
@@ -821,9 +894,10 @@ TEST(ConnLoadTextRows, HalfWayFiguresAsTheirDecimalsRead)
 // the web (it read 215 mm there, the lower root's 251.4 - 8.6 - 7.6 - 20 = 215.2); 40 mm below the
 // top the lower root leaves 235.2 - 40 = 195.2 mm, and a 40 mm bottom notch 251.4 - 40 - 40 =
 // 171.4 mm (it once read 219 + 18 - 11 = 226, which the check failed). The least
-// depth the check keeps is the supporting beam's T + r = 10.9 + 10.2 = 21.1, up to 22 (a depth of
-// 18 to 21 was taken here and raised to 23 by the check); the least notch length (177.7 - 7.7)/2
-// + 6 = 91, + 1 - 10 = 82; no bottom notch (251.4 <= 402.6 - 21.1).
+// depth is the one the check raises a smaller one to, Trunc(T + r + 2) of the supporting beam's
+// 10.9 + 10.2 = 21.1: 23 (a depth of 18 to 21 was taken here and raised to 23 by the check; then 22
+// was taken here and kept, where a 21 read from a file was raised to 23); the least notch length
+// (177.7 - 7.7)/2 + 6 = 91, + 1 - 10 = 82; no bottom notch (251.4 <= 402.6 - 21.1).
 TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
 {
     a->Data.ConnTo = cnBeamWeb;
@@ -836,8 +910,8 @@ TEST_F(ConnEditor, BeamWebSupportSetsTheNotchLimitAndMaximumLength)
     QApplication::processEvents();
     EXPECT_EQ(d->M1(), 18);
     EXPECT_EQ(d->M2(), 11);
-    EXPECT_EQ(d->NotchDepthTop()->minimum(), 22);
-    EXPECT_EQ(d->NotchDepthTop()->toolTip(), QStringLiteral("Min required notch depth = 22mm"));
+    EXPECT_EQ(d->NotchDepthTop()->minimum(), 23);
+    EXPECT_EQ(d->NotchDepthTop()->toolTip(), QStringLiteral("Min required notch depth = 23mm"));
     EXPECT_EQ(d->NotchLength()->minimum(), 82);
     EXPECT_EQ(d->NotchDepthBottom()->minimum(), 0);
     EXPECT_EQ(

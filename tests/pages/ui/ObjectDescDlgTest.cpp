@@ -7,6 +7,7 @@
 
 #include "pages/ui/ObjectDescDlg.h"
 #include "fakes/RecordingPrompts.h"
+#include "fakes/TypedKeys.h"
 #include "pages/OLEItem.h"
 #include "project/FieldDomain.h"
 
@@ -24,16 +25,6 @@ namespace
 {
 
 using Shown = test::RecordingPrompts::Shown;
-
-void type(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &down);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &up);
-    }
-}
 
 int flashes(const test::RecordingPrompts& p, const QString& part)
 {
@@ -74,7 +65,7 @@ TEST(ObjectDescDlg, EveryKeyIsHeldToTheDescriptionsDomainWhereTyped)
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->text(), c.given);
         edit->setCursorPosition(c.caret);
-        type(edit, c.keys);
+        test::TypeKeys(edit, c.keys);
         EXPECT_EQ(edit->text(), c.after);
         EXPECT_EQ(edit->cursorPosition(), c.caretAfter);
         if (*c.why) {

@@ -14,6 +14,7 @@
 #include "project/ui/DomainBox.h"
 #include "splices/SpliceFields.h"
 #include "steelbeam/BeamFields.h"
+#include "steelbeam/WebOpeningLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +83,13 @@ TEST_F(EditorBoxDomains, EveryNumberBoxOfEveryEditorKeepsToItsDeclaredDomain)
             ASSERT_NE(declared, nullptr)
                 << "a range of its own: " << box->minimum() << " to " << box->maximum();
             seen.insert(declared);
-            // The field on this item: a position on the span as applied, once its page has shown it.
+            // The field on this item: a position on the span as applied (an opening's up to the span
+            // less its width), once its page has shown it.
             const int page = beamDlg ? BeamPageOf(box) : -1;
             const bool filled = page >= 0 && shown.count(page) > 0;
             FieldDomain d = filled ? ItemBounded(*declared, span) : *declared;
+            if (filled && beamDlg && box == beamDlg->HoleX1Box())
+                d = OpeningPositionDomain(span, beamDlg->Model().Openings().Len);
             EXPECT_EQ(box->decimals(), DomainDecimals(*declared));
             EXPECT_EQ(box->unit(), QString::fromLatin1(declared->unit));
             // The declared decimals show both ends of the range as they are (a number field declares

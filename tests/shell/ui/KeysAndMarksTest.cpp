@@ -25,6 +25,7 @@
 #include "shell/ui/ProjectDlgs.h"
 #include "steelbeam/ui/BeamEditDlg.h"
 
+#include "LookingFixture.h"
 #include "ProgramWindows.h"
 #include "SectionsMainWin.h"
 
@@ -57,101 +58,14 @@ using namespace vt;
 namespace
 {
 
-class KeysAndMarks : public test::ProgramWindows
+class KeysAndMarks : public test::LookingFixture
 {
 protected:
-    KeysAndMarks()
-    {
-        freshSettings(ScreenSize{1400, 1000});
-        openProgram(ItemWindows::AllButEmbedded);
-    }
-    ~KeysAndMarks() override { closeProgram(); }
-
-    void reset()
-    {
-        win->Children().CloseEditors();
-        settle();
-        win->Children().CloseAll();
-        settle();
-    }
     void trigger(const char* action)
     {
         win->Actions().Action(QString::fromLatin1(action))->trigger();
         settle();
     }
-    // The project as a save writes it.
-    static QStringList savedLines()
-    {
-        QStringList lines;
-        GetItemList().AddSaveLines(lines);
-        return lines;
-    }
-    // Opens every item's editor in turn, shows each of its pages and closes it untouched; the items
-    // whose editor marked the project changed, asked about changes nobody made, or left the
-    // project saving other lines than before it was opened.
-    QStringList lookingMarks()
-    {
-        QStringList marked;
-        const QStringList saved = savedLines();
-        for (int id = 1; id <= GetItemList().ItemCount(); ++id) {
-            TBaseItem* it = item(id);
-            // (An embedded document opens in the desktop's own program: no editor of ours.)
-            if (!it || it->What() == OLE)
-                continue;
-            reset();
-            SendToMain(Msg::wmProjectSaved);
-            settle();
-            if (win->Modified())
-                return {QStringLiteral("the project was marked changed before item %1").arg(id)};
-            bool asked = false;
-            prompts.confirmChangesBy = [&asked](const QString&, const QString&, int) {
-                asked = true;
-                return int(mrNo);
-            };
-            it->Edit();
-            settle();
-            const bool opened = Editors().Last() != nullptr;
-            const bool markedOpen = win->Modified();
-            // Each page of the editor shown in turn, then its first again.
-            if (opened)
-                if (QWidget* form = Editors().Last()->Form())
-                    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
-                        const int first = tabs->currentIndex();
-                        for (int p = 0; p < tabs->count(); ++p) {
-                            tabs->setCurrentIndex(p);
-                            settle();
-                        }
-                        tabs->setCurrentIndex(first);
-                        settle();
-                    }
-            const bool markedSwitching = !markedOpen && win->Modified();
-            win->Children().CloseEditors();
-            settle();
-            prompts.confirmChangesBy = nullptr;
-            if (opened && (markedOpen || win->Modified() || asked))
-                marked << QStringLiteral("item %1 (%2)%3%4")
-                              .arg(id)
-                              .arg(it->PrjMgrLine().trimmed(),
-                                   markedOpen        ? QStringLiteral(": marked on opening")
-                                   : markedSwitching ? QStringLiteral(": marked on showing its pages")
-                                                     : QStringLiteral(": marked on closing"),
-                                   asked ? QStringLiteral(", asked about changes") : QString());
-            if (const QStringList now = savedLines(); now != saved) {
-                qsizetype k = 0;
-                while (k < now.size() && k < saved.size() && now.at(k) == saved.at(k))
-                    ++k;
-                marked << QStringLiteral("item %1: the project saves \"%2\" for \"%3\" after its editor was "
-                                         "opened and closed")
-                              .arg(id)
-                              .arg(now.value(k), saved.value(k));
-            }
-        }
-        return marked;
-    }
-
-    test::FakeClock clock;
-    test::RecordingPrompts prompts;
-    test::ModalCanceller modals;
 };
 
 // The Alt keys a window's entries answer: key text -> the entries that answer it.

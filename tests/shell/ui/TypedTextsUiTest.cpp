@@ -20,26 +20,26 @@
 #include "ProgramWindows.h"
 #include "SectionsMainWin.h"
 
-#include <QApplication>
 #include <QAbstractScrollArea>
-#include <QTextEdit>
-#include <QMimeData>
-#include <QMenu>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QContextMenuEvent>
-#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -213,9 +213,9 @@ TEST_F(TypedTextsOnScreen, StatusBarEditorsAndHintsShowTextsAsTyped)
 }
 
 // Every text input of every item editor, typed into as a user types, refuses a character a project
-// file cannot hold (Windows-1252) where it is typed, naming it, and keeps the rest; the text
-// editor of a project text page refuses it at Apply, the page keeping its lines. Fault pinned: a
-// text page took "\u03B5 \u03A9 \u4E2D" as typed, and the save wrote "?" and only then said so.
+// file cannot hold (Windows-1252) where it is typed, naming it, and keeps the rest; so does the
+// text editor of a project text page (it refused them only at Apply). Fault pinned: a text page
+// took "\u03B5 \u03A9 \u4E2D" as typed, and the save wrote "?" and only then said so.
 TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHold)
 {
     ASSERT_TRUE(ok);
@@ -266,26 +266,19 @@ TEST_F(TypedTextsOnScreen, EveryTextInputRefusesACharacterTheProjectFileCannotHo
         closeEditorsDiscarding();
     }
 
-    // Project text: refused at Apply, naming it; the page keeps its lines.
+    // Project text: refused where it comes in, naming it; the rest is kept.
     auto* page = GetItemList().ItemId(12);
     ASSERT_NE(page, nullptr);
     page->Edit();
     settle();
     TTextEditor* editor = CurrentTextEditor();
     ASSERT_NE(editor, nullptr);
-    const QStringList kept = *editor->EditedLines();
+    const QString was = editor->Memo()->toPlainText();
+    const int before = refusals();
     editor->Memo()->moveCursor(QTextCursor::End);
     editor->Memo()->insertPlainText(QStringLiteral(" \u03B5 ") + omega);
-    ASSERT_TRUE(editor->TextChanged());
-    EXPECT_FALSE(editor->Apply());
-    EXPECT_EQ(*editor->EditedLines(), kept);
-    bool named = false;
-    for (const auto& s : prompts.shown)
-        named = named || (s.title == QStringLiteral("Text not applied") &&
-                          s.text.contains(QStringLiteral("\"\u03B5\" (U+03B5), \"\u03A9\" (U+03A9)")));
-    EXPECT_TRUE(named);
-    // The character named is selected in the text.
-    EXPECT_EQ(editor->Memo()->textCursor().selectedText(), QStringLiteral("\u03B5"));
+    EXPECT_EQ(editor->Memo()->toPlainText(), was + QStringLiteral("  "));
+    EXPECT_EQ(refusals(), before + 1);
     closeEditorsDiscarding();
 }
 
@@ -358,8 +351,8 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterTakesNoKeyThatFollowsIt)
         for (const auto& [grid, col] : TypedFirstRowCells(form)) {
             const QTableWidgetItem* item = grid->item(0, col);
             for (const QString& ch : {QStringLiteral("\u03A9"), QStringLiteral("`")}) {
-                SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString()
-                                                << " column " << col << " " << ch.toStdString());
+                SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column "
+                                                << col << " " << ch.toStdString());
                 const QString was = item->text();
                 grid->setFocus();
                 test::ClickCell(grid, 0, col);
@@ -369,8 +362,7 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterTakesNoKeyThatFollowsIt)
                 test::KeyToFocus(grid, Qt::Key_Y, QStringLiteral("y"));
                 test::KeyToFocus(grid, Qt::Key_Return);
                 settle();
-                EXPECT_EQ(grid->item(0, col)->text().compare(QStringLiteral("xy"), Qt::CaseInsensitive),
-                          0)
+                EXPECT_EQ(grid->item(0, col)->text().compare(QStringLiteral("xy"), Qt::CaseInsensitive), 0)
                     << qPrintable(grid->item(0, col)->text());
                 EXPECT_TRUE(saidByNotice(ch, from));
                 grid->item(0, col)->setText(was);
@@ -431,8 +423,8 @@ TEST_F(TypedTextsOnScreen, ARefusedCharacterAloneLeavesTheEditorUnchanged)
         // closed (Escape would close the editor).
         for (const auto& [grid, col] : TypedFirstRowCells(form)) {
             const QTableWidgetItem* item = grid->item(0, col);
-            SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column "
-                                            << col);
+            SCOPED_TRACE(testing::Message()
+                         << "grid " << grid->objectName().toStdString() << " column " << col);
             const QString was = item->text();
             grid->setFocus();
             test::ClickCell(grid, 0, col);
@@ -513,7 +505,8 @@ TEST_F(TypedTextsOnScreen, ARefusedPasteOrDropAloneLeavesTheEditorUnchanged)
         QList<QWidget*> out;
         for (QLineEdit* e : form->findChildren<QLineEdit*>())
             if (e->isEnabled() && !e->isReadOnly() && !e->inputMask().size() && !e->validator() &&
-                e->contextMenuPolicy() == Qt::DefaultContextMenu && !e->property(ui::kAnyTextProperty).toBool())
+                e->contextMenuPolicy() == Qt::DefaultContextMenu &&
+                !e->property(ui::kAnyTextProperty).toBool())
                 out << e;
         for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>())
             if (e->isEnabled() && !e->isReadOnly() && e->contextMenuPolicy() == Qt::DefaultContextMenu &&
@@ -594,9 +587,10 @@ TEST_F(TypedTextsOnScreen, ARefusedPasteOrDropAloneLeavesTheEditorUnchanged)
 
 // Project details refuse where typed what the project file cannot give back: a field (written with
 // ";" as "\u00AC") refuses "\u00AC" and the characters Windows-1252 has none for, and keeps a
-// backtick; the started text (written as typed) refuses ";"; the notes refuse "\u03A9"; the
-// file's folder and name are the disk's and take any character. Fault pinned: the dialog took
-// "\u03B5", "\u03A9" and "\u4E2D", and only the save asked.
+// backtick; the started text (written as typed) refuses ";"; the notes (free text, ";" written as
+// "`") refuse "\u03A9" and the backtick; the file's folder and name are the disk's and take any
+// character. Faults pinned: the dialog took "\u03B5", "\u03A9" and "\u4E2D", and only the save
+// asked; the notes took a backtick, which came back from the file as ";".
 TEST_F(TypedTextsOnScreen, ProjectDetailsRefuseWhatTheFileCannotHoldWhereTyped)
 {
     ASSERT_TRUE(ok);
@@ -612,7 +606,7 @@ TEST_F(TypedTextsOnScreen, ProjectDetailsRefuseWhatTheFileCannotHoldWhereTyped)
         {dlg.Field(4), "a`b;c", "a`b;c"},
         {dlg.StartedEdit(), "a;b", "ab"},
         {dlg.StartedEdit(), "a\u03A9b", "ab"},
-        {dlg.findChild<QPlainTextEdit*>(), "New \u03A9 end`", "New  end`"},
+        {dlg.findChild<QPlainTextEdit*>(), "New \u03A9 end`", "New  end"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.typed);
@@ -673,7 +667,6 @@ TEST_F(TypedTextsOnScreen, ProjectDetailsRefuseAtOkWhatTheReaderRefuses)
         << qPrintable(dlg.FirstFieldProblem());
 }
 
-
 // A paste from the cell's context menu, or a drop, into every grid cell of every item editor that
 // takes a typed text (the load grid's descriptions, values and positions, the bearings' and the
 // other grids' cells) goes through the same guard as a key: refused characters alone store nothing
@@ -698,7 +691,8 @@ TEST_F(TypedTextsOnScreen, APasteOrDropIntoAGridCellKeepsAllButTheRefusedCharact
         QWidget* form = openEditorForm(id, ed);
         ASSERT_NE(form, nullptr);
         for (const auto& [grid, col] : TypedFirstRowCells(form)) {
-            SCOPED_TRACE(testing::Message() << "grid " << grid->objectName().toStdString() << " column " << col);
+            SCOPED_TRACE(testing::Message()
+                         << "grid " << grid->objectName().toStdString() << " column " << col);
             const QString was = grid->item(0, col)->text();
             grid->setFocus();
             test::ClickCell(grid, 0, col);
@@ -784,8 +778,9 @@ TEST_F(TypedTextsOnScreen, ANotesLineLengthGuardRefusesADropThatMakesALineTooLon
                 EXPECT_TRUE(ed->CanClose()) << "after a drop refused";
                 bool told = false;
                 for (std::size_t i = from; i < prompts.shown.size(); ++i)
-                    told = told || (prompts.shown[i].kind == test::RecordingPrompts::Shown::Flash &&
-                                    prompts.shown[i].text.contains(QStringLiteral("a line holds at most 255")));
+                    told =
+                        told || (prompts.shown[i].kind == test::RecordingPrompts::Shown::Flash &&
+                                 prompts.shown[i].text.contains(QStringLiteral("a line holds at most 255")));
                 EXPECT_TRUE(told) << "the refusal named";
             }
             ++boxes;

@@ -72,8 +72,9 @@ const BoxCase kBoxes[] = {
      &kBeamBearingLength},
     {4, bpBearings, "enBearPlate2", "R2 padstone height", 5000, true, "(allowed: 0 to 5000 mm)",
      &kBeamBearingHeight},
-    {11, bpOpenings, "enHoleX1", "Opening position", 7, false, "(allowed: 0 to 7 m, the span)",
-     &kBeamOpeningPosition},
+    // (Opening 1 is 400 mm wide on the 7 m span.)
+    {11, bpOpenings, "enHoleX1", "Opening position", 6.6, false,
+     "(allowed: 0 to 6.6 m, the span less the opening's width)", &kBeamOpeningPosition},
     // An opening of 0 mm is no opening: sizes from 1 mm.
     {11, bpOpenings, "enHoleWidth", "Opening width", 812, true, "(allowed: 1 to 812 mm, 2 D of 406x178x60 UB",
      &kBeamOpeningLength},
@@ -217,21 +218,26 @@ TEST_F(BeamEditTyped, EveryNumberBoxRefusesWhatItCannotTake)
     (void)before;
 }
 
-// The position boxes of the Openings and Splices pages reach the span and stop there, as Apply
-// takes a position: the span as applied, followed when the Loads page changes it while the editor is
-// open (beam 11: 7 m with an opening; beam 16: 8 m with a splice). The arrows past the old span or
-// short of the new one would offer a value Apply refuses, or keep one from the engineer.
-TEST_F(BeamEditTyped, PositionArrowsStopAtTheSpanAsApplied)
+// The position boxes of the Openings and Splices pages reach their limit on the item and stop there,
+// as Apply and the project file's reader take a position: a splice's the span as applied, an
+// opening's the span less the opening's width (the width as typed), followed when the Loads page
+// changes the span while the editor is open and when the width box changes (beam 11: 7 m with a
+// 400 mm opening; beam 16: 8 m with a splice). Arrows past the limit or short of it would offer a
+// value Apply refuses, or keep one from the engineer. Fault pinned: the opening's arrows ran to the
+// span where Apply took up to the span less the opening's width.
+TEST_F(BeamEditTyped, PositionArrowsStopWhereApplyAndTheReaderStop)
 {
     const struct {
         int item;
         int page;
-        double span; // m, as the sample gives it
+        double span;  // m, as the sample gives it
+        double width; // m: the opening's, which the limit takes off the span
+        const FieldDomain* domain;
         std::vector<NumberBox*> (*boxes)(const TVTBeamEditDlg*);
     } cases[] = {
-        {11, bpOpenings, 7.0,
+        {11, bpOpenings, 7.0, 0.4, &kBeamOpeningPosition,
          [](const TVTBeamEditDlg* d) { return std::vector<NumberBox*>{d->HoleX1Box()}; }},
-        {16, bpSplices, 8.0,
+        {16, bpSplices, 8.0, 0.0, &kSplicePos1,
          [](const TVTBeamEditDlg* d) {
              return std::vector<NumberBox*>{d->SplicePosBox(0), d->SplicePosBox(1)};
          }},
@@ -242,11 +248,11 @@ TEST_F(BeamEditTyped, PositionArrowsStopAtTheSpanAsApplied)
         ASSERT_NE(dlg, nullptr);
         ASSERT_EQ(dlg->Model().Page(), c.page);
         for (NumberBox* box : c.boxes(dlg)) {
-            EXPECT_EQ(box->maximum(), c.span);
+            EXPECT_DOUBLE_EQ(box->maximum(), c.span - c.width);
             EXPECT_EQ(box->minimum(), 0.0);
         }
         // A span given to the millimetre (past the boxes' two decimals) and a longer one: the arrows
-        // stop on each, shown as it is.
+        // stop on each limit, shown as it is, a value Apply and the reader take.
         for (const double span : {6.125, 9.5}) {
             SCOPED_TRACE(span);
             dlg->ClickTab(bpLoads);
@@ -260,18 +266,28 @@ TEST_F(BeamEditTyped, PositionArrowsStopAtTheSpanAsApplied)
             dlg->ClickTab(c.page);
             test::SettleEvents();
             ASSERT_EQ(dlg->Model().Page(), c.page);
+            const double limit = std::round((span - c.width) * 1000.0) / 1000.0;
             for (NumberBox* box : c.boxes(dlg)) {
-                EXPECT_EQ(box->maximum(), span);
-                box->setValue(span - 0.1);
+                EXPECT_DOUBLE_EQ(box->maximum(), limit);
+                box->setValue(limit - 0.1);
                 box->stepBy(5);
-                EXPECT_EQ(box->value(), span) << box->text().toStdString();
-                EXPECT_EQ(
-                    FieldTypedProblem(ItemBounded(kBeamOpeningPosition, span), box->text()).toStdString(),
-                    "");
+                EXPECT_DOUBLE_EQ(box->value(), limit) << box->text().toStdString();
+                EXPECT_EQ(FieldTypedProblem(ItemBounded(*c.domain, limit), box->text()).toStdString(), "");
+                double v = 0;
+                EXPECT_EQ(FieldFileProblem(ItemBounded(*c.domain, limit), box->text(), v).toStdString(), "");
+                EXPECT_NE(FieldFileProblem(ItemBounded(*c.domain, limit), QString::number(limit + 0.001), v)
+                              .toStdString(),
+                          "");
                 box->setValue(0.05);
                 box->stepBy(-1);
                 EXPECT_EQ(box->value(), 0.0);
             }
+        }
+        // The opening's limit follows the width typed.
+        if (c.page == bpOpenings) {
+            dlg->HoleWidthBox()->setText(QStringLiteral("700"));
+            test::SettleEvents();
+            EXPECT_DOUBLE_EQ(dlg->HoleX1Box()->maximum(), 9.5 - 0.7);
         }
         for (int p = 0; p < kBeamEditPageCount; ++p)
             dlg->Model().SetChanged(p, false);
