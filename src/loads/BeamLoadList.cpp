@@ -227,13 +227,22 @@ std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text)
 
 bool TBeamLoadList::NotesLookLikeScript() const
 {
-    return fLookLikeScript.Get(fNotes, [this] {
+    // "OUTPUT.ADD" in any case: found by the places of its ".", a character search (no other
+    // character folds to "."), far quicker than a case-blind search of every line.
+    const auto hasOutputAdd = [](QStringView t) {
+        for (qsizetype dot = t.indexOf(u'.', 6); dot >= 0 && dot + 3 < t.size();
+             dot = t.indexOf(u'.', dot + 1))
+            if (t.sliced(dot - 6, 6).compare(u"OUTPUT", Qt::CaseInsensitive) == 0 &&
+                t.sliced(dot + 1, 3).compare(u"ADD", Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    return fLookLikeScript.Get(fNotes, [this, &hasOutputAdd] {
         for (const QString& line : fNotes) {
-            const QString t = line.trimmed();
+            const QStringView t = QStringView(line).trimmed();
             if (t.isEmpty())
                 continue;
-            if (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
-                t.contains(QLatin1String("OUTPUT.ADD"), Qt::CaseInsensitive))
+            if (t.startsWith(u"//") || t.indexOf(u":=") > 0 || hasOutputAdd(t))
                 return true;
         }
         return false;
