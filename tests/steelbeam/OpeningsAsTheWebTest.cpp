@@ -108,7 +108,7 @@ TEST_F(OpeningsAsTheWeb, OverlappingOpeningsAreCheckedAsTheHoleTheyMake)
         << sheet.join(u'\n').toStdString();
     EXPECT_TRUE(
         anyLine(sheet, QStringLiteral("Opening 2: 400 x 180mm at 1.200m. from R1 (overlaps opening 1)")));
-    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 72.43 x 600/1000 = 43.5 kNm")));
+    EXPECT_TRUE(anyLine(sheet, QStringLiteral("Vierendeel moment = 72.4 x 600/1000 = 43.5 kNm")));
     EXPECT_TRUE(anyLine(sheet, QStringLiteral("Use 1no 50mm x 8mm stiffener top and bottom")));
     EXPECT_FALSE(anyLine(sheet, QStringLiteral("Stiffeners are not required")));
     EXPECT_FALSE(anyLine(sheet, QStringLiteral("Web opening 2")));
