@@ -1,29 +1,37 @@
-// Reading a generated project of 1,000 items (and of 10,000, ten times as many of the same groups)
-// and recalculating it in list order, as opening a project does: 500 steel beams (half checked, half designed
-// lightest first, a third of the designed ones without intermediate restraints), each beam after the first
-// carrying the R2 reactions of the one before it; 300 columns (half designed) taking the R1 reactions of the
-// two beams before them; 200 connections taking a beam's R1 reaction. The items come in groups of five beams,
-// three columns and two connections, so every reaction is taken from an earlier item. The project file is
-// written from the shipped sample's heading and the item blocks below.
+// Opening a generated project of 1,000 items (and of 10,000, ten times as many of the same groups)
+// as the program opens one: the main window's own open (ProjectSessionControl::OpenFile) with the
+// program's message handlers, so that everything it runs is timed: the read and the interpretation
+// of its lines, the read's notices, the refresh of every item and the messages the open posts (the
+// project manager's list filled from every item's line). The project: 500 steel beams (half
+// checked, half designed lightest first, a third of the designed ones without intermediate
+// restraints), each beam after the first carrying the R2 reactions of the one before it; 300
+// columns (half designed) taking the R1 reactions of the two beams before them; 200 connections
+// taking a beam's R1 reaction. The items come in groups of five beams, three columns and two
+// connections, so every reaction is taken from an earlier item. The project file is written from
+// the shipped sample's heading and the item blocks below.
 
-#include "columns/ColumnKinds.h"
-#include "columns/ColumnMessages.h"
-#include "connections/BaseConnect.h"
+#include "core/MainFlags.h"
 #include "core/MainLink.h"
+#include "core/MsgStringList.h"
 #include "core/UserPrompts.h"
-#include "loads/Beam.h"
-#include "loads/BeamMessages.h"
+#include "loads/DiagramOptions.h"
 #include "platform/Cp1252.h"
+#include "project/CalcItem.h"
 #include "project/ItemKindRegistry.h"
 #include "project/ItemList.h"
-#include "project/ProjectReader.h"
+#include "project/ItemTypes.h"
+#include "project/MsgCalls.h"
 #include "project/SteelCatalogue.h"
 #include "shell/MainWindowPort.h"
-#include "shell/SectionMessages.h"
-#include "steelbeam/SteelBeamKinds.h"
+#include "shell/MessageHandlers.h"
+#include "shell/ProgramKinds.h"
+#include "shell/ProjectSession.h"
+#include "shell/ProjectSessionControl.h"
+#include "shell/ProjectSessionHost.h"
 
 #include "GeneratedProjects.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -50,12 +58,37 @@ public:
     void flashMessage(const QString&, const QString&, int) override {}
 };
 
+// The project manager of the program: every update it is sent fills its list from the items' lines.
+class ProjectManagerPort : public MainWindowPort
+{
+public:
+    int lines = 0;
+    void ForwardPrjMgrUpdate(int) override
+    {
+        MsgStringList list;
+        FillPrjMgrList(list);
+        lines = list.Count();
+    }
+};
+
+// The main window's part of an open: what it posts once the project is read and refreshed.
+class OpenHost : public ProjectSessionHost
+{
+public:
+    void AfterProjectOpened() override { PostProjectOpenedMessages(); }
+};
+
+// The program's project, its message handlers and its open, without a window.
 struct Project {
     QuietPrompts prompts;
     ItemKindRegistry registry;
     MainLink link;
-    MainWindowPort noWindow;
+    ProjectManagerPort port;
+    OpenHost host;
     TItemList items{registry};
+    ProjectSession session;
+    DataContext ctx{items, &SteelCatalogue(), PRJInfo(), session, port, Flags()};
+    ProjectSessionControl control{session, port, host, items, PRJInfo(), Flags()};
     Project()
     {
         SetPrompts(&prompts);
@@ -63,26 +96,10 @@ struct Project {
             QString path = QStringLiteral(VANTROSE_SHIPPED_DATA_DIR "/UKSections.dta");
             SteelCatalogue().LoadSteelDataFile(path);
         }
-        RegisterBeamKinds(registry);
-        RegisterSteelBeamKinds(registry);
-        RegisterColumnKinds(registry);
-        RegisterConnectionKinds(registry);
+        RegisterProgramKinds(registry);
         MainLink::setCurrent(&link);
-        RegisterBeamMessages(link, items);
-        link.setHandler(Msg::wmGetItem, [this](MsgParam w, MsgParam) -> MsgResult {
-            return ObjectResult(items.ItemId(static_cast<int>(w)));
-        });
-        link.setHandler(Msg::wmGetItemType, [this](MsgParam w, MsgParam) -> MsgResult {
-            TBaseItem* it = items.ItemId(static_cast<int>(w));
-            return it ? it->What() : Nul;
-        });
-        RegisterSectionMessages(link, items, noWindow);
-        RegisterColumnMessages(link, items);
-        link.setHandler(Msg::wmGetConnData, [this](MsgParam w, MsgParam) -> MsgResult {
-            auto* conn = dynamic_cast<TBaseConnect*>(items.ItemId(static_cast<int>(w)));
-            return conn ? ObjectResult(&conn->Data) : 0;
-        });
-        items.SetListRefreshSuspended(true);
+        RegisterDataHandlers(link, ctx);
+        InitChartOptions(96);
     }
     ~Project()
     {
@@ -105,22 +122,26 @@ bool WriteProject(const QString& fn, int groups = kGroups)
     return out.write(EncodeCp1252(ts.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).bytes) > 0;
 }
 
-// Reads the project, recalculates every item in list order (as the refresh after a read does) and
-// counts the items whose recalculation threw.
-int ReadAndRecalc(Project& p, const QString& fn)
+// Opens the project as the program does and lets the messages the open posts run, as the
+// program's event loop does; the items whose calculation failed are counted. -1: not read.
+int Open(Project& p, const QString& fn)
 {
-    if (!p.items.ReadProjectFile(fn))
+    if (!p.control.OpenFile(fn))
         return -1;
-    ProcessCommandLines(p.items);
+    QCoreApplication::processEvents();
     int failed = 0;
-    for (int i = 0; i < p.items.ItemCount(); ++i) {
-        TBaseItem* item = p.items.GetItem(i);
-        try {
-            item->Refresh(0);
-        } catch (const std::exception&) {
-            ++failed;
-        }
-    }
+    for (int i = 0; i < p.items.ItemCount(); ++i)
+        if (auto* calc = dynamic_cast<TCalcItem*>(p.items.GetItem(i)); calc && calc->MemberFails())
+            failed += calc->FailMsg(0).contains(QStringLiteral("stopped with an error")) ? 1 : 0;
+    return failed;
+}
+
+// One opening, as the benchmark times it: the project made, opened and emptied again.
+[[gnu::noinline]] int OpenOnce(const QString& fn, int& items)
+{
+    Project p;
+    const int failed = Open(p, fn);
+    items = p.items.ItemCount();
     return failed;
 }
 
@@ -139,22 +160,21 @@ void BM_ReadAndRecalcProject(benchmark::State& state)
         QFile::copy(fn, copy);
     }
     for (auto _ : state) {
-        Project p;
-        const int failed = ReadAndRecalc(p, fn);
+        int items = 0;
+        const int failed = OpenOnce(fn, items);
         if (failed < 0) {
             state.SkipWithError("cannot read the project");
             break;
         }
-        state.counters["items"] = p.items.ItemCount();
+        state.counters["items"] = items;
         state.counters["errors"] = failed;
     }
 }
 BENCHMARK(BM_ReadAndRecalcProject)->Arg(kGroups)->Arg(10 * kGroups)->Unit(benchmark::kMillisecond);
 
 // The same project as the program saves it, which is how a project comes to be opened: the
-// generated file gives every beam an own weight of 0.7 kN/m, so each designed beam's first
-// calculation at its "lv" line is redone for the weight of the section chosen; a saved file holds
-// that weight.
+// generated file gives every beam an own weight of 0.7 kN/m, the weight of no section; a saved
+// file holds the weight of the section chosen.
 void BM_ReadAndRecalcSavedProject(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -162,20 +182,20 @@ void BM_ReadAndRecalcSavedProject(benchmark::State& state)
     const QString fn = dir.filePath(QStringLiteral("project.vt7"));
     {
         Project p;
-        if (!WriteProject(generated, static_cast<int>(state.range(0))) || ReadAndRecalc(p, generated) < 0 ||
+        if (!WriteProject(generated, static_cast<int>(state.range(0))) || Open(p, generated) < 0 ||
             !p.items.SaveFile(fn)) {
             state.SkipWithError("cannot write the project");
             return;
         }
     }
     for (auto _ : state) {
-        Project p;
-        const int failed = ReadAndRecalc(p, fn);
+        int items = 0;
+        const int failed = OpenOnce(fn, items);
         if (failed < 0) {
             state.SkipWithError("cannot read the project");
             break;
         }
-        state.counters["items"] = p.items.ItemCount();
+        state.counters["items"] = items;
         state.counters["errors"] = failed;
     }
 }
@@ -183,4 +203,14 @@ BENCHMARK(BM_ReadAndRecalcSavedProject)->Arg(kGroups)->Arg(10 * kGroups)->Unit(b
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The open posts messages to the program's event loop: the benchmark has one.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -45,6 +45,7 @@ void TBaseStanchion::noTypeToTryReport()
 
 void TBaseStanchion::AutoSelect()
 {
+    NoteItemWorked(*this);
     TColumnData& d = *Data;
     fNoSectionFound = false;
     fNoSectionWhy.clear();

@@ -796,6 +796,7 @@ void TBaseConnect::AddSummaryBlock()
 
 bool TBaseConnect::Check()
 {
+    NoteItemWorked(*this);
     bool carries = false;
     try {
         carries = RunCheck();

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 
 #include <bit>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace vt {
@@ -14,6 +16,18 @@ QString& sharedString()
 {
     static QString s;
     return s;
+}
+// The latest project-manager update posted through a link and still waiting, by its parameters.
+using WaitingKey = std::tuple<const MainLink*, MsgParam, MsgParam>;
+std::map<WaitingKey, std::uint64_t>& waitingUpdates()
+{
+    static std::map<WaitingKey, std::uint64_t> w;
+    return w;
+}
+std::uint64_t& postedUpdates()
+{
+    static std::uint64_t n = 0;
+    return n;
 }
 } // namespace
 
@@ -36,6 +50,8 @@ MainLink::MainLink(QObject* parent) : QObject(parent) {}
 
 MainLink::~MainLink()
 {
+    // Its queue goes with it.
+    std::erase_if(waitingUpdates(), [this](const auto& w) { return std::get<0>(w.first) == this; });
     if (g_current == this)
         g_current = nullptr;
 }
@@ -66,10 +82,30 @@ MsgResult MainLink::dispatch(Msg id, MsgParam wParam, MsgParam lParam)
     return h(wParam, lParam);
 }
 
+// A project-manager update (wmPrjMgrUpdate) rebuilds the manager's list from the items as they are
+// when it runs: one still waiting when the same update is posted again is left out, and the later
+// one, in its own place in the queue, brings the list up to date (opening a project of a thousand
+// items posts well over a thousand of them: the list is rebuilt once).
 void MainLink::post(Msg id, MsgParam wParam, MsgParam lParam)
 {
+    if (id != Msg::wmPrjMgrUpdate) {
+        QMetaObject::invokeMethod(
+            this, [this, id, wParam, lParam] { dispatch(id, wParam, lParam); }, Qt::QueuedConnection);
+        return;
+    }
+    const WaitingKey key{this, wParam, lParam};
+    const std::uint64_t n = ++postedUpdates();
+    waitingUpdates()[key] = n;
     QMetaObject::invokeMethod(
-        this, [this, id, wParam, lParam] { dispatch(id, wParam, lParam); }, Qt::QueuedConnection);
+        this,
+        [this, id, key, n] {
+            const auto latest = waitingUpdates().find(key);
+            if (latest == waitingUpdates().end() || latest->second != n)
+                return; // the same update waits later in the queue
+            waitingUpdates().erase(latest);
+            dispatch(id, std::get<1>(key), std::get<2>(key));
+        },
+        Qt::QueuedConnection);
 }
 
 MsgResult SendToMain(Msg id, MsgParam wParam, MsgParam lParam)

@@ -38,9 +38,40 @@ QString TChartDataList::KeyOf(double x)
     return QStringLiteral("%1").arg(x + 500.0, 8, 'f', 4, QLatin1Char(' '));
 }
 
+ChartPointKey::ChartPointKey(double x) : fX(x)
+{
+    const double d = x + 500.0;
+    if (!(d >= 100.0 && d < 1000.0))
+        return;
+    // d = m 2^e exactly; its ten-thousandths m 10000 2^e rounded to the nearest whole number, a
+    // half away from zero, in whole-number arithmetic (exact, as the figures are).
+    int e = 0;
+    const double frac = std::frexp(d, &e);                                // d = frac 2^e, frac in [0.5, 1)
+    const auto m = static_cast<unsigned long long>(std::ldexp(frac, 53)); // d = m 2^(e - 53)
+    // 10000 = 625 x 2^4: d x 10000 = (m x 625) 2^-shift, m x 625 below 2^63.
+    const int shift = 53 - e - 4; // 39 to 42 for d in [100, 1000)
+    const unsigned long long scaled = m * 625u;
+    const unsigned long long half = 1ull << (shift - 1);
+    const auto units = static_cast<long long>((scaled + half) >> shift);
+    if (units >= 1000000 && units <= 9999999)
+        fUnits = units;
+}
+
+bool ChartPointKey::operator<(const ChartPointKey& other) const
+{
+    if (usual() && other.usual())
+        return fUnits < other.fUnits;
+    return Text() < other.Text();
+}
+
+QString ChartPointKey::Text() const
+{
+    return TChartDataList::KeyOf(fX);
+}
+
 bool TChartDataList::Add(std::unique_ptr<TChartPoint> point)
 {
-    const QString key = KeyOf(point->Dist);
+    const ChartPointKey key(point->Dist);
     if (fPoints.count(key))
         return false;
     fPoints.emplace(key, std::move(point));

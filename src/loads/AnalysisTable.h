@@ -2,8 +2,8 @@
 
 // The point lists from which the loading diagram draws a beam's distributed loads and point-load
 // markers. Each list is kept in position order: an entry's key is the position x (m from R1) plus
-// 500 with 4 decimals, left-padded with blanks to 8 characters (x = 2.5 gives "502.5000"), and a
-// position whose key is already held is not added again.
+// 500 with 4 decimals, left-padded with blanks to 8 characters (x = 2.5 gives "502.5000"), held by
+// its value (ChartPointKey), and a position whose key is already held is not added again.
 //
 // The analysis table itself (TCustomBeam::AnalysisLines, AnalysisRow, DeflectionProfile and
 // FillChartData) is built in AnalysisTable.cpp.
@@ -39,6 +39,27 @@ struct TChartPLPoint : TChartPoint {
     double DLTot = 0.0;
 };
 
+// The key of a point at position x: its figures x + 500 to 4 decimals (half-way digits away from
+// zero), blank-padded to 8 characters, ordered and told apart as those figures are. Kept by value
+// (the figures' ten-thousandths): in the usual range (x from -400 m to under 500 m, eight digits
+// with no padding) two keys compare as numbers, which is how their figures compare; elsewhere (a
+// padded, longer, negative or not finite figure) they compare by the figures themselves.
+class ChartPointKey
+{
+public:
+    explicit ChartPointKey(double x);
+    bool operator<(const ChartPointKey& other) const;
+    bool operator==(const ChartPointKey& other) const { return !(*this < other) && !(other < *this); }
+    // The figures ("502.5000" for x = 2.5).
+    QString Text() const;
+
+private:
+    bool usual() const { return fUnits >= 0; }
+    double fX = 0.0;
+    // The figures' ten-thousandths in the usual range (1,000,000 to 9,999,999), else -1.
+    long long fUnits = -1;
+};
+
 class TChartDataList
 {
 public:
@@ -46,17 +67,17 @@ public:
     static QString KeyOf(double x);
 
     int Count() const { return static_cast<int>(fPoints.size()); }
-    bool HasKey(double x) const { return fPoints.count(KeyOf(x)) > 0; }
+    bool HasKey(double x) const { return fPoints.count(ChartPointKey(x)) > 0; }
     // Adds a point at its Dist unless the key is held; true when added.
     bool Add(std::unique_ptr<TChartPoint> point);
     void Clear() { fPoints.clear(); }
     // The points in position order.
-    const std::map<QString, std::unique_ptr<TChartPoint>>& Points() const { return fPoints; }
+    const std::map<ChartPointKey, std::unique_ptr<TChartPoint>>& Points() const { return fPoints; }
     // Point i in position order (0-based); null out of range.
     TChartPoint* At(int i) const;
 
 private:
-    std::map<QString, std::unique_ptr<TChartPoint>> fPoints;
+    std::map<ChartPointKey, std::unique_ptr<TChartPoint>> fPoints;
 };
 
 } // namespace vt

@@ -522,6 +522,7 @@ void TBeam::RedoAll()
         ~Guard() { flag = false; }
     } guard(fInRedo);
     TCalcItem::SetEdited(false);
+    NoteItemWorked(*this);
     ClearUnreadInputs();
     // (Until a position held as read is given again, the own weight keeps its positions.)
     Loads().PositionHeldAsRead =
@@ -627,6 +628,18 @@ void TBeam::Refresh(int)
             side->UpdateView(DispLines);
         }
     }
+}
+
+void TBeam::RefreshForChange(int DebugTrack)
+{
+    if (What() != whStlBeam || !SteelSide()) {
+        Refresh(DebugTrack);
+        return;
+    }
+    const RecalcInputs before = RecalcInputState();
+    Refresh(DebugTrack);
+    if (!SameInputs(RecalcInputState(), before))
+        Refresh(DebugTrack);
 }
 
 void TBeam::recalcAsRead()

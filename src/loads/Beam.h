@@ -79,6 +79,7 @@ public:
     // Every load recalculated from scratch (brought-forward reactions asked again), then the
     // loads window refilled.
     void Refresh(int DebugTrack) override;
+    void RefreshForChange(int DebugTrack) override;
 
     QStringList StlAnalysisLines() override;
     void ShowStlAnalysis() override;

@@ -11,6 +11,7 @@
 #include "loads/ReactionSource.h"
 #include "loads/UniformLoads.h"
 #include "loads/VaryingLoads.h"
+#include "project/BaseItem.h"
 #include "project/ProjectReader.h"
 
 #include <algorithm>
@@ -226,15 +227,36 @@ std::optional<TNoteFormat> NoteFormatFromFileText(const QString& text)
 
 bool TBeamLoadList::NotesLookLikeScript() const
 {
-    for (const QString& line : fNotes) {
-        const QString t = line.trimmed();
-        if (t.isEmpty())
-            continue;
-        if (t.startsWith(QLatin1String("//")) || t.indexOf(QLatin1String(":=")) > 0 ||
-            t.contains(QLatin1String("OUTPUT.ADD"), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    // "OUTPUT.ADD" in any case: found by the places of its ".", a character search (no other
+    // character folds to "."), far quicker than a case-blind search of every line.
+    const auto hasOutputAdd = [](QStringView t) {
+        for (qsizetype dot = t.indexOf(u'.', 6); dot >= 0 && dot + 3 < t.size();
+             dot = t.indexOf(u'.', dot + 1))
+            if (t.sliced(dot - 6, 6).compare(u"OUTPUT", Qt::CaseInsensitive) == 0 &&
+                t.sliced(dot + 1, 3).compare(u"ADD", Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    return fLookLikeScript.Get(fNotes, [this, &hasOutputAdd] {
+        for (const QString& line : fNotes) {
+            const QStringView t = QStringView(line).trimmed();
+            if (t.isEmpty())
+                continue;
+            if (t.startsWith(u"//") || t.indexOf(u":=") > 0 || hasOutputAdd(t))
+                return true;
+        }
+        return false;
+    });
+}
+
+const QStringList& TBeamLoadList::MergedNotes() const
+{
+    return fMerged.Get(fNotes, [this] {
+        QStringList notes = fNotes;
+        QStringList merged;
+        MergeNotes(&notes, &merged, 0, false);
+        return merged;
+    });
 }
 
 TNoteFormat TBeamLoadList::NoteFormat() const
@@ -651,9 +673,8 @@ int TBeamLoadList::LoadNameMaxLength() const
     for (const auto& ld : fLoads) {
         // A name without control characters is printed as it is: measured without a copy.
         const QString& name = ld->LdName();
-        const bool plain = std::none_of(name.cbegin(), name.cend(), [](QChar c) {
-            return c.unicode() < 0x20 || c.unicode() == 0x7F;
-        });
+        const bool plain = std::none_of(name.cbegin(), name.cend(),
+                                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
         n = std::max(n, PrintedWidthInChars(plain ? QStringView(name) : QStringView(ShowControlChars(name))));
     }
     return n;

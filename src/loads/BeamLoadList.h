@@ -32,6 +32,26 @@
 namespace vt
 {
 
+// A result worked from a list of notes, kept while the notes stay as they were: the copy kept
+// shares the notes' text until either is changed, so a shared copy is the same notes without
+// comparing them; a list no longer shared (a change, or a mere walk through the list that took its
+// own copy) is compared line by line, far less work than searching and merging the notes again.
+template <class T> class NotesMemo
+{
+public:
+    template <class Work> const T& Get(const QStringList& notes, Work work)
+    {
+        if (!fValue || (!fOf.isSharedWith(notes) && fOf != notes))
+            fValue = work();
+        fOf = notes;
+        return *fValue;
+    }
+
+private:
+    QStringList fOf;
+    std::optional<T> fValue;
+};
+
 enum TNoteFormat { nfText, nfPascal };
 
 // The notes format as the project file's "ln" line writes it: "Text" or "Pascal".
@@ -169,6 +189,8 @@ public:
     // The kind the text suggests: a non-empty line that begins "//", holds ":=" after its first
     // character, or holds "OUTPUT.ADD" (any case) makes it a script.
     bool NotesLookLikeScript() const;
+    // The notes as a sheet prints them (MergeNotes, no indent, no blank line first).
+    const QStringList& MergedNotes() const;
     // The engineer's choice; kept until the notes are cleared.
     void SetNoteFormat(TNoteFormat f) { fNoteFormatChosen = f; }
     // Forgets the choice (the text decides again).
@@ -477,6 +499,10 @@ private:
     QString fLocation;
     QStringList fNotes;
     std::optional<TNoteFormat> fNoteFormatChosen;
+    // What is worked from the notes, kept until they change: a long text is searched for a script
+    // and merged once, not at every recalculation.
+    mutable NotesMemo<bool> fLookLikeScript;
+    mutable NotesMemo<QStringList> fMerged;
     double fSpan = 0.0, fLHCantLen = 0.0, fRHCantLen = 0.0;
     double fMinFrom = 0.0, fMaxFrom = 0.0, fMinThru = 0.0, fMaxThru = 0.0;
     int fOwnerId = 0;

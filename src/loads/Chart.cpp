@@ -56,7 +56,7 @@ void TChartList::AddPoint(double x, double y)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
-    const QString key = TChartDataList::KeyOf(x);
+    const ChartPointKey key(x);
     auto it = fPoints.find(key);
     if (it != fPoints.end()) {
         it->second->Dist = x;
@@ -73,7 +73,7 @@ void TChartList::AddPLPoint(const TChartPLPoint& p)
 {
     if (!std::isfinite(p.Dist))
         return;
-    const QString key = TChartDataList::KeyOf(p.Dist);
+    const ChartPointKey key(p.Dist);
     auto it = fPoints.find(key);
     TChartPLPoint* m = nullptr;
     if (it != fPoints.end()) {

@@ -57,10 +57,10 @@ public:
 
     int Count() const { return static_cast<int>(fPoints.size()); }
     // The points in position order.
-    const std::map<QString, std::unique_ptr<TChartPoint>>& Points() const { return fPoints; }
+    const std::map<ChartPointKey, std::unique_ptr<TChartPoint>>& Points() const { return fPoints; }
 
 private:
-    std::map<QString, std::unique_ptr<TChartPoint>> fPoints;
+    std::map<ChartPointKey, std::unique_ptr<TChartPoint>> fPoints;
 };
 
 class TBaseChart

@@ -725,10 +725,9 @@ void LoadReportWriter::AddNotes(const std::function<NotesScriptResult(const QStr
         display_ << QString() << lines;
         return;
     }
-    // The printed and the shown report take the same merged lines: merged once.
-    QStringList notes = loads_.Notes();
-    QStringList merged;
-    MergeNotes(&notes, &merged, 0, false);
+    // The printed and the shown report take the same merged lines: merged once, until the notes
+    // change.
+    const QStringList& merged = loads_.MergedNotes();
     print_ << QString() << merged;
     display_ << QString() << merged;
 }

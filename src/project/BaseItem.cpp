@@ -410,9 +410,24 @@ namespace
 {
 // Every `from` replaced by `to`, left to right without overlaps (as QString::replace), in one pass
 // that builds a new text: linear in the text's length however many matches there are.
+// The first `from` in `text` at or after `start`, found by the places of its first carriage return
+// (or of its first character): a character search, far quicker than a general string search where
+// that character is rare, as a line break is in notes.
+qsizetype FindFrom(QStringView text, QStringView from, qsizetype start)
+{
+    qsizetype k = from.indexOf(QLatin1Char('\r'));
+    if (k < 0)
+        k = 0;
+    const QChar anchor = from[k];
+    for (qsizetype at = text.indexOf(anchor, start + k); at >= 0; at = text.indexOf(anchor, at + 1))
+        if (text.sliced(at - k).startsWith(from))
+            return at - k;
+    return -1;
+}
+
 QString ReplaceAll(const QString& text, const QString& from, const QString& to)
 {
-    qsizetype at = text.indexOf(from);
+    qsizetype at = FindFrom(text, from, 0);
     if (at < 0)
         return text;
     QString out;
@@ -423,12 +438,28 @@ QString ReplaceAll(const QString& text, const QString& from, const QString& to)
         out.append(QStringView(text).mid(done, at - done));
         out.append(to);
         done = at + from.size();
-        at = text.indexOf(from, done);
+        at = FindFrom(text, from, done);
     }
     out.append(QStringView(text).mid(done));
     return out;
 }
 } // namespace
+
+namespace
+{
+ItemWorkObserver* g_workObserver = nullptr;
+} // namespace
+
+void SetItemWorkObserver(ItemWorkObserver* observer)
+{
+    g_workObserver = observer;
+}
+
+void NoteItemWorked(const TBaseItem& item)
+{
+    if (g_workObserver)
+        g_workObserver->Worked(item);
+}
 
 void MergeNotes(QStringList* given, QStringList* list, int prefixKind, bool blankFirst)
 {

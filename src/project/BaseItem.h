@@ -202,6 +202,10 @@ public:
     virtual void RCDisp(TDispOps TDO) {}
     virtual void ReadUTP(const QString& fn) {}
     virtual void Refresh(int DebugTrack);
+    // The working after a change of the item or of an item it takes from: as Refresh. An item
+    // whose own working changes what it starts from (a designed steel beam's own weight follows
+    // the section chosen) works once more from where it ended, as after a read.
+    virtual void RefreshForChange(int DebugTrack) { Refresh(DebugTrack); }
     virtual void RetagWin(int NewTag);
     virtual void SetLinks() { fLinksSet = true; }
     virtual void StlDisp(TDispOps TDO) {}
@@ -390,6 +394,19 @@ void KeepLeadingEmptyNotes(QStringList& notes, const QStringList& blockLines, co
 // stop 1 ("<}>"). Either pointer may be null (then nothing happens). Empty lines at the end of the
 // notes are left out of `list`; the notes themselves are not changed.
 void MergeNotes(QStringList* notes, QStringList* list, int prefixKind, bool blankFirst);
+
+// Told of every working of an item: a beam's loads analysed and its load sheet written, a steel
+// beam's section selected or checked, a column's selection, a connection's check, a splice's
+// calculation. The program installs none; a test installs one to count how often each item is
+// worked. One observer at a time (null: none).
+class ItemWorkObserver
+{
+public:
+    virtual ~ItemWorkObserver() = default;
+    virtual void Worked(const TBaseItem& item) = 0;
+};
+void SetItemWorkObserver(ItemWorkObserver* observer);
+void NoteItemWorked(const TBaseItem& item);
 
 // Cross-item queries through the main window (wParam = the other item's number).
 // The beam load list of item id, or null after the error box "Could not find beam load list ...".

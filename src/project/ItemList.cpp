@@ -530,12 +530,15 @@ RefreshErrorScope::~RefreshErrorScope()
 // Refresh of one item. An error ends that item's calculation only: no stale or zero results are
 // passed on, the item fails with the error as its reason, its reactions answer as missing, and the
 // items after it are still recalculated (those taking its reactions then fail in turn).
-void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle)
+void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle, bool change)
 {
     const RefreshErrorScope scope;
     QString error;
     try {
-        item.Refresh(track);
+        if (change)
+            item.RefreshForChange(track);
+        else
+            item.Refresh(track);
         return;
     } catch (const std::exception& e) {
         error = ErrorText(e);
@@ -573,37 +576,65 @@ void TItemList::RefreshAll(const ProgressFn& progress)
         EndReadNotices();
 }
 
-void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress)
+std::vector<int> TItemList::TakersOf(int FromId)
 {
-    if (ItemCount() <= 1 || refreshing_)
+    std::vector<int> chain;
+    TBaseItem* from = ItemId(FromId);
+    if (!from)
+        return chain;
+    chain.push_back(FromId);
+    // Items take only from items before them (a move that would put a taker above its giver is
+    // refused), so one walk down the list finds every taker, through others too.
+    for (int k = IndexOf(from) + 1; k < ItemCount(); ++k) {
+        TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
+        if (item->What() == OLE)
+            continue;
+        // The most recent givers first: a chain's next link is most often the one before it.
+        for (auto id = chain.rbegin(); id != chain.rend(); ++id)
+            if (item->UsesId(*id)) {
+                chain.push_back(item->Id());
+                break;
+            }
+    }
+    return chain;
+}
+
+void TItemList::NoteLoadChange(int FromId, const ProgressFn& progress, const QString& fromErrorTitle)
+{
+    if (refreshing_)
         return;
     FlagGuard guard(refreshing_);
-    const script::SharedScriptBudget scripts; // the followers' report scripts share one time budget
+    const script::SharedScriptBudget scripts; // the takers' report scripts share one time budget
     const RefreshErrorScope errorsOnce;
     try {
-        TBaseItem* from = ItemId(FromId);
-        if (!from || from->What() == OLE)
+        const std::vector<int> chain = TakersOf(FromId);
+        if (chain.empty())
             return;
-        from->SetEdited(true);
-        const int start = IndexOf(from);
-        if (start == ItemCount() - 1)
-            return;
-        Flash(QStringLiteral("Please wait"));
-        const int total = ItemCount() - start;
-        for (int k = start; k < ItemCount(); ++k) {
-            TBaseItem* item = items_[static_cast<std::size_t>(k)].get();
-            item->SetEdited(true);
-            if (item->What() != OLE)
-                RefreshItemCatchingErrors(*item, 0, QStringLiteral("Item manager NoteLoadChange error: "));
+        const bool wait = chain.size() > 1;
+        if (wait)
+            Flash(QStringLiteral("Please wait"));
+        const int total = static_cast<int>(chain.size());
+        for (int k = 0; k < total; ++k) {
+            // An item's own refresh may remove an item: each is found by its number when its turn comes.
+            if (TBaseItem* item = ItemId(chain[static_cast<std::size_t>(k)])) {
+                item->SetEdited(true);
+                RefreshItemCatchingErrors(*item, 0,
+                                          k == 0 && !fromErrorTitle.isEmpty()
+                                              ? fromErrorTitle
+                                              : QStringLiteral("Item manager NoteLoadChange error: "),
+                                          true);
+            }
             if (progress)
-                progress(k - start + 1, total);
+                progress(k + 1, total);
         }
-        Prompts().killFlashMessages();
-        RefreshItemCatchingErrors(*from, 0, QStringLiteral("Item manager NoteLoadChange error: "));
+        if (wait)
+            Prompts().killFlashMessages();
     } catch (const std::exception& e) {
         Prompts().killFlashMessages();
         ShowError(QStringLiteral("Item manager NoteLoadChange error: ") + ErrorText(e));
     }
+    if (!ProjectLoading())
+        EndReadNotices();
 }
 
 void TItemList::RefreshPrtPrjList()

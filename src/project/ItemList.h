@@ -101,8 +101,14 @@ public:
 
     // --- refreshing ---
     void RefreshAll(const ProgressFn& progress = {});
-    // After item FromId's data changed: it and every later item are marked edited and refreshed.
-    void NoteLoadChange(int FromId, const ProgressFn& progress = {});
+    // After item FromId's data changed: it and every item taking from it (its loads, reactions or
+    // supports, directly or through other items) are marked edited and refreshed, each once, in
+    // list order. Items taking nothing from it are left as they are: nothing of theirs changed.
+    // An error of item FromId's own refresh is told after `fromErrorTitle` (empty: as the others').
+    void NoteLoadChange(int FromId, const ProgressFn& progress = {}, const QString& fromErrorTitle = {});
+    // Item FromId's number and the numbers of the items taking from it, directly or through
+    // others, in list order; empty when there is no such item. Embedded documents take nothing.
+    std::vector<int> TakersOf(int FromId);
     void RefreshPrtPrjList();
     void ShowPrtPrjList();
     // An open "Print Project" list takes the lines of the project as it is now, staying where it

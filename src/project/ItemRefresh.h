@@ -15,8 +15,9 @@ namespace vt
 class TBaseItem;
 
 // Refreshes the item; an error is caught, the item fails with it and the error is shown (titled
-// errorTitle + "Item n: "), once per item and error while a RefreshErrorScope is open.
-void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle);
+// errorTitle + "Item n: "), once per item and error while a RefreshErrorScope is open. `change`:
+// the working after a change (TBaseItem::RefreshForChange).
+void RefreshItemCatchingErrors(TBaseItem& item, int track, const QString& errorTitle, bool change = false);
 
 // While one is open (an editor's Apply and the chain recalculation it starts, a whole refresh),
 // the same error of the same item is shown once however many passes meet it, and so is every

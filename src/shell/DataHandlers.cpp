@@ -179,15 +179,10 @@ void RegisterItemFacts(MainLink& link, DataContext& ctx)
         // page, another item, Exit, New, Open): the project holds data the file does not, and is
         // marked so here, before Exit, Close, New or Open ask whether to save it.
         MarkChanged(ctx);
-        // An error in the recalculation an editor's Apply starts fails the item with the error as
-        // its reason (told once for the whole chain); the items after it are still recalculated.
-        const RefreshErrorScope errorsOnce;
-        const int n = item->Id();
-        item->SetEdited(true);
-        RefreshItemCatchingErrors(*item, 0, QStringLiteral("Item changed error: "));
-        // The item may be gone after its own refresh: every later step goes by its number.
-        ctx.Items.NoteLoadChange(n);
-        ctx.Items.RefreshAll();
+        // The item and the items taking from it are worked once each, in list order; an error in
+        // one fails that item with the error as its reason (told once for the whole chain) and the
+        // items after it are still worked. The others are as they were: nothing of theirs changed.
+        ctx.Items.NoteLoadChange(item->Id(), {}, QStringLiteral("Item changed error: "));
         // The project manager's lines (section names, marks) follow the recalculation at once,
         // whichever editor applied the change; so does an open "Print Project" list (left where
         // it is among the windows).

@@ -1,5 +1,8 @@
 #include "shell/ProjectSessionHost.h"
 
+#include "core/MainLink.h"
+#include "core/Msg.h"
+
 namespace vt
 {
 
@@ -23,6 +26,14 @@ bool ProjectSessionHost::HistoryInsert(const QString&)
 bool ProjectSessionHost::HistoryDelete(const QString&)
 {
     return false;
+}
+
+void PostProjectOpenedMessages()
+{
+    PostToMain(Msg::wmTileAll);
+    PostToMain(Msg::wmSetProgress, 0, 100);
+    PostToMain(Msg::wmProjectSaved);
+    PostToMain(Msg::wmPrjMgrUpdate);
 }
 
 } // namespace vt

@@ -67,4 +67,9 @@ public:
     virtual void ResetDefaultItemData() {}
 };
 
+// What the main window posts once a project has been read and every item refreshed: tile all,
+// the progress bar reset, project saved, and the project manager's update (its list is rebuilt
+// after the tiling, which holds project-manager updates back).
+void PostProjectOpenedMessages();
+
 } // namespace vt

@@ -143,6 +143,7 @@ QString TBaseSplice::StlDimsLine()
 
 bool TBaseSplice::Recalc(bool CheckAll)
 {
+    NoteItemWorked(*this);
     (void)CheckAll;
     IsNew = false;
     if (Id() == 0)

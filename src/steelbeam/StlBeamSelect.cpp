@@ -89,6 +89,7 @@ void insertAfterSectionLine(QStringList& list, const QStringList& lines)
 
 void TStlBeam::AutoSelect()
 {
+    NoteItemWorked(*this);
     SetEdited(false);
     IsNew = false;
     fNoneSuitable = false;

@@ -9,10 +9,13 @@
 #include <set>
 #include <vector>
 
-namespace vt {
-namespace {
+namespace vt
+{
+namespace
+{
 
-class MainLinkTest : public ::testing::Test {
+class MainLinkTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -57,9 +60,8 @@ TEST_F(MainLinkTest, ResultsArePointerWide)
 
 TEST_F(MainLinkTest, FloatRepliesKeepTheirBitPatterns)
 {
-    link.setHandler(Msg::wmGetItemR1Total, [](MsgParam w, MsgParam) {
-        return w == 1 ? FloatResult(12.5f) : FloatMissingResult();
-    });
+    link.setHandler(Msg::wmGetItemR1Total,
+                    [](MsgParam w, MsgParam) { return w == 1 ? FloatResult(12.5f) : FloatMissingResult(); });
     EXPECT_EQ(SendToMainFloat(Msg::wmGetItemR1Total, 1), 12.5f);
     const float missing = SendToMainFloat(Msg::wmGetItemR1Total, 99);
     EXPECT_TRUE(std::isnan(missing));
@@ -163,6 +165,47 @@ TEST_F(MainLinkTest, PostsArriveInOrderAfterTheCurrentStep)
     EXPECT_TRUE(seen.empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(seen, (std::vector<MsgParam>{1, 2, 3}));
+}
+
+// A project-manager update still waiting when the same update is posted again is left out: the
+// later one runs, in its own place in the queue (after what was posted between the two), so the
+// list is rebuilt once, after everything that changed it. Other updates and other messages are all
+// run; an update posted while one runs is run too.
+TEST_F(MainLinkTest, AWaitingProjectManagerUpdateGivesWayToTheSameUpdatePostedLater)
+{
+    std::vector<std::pair<Msg, MsgParam>> seen;
+    const auto record = [&](Msg id) {
+        link.setHandler(id, [&seen, id](MsgParam w, MsgParam) {
+            seen.push_back({id, w});
+            return MsgResult(0);
+        });
+    };
+    record(Msg::wmPrjMgrUpdate);
+    record(Msg::wmRefreshActiveItem);
+    PostToMain(Msg::wmPrjMgrUpdate, 0);
+    PostToMain(Msg::wmRefreshActiveItem, 1);
+    PostToMain(Msg::wmPrjMgrUpdate, 7);
+    PostToMain(Msg::wmPrjMgrUpdate, 0);
+    PostToMain(Msg::wmRefreshActiveItem, 1);
+    PostToMain(Msg::wmPrjMgrUpdate, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<std::pair<Msg, MsgParam>>{{Msg::wmRefreshActiveItem, 1},
+                                                           {Msg::wmPrjMgrUpdate, 7},
+                                                           {Msg::wmRefreshActiveItem, 1},
+                                                           {Msg::wmPrjMgrUpdate, 0}}));
+
+    // Posted again while it runs: run again afterwards.
+    seen.clear();
+    int runs = 0;
+    link.setHandler(Msg::wmPrjMgrUpdate, [&](MsgParam, MsgParam) {
+        if (++runs == 1)
+            PostToMain(Msg::wmPrjMgrUpdate, 0);
+        return MsgResult(0);
+    });
+    PostToMain(Msg::wmPrjMgrUpdate, 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(MainLinkTest, DestroyedLinkDropsItsQueueAndDetaches)

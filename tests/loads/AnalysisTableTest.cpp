@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace vt
 {
@@ -132,7 +134,8 @@ TEST(AnalysisTable, ChartPointsOfDistributedAndPointLoads)
     EXPECT_TRUE(b->DeadPoints().HasKey(2.0));
     EXPECT_EQ(TChartDataList::KeyOf(2.5), QStringLiteral("502.5000"));
     for (const auto& [key, pt] : b->DeadPoints().Points())
-        EXPECT_NEAR(pt->Value, pt->Dist > 0.0 && pt->Dist < 3.0 ? 4.0 : 0.0, 1e-9) << key.toStdString();
+        EXPECT_NEAR(pt->Value, pt->Dist > 0.0 && pt->Dist < 3.0 ? 4.0 : 0.0, 1e-9)
+            << key.Text().toStdString();
     const TChartPoint* at2 = nullptr;
     for (const auto& [key, pt] : b->LivePoints().Points())
         if (std::abs(pt->Dist - 2.0) < 1e-9)
@@ -181,6 +184,42 @@ TEST(BeamItemBase, PositionsCaptionsAndDesignMoment)
     b->SetPrintLoadDiagram(!b->GetPrintLoadDiagram());
     QCoreApplication::processEvents();
     EXPECT_EQ(posted, 1);
+}
+
+// A chart point's key held by value orders and tells points apart exactly as its figures
+// "%8.4f" of x + 500 do: across the usual range and its edges (-400 m, 500 m), half-way
+// ten-thousandths (x + 500 an odd number of 32nds rounds away from zero: 500.03125 is "500.0313"),
+// distances a rounding apart, padded, longer and negative figures, and values that are not finite.
+TEST(ChartPointKeys, CompareAsTheirFigures)
+{
+    std::vector<double> xs;
+    for (double edge : {-400.0, 0.0, 500.0, -500.0, 499.99995, -400.00005})
+        for (int k = -40; k <= 40; ++k)
+            xs.push_back(edge + k * 0.0000125); // quarters of the last figure, half-ways among them
+    for (int k = -64; k <= 64; ++k)
+        xs.push_back(k / 32.0); // exact half-ways
+    for (int k = 0; k < 4000; ++k)
+        xs.push_back(
+            std::ldexp(std::sin(k * 12.9898) * 43758.5453 - std::floor(std::sin(k * 12.9898) * 43758.5453),
+                       k % 12) -
+            50.0); // spread values, 0 to 2,000 m and below
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    for (double x : {1e20, -1e20, -600.0, 600.0, std::nan(""), kInf, -kInf, 12.34567, 12.34565})
+        xs.push_back(x);
+    for (double a : xs) {
+        const ChartPointKey ka(a);
+        const QString ta = TChartDataList::KeyOf(a);
+        EXPECT_EQ(ka.Text(), ta);
+        for (double b : {a + 0.00005, a - 0.00005, a + 1e-9, a + 0.0001, 0.03125, 2.5, 700.0, -450.0}) {
+            const ChartPointKey kb(b);
+            const QString tb = TChartDataList::KeyOf(b);
+            ASSERT_EQ(ka < kb, ta < tb) << ta.toStdString() << " " << tb.toStdString();
+            ASSERT_EQ(ka == kb, ta == tb) << ta.toStdString() << " " << tb.toStdString();
+        }
+    }
+    EXPECT_EQ(ChartPointKey(0.03125).Text(), QStringLiteral("500.0313"));
+    EXPECT_FALSE(ChartPointKey(0.03125) < ChartPointKey(0.0313));
+    EXPECT_TRUE(ChartPointKey(0.0312) < ChartPointKey(0.03125));
 }
 
 } // namespace

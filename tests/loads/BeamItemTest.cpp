@@ -570,5 +570,28 @@ TEST_F(BeamProject, LayoutsFixtureIsWrittenByTheProgram)
     expectShipped(QStringLiteral(VANTROSE_TEST_DATA_DIR "/loads/layouts.vt7"));
 }
 
+// Notes read as a script by their text alone, at the edges of each sign: "OUTPUT.ADD" in any case
+// anywhere in a line (a "." near either end of a line cannot hold it), ":=" after a line's first
+// character once its blanks are trimmed, "//" at its start.
+TEST(NotesLookLikeScript, EachSignAtItsEdges)
+{
+    const struct {
+        const char* line;
+        bool script;
+    } cases[] = {
+        {"OUTPUT.ADD", true},        {"oUtPuT.aDd('x');", true}, {"see output.Add", true},
+        {"put.add", false},          {"OUTPUT.AD", false},       {"OUTPUT .ADD", false},
+        {"a.b.c OUTPUT.ADD.", true}, {"Fig. 3. output.", false}, {"  := 3", false},
+        {"  x:= 3", true},           {"   // sizes", true},      {"/ / sizes", false},
+        {"OUTPUT\u00B7ADD", false},  {"\u00D6UTPUT.ADD", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TBeamLoadList list;
+        list.Notes() = QStringList{QStringLiteral("Floor"), QString::fromUtf8(c.line)};
+        EXPECT_EQ(list.NotesLookLikeScript(), c.script);
+    }
+}
+
 } // namespace
 } // namespace vt

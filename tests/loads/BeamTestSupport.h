@@ -53,6 +53,11 @@ public:
         TCalcItem::SetEdited(false);
     }
     void ShowStlAnalysis() override {}
+    // Takes from the items its loads name, as a beam of the program does.
+    bool UsesId(int other) const override
+    {
+        return other == Id() || const_cast<TestBeam*>(this)->Loads().UsesId(other);
+    }
     TBeamSteelSide* SteelSide() override { return What() == whStlBeam ? &steel : nullptr; }
     void Disp(bool) override {}
 

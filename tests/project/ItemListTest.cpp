@@ -33,12 +33,13 @@ TEST_F(ItemList, NumbersAndWindowNumbersOfNewItems)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 3);
-    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 3);
+    // Each new item posts a project-manager update; the list is rebuilt once, after the last.
+    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 1);
     list.SetListRefreshSuspended(true);
     make(whStlBeam, "D");
     QCoreApplication::processEvents();
     EXPECT_EQ(countSent(Msg::wmProjectChanged, 442), 4);
-    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 3);
+    EXPECT_EQ(countSent(Msg::wmPrjMgrUpdate, 0), 1);
 }
 
 TEST_F(ItemList, KindsThatAreNotMadeLeaveTheCountersAlone)
@@ -475,32 +476,41 @@ TEST_F(ItemList, EmbeddedDocumentsAreNotCopiedAndAskBeforeCutting)
     EXPECT_EQ(list.ClipboardItemName(), QStringLiteral(" A"));
 }
 
-TEST_F(ItemList, NoteLoadChangeRefreshesTheItemAndEveryLaterOne)
+// A change works the item changed and the items taking from it, directly or through others, once
+// each in list order; the items taking nothing from it are left as they are.
+TEST_F(ItemList, NoteLoadChangeRefreshesTheItemAndItsTakersOnce)
 {
     make(whStlBeam, "A");
     make(whStlBeam, "B");
     make(OLE, "doc");
     make(whStlCol, "D", {2});
-    for (int i = 0; i < 4; ++i)
+    make(whStlBeam, "E", {1});
+    make(whStlCol, "F", {4});
+    for (int i = 0; i < 6; ++i)
         at(i)->SetEdited(false);
     refreshLog.clear();
     std::vector<std::pair<int, int>> progress;
     list.NoteLoadChange(2, [&](int done, int total) { progress.push_back({done, total}); });
-    EXPECT_EQ(refreshLog, (std::vector<int>{2, 4, 2})); // the document page is only marked
+    EXPECT_EQ(refreshLog, (std::vector<int>{2, 4, 6})); // F takes from B through D
     EXPECT_FALSE(at(0)->Edited());
     EXPECT_TRUE(at(1)->Edited());
-    EXPECT_TRUE(at(2)->Edited());
+    EXPECT_FALSE(at(2)->Edited()); // the document page takes nothing
     EXPECT_TRUE(at(3)->Edited());
+    EXPECT_FALSE(at(4)->Edited());
+    EXPECT_TRUE(at(5)->Edited());
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(prompts.shown.back().title, QStringLiteral("Please wait"));
+    EXPECT_EQ(list.TakersOf(1), (std::vector<int>{1, 5}));
+    EXPECT_TRUE(list.TakersOf(9).empty());
 
-    // The last item is only marked.
+    // An item nothing takes from is refreshed alone, without the wait message.
     refreshLog.clear();
-    at(3)->SetEdited(false);
-    list.NoteLoadChange(4);
-    EXPECT_TRUE(refreshLog.empty());
-    EXPECT_TRUE(at(3)->Edited());
+    prompts.shown.clear();
+    list.NoteLoadChange(6);
+    EXPECT_EQ(refreshLog, (std::vector<int>{6}));
+    EXPECT_TRUE(prompts.shown.empty());
     // No such item: nothing.
+    refreshLog.clear();
     list.NoteLoadChange(9);
     EXPECT_TRUE(refreshLog.empty());
 }
@@ -509,8 +519,8 @@ TEST_F(ItemList, RefreshAllWalksTheListAndAnItemThatThrowsFailsWithTheError)
 {
     make(whStlBeam, "A");
     make(OLE, "doc");
-    make(whStlBeam, "C");
-    make(whStlBeam, "D");
+    make(whStlBeam, "C", {1});
+    make(whStlBeam, "D", {3});
     refreshLog.clear();
     int calls = 0;
     list.RefreshAll([&](int done, int total) {
@@ -539,7 +549,7 @@ TEST_F(ItemList, RefreshAllWalksTheListAndAnItemThatThrowsFailsWithTheError)
         {"NoteLoadChange",
          [&] { list.NoteLoadChange(1); },
          QStringLiteral("Item manager NoteLoadChange error: "),
-         {1, 4, 1}}, // the changed item is refreshed again at the end
+         {1, 4}}, // C and D take from A
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -439,15 +439,19 @@ TEST_F(ProjectMessages, SetItemTypeChangesKindUnderBusy)
     EXPECT_TRUE(flags.Busy);
 }
 
-TEST_F(ProjectMessages, ItemChangedRefreshesItAndEveryLaterItemUnderBusy)
+TEST_F(ProjectMessages, ItemChangedRefreshesItAndItsTakersOnceUnderBusy)
 {
     const int before = column->refreshes;
+    const int beamBefore = beam->refreshes;
+    const int pageBefore = page->refreshes;
     ItemChanged(1);
     EXPECT_FALSE(flags.Busy); // put back afterwards
     ASSERT_FALSE(beam->busySeen.empty());
     for (bool busy : beam->busySeen)
         EXPECT_TRUE(busy);
-    EXPECT_EQ(column->refreshes - before, 2); // the load change and the refresh of all items
+    EXPECT_EQ(beam->refreshes - beamBefore, 1);
+    EXPECT_EQ(column->refreshes - before, 1);   // it takes from the beam
+    EXPECT_EQ(page->refreshes - pageBefore, 0); // the text page takes nothing
     EXPECT_TRUE(beam->Edited());
     EXPECT_TRUE(column->Edited());
     EXPECT_EQ(port.calls.front(), QStringLiteral("contentChanged"));

@@ -81,14 +81,7 @@ public:
         if (ProjectManagerExists())
             GetProjectManager()->UpdatePrjInfoHint();
     }
-    void AfterProjectOpened() override
-    {
-        PostToMain(Msg::wmTileAll);
-        PostToMain(Msg::wmSetProgress, 0, 100);
-        PostToMain(Msg::wmProjectSaved);
-        // The list is rebuilt after the tiling, which holds project-manager updates back.
-        PostToMain(Msg::wmPrjMgrUpdate);
-    }
+    void AfterProjectOpened() override { PostProjectOpenedMessages(); }
     void CloseDiagramWindows() override { win_.children_->CloseChartWindows(); }
     // Every report window goes, the summary and print-project windows too: nothing of a closed
     // project stays on the screen.
