@@ -163,6 +163,18 @@ double HalfUnit(const QString& figure)
     return dot < 0 ? 0.5 : 0.5 * std::pow(10.0, -double(figure.size() - dot - 1));
 }
 
+// Whether `figure` (its sign aside) is a rounding of the value behind one of `figures` (each read
+// up to its first blank, its sign aside): the two within the rounding of both.
+bool RoundingOfOne(QString figure, const QStringList& figures)
+{
+    figure.remove(QLatin1Char('-'));
+    return std::any_of(figures.begin(), figures.end(), [&figure](const QString& given) {
+        const QString g = given.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('-'));
+        return std::fabs(formula_detail::FigureValue(g) - formula_detail::FigureValue(figure)) <=
+               (HalfUnit(g) + HalfUnit(figure)) * (1 + 1e-9);
+    });
+}
+
 // ---- a beam's buckling rows and bearing working, within the rounding of their figures ----------------
 
 // A result worked by `f` from printed figures follows from them within their rounding: worked from
@@ -1049,15 +1061,8 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
                     if (const auto at = given.find(QStringLiteral("R") + t.end + QLatin1Char(' ') + quantity);
                         at != given.end())
                         giving << at->second;
-                for (QString f : shear) {
-                    f.remove(QLatin1Char('-'));
-                    bool one = giving.isEmpty();
-                    for (QString g : giving) {
-                        g.remove(QLatin1Char('-'));
-                        one = one ||
-                              std::fabs(formula_detail::FigureValue(g) - formula_detail::FigureValue(f)) <=
-                                  (HalfUnit(g) + HalfUnit(f)) * (1 + 1e-9);
-                    }
+                for (const QString& f : shear) {
+                    const bool one = giving.isEmpty() || RoundingOfOne(f, giving);
                     if (!one)
                         faults << QStringLiteral(
                                       "item %1 takes R%2 of item %3: printed %4, no rounding of %5")
@@ -1079,15 +1084,8 @@ QStringList TakenReactionFaults(const QString& projectText, const std::vector<Au
             const QStringList& taking = what.first == QLatin1String("dead")
                                             ? (what.second ? addedDead : dead)
                                             : (what.second ? addedImposed : imposed);
-            for (QString f : taking) {
-                f.remove(QLatin1Char('-'));
-                bool one = false;
-                for (const QString& g : giving) {
-                    const QString figure = g.section(QLatin1Char(' '), 0, 0);
-                    one = one ||
-                          std::fabs(formula_detail::FigureValue(figure) - formula_detail::FigureValue(f)) <=
-                              (HalfUnit(figure) + HalfUnit(f)) * (1 + 1e-9);
-                }
+            for (const QString& f : taking) {
+                const bool one = RoundingOfOne(f, giving);
                 if (!one)
                     faults << QStringLiteral("item %1 takes %2 loads: printed %3, no rounding of %4")
                                   .arg(taker)
